@@ -1,0 +1,38 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <optional>
+
+#include "platform/RunState.h"
+
+namespace vosk {
+namespace {
+
+struct ManualTime {
+    int64_t originMilliseconds = 0;
+    double elapsed = 0;
+};
+
+RunState<std::optional<ManualTime>> g_manual;
+
+}  // namespace
+
+double Clock::Now() {
+    if (const auto& manual = *g_manual) return manual->elapsed;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t Clock::UnixMilliseconds() {
+    if (const auto& manual = *g_manual)
+        return manual->originMilliseconds + static_cast<int64_t>(manual->elapsed * 1000);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void Clock::UseManual(int64_t unixSeconds) { *g_manual = ManualTime{unixSeconds * 1000}; }
+
+bool Clock::IsManual() { return g_manual->has_value(); }
+
+void Clock::Advance(double seconds) { g_manual->value().elapsed += seconds; }
+
+}  // namespace vosk
