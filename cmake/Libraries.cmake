@@ -11,3 +11,6 @@ pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 tinyglt
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+
+# The libraries' own definitions (_XOPEN_SOURCE and the like) would clash with the precompiled header.
+set_target_properties(PkgConfig::PLATFORM PkgConfig::ENGINE PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -13,6 +13,7 @@ foreach(kind lower game test)
 endforeach()
 target_compile_options(vosk_pch_lower PRIVATE ${VOSK_ENGINE_OPTIMISATION})
 target_precompile_headers(vosk_pch_test PRIVATE <gtest/gtest.h>)
+target_link_libraries(vosk_pch_test PRIVATE GTest::gtest)
 
 function(vosk_configure target kind)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}
@@ -59,7 +60,7 @@ function(vosk_program name kind)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
 endfunction()
 
-# Links a system library and lets only this target see its headers and definitions.
+# Links a system library and lets only this target see its headers.
 function(vosk_wrap target)
     target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
