@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Math.h"
+
+namespace vosk {
+
+/// An axis-aligned box; empty until something is added.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    bool IsEmpty() const { return min.x > max.x; }
+    Vec3 Center() const { return IsEmpty() ? Vec3(0) : (min + max) * 0.5f; }
+    Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
+
+    void Add(Vec3 point, float radius = 0) {
+        min = glm::min(min, point - radius);
+        max = glm::max(max, point + radius);
+    }
+    void Add(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+    Bounds Transformed(const Mat4& matrix) const;
+};
+
+/// The volume that a view-projection matrix shows.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    /// May also accept a box that lies just outside a corner.
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> _planes;
+};
+
+}  // namespace vosk

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace vosk {
+
+class Texture;
+
+/// A way of shading. All shaders are built in; docs/rendering.md lists them.
+struct Shader {
+    enum class Blend { kByProperties, kAlpha, kAdditive };
+    enum class Outline { kNone, kMask, kFill };
+
+    std::string_view name;
+    int renderQueue = 2000;
+    bool lit = true;
+    bool twoSided = false;
+    bool cutout = false;
+    Blend blend = Blend::kByProperties;
+    Outline outline = Outline::kNone;
+
+    /// Null for an unknown name.
+    static const Shader* Find(std::string_view name);
+};
+
+/// The codes of "_SrcBlend" and "_DstBlend".
+enum class BlendFactor {
+    kZero,
+    kOne,
+    kDstColor,
+    kSrcColor,
+    kOneMinusDstColor,
+    kSrcAlpha,
+    kOneMinusSrcColor,
+    kDstAlpha,
+    kOneMinusDstAlpha,
+    kSrcAlphaSaturate,
+    kOneMinusSrcAlpha,
+};
+
+/// A material's properties, keywords and shader, resolved into what the device needs.
+struct Surface {
+    Vec4 color{1};
+    Vec3 emission{0};
+    const Texture* texture = nullptr;
+    /// Scale in xy, offset in zw.
+    Vec4 uvTransform{1, 1, 0, 0};
+    /// Fragments with less alpha are dropped; 0 keeps all.
+    float cutoff = 0;
+    BlendFactor source = BlendFactor::kOne;
+    BlendFactor destination = BlendFactor::kZero;
+    bool premultiply = false;
+    bool depthWrite = true;
+    bool twoSided = false;
+    bool lit = true;
+    Shader::Outline outline = Shader::Outline::kNone;
+    float outlineWidth = 0;
+
+    bool IsBlended() const { return source != BlendFactor::kOne || destination != BlendFactor::kZero; }
+};
+
+/// A shader with named properties and keywords. Any name can be stored; the shader reads those it knows.
+class Material {
+public:
+    static constexpr int kOpaqueQueue = 2000;
+    static constexpr int kCutoutQueue = 2450;
+    /// Later queues are drawn after the sky, far to near.
+    static constexpr int kLastSolidQueue = 2500;
+    static constexpr int kTransparentQueue = 3000;
+
+    /// Throws for an unknown shader.
+    explicit Material(std::string_view shader = "Standard", std::string name = {});
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    const Shader* GetShader() const { return _shader; }
+    /// Null is ignored.
+    void SetShader(const Shader* shader);
+
+    /// The shader's queue until one is set; -1 goes back to it.
+    int RenderQueue() const { return _renderQueue < 0 ? _shader->renderQueue : _renderQueue; }
+    void SetRenderQueue(int queue) { _renderQueue = queue; }
+
+    /// "_Color" is always there; other properties once they are set.
+    bool HasProperty(std::string_view name) const;
+
+    /// White when the property is not set.
+    Color GetColor(std::string_view name = "_Color") const;
+    void SetColor(std::string_view name, Color color);
+    void SetColor(Color color) { SetColor("_Color", color); }
+
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    void SetFloat(std::string_view name, float value);
+    void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+
+    std::shared_ptr<Texture> GetTexture(std::string_view name = "_MainTex") const;
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    Vec2 GetTextureOffset(std::string_view name = "_MainTex") const;
+    void SetTextureOffset(std::string_view name, Vec2 offset);
+    Vec2 GetTextureScale(std::string_view name = "_MainTex") const;
+    void SetTextureScale(std::string_view name, Vec2 scale);
+
+    bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(keyword); }
+    void SetKeyword(std::string_view keyword, bool enabled);
+
+    const Surface& Resolve() const;
+
+private:
+    struct TextureSlot {
+        std::shared_ptr<Texture> texture;
+        Vec2 scale{1};
+        Vec2 offset{0};
+    };
+    template <class T>
+    using Properties = std::map<std::string, T, std::less<>>;
+
+    template <class T>
+    T& Edit(Properties<T>& properties, std::string_view name);
+    void ResolveBlending() const;
+
+    std::string _name;
+    const Shader* _shader;
+    int _renderQueue = -1;
+    Properties<Color> _colors;
+    Properties<float> _floats;
+    Properties<TextureSlot> _textures;
+    std::set<std::string, std::less<>> _keywords;
+    mutable Surface _surface;
+    mutable bool _resolved = false;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace vosk

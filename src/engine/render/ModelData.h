@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace vosk {
+
+struct ModelNode {
+    std::string name;
+    /// Always a lower index than the node's own; -1 for a root.
+    int parent = -1;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    MeshPtr mesh;
+    /// One for each part of the mesh.
+    std::vector<MaterialPtr> materials;
+    /// Index into `ModelData::skins`, or -1.
+    int skin = -1;
+    bool castShadows = true;
+};
+
+struct Skin {
+    static constexpr size_t kMaxJoints = 64;
+
+    /// Indexes of nodes.
+    std::vector<int> joints;
+    std::vector<Mat4> inverseBindMatrices;
+};
+
+/// The keys of one property of one node.
+struct ClipTrack {
+    enum class Property { kPosition, kRotation, kScale };
+
+    int node = 0;
+    Property property = Property::kPosition;
+    /// Holds each value until the next key, instead of blending.
+    bool stepped = false;
+    /// Ascending and never empty.
+    std::vector<float> times;
+    /// One for each time: (x, y, z, 0), or a unit quaternion as (x, y, z, w).
+    std::vector<Vec4> values;
+};
+
+struct ClipEvent {
+    float time = 0;
+    std::string method;
+    /// The argument as text; empty when there is none.
+    std::string argument;
+};
+
+struct ModelClip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<ClipTrack> tracks;
+    /// In order of time.
+    std::vector<ClipEvent> events;
+};
+
+/// A model file as plain data in the engine's left-handed space. Every index in it has been checked.
+struct ModelData {
+    std::vector<ModelNode> nodes;
+    std::vector<Skin> skins;
+    std::vector<ModelClip> clips;
+
+    /// Reads a glTF 2.0 file, binary or text. Throws `std::runtime_error`, naming `name`, when it is damaged.
+    /// Buffers and images that are not embedded are looked for directly in `folder`, and refused without one.
+    static std::shared_ptr<ModelData> Load(std::span<const uint8_t> file, std::string_view name,
+                                           const std::filesystem::path& folder = {});
+
+    /// From each node's space to the model's, in the rest pose.
+    std::vector<Mat4> RestPose() const;
+};
+
+}  // namespace vosk
