@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 
 #include "platform/RunState.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct ManualTime {
     int64_t originMilliseconds = 0;
+    int utcOffsetSeconds = 0;
     double elapsed = 0;
 };
 
@@ -29,7 +31,16 @@ int64_t Clock::UnixMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Clock::UseManual(int64_t unixSeconds) { *g_manual = ManualTime{unixSeconds * 1000}; }
+int Clock::UtcOffsetSeconds(int64_t unixSeconds) {
+    if (const auto& manual = *g_manual) return manual->utcOffsetSeconds;
+    const std::time_t moment = unixSeconds;
+    std::tm local{};
+    return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+void Clock::UseManual(int64_t unixSeconds, int utcOffsetSeconds) {
+    *g_manual = ManualTime{unixSeconds * 1000, utcOffsetSeconds};
+}
 
 bool Clock::IsManual() { return g_manual->has_value(); }
 

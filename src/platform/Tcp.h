@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vosk {
+
+/// A TCP connection that never blocks. It moves on only inside its own calls, so poll it each frame. Main thread only.
+class TcpSocket {
+public:
+    enum class State {
+        kConnecting,
+        kConnected,
+        kFailed,  ///< it never connected
+        kClosed,  ///< by either side, or broken
+    };
+
+    /// Starts to connect to a name or an address.
+    TcpSocket(const std::string& host, uint16_t port);
+    ~TcpSocket();
+
+    /// Advances the connecting, sends what is queued and returns the state.
+    State Poll();
+    State GetState() const;
+    /// Why it failed or broke; empty otherwise.
+    const std::string& Error() const;
+
+    /// Sends what the system takes now and queues the rest, also while connecting. Ignored once it has ended.
+    void Send(std::span<const uint8_t> bytes);
+    size_t UnsentBytes() const;
+    /// Polls, appends the bytes that have arrived and returns their number. The end of the connection shows only
+    /// after its last bytes have been handed out, in a later call.
+    size_t Receive(std::vector<uint8_t>& buffer);
+    void Close();
+
+private:
+    friend class TcpListener;
+    struct Native;
+    TcpSocket();
+    std::shared_ptr<Native> _native;
+};
+
+/// Accepts connections on 127.0.0.1.
+class TcpListener {
+public:
+    /// Port 0 picks a free one. Throws when the port is taken.
+    explicit TcpListener(uint16_t port = 0);
+    ~TcpListener();
+
+    uint16_t Port() const;
+    /// The next waiting connection, or null.
+    std::unique_ptr<TcpSocket> Accept();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> _native;
+};
+
+}  // namespace vosk
