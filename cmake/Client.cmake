@@ -9,7 +9,7 @@ vosk_wrap(vosk_engine PkgConfig::ENGINE Recast Detour)
 
 vosk_library(vosk_widgets lower FOLDERS src/widgets LINKS vosk_engine FEATURES RegisterWidgetFeatures)
 
-vosk_library(vosk_wire game FOLDERS src/wire LINKS vosk_engine)
+vosk_library(vosk_wire game FOLDERS src/wire SOURCES ${VOSK_PROTOCOL_SOURCES} LINKS vosk_engine)
 
 vosk_library(vosk_game game FOLDERS ${game_folders} LINKS vosk_widgets vosk_wire FEATURES RegisterGameFeatures)
 

@@ -19,6 +19,8 @@ endfunction()
 vosk_test_program(engine_tests FOLDERS platform engine widgets content LINKS vosk_support vosk_content)
 vosk_test_program(game_tests FOLDERS wire ${VOSK_GAME_FOLDERS} app sandbox play LINKS vosk_game_support)
 
+add_test(NAME protocol_generator COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/wire/generator_test.py)
+
 if(VOSK_FUZZERS)
     add_custom_target(fuzzers)
     file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*Fuzzer.cpp)

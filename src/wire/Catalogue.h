@@ -1,0 +1,37 @@
+#pragma once
+
+#include "wire/CPacket.h"
+
+namespace vosk {
+
+enum class FieldKind { kNumber, kString, kRecord, kList };
+
+struct FieldInfo {
+    std::string_view name;
+    FieldKind kind;
+    /// The size of the number, of the record or of one element.
+    uint16_t size;
+};
+
+/// The description of a message, for code that handles any message: the sandbox, the tests and the fuzzer.
+struct MessageInfo {
+    PacketType type;
+    std::string_view name;
+    std::span<const FieldInfo> fields;
+    /// Runs the message's reader, and its writer on what was read.
+    CPacket (*transcribe)(CPacket& packet);
+};
+
+/// Every message that the client can write or read, by ascending number.
+std::span<const MessageInfo> AllMessages();
+const MessageInfo* FindMessage(PacketType type);
+const MessageInfo* FindMessage(std::string_view name);
+/// The name, or the number of a message that is not the client's.
+std::string MessageName(PacketType type);
+
+template <class Reader, class Writer>
+CPacket Transcribe(CPacket& packet, Reader reader, Writer writer) {
+    return std::apply([&](const auto&... field) { return Encode(writer, field...); }, Decode(reader, packet));
+}
+
+}  // namespace vosk
