@@ -31,3 +31,6 @@ if(VOSK_FUZZERS)
         add_dependencies(fuzzers ${name})
     endforeach()
 endif()
+
+vosk_find_sources(benchmarks benchmarks)
+vosk_program(vosk-bench test SOURCES ${benchmarks} LINKS vosk_game_support benchmark::benchmark)

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/Application.h"
 #include "platform/Clock.h"
 
 namespace vosk {
@@ -71,8 +72,7 @@ struct HttpDownload::Transfer {
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
         // A proxy cannot reach this machine's loopback.
-        if (url.starts_with("http://127.0.0.1") || url.starts_with("http://localhost"))
-            curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        if (IsLoopbackAddress(url)) curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
         if (received > 0) curl_easy_setopt(handle, CURLOPT_RANGE, fmt::format("{}-", received).c_str());
         curl_multi_add_handle(multi, handle);
         running.push_back(this);

@@ -1,0 +1,73 @@
+#include "benchmarks/Ratio.h"
+#include "platform/RunState.h"
+
+namespace vosk::bench {
+namespace {
+
+constexpr int kRounds = 5;
+constexpr double kRoundSeconds = 0.1;
+
+class Stopwatch : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        const Run& run = runs.front();
+        if (run.error_occurred) throw std::runtime_error(run.error_message);
+        seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    }
+
+    double seconds = 0;
+};
+
+double SecondsPerIteration(const Workload& workload) {
+    const auto run = [&](benchmark::State& state) {
+        workload(state);
+        ResetRunState();
+    };
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("workload", run)->MinTime(kRoundSeconds)->MeasureProcessCPUTime();
+    Stopwatch stopwatch;
+    benchmark::RunSpecifiedBenchmarks(&stopwatch);
+    return stopwatch.seconds;
+}
+
+/// The two sides take turns and each keeps its best round, which is the one least disturbed.
+void Report(const Ratio& ratio) {
+    double measured = INFINITY, baseline = INFINITY;
+    for (int round = 0; round < kRounds; ++round) {
+        measured = std::min(measured, SecondsPerIteration(ratio.measured));
+        baseline = std::min(baseline, SecondsPerIteration(ratio.baseline));
+    }
+    const double value = measured / baseline;
+    const auto [bound, atMost] = ratio.target;
+    const bool met = atMost ? value <= bound : value >= bound;
+    fmt::print("{:9.3f}  target {} {:<6} {:6}  {} ({:.3f} us / {:.3f} us)\n", value, atMost ? "<=" : ">=", bound,
+               met ? "met" : "MISSED", ratio.description, measured * 1e6, baseline * 1e6);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Ratio::Ratio(std::string description, Workload measured, Workload baseline, Target target)
+    : description(std::move(description)),
+      measured(std::move(measured)),
+      baseline(std::move(baseline)),
+      target(target) {
+    All().push_back(this);
+}
+
+std::vector<const Ratio*>& Ratio::All() {
+    static std::vector<const Ratio*> all;
+    return all;
+}
+
+}  // namespace vosk::bench
+
+int main(int argc, char** argv) {
+    using namespace vosk::bench;
+    benchmark::Initialize(&argc, argv);
+    const std::string_view word = argc > 1 ? argv[1] : "";
+    for (const Ratio* ratio : Ratio::All())
+        if (ratio->description.find(word) != std::string::npos) Report(*ratio);
+}
