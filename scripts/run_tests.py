@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs GoogleTest programs in batches over all cores and prints only what went wrong."""
+"""Runs GoogleTest programs in batches over all cores, then tests/**/*_test.py, and prints only what went wrong."""
 
 import argparse
 import os
@@ -7,7 +7,9 @@ import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
 
+TESTS = Path(__file__).resolve().parent.parent / "tests"
 CORES = len(os.sched_getaffinity(0))
 BATCH_SECONDS = 900
 MAX_BATCH = 25
@@ -54,6 +56,13 @@ def run_batch(program, names):
     return outcomes
 
 
+def run_script(script):
+    done = subprocess.run([sys.executable, script], capture_output=True, errors="replace")
+    if done.returncode:
+        print(done.stdout, done.stderr, flush=True)
+    return script.name, "FAILED" if done.returncode else "OK"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--filter", default="*")
@@ -67,6 +76,8 @@ def main():
         batches += [(program, names[first::count]) for first in range(count)]
     with ThreadPoolExecutor(CORES) as pool:
         outcomes = [item for batch in pool.map(lambda batch: run_batch(*batch), batches) for item in batch.items()]
+        if arguments.filter == "*":
+            outcomes += pool.map(run_script, TESTS.rglob("*_test.py"))
 
     passed, failed, skipped = ([name for name, got in outcomes if got == kind] for kind in ("OK", "FAILED", "SKIPPED"))
     for name in sorted(failed):
