@@ -13,6 +13,7 @@ function(vosk_test_program name)
     list(TRANSFORM ARG_FOLDERS PREPEND tests/)
     vosk_find_sources(sources ${ARG_FOLDERS})
     vosk_program(${name} test SOURCES tests/Main.cpp ${sources} LINKS ${ARG_LINKS})
+    add_dependencies(${name} content)
     add_test(NAME ${name} COMMAND ${name})
 endfunction()
 

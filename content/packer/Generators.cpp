@@ -1,0 +1,15 @@
+#include "content/packer/Configuration.h"
+#include "content/packer/Layouts.h"
+#include "content/packer/Texts.h"
+
+namespace vosk::content {
+
+std::vector<Generator> AllGenerators() {
+    return {
+        {"configuration", {"content/packer", "content/Vosk_Config.json"}, PackConfiguration},
+        {"layouts", {"content/packer", "src/*.xml"}, PackLayouts},
+        {"texts", {"content/packer", "content/texts"}, PackTexts},
+    };
+}
+
+}  // namespace vosk::content

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/packer/Generator.h"
+
+namespace vosk::content {
+
+/// Ships every layout below src/ in the package, and joins the Interface.xml fragments into the scene "UIScene".
+void PackLayouts(Pack& pack);
+
+}  // namespace vosk::content

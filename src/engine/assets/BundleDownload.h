@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vosk {
+
+class Bundle;
+class HttpDownload;
+
+/// The downloaded bundles in the data folder, one version of each.
+class BundleCache {
+public:
+    static std::filesystem::path Folder();
+    static void Clear();
+};
+
+/// Fetches a bundle and opens it, running from its construction; destroying it cancels it.
+class BundleDownload {
+public:
+    /// Leaves the cache alone.
+    explicit BundleDownload(const std::string& url);
+    /// Answered from the cache when that version is there and sound. An interrupted download resumes, and only a
+    /// bundle whose every entry reads back enters the cache, where it replaces the other versions.
+    BundleDownload(const std::string& url, int version);
+    ~BundleDownload();
+
+    /// Advances the download, then tells whether it has ended, well or not.
+    bool IsDone();
+    /// Empty unless it failed.
+    const std::string& Error() const { return _error; }
+    /// From 0 to 1, and 1 only once the bundle is open.
+    float Progress() const;
+    int64_t BytesReceived() const;
+    /// Nothing until it is done, and after a failure.
+    const std::shared_ptr<Bundle>& GetBundle() const { return _bundle; }
+
+private:
+    void OpenCached();
+    void Finish();
+
+    std::string _name;
+    std::filesystem::path _cached;
+    std::unique_ptr<HttpDownload> _transfer;
+    int64_t _received = 0;
+    std::string _error;
+    std::shared_ptr<Bundle> _bundle;
+};
+
+}  // namespace vosk
