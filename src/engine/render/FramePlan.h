@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace vosk {
+
+/// The light, fog and sky of a scene. Colours are as they appear on the screen.
+struct Lighting {
+    /// The way the light travels.
+    Vec3 sunDirection{0.36f, -0.8f, 0.48f};
+    Vec3 sunColor{0};
+    float shadowStrength = 0;
+    Vec3 ambientSky{0.6f};
+    Vec3 ambientGround{0.4f};
+    Vec3 skyTop{0};
+    Vec3 skyHorizon{0};
+    bool fog = false;
+    Vec3 fogColor{0};
+    float fogStart = 30;
+    float fogEnd = 80;
+};
+
+struct DrawItem {
+    /// Null when `part` counts quads of the list's own vertices.
+    const Mesh* mesh = nullptr;
+    Mesh::Part part;
+    const Surface* surface = nullptr;
+    int queue = 0;
+    /// From the camera, along its view.
+    float distance = 0;
+    /// The matrices that take the vertices to the world: one, or one for each joint.
+    uint32_t firstMatrix = 0;
+    uint32_t matrixCount = 1;
+    bool skinned = false;
+    bool mirrored = false;
+    bool castsShadow = false;
+};
+
+/// What one camera draws, as plain data. It points into meshes and materials, so it lasts for one frame.
+struct DrawList {
+    Mat4 view{1};
+    Mat4 projection{1};
+    std::vector<DrawItem> items;
+    /// Three rows for each matrix.
+    std::vector<Vec4> matrixRows;
+    /// Four for each quad of the particles and lines, in world space.
+    std::vector<Vertex> quadVertices;
+
+    Vec3 Right() const { return {view[0][0], view[1][0], view[2][0]}; }
+    Vec3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }
+    Vec3 Forward() const { return {view[0][2], view[1][2], view[2][2]}; }
+    float DistanceTo(Vec3 point) const { return glm::dot(Forward(), point) + view[3][2]; }
+
+    /// Returns its index.
+    uint32_t AddMatrix(const Mat4& matrix);
+    /// Adds one item for the quads appended since `quadVertices` had `firstVertex` elements.
+    void AddQuads(size_t firstVertex, const Material& material, Vec3 center);
+    /// By queue; solid queues near to far, the others far to near.
+    void Sort();
+};
+
+enum class ClearMode { kSky, kColor, kDepth };
+
+struct Bloom {
+    float threshold = 0.8f;
+    float intensity = 0.8f;
+};
+
+struct ShadowPlan {
+    Mat4 viewProjection{1};
+    /// The width of one texel in the world.
+    float texel = 0;
+    /// From the camera; shadows fade out towards it.
+    float distance = 0;
+    /// Items outside the camera's view that throw a shadow into it. They use the view's matrices.
+    std::vector<DrawItem> unseenCasters;
+};
+
+struct ViewPlan {
+    DrawList list;
+    ClearMode clear = ClearMode::kSky;
+    Vec3 background{0};
+    std::optional<ShadowPlan> shadows;
+};
+
+/// What a quality level costs.
+struct Quality {
+    /// The world is drawn at most this many pixels high, and stretched; the interface is always sharp.
+    int maxHeight = 0;
+    int samples = 0;
+    /// 0 for no shadows.
+    int shadowMapSize = 0;
+    bool wideShadowFilter = false;
+};
+
+/// Everything the cameras draw in one frame.
+struct FramePlan {
+    Quality quality;
+    Lighting lighting;
+    std::vector<ViewPlan> views;
+    std::optional<Bloom> bloom;
+    bool highDynamicRange = false;
+};
+
+}  // namespace vosk

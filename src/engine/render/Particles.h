@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Mesh.h"
+#include "platform/Random.h"
+
+namespace vosk {
+
+struct DrawList;
+
+/// Two numbers between which each particle draws its own.
+struct FloatRange {
+    float min = 0;
+    float max = min;
+};
+
+/// docs/rendering.md explains each of these.
+struct ParticleSettings {
+    enum class Emitter { kSphere, kCone, kRing, kColumn, kBox };
+    enum class Facing { kCamera, kUp, kVelocity };
+
+    float duration = 1;
+    bool loop = true;
+    float delay = 0;
+    float rate = 10;
+    int burst = 0;
+    int maxParticles = 200;
+
+    Emitter emitter = Emitter::kSphere;
+    float radius = 0;
+    float spread = 15;
+    Vec3 extent{1};
+
+    FloatRange lifetime{1};
+    FloatRange speed{1};
+    FloatRange size{0.3f};
+    FloatRange angle;
+    FloatRange spin;
+    float endSize = 1;
+    Color startColor;
+    std::optional<Color> endColor;
+    float fadeIn = 0.1f;
+    float fadeOut = 0.5f;
+
+    float gravity = 0;
+    float drag = 0;
+    float orbit = 0;
+    bool worldSpace = false;
+    Facing facing = Facing::kCamera;
+    float stretch = 0.1f;
+};
+
+/// The living particles of one emitter. Each stores only how it was born, and its place follows from its age,
+/// so particles that nobody looks at cost almost nothing.
+class Particles {
+public:
+    explicit Particles(uint64_t seed) : _random(seed) {}
+
+    ParticleSettings settings;
+
+    /// Begins the first cycle.
+    void Start();
+    /// The living ones play out.
+    void StopEmitting() { _emitting = false; }
+    void Clear() { _living.clear(); }
+
+    bool IsEmitting() const { return _emitting; }
+    size_t Count() const { return _living.size(); }
+
+    /// `emitter` is the emitter's place in the world.
+    void Advance(float seconds, const Mat4& emitter);
+
+    Bounds WorldBounds(const Mat4& emitter) const;
+    void AppendQuads(DrawList& list, const Mat4& emitter) const;
+
+private:
+    struct Particle {
+        Vec3 start;
+        Vec3 velocity;
+        /// In the world at its birth; used with `worldSpace`.
+        Vec3 emitterPosition;
+        float age;
+        float lifetime;
+        float size;
+        float angle;
+        float spin;
+    };
+
+    void EmitOver(float seconds, const Mat4& emitter);
+    void Emit(float age, Vec3 emitterPosition, const Mat4& emitter);
+    std::pair<Vec3, Vec3> DrawStartAndDirection();
+    Vec3 PlaceAt(const Particle& particle, float age, const Mat4& emitter) const;
+    Rgba8 ColorAt(float progress) const;
+
+    RandomSource _random;
+    std::vector<Particle> _living;
+    bool _emitting = false;
+    /// Into the present cycle; negative during the delay.
+    float _time = 0;
+    bool _burstDue = false;
+    float _owed = 0;
+    std::optional<Vec3> _lastPosition;
+};
+
+}  // namespace vosk

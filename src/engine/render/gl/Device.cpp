@@ -1,0 +1,121 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/render/gl/BloomPass.h"
+#include "engine/render/gl/QuadPass.h"
+#include "engine/render/gl/SurfacePass.h"
+#include "platform/Window.h"
+
+namespace vosk::gl {
+namespace {
+
+bool Mentions(GLenum fact, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(fact));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+void Clear(std::optional<Vec3> color) {
+    if (color) glClearColor(color->r, color->g, color->b, 1);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Device::State {
+    // First, so that the context is there for all the others.
+    std::unique_ptr<Window> ownWindow =
+        Window::Current() ? nullptr : std::make_unique<Window>(Window::Mode::kOffscreen);
+    bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
+    bool floatTargets = Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_float");
+
+    Uploads uploads;
+    SurfacePass surfaces{uploads};
+    QuadPass quads{uploads};
+    std::unique_ptr<BloomPass> bloom;
+    std::unique_ptr<Target> picture;
+    std::unique_ptr<Target> scene;
+    std::unique_ptr<Target> multisampled;
+    Destination output;
+
+    void DrawViews(const FramePlan& plan, Destination destination) {
+        for (const ViewPlan& view : plan.views) {
+            if (view.shadows) surfaces.DrawShadowMap(view.list, *view.shadows, plan.quality);
+            destination.Bind();
+            const bool sky = view.clear == ClearMode::kSky;
+            const bool keepsColor = view.clear == ClearMode::kDepth && &view != &plan.views.front();
+            Clear(keepsColor ? std::nullopt : std::optional(sky ? plan.lighting.skyHorizon : view.background));
+            surfaces.Draw(view.list, plan.lighting, view.shadows ? &*view.shadows : nullptr, sky, destination.size);
+        }
+    }
+
+    void DrawViewsIndirectly(const FramePlan& plan) {
+        const int height = std::min(output.size.y, plan.quality.maxHeight);
+        const glm::ivec2 size(std::max(output.size.x * height / output.size.y, 1), height);
+        const GLenum format = plan.bloom && plan.highDynamicRange && floatTargets ? GL_RGBA16F : GL_RGBA8;
+        GLint mostSamples = 0;
+        glGetInternalformativ(GL_RENDERBUFFER, format, GL_SAMPLES, 1, &mostSamples);
+        const int samples = std::min(plan.quality.samples, mostSamples);
+
+        const Target& resolved = Target::Ensure(scene, {size, format, samples == 0});
+        const Target& canvas = samples ? Target::Ensure(multisampled, {size, format, true, samples}) : resolved;
+        DrawViews(plan, canvas.AsDestination());
+        if (samples) Blit(canvas.AsDestination(), resolved.AsDestination());
+
+        if (!plan.bloom) return Blit(resolved.AsDestination(), output);
+        if (!bloom) bloom = std::make_unique<BloomPass>();
+        bloom->Draw(resolved, *plan.bloom, output);
+    }
+};
+
+Device::Device() : _state(std::make_unique<State>()) { glDisable(GL_DITHER); }
+
+Device::~Device() = default;
+
+bool Device::IsSoftware() const { return _state->software; }
+
+void Device::DrawWorld(const FramePlan& plan, Output output, glm::ivec2 size) {
+    State& state = *_state;
+    state.output = output == Output::kWindow ? Destination{0, size}
+                                             : Target::Ensure(state.picture, {size, GL_RGBA8, true}).AsDestination();
+    ResetState();
+    if (plan.views.empty()) {
+        state.output.Bind();
+        Clear(Vec3(0));
+    } else if (plan.bloom || plan.quality.samples > 0 || size.y > plan.quality.maxHeight) {
+        state.DrawViewsIndirectly(plan);
+    } else {
+        state.DrawViews(plan, state.output);
+    }
+    state.output.Bind();
+}
+
+void Device::DrawQuads(const Texture* texture, QuadMode mode, const std::optional<ClipRect>& clip,
+                       std::span<const Quad> quads) {
+    _state->quads.Add(texture, mode, clip, quads);
+}
+
+void Device::DrawOver(const DrawList& list, const Lighting& lighting, const std::optional<ClipRect>& clip) {
+    if (list.items.empty()) return;
+    _state->quads.Flush(_state->output.size);
+    Clear(std::nullopt);
+    SetScissor(clip);
+    _state->surfaces.Draw(list, lighting, nullptr, false, _state->output.size);
+    SetScissor({});
+}
+
+void Device::FinishFrame() {
+    _state->quads.Flush(_state->output.size);
+    _state->uploads.DropUnused();
+    if (const GLenum error = glGetError())
+        throw std::runtime_error(fmt::format("Drawing failed with error {:#x}", error));
+}
+
+Image Device::ReadPixels() const {
+    Image image(_state->output.size.x, _state->output.size.y);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::swap_ranges(image.At(0, y), image.At(0, y) + image.width * 4, image.At(0, image.height - 1 - y));
+    }
+    return image;
+}
+
+}  // namespace vosk::gl

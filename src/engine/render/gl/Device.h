@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/Image.h"
+#include "engine/render/Painter.h"
+
+namespace vosk::gl {
+
+/// The graphics API behind plain data. It draws with the open window's context, or else opens a hidden one.
+class Device {
+public:
+    enum class Output { kWindow, kPicture };
+
+    /// Throws when there is no OpenGL ES 3.
+    Device();
+    ~Device();
+
+    /// Whether the processor does the rasterising.
+    bool IsSoftware() const;
+
+    /// Starts a frame.
+    void DrawWorld(const FramePlan& plan, Output output, glm::ivec2 size);
+    void DrawQuads(const Texture* texture, QuadMode mode, const std::optional<ClipRect>& clip,
+                   std::span<const Quad> quads);
+    /// Draws a list over the quads so far.
+    void DrawOver(const DrawList& list, const Lighting& lighting, const std::optional<ClipRect>& clip);
+    void FinishFrame();
+
+    /// The frame just finished.
+    Image ReadPixels() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace vosk::gl
