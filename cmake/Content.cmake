@@ -1,6 +1,8 @@
 vosk_library(vosk_content lower FOLDERS content LINKS vosk_widgets)
 
 vosk_library(vosk_sandbox game FOLDERS sandbox LINKS vosk_game)
+vosk_wrap(vosk_sandbox PkgConfig::HTTPLIB)
+vosk_program(vosk-sandbox game SOURCES sandbox/Main.cpp LINKS vosk_sandbox)
 
 option(VOSK_LENIENT_CONTENT "Let the packer warn of dangling references instead of refusing them" ${CMAKE_EXPORT_COMPILE_COMMANDS})
 

@@ -25,6 +25,7 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
     tcp::resolver resolver{Context()};
     State state = State::kConnecting;
     std::string error;
+    bool hostUnknown = false;
     std::vector<uint8_t> unsent;
 
     void Connect(const std::vector<tcp::endpoint>& endpoints) {
@@ -40,7 +41,11 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
             host, std::to_string(port),
             [self = shared_from_this()](std::error_code failure, const tcp::resolver::results_type& found) {
                 if (self->state != State::kConnecting) return;
-                failure ? self->End(State::kFailed, failure) : self->Connect({found.begin(), found.end()});
+                self->hostUnknown = bool(failure);
+                if (failure) return self->End(State::kFailed, failure);
+                std::vector<tcp::endpoint> endpoints(found.begin(), found.end());
+                std::ranges::stable_partition(endpoints, [](const auto& each) { return each.address().is_v4(); });
+                self->Connect(endpoints);
             });
     }
 
@@ -94,6 +99,8 @@ TcpSocket::State TcpSocket::Poll() {
 TcpSocket::State TcpSocket::GetState() const { return _native->state; }
 
 const std::string& TcpSocket::Error() const { return _native->error; }
+
+bool TcpSocket::IsHostUnknown() const { return _native->hostUnknown; }
 
 size_t TcpSocket::UnsentBytes() const { return _native->unsent.size(); }
 

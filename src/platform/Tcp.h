@@ -18,7 +18,7 @@ public:
         kClosed,  ///< by either side, or broken
     };
 
-    /// Starts to connect to a name or an address.
+    /// Starts to connect to an address, or to a name's addresses in turn, IPv4 first.
     TcpSocket(const std::string& host, uint16_t port);
     ~TcpSocket();
 
@@ -27,6 +27,8 @@ public:
     State GetState() const;
     /// Why it failed or broke; empty otherwise.
     const std::string& Error() const;
+    /// It failed because the name has no address.
+    bool IsHostUnknown() const;
 
     /// Sends what the system takes now and queues the rest, also while connecting. Ignored once it has ended.
     void Send(std::span<const uint8_t> bytes);

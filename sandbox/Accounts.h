@@ -1,0 +1,43 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "sandbox/Player.h"
+
+namespace vosk::sandbox {
+
+struct Account {
+    int64_t uid = 0;
+    std::string id;
+    /// The token of the latest login. The game and chat servers admit no other.
+    std::string sign;
+    uint8_t characterSlots = 3;
+    /// A list, so that sessions can point at its elements.
+    std::list<Player> players;
+
+    Player* FindPlayer(int64_t chrUID);
+};
+
+/// The accounts and their characters. There is no identity provider to ask, so any id is a valid account.
+class Accounts {
+public:
+    Account* Find(std::string_view id);
+    Account& FindOrCreate(const std::string& id);
+    /// The account, when `sign` is the token of its latest login.
+    Account* Authenticate(std::string_view id, std::string_view sign);
+
+    /// Ignores letter case.
+    Player* FindPlayer(std::string_view nickname);
+    Player& CreatePlayer(Account& account, size_t server, int32_t classID, std::string nickname);
+    /// Carries out the deletions that have fallen due.
+    void RemoveDeletedPlayers();
+
+private:
+    std::map<std::string, Account, std::less<>> _accounts;
+    int64_t _lastUID = 0;
+};
+
+}  // namespace vosk::sandbox

@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "platform/Log.h"
+#include "sandbox/Sandbox.h"
+
+int main(int argc, char** argv) {
+    using namespace vosk;
+    constexpr std::chrono::milliseconds kPause(5);
+
+    sandbox::SandboxOptions options;
+    bool verbose = false;
+    CLI::App app("The sample game's content host and its login, game and chat servers, on 127.0.0.1 only.");
+    app.add_option("--port", options.port, "The content host's port; 0 picks a free one");
+    app.add_option("--site", options.site, "The site folder that vosk-pack wrote");
+    app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
+    CLI11_PARSE(app, argc, argv);
+    Debug::SetVerbose(verbose);
+
+    if (!std::filesystem::is_directory(options.site)) {
+        Debug::LogError("There is no site at {}; run vosk-pack first", options.site.string());
+        return 1;
+    }
+    try {
+        sandbox::Sandbox sandbox(options);
+        fmt::print("ready {}\n", sandbox.Url());
+        std::fflush(stdout);
+        for (;;) {
+            sandbox.Step();
+            std::this_thread::sleep_for(kPause);
+        }
+    } catch (const std::exception& error) {
+        Debug::LogError("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,43 @@
+#include "sandbox/Sandbox.h"
+
+#include "platform/Files.h"
+#include "sandbox/families/Families.h"
+
+namespace vosk::sandbox {
+
+std::filesystem::path SandboxOptions::DefaultSite() { return Files::ProgramFolder().parent_path() / "site"; }
+
+Sandbox::Sandbox(const SandboxOptions& options) : _host(options.site, options.port, LoginPorts()) {
+    AddConnectionRoutes(_routes);
+    AddCharacterListRoutes(_routes);
+    AddEmptyStateRoutes(_routes);
+}
+
+void Sandbox::Step() {
+    for (size_t server = 0; server < _login.size(); ++server) Accept(_login[server], Stage::kLoginGate, server);
+    Accept(_game, Stage::kGameGate);
+    Accept(_chat, Stage::kChatGate);
+    for (Session& session : _sessions) session.Step();
+    _sessions.remove_if([](const Session& session) { return !session.IsOpen(); });
+    _accounts.RemoveDeletedPlayers();
+}
+
+std::vector<Session*> Sandbox::Sessions(Stage stage) {
+    std::vector<Session*> found;
+    for (Session& session : _sessions) {
+        if (session.IsOpen() && session.stage == stage) found.push_back(&session);
+    }
+    return found;
+}
+
+std::vector<uint16_t> Sandbox::LoginPorts() const {
+    std::vector<uint16_t> ports;
+    for (const TcpListener& listener : _login) ports.push_back(listener.Port());
+    return ports;
+}
+
+void Sandbox::Accept(TcpListener& listener, Stage gate, size_t server) {
+    while (auto socket = listener.Accept()) _sessions.emplace_back(*this, std::move(socket), gate, server);
+}
+
+}  // namespace vosk::sandbox

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <list>
+
+#include "sandbox/Accounts.h"
+#include "sandbox/ContentHost.h"
+#include "sandbox/Routes.h"
+
+namespace vosk::sandbox {
+
+struct SandboxOptions {
+    /// The packer's `site` folder; by default the one of this build.
+    std::filesystem::path site = DefaultSite();
+    /// The HTTP port; 0 picks a free one. The other servers always do.
+    uint16_t port = 0;
+
+    static std::filesystem::path DefaultSite();
+};
+
+/// The content host and the login, game and chat servers, on 127.0.0.1. A development aid: its state lives in memory.
+/// The servers act only inside `Step`, and take their time from `Clock`.
+class Sandbox {
+public:
+    /// The configuration lists this many servers. Each has its own characters, and all share one world.
+    static constexpr size_t kListedServers = 2;
+
+    explicit Sandbox(const SandboxOptions& options = {});
+
+    void Step();
+
+    /// The client's `--config-host`.
+    std::string Url() const { return _host.Url(); }
+    uint16_t LoginPort(size_t server = 0) const { return _login.at(server).Port(); }
+    uint16_t GamePort() const { return _game.Port(); }
+    uint16_t ChatPort() const { return _chat.Port(); }
+
+    ContentHost& GetHost() { return _host; }
+    Accounts& GetAccounts() { return _accounts; }
+    const Routes& GetRoutes() const { return _routes; }
+    /// The open sessions in one stage.
+    std::vector<Session*> Sessions(Stage stage);
+
+private:
+    std::vector<uint16_t> LoginPorts() const;
+    void Accept(TcpListener& listener, Stage gate, size_t server = 0);
+
+    std::array<TcpListener, kListedServers> _login;
+    TcpListener _game;
+    TcpListener _chat;
+    ContentHost _host;
+    Routes _routes;
+    Accounts _accounts;
+    std::list<Session> _sessions;
+};
+
+}  // namespace vosk::sandbox

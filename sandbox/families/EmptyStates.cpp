@@ -1,0 +1,40 @@
+// Queries about features that the sandbox does not play, whose "there is nothing" takes more than an empty list.
+// A family that starts to play one takes its line from here.
+
+#include "sandbox/Routes.h"
+#include "sandbox/families/Families.h"
+#include "wire/CompanionMessages.h"
+#include "wire/GuildMessages.h"
+#include "wire/QuestMessages.h"
+#include "wire/SocialMessages.h"
+#include "wire/TradeMessages.h"
+
+namespace vosk::sandbox {
+namespace {
+
+using namespace PacketHelper;
+
+/// A handler that always gives this reply.
+template <class... Fields>
+auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fields) {
+    return [reply = Encode(writer, fields...)](Session& session, const auto&...) { session.Reply(reply); };
+}
+
+}  // namespace
+
+void AddEmptyStateRoutes(Routes& routes) {
+    VOSK_ROUTE(kGame, C2S_QuestInfo, Always(S2C_QuestInfo_Send, {.questID = -1}));
+    VOSK_ROUTE(kGame, C2S_ScenarioQuestInfo, Always(S2C_ScenarioQuestInfo_Send, {.questID = -1}));
+    VOSK_ROUTE(kGame, C2S_Death_Penalty_ExpList, Always(S2C_Death_Penalty_ExpList_Send, 0, {}));
+    VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));
+    VOSK_ROUTE(kGame, C2S_TransformCard_Inven, Always(S2C_TransformCard_Inven_Send, {}, 0, 0, 0));
+    VOSK_ROUTE(kGame, C2S_Party_Info, Always(S2C_Party_Info_Send, -1, -1, 0, {}));
+    VOSK_ROUTE(kGame, C2S_Guild_Info, Always(S2C_Guild_Info_Send, 0, {.uid = -1}, false, false, false, 0, 0));
+    VOSK_ROUTE(kGame, C2S_Character_GuildInfo, Always(S2C_Character_GuildInfo_Send, {._guildUID = -1}));
+    VOSK_ROUTE(kGame, C2S_Item_Exchange_ListInfo, Always(S2C_Item_Exchange_ListInfo_Send, {}, true));
+    VOSK_ROUTE(kGame, C2S_Rank_List, [](Session& session, uint8_t listType, int64_t index) {
+        session.Reply(S2C_Rank_List_Send, listType, index, {});
+    });
+}
+
+}  // namespace vosk::sandbox

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vosk::sandbox {
+
+class Routes;
+
+// One function for each source of this folder; the sandbox's constructor calls them.
+void AddConnectionRoutes(Routes& routes);
+void AddCharacterListRoutes(Routes& routes);
+void AddEmptyStateRoutes(Routes& routes);
+
+}  // namespace vosk::sandbox
