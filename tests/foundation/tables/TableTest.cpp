@@ -1,0 +1,193 @@
+#include "foundation/tables/GlobalTable.h"
+#include "foundation/tables/InGameMessageTable.h"
+#include "foundation/tables/InGameSystemMessageTable.h"
+#include "foundation/tables/Language.h"
+#include "foundation/tables/TableCatalog.h"
+#include "guild/buffs/GuildBuffShopTable.h"
+#include "items/data/ItemTable.h"
+#include "maps/worldmap/WorldMapTable.h"
+#include "platform/Settings.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/game/TableText.h"
+#include "ui/hud/MenuInfoTable.h"
+
+namespace vosk {
+
+namespace {
+
+using test::LoadRows;
+using test::TableText;
+using test::TakeErrors;
+
+bool LoadText(std::string_view table, std::string_view text) {
+    return TableCatalog::Load(TableSet::Client(), table, text);
+}
+
+TEST(Tables, TheFirstRowWinsByIdAndByName) {
+    EXPECT_EQ(GlobalTable::GetProperty(5), nullptr);
+    EXPECT_EQ(GlobalTable::GetProperty(""), nullptr);
+    ASSERT_TRUE(LoadRows("GlobalTable", {"ID='5' Name='Speed' Note='1'", "Note='2' ID='5' Name='Speed'",
+                                         "ID='-7' Unknown='x' Note=' +3 '"}));
+    EXPECT_EQ(GlobalTable::Count(), 3);
+    EXPECT_EQ(GlobalTable::GetProperty(5)->Note, 1);
+    EXPECT_EQ(GlobalTable::GetProperty("Speed")->Note, 1);
+    EXPECT_EQ(GlobalTable::TableList()[1].Note, 2);
+    EXPECT_EQ(GlobalTable::GetProperty("speed"), nullptr);
+    EXPECT_EQ(GlobalTable::GetProperty("")->Note, 3);
+    EXPECT_EQ(GlobalTable::GetProperty(""), GlobalTable::GetProperty(-7));
+    EXPECT_EQ(GlobalTable::GetProperty(0), nullptr);
+}
+
+TEST(Tables, TheIndexAnswersLikeAScan) {
+    std::vector<GlobalTableData> rows(1000);
+    for (int i = 0; i < 1000; ++i) rows[i].ID = (i * i % 701 - 300) * 64;
+    GlobalTable::SetDataList(rows);
+    for (int id = -310 * 64; id < 410 * 64; id += 32) {
+        ASSERT_EQ(GlobalTable::GetProperty(id), GlobalTable::First([&](const auto& row) { return row.ID == id; }))
+            << id;
+    }
+}
+
+TEST(Tables, AReloadReplacesTheRowsAndKeepsOldOnesReadable) {
+    LoadRows("GlobalTable", {"ID='1' Name='Old' Note='7'"});
+    const GlobalTableData* old = GlobalTable::GetProperty("Old");
+    LoadRows("GlobalTable", {"ID='2' Name='New'"});
+    EXPECT_EQ(old->Note, 7);
+    EXPECT_EQ(GlobalTable::GetProperty("Old"), nullptr);
+    EXPECT_EQ(GlobalTable::GetProperty(1), nullptr);
+    EXPECT_EQ(GlobalTable::GetProperty("New")->ID, 2);
+    GlobalTable::RemoveAll();
+    EXPECT_EQ(GlobalTable::GetProperty("New"), nullptr);
+    EXPECT_EQ(GlobalTable::GetData(), nullptr);
+}
+
+TEST(Tables, AValueThatDoesNotConvertIsReportedAndKeepsTheEarlierRows) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"ItemTable", "Grade", "3x"},          {"ItemTable", "Grade", ""},
+        {"ItemTable", "Grade", "2147483648"},  {"ItemTable", "Grade", "+-1"},
+        {"ItemTable", "SafeEnchant", "40000"}, {"ItemTable", "IsStack", "yes"},
+        {"ItemTable", "ItemType", "2"},        {"ItemTable", "Option_3_Value", "1.5"},
+        {"SkillTable", "UseCharacter", "1,x"}, {"WorldMapTable", "MonsterList", "7,,8"},
+        {"WorldMapTable", "Map_PosX", "1,5"},  {"WorldMapTable", "Map_PosX", "NaN"},
+    };
+    LoadRows("ItemTable", {"ID='1'"});
+    for (const auto& [table, attribute, value] : cases) {
+        EXPECT_FALSE(LoadRows(table, {"ID='8'", fmt::format("ID='9' {}='{}'", attribute, value)})) << value;
+        EXPECT_EQ(TakeErrors(fmt::format("{}: row 2 (ID 9): attribute {} ", table, attribute)), 1) << value;
+    }
+    EXPECT_EQ(ItemTable::Count(), 1);
+    EXPECT_NE(ItemTable::GetProperty(1), nullptr);
+}
+
+TEST(Tables, AMalformedFileKeepsTheEarlierRows) {
+    LoadRows("ItemTable", {"ID='1'"});
+    for (const char* text : {"", "<ItemTable><Items><Item ID='2'/>", "<SkillTable/>"}) {
+        EXPECT_FALSE(LoadText("ItemTable", text));
+        EXPECT_EQ(TakeErrors("ItemTable: "), 1);
+    }
+    EXPECT_FALSE(LoadText("NoTable", "<NoTable/>"));
+    EXPECT_EQ(TakeErrors("NoTable: "), 1);
+    EXPECT_EQ(ItemTable::Count(), 1);
+}
+
+TEST(Tables, IrregularElementNamesAreRead) {
+    LoadText("GuildBuffShopTable",
+             "<GuildShopTable><GuildShopDatas><GuildShopData/><Other/></GuildShopDatas></GuildShopTable>");
+    LoadText("MenuInfoTable",
+             "<MenuInfoTable><MenuInfoTables><MenuInfoTable ID='3' SoundRes='Tap'/></MenuInfoTables></MenuInfoTable>");
+    LoadText("InGameMessageTable",
+             "\xEF\xBB\xBF<InGameMessageTable><InGameMessage><GameMessage Name='K' "
+             "text='a&#10;&lt;'/></InGameMessage></InGameMessageTable>");
+    EXPECT_EQ(GuildBuffShopTable::Count(), 1);
+    EXPECT_EQ(MenuInfoTable::GetSoundRes(3), "Tap");
+    EXPECT_EQ(InGameMessageTable::GetText("K"), "a\n<");
+}
+
+TEST(Tables, NoRowTypeDeclaresAnAttributeTwice) {
+    EXPECT_EQ(TableCatalog::Downloaded().size(), 84u);
+    for (const TableFile& file : TableCatalog::All()) {
+        const std::vector<std::string> names = file.attributes();
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << file.name;
+    }
+}
+
+TEST(Tables, AWholeSetLoadsPastFaultsAndApartFromTheClient) {
+    const std::map<std::string, std::string> files = {
+        {"F/EffectInfoTable", "<broken"},
+        {"F/EquipItemInfoTable",
+         TableText("EquipItemInfoTable",
+                   {"ItemSubType='kWeapon_Bow' AttackSpeed='900' Distance='8'", "ItemSubType='kHelm' Distance='2'"})},
+        {"F/ItemTable", TableText("ItemTable", {"ID='1' ItemSubType='kWeapon_Bow'", "ID='2' ItemSubType='kHelm'",
+                                                "ID='3' ItemSubType='kWeapon_Wand'"})},
+        {"F/WorldMapTable", TableText("WorldMapTable", {"ID='1' DataNum='7' MapSize_X='2' MapSize_Y='1'",
+                                                        "ID='2' DataNum='8' MapSize_X='3' MapSize_Y='2'",
+                                                        "ID='3' MapSize_X='-4' MapSize_Y='2000000000'"})},
+        {"BundleData/ZoneData/MC_7.bytes", {1, 0}},
+        {"BundleData/ZoneData/MC_1_Z.bytes", {0, 1}},
+    };
+    TableSet tables;
+    TableCatalog::LoadAll(tables, "F/", [&](const std::string& path) -> std::optional<std::string_view> {
+        if (!files.contains(path)) return std::nullopt;
+        return files.at(path);
+    });
+    EXPECT_EQ(TakeErrors("EffectInfoTable: "), 1);
+    EXPECT_EQ(ItemTable::Count(), 0);
+
+    const auto& items = tables.Get<ItemTableData>();
+    EXPECT_EQ(items.Find(1)->AttackSpeed, 900);
+    EXPECT_EQ(items.Find(1)->Distance, 8);
+    EXPECT_EQ(items.Find(2)->Distance, 0);
+    EXPECT_EQ(items.Find(3)->Distance, 0);
+
+    using Grid = std::vector<uint8_t>;
+    const auto& maps = tables.Get<WorldMapTableData>();
+    EXPECT_EQ(maps.Find(1)->MCData, (Grid{1, 0}));
+    EXPECT_EQ(maps.Find(1)->ZoneData, (Grid{0, 1}));
+    EXPECT_EQ(maps.Find(2)->MCData, Grid());
+    EXPECT_EQ(maps.Find(2)->ZoneData, Grid(6));
+    EXPECT_EQ(maps.Find(3)->ZoneData, Grid());
+}
+
+TEST(Tables, EnumerationsKnowTheirNames) {
+    EXPECT_EQ(EnumName(kItemTypeNone), "kItemTypeNone");
+    EXPECT_EQ(EnumName(kItem_ReturnTown), "kItem_ReturnTown");
+    EXPECT_EQ(EnumName(static_cast<ItemEquipSlotTypeEnum>(23)), "");
+    EXPECT_EQ(NamesOf(eOption_None).Find("eOption_DrainMana"), 2000);
+    EXPECT_EQ(NamesOf(eOption_None).Find("eOption_Heal"), 2011);
+    EXPECT_EQ(NamesOf(eOption_None).Find("eOption_Max"), 2029);
+}
+
+TEST(Tables, AMissingParameterIsReportedOnce) {
+    LoadRows("GlobalTable", {"Name='Sound' Note='4' StringNote='Ping'"});
+    EXPECT_EQ(GlobalTable::Note("Sound"), 4);
+    EXPECT_EQ(GlobalTable::StringNote("Sound"), "Ping");
+    EXPECT_EQ(GlobalTable::Note("Absent"), 0);
+    EXPECT_EQ(GlobalTable::StringNote("Absent"), "");
+    EXPECT_EQ(TakeErrors("Absent"), 1);
+}
+
+TEST(MessageTables, TextsAreFilledAndMissingKeysReported) {
+    LoadRows("InGameMessageTable", {"Name='Got' text='{1} x{0}' English='unused'", "Name='Bad' text='{7} {'"});
+    EXPECT_EQ(InGameMessageTable::GetText("Got"), "{1} x{0}");
+    EXPECT_EQ(InGameMessageTable::GetText("Got", 3, "Potion"), "Potion x3");
+    EXPECT_EQ(InGameMessageTable::GetText("Bad", 1), "{7} {");
+    EXPECT_EQ(InGameMessageTable::GetText("got"), "");
+    EXPECT_EQ(InGameSystemMessageTable::GetPropertyFromLanguage("got"), "");
+    EXPECT_EQ(TakeErrors("GameMessageError : got"), 2);
+}
+
+TEST(MessageTables, SystemMessagesFollowTheStoredLanguage) {
+    LoadRows("InGameSystemMessageTable",
+             {"Name='K' text='-' Korean='ko' Chinese='zh' English='en' Thai='th' Indonesia='id' Vietnamese='vi'"});
+    EXPECT_EQ(InGameSystemMessageTable::GetPropertyFromLanguage("K"), "ko");
+    const std::pair<int, const char*> cases[] = {{6, "zh"},  {40, "zh"}, {41, "zh"}, {10, "en"}, {20, "id"},
+                                                 {36, "th"}, {39, "vi"}, {22, "ko"}, {23, "ko"}};
+    for (const auto& [language, text] : cases) {
+        Settings::SetInt(kLanguageSetting, language);
+        EXPECT_EQ(InGameSystemMessageTable::GetPropertyFromLanguage("K"), text) << language;
+    }
+}
+
+}  // namespace
+
+}  // namespace vosk
