@@ -1,0 +1,187 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/scene/Guard.h"
+#include "engine/scene/Stage.h"
+#include "platform/Clock.h"
+#include "platform/RunState.h"
+
+namespace vosk {
+namespace {
+
+/// After a stall the game slows down rather than running hundreds of fixed steps to catch up.
+constexpr double kLongestFrame = 1.0 / 3;
+
+Stage* g_stage = nullptr;
+RunState<ChangeStamp> g_lastStamp;
+
+}  // namespace
+
+Stage& Stage::Get() {
+    if (!g_stage) [[unlikely]]
+        throw std::logic_error("no engine is running");
+    return *g_stage;
+}
+
+float Time::Delta() { return Stage::Get().delta; }
+float Time::UnscaledDelta() { return Stage::Get().unscaledDelta; }
+double Time::Now() { return Stage::Get().gameTime; }
+double Time::RealNow() { return Clock::Now() - Stage::Get().clockAtStart; }
+int64_t Time::FrameCount() { return Stage::Get().frameCount; }
+float Time::Scale() { return Stage::Get().timeScale; }
+void Time::SetScale(float scale) { Stage::Get().timeScale = scale > 0 ? std::min(scale, 100.0f) : 0; }
+
+ChangeStamp NextChangeStamp() { return ++*g_lastStamp; }
+
+void CallbackList::Add(Component& component) {
+    if (!component.Class().Has(_callback)) return;
+    component._listPositions[_callback] = _components.size();
+    _components.push_back(&component);
+}
+
+void CallbackList::Remove(Component& component) {
+    if (component.Class().Has(_callback)) _components[component._listPositions[_callback]] = nullptr;
+}
+
+void CallbackList::Run() {
+    size_t count = 0;
+    for (Component* component : _components) {
+        if (!component) continue;
+        component->_listPositions[_callback] = count;
+        _components[count++] = component;
+    }
+    _components.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component && component->_isStarted) Guarded(component->ClassName(), [&] { (component->*_method)(); });
+    }
+}
+
+Engine::Engine(Registry registry) : _stage(std::make_unique<Stage>()) {
+    if (g_stage) throw std::logic_error("an engine is running already");
+    g_stage = _stage.get();
+    _stage->registry = std::move(registry);
+    _stage->clockAtStart = _stage->clockAtFrame = Clock::Now();
+    for (const auto setUp : _stage->registry.SetUps()) Guarded("set-up", setUp);
+}
+
+Engine::~Engine() {
+    NotifyAll(&Component::OnQuit);
+    for (std::vector<SceneObject*>* objects : {&_stage->roots, &_stage->dormantRoots}) {
+        while (!objects->empty()) objects->back()->DestroyNow();
+    }
+    _stage->sceneRequests.clear();
+    FreeDestroyed();
+    ResetRunState();
+    g_stage = nullptr;
+}
+
+bool Engine::IsRunning() { return g_stage != nullptr; }
+
+void Engine::SetFrameRateCap(int framesPerSecond) { Stage::Get().frameRateCap = std::max(framesPerSecond, 1); }
+
+int Engine::FrameRateCap() { return Stage::Get().frameRateCap; }
+
+void Engine::RunFrame() {
+    AdvanceTime();
+    RunSceneRequests();
+    RunSteps(FramePhase::kInput);
+    RunPendingStarts();
+    RunFixedSteps();
+    _stage->callbacks[ClassInfo::kUpdate].Run();
+    RunningRoutine::RunPass(RunningRoutine::Pass::kFrame);
+    RunSteps(FramePhase::kAnimation);
+    // What an update or a routine has just shown starts before it is first drawn.
+    RunPendingStarts();
+    _stage->callbacks[ClassInfo::kLateUpdate].Run();
+    RunSteps(FramePhase::kLayout);
+    RunSteps(FramePhase::kDrawing);
+    RunningRoutine::RunPass(RunningRoutine::Pass::kEndOfFrame);
+    FreeDestroyed();
+}
+
+void Engine::SleepUntilNextFrame() const {
+    const double remaining = _stage->clockAtFrame + 1.0 / _stage->frameRateCap - Clock::Now();
+    if (remaining > 0 && !Clock::IsManual()) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+}
+
+void Engine::NotifyResumed() { NotifyAll(&Component::OnResume); }
+
+void Engine::AdvanceTime() {
+    const double now = Clock::Now();
+    const double elapsed = std::max(now - std::exchange(_stage->clockAtFrame, now), 0.0);
+    const double gameElapsed = std::min(elapsed, kLongestFrame) * _stage->timeScale;
+    _stage->unscaledDelta = static_cast<float>(elapsed);
+    _stage->delta = static_cast<float>(gameElapsed);
+    _stage->gameTime += gameElapsed;
+    ++_stage->frameCount;
+}
+
+void Engine::RunSteps(FramePhase phase) {
+    for (const Registry::Step& step : _stage->registry.Steps()) {
+        if (step.phase == phase) Guarded("frame step", step.run);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    std::vector<Ref<Component>>& pending = Stage::Get().pendingStarts;
+    while (!pending.empty()) {
+        // The list is taken first, so hiding a parent during the pass does not put off its children.
+        std::vector<Ref<Component>> due = std::exchange(pending, {});
+        std::erase_if(due, [](const Ref<Component>& component) { return !component || !component->_isRunning; });
+        for (const Ref<Component>& component : due) {
+            if (!component || std::exchange(component->_isStarted, true)) continue;
+            Guarded(component->ClassName(), [&] { component->OnStart(); });
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const float frameDelta = std::exchange(_stage->delta, Time::kFixedDelta);
+    while (_stage->fixedTime + Time::kFixedDelta <= _stage->gameTime + Stage::kTimeTolerance) {
+        _stage->fixedTime += Time::kFixedDelta;
+        _stage->callbacks[ClassInfo::kFixedUpdate].Run();
+        RunningRoutine::RunPass(RunningRoutine::Pass::kFixedStep);
+    }
+    _stage->delta = frameDelta;
+}
+
+void Engine::RunSceneRequests() {
+    auto& requests = _stage->sceneRequests;
+    while (!requests.empty() && requests.front().frame < _stage->frameCount) {
+        const auto run = std::move(requests.front().run);
+        requests.pop_front();
+        Guarded("scene loading", run);
+    }
+}
+
+void Engine::FreeDestroyed() {
+    auto& condemned = _stage->condemned;
+    for (size_t i = 0; i < condemned.size(); ++i) {
+        const auto [object, time] = condemned[i];
+        if (object && time <= _stage->gameTime + Stage::kTimeTolerance) object->DestroyNow();
+    }
+    std::erase_if(condemned, [](const Stage::Condemned& entry) { return !entry.object; });
+
+    // Freeing a routine's frame runs destructors, which may start routines or destroy more.
+    std::vector<std::unique_ptr<RunningRoutine>> ended;
+    for (auto& routine : _stage->routines) {
+        if (routine->IsDestroyed()) ended.push_back(std::move(routine));
+    }
+    std::erase(_stage->routines, nullptr);
+    ended.clear();
+    while (!_stage->graveyard.empty()) std::exchange(_stage->graveyard, {}).clear();
+}
+
+void Engine::NotifyAll(void (Component::*callback)()) {
+    std::vector<Component*> components;
+    for (const SceneObject* root : _stage->roots) root->CollectComponents(components);
+    for (Component* component : components) {
+        if (component->_isCreated && !component->_isEnding)
+            Guarded(component->ClassName(), [&] { (component->*callback)(); });
+    }
+}
+
+}  // namespace vosk

@@ -1,0 +1,196 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Stage.h"
+
+namespace vosk {
+namespace {
+
+template <class Matches>
+SceneObject* FindActiveIn(const std::vector<SceneObject*>& objects, const Matches& matches) {
+    for (SceneObject* object : objects) {
+        if (!object->IsActiveInHierarchy()) continue;
+        if (matches(*object)) return object;
+        if (SceneObject* found = FindActiveIn(object->Children(), matches)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) { ++Stage::Get().objectCount; }
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::CreateDormant(std::string name, SceneObject* parent) {
+    auto* object = new SceneObject(std::move(name));
+    object->Attach(parent);
+    return *object;
+}
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+    SceneObject& object = CreateDormant(std::move(name), nullptr);
+    object.Awaken(parent);
+    return object;
+}
+
+SceneObject* SceneObject::FindActive(std::string_view name) {
+    return FindActiveIn(Roots(), [&](const SceneObject& object) { return object._name == name; });
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    return FindActiveIn(Roots(), [&](const SceneObject& object) { return object._tag == tag; });
+}
+
+const std::vector<SceneObject*>& SceneObject::Roots() { return Stage::Get().roots; }
+
+size_t SceneObject::Count() { return Stage::Get().objectCount; }
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (SceneObject* child : _children) child->SetLayerRecursively(layer);
+}
+
+std::string SceneObject::Path() const { return _parent ? _parent->Path() + '/' + _name : _name; }
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    if (_parent) return _parent->_children;
+    return _isDormant ? Stage::Get().dormantRoots : Stage::Get().roots;
+}
+
+void SceneObject::Attach(SceneObject* parent) {
+    _parent = parent;
+    _scene = parent ? std::string() : Stage::Get().activeScene;
+    Siblings().push_back(this);
+    MarkMoved();
+}
+
+void SceneObject::Detach() {
+    std::vector<SceneObject*>& siblings = Siblings();
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
+    NotifyParent();
+    _parent = nullptr;
+}
+
+void SceneObject::NotifyParent() const {
+    if (!_parent || _parent->_isDormant || _parent->_isDoomed) return;
+    for (Component* component : _parent->_components) component->OnChildrenChanged();
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
+    if (_isDoomed || parent == _parent) return;
+    if (parent && (parent->_isDoomed || parent->IsWithin(*this) || parent->_isDormant != _isDormant)) {
+        throw std::logic_error("cannot put " + _name + " below " + parent->_name);
+    }
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = WorldScale();
+    Detach();
+    Attach(parent);
+    if (keepWorldTransform) {
+        const Vec3 outer = parent ? parent->WorldScale() : Vec3(1);
+        if (outer.x * outer.y * outer.z != 0) SetLocalScale(scale / outer);
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+    if (_isDormant) return;
+    NotifyParent();
+    for (Component* component : ComponentsInTree()) component->OnAncestryChanged();
+    RefreshActive();
+}
+
+int SceneObject::SiblingIndex() const {
+    const std::vector<SceneObject*>& siblings = Siblings();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (_isDoomed) return;
+    std::vector<SceneObject*>& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NotifyParent();
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (SceneObject* child : _children) {
+        SceneObject* found = nullptr;
+        if (child->_name == path.substr(0, slash)) {
+            found = slash == path.npos ? child : child->Find(path.substr(slash + 1));
+        }
+        if (found || (found = child->Find(path))) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::CollectComponents(std::vector<Component*>& components) const {
+    components.insert(components.end(), _components.begin(), _components.end());
+    for (const SceneObject* child : _children) child->CollectComponents(components);
+}
+
+std::vector<Component*> SceneObject::ComponentsInTree() const {
+    std::vector<Component*> components;
+    CollectComponents(components);
+    return components;
+}
+
+void SceneObject::MarkMoved() {
+    // A moved object's descendants are marked already, since reading any of them clears its ancestors first.
+    if (_hasMoved) return;
+    _hasMoved = true;
+    for (SceneObject* child : _children) child->MarkMoved();
+}
+
+void SceneObject::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
+    if (position == _position && rotation == _rotation && scale == _scale) return;
+    _position = position;
+    _rotation = rotation;
+    _scale = scale;
+    MarkMoved();
+}
+
+const Mat4& SceneObject::WorldMatrix() const {
+    if (!_hasMoved) return _worldMatrix;
+    Mat4 local = glm::mat4_cast(_rotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
+    local[3] = Vec4(_position, 1);
+    _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
+    _hasMoved = false;
+    ++_transformVersion;
+    return _worldMatrix;
+}
+
+uint32_t SceneObject::TransformVersion() const {
+    WorldMatrix();
+    return _transformVersion;
+}
+
+Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }
+
+Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+
+Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+    if (glm::determinant(WorldMatrix()) == 0) return Vec3(0);
+    return glm::inverse(WorldMatrix()) * Vec4(worldPoint, 1);
+}
+
+void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->ToLocal(position) : position); }
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::LookAt(Vec3 target) {
+    if (target != Position()) SetRotation(LookRotation(target - Position()));
+}
+
+}  // namespace vosk

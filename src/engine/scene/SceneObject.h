@@ -1,0 +1,196 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace vosk {
+
+class ClassInfo;
+class Component;
+class CopyMap;
+
+template <class T>
+const ClassInfo& ClassOf();
+
+/// A node of the scene tree. The scene owns it; everyone else holds a `Ref`.
+class SceneObject final : public Referable {
+public:
+    /// A new active object below `parent`, or at the top of the active scene.
+    static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    /// The first active object with this name, or this tag, in any scene.
+    static SceneObject* FindActive(std::string_view name);
+    static SceneObject* FindWithTag(std::string_view tag);
+    static const std::vector<SceneObject*>& Roots();
+    /// How many objects exist, templates included.
+    static size_t Count();
+
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    /// 0 to 31; bit `Layer()` of a camera's or ray's mask selects the object.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer & 31; }
+    void SetLayerRecursively(int layer);
+    /// The names from the top of the scene down, apart by slashes.
+    std::string Path() const;
+
+    /// The object's own flag.
+    bool IsActive() const { return _isActive; }
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    void SetActive(bool active);
+    /// True for a template, and for a layout while it is being built: nothing of it runs.
+    bool IsDormant() const { return _isDormant; }
+
+    SceneObject* Parent() const { return _parent; }
+    /// Moves the object to the end of `parent`'s children, keeping its local transform unless told otherwise.
+    void SetParent(SceneObject* parent, bool keepWorldTransform = false);
+    /// Copy the list before a loop that adds, moves or destroys children.
+    const std::vector<SceneObject*>& Children() const { return _children; }
+    int SiblingIndex() const;
+    /// Clamped to the valid range.
+    void SetSiblingIndex(int index);
+    /// True also for the object itself.
+    bool IsWithin(const SceneObject& ancestor) const;
+    /// The first descendant with this name, active or not. In "a/b", b is searched anywhere below a.
+    SceneObject* Find(std::string_view path) const;
+
+    const std::vector<Component*>& Components() const { return _components; }
+    Component& Add(const ClassInfo& type);
+    template <class T>
+    T& Add() {
+        return static_cast<T&>(Add(ClassOf<T>()));
+    }
+    template <class T>
+    T* Get() const {
+        for (Component* component : _components) {
+            if (T* match = dynamic_cast<T*>(component)) return match;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAdd() {
+        T* existing = Get<T>();
+        return existing ? *existing : Add<T>();
+    }
+    /// On this object or the nearest ancestor.
+    template <class T>
+    T* GetInParents() const {
+        T* match = Get<T>();
+        return match || !_parent ? match : _parent->GetInParents<T>();
+    }
+    /// On this object or its first descendant, active or not.
+    template <class T>
+    T* GetInChildren() const {
+        T* match = Get<T>();
+        for (size_t i = 0; !match && i < _children.size(); ++i) match = _children[i]->GetInChildren<T>();
+        return match;
+    }
+    template <class T>
+    std::vector<T*> GetAllInChildren() const {
+        std::vector<T*> matches;
+        for (Component* component : ComponentsInTree()) {
+            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        }
+        return matches;
+    }
+    /// Those of this object and all descendants, in document order.
+    std::vector<Component*> ComponentsInTree() const;
+
+    Vec3 LocalPosition() const { return _position; }
+    Quat LocalRotation() const { return _rotation; }
+    Vec3 LocalEuler() const { return ToEuler(_rotation); }
+    Vec3 LocalScale() const { return _scale; }
+    void SetLocalPosition(Vec3 position) { SetLocalTransform(position, _rotation, _scale); }
+    void SetLocalRotation(Quat rotation) { SetLocalTransform(_position, rotation, _scale); }
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 scale) { SetLocalTransform(_position, _rotation, scale); }
+    void SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale);
+
+    Vec3 Position() const { return WorldMatrix()[3]; }
+    Quat Rotation() const;
+    Vec3 Euler() const { return ToEuler(Rotation()); }
+    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+    Vec3 WorldScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    /// Does nothing when `target` is the object's own position.
+    void LookAt(Vec3 target);
+    const Mat4& WorldMatrix() const;
+    Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
+    Vec3 ToLocal(Vec3 worldPoint) const;
+    /// Changes whenever `WorldMatrix` does.
+    uint32_t TransformVersion() const;
+
+    /// Copies a template or a live subtree below `parent`; references into the subtree point into the copy.
+    SceneObject& Copy(SceneObject* parent = nullptr) const;
+
+    /// At the end of the frame.
+    void Destroy();
+    /// Detaches the object and empties references to it at once; the memory lasts until the end of the frame.
+    void DestroyNow();
+    /// After that much game time.
+    void DestroyAfter(double seconds);
+    void DestroyChildrenNow();
+    /// Lets the top-level object that holds this one survive scene loads.
+    void KeepAcrossScenes();
+
+private:
+    friend class Component;
+    friend class LayoutBuilder;
+    friend class Layouts;
+    friend class Scenes;
+    friend class Engine;
+
+    explicit SceneObject(std::string name);
+    static SceneObject& CreateDormant(std::string name, SceneObject* parent);
+    void Attach(SceneObject* parent);
+    void Detach();
+    /// Takes a dormant object out of the tree, to live as long as `owner`, or as the run.
+    void BecomeTemplate(SceneObject* owner);
+    Component& AddBare(const ClassInfo& type);
+    void AddRequired(const ClassInfo& type);
+    /// Brings a dormant subtree to life below `parent`.
+    void Awaken(SceneObject* parent);
+    void MarkAwake(bool isDeferred, std::vector<Component*>& components);
+    void MarkActive(std::vector<Component*>& affected);
+    void RefreshActive();
+    void MarkMoved();
+    void MarkDoomed();
+    void Bury();
+    void NotifyParent() const;
+    void CollectComponents(std::vector<Component*>& components) const;
+    SceneObject& CopyStructure(SceneObject* parent, CopyMap& copies) const;
+    std::vector<SceneObject*>& Siblings() const;
+
+    std::string _name;
+    std::string _tag;
+    /// Only meaningful at the top; empty for an object that survives scene loads.
+    std::string _scene;
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+    std::vector<Component*> _components;
+    std::vector<Ref<SceneObject>> _templates;
+    Vec3 _position{0};
+    Quat _rotation{1, 0, 0, 0};
+    Vec3 _scale{1};
+    mutable Mat4 _worldMatrix{1};
+    mutable uint32_t _transformVersion = 0;
+    int _layer = 0;
+    mutable bool _hasMoved = true;
+    bool _isActive = true;
+    bool _isActiveInHierarchy = false;
+    bool _isDormant = true;
+    bool _isDoomed = false;
+    bool _createsWhenShown = false;
+};
+
+}  // namespace vosk

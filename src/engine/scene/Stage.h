@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/RunningRoutine.h"
+
+namespace vosk {
+
+/// The running components whose class overrides one per-frame callback. They may come and go while it runs.
+class CallbackList {
+public:
+    CallbackList(ClassInfo::Callback callback, void (Component::*method)()) : _callback(callback), _method(method) {}
+
+    void Add(Component& component);
+    void Remove(Component& component);
+    void Run();
+
+private:
+    ClassInfo::Callback _callback;
+    void (Component::*_method)();
+    std::vector<Component*> _components;
+};
+
+/// Everything that a running engine holds. Internal to the scene code.
+struct Stage {
+    /// Absorbs the rounding in sums of frame times, so that a wait of n frames' length takes n frames.
+    static constexpr double kTimeTolerance = 1e-6;
+
+    struct Condemned {
+        Ref<SceneObject> object;
+        double time;
+    };
+    struct SceneRequest {
+        int64_t frame;
+        std::function<void()> run;
+    };
+
+    /// Throws when no engine is running.
+    static Stage& Get();
+
+    Registry registry;
+    Layouts::Source layoutSource;
+
+    std::vector<SceneObject*> roots;
+    std::vector<SceneObject*> dormantRoots;
+    size_t objectCount = 0;
+    std::string activeScene = "Default";
+    std::deque<SceneRequest> sceneRequests;
+
+    std::vector<Ref<Component>> pendingStarts;
+    CallbackList callbacks[ClassInfo::kCallbackCount] = {{ClassInfo::kFixedUpdate, &Component::OnFixedUpdate},
+                                                         {ClassInfo::kUpdate, &Component::OnUpdate},
+                                                         {ClassInfo::kLateUpdate, &Component::OnLateUpdate}};
+    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    int64_t routinePass = 0;
+    std::vector<Condemned> condemned;
+    std::vector<std::unique_ptr<Referable>> graveyard;
+
+    double clockAtStart = 0;
+    double clockAtFrame = 0;
+    double gameTime = 0;
+    double fixedTime = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float timeScale = 1;
+    int64_t frameCount = 0;
+    int frameRateCap = 60;
+};
+
+}  // namespace vosk
