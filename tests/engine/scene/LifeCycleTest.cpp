@@ -1,0 +1,163 @@
+#include "engine/scene/Scenes.h"
+#include "platform/RunState.h"
+#include "tests/support/EngineTest.h"
+
+namespace vosk::test {
+namespace {
+
+RunState<std::string> g_trace;
+
+std::string TakeTrace() { return std::exchange(*g_trace, {}); }
+
+/// Writes each callback to the trace, and does what its layout tells it to.
+class Probe : public Component {
+    VOSK_COMPONENT(Probe, Component)
+
+public:
+    static inline Ref<Probe> Instance;
+
+    void OnCreate() override { Note("create", _onCreate); }
+    void OnEnable() override { Note("enable", {}); }
+    void OnStart() override { Note("start", _onStart); }
+    void OnUpdate() override {
+        ++updates;
+        _onUpdate.Invoke(*this);
+    }
+    void OnFixedUpdate() override { ++fixedSteps; }
+    void OnDisable() override { Note("disable", {}); }
+    void OnDestroy() override { Note("destroy", _onDestroy); }
+
+    int updates = 0;
+    int fixedSteps = 0;
+
+private:
+    void Note(std::string_view what, const Event& event) {
+        *g_trace += fmt::format("{}:{} ", what, Object().Name());
+        event.Invoke(*this);
+    }
+    void Hide() { SetActive(false); }
+    void Kill() { Object().DestroyNow(); }
+    void Throw() { throw std::runtime_error("boom"); }
+
+    Event _onCreate, _onStart, _onUpdate, _onDestroy;
+};
+
+void Probe::Declare(ClassInfo& type) {
+    VOSK_FIELDS(_onCreate, _onStart, _onUpdate, _onDestroy);
+    VOSK_METHODS(Hide, Kill, Throw);
+}
+
+class LifeCycle : public EngineTest {
+    void SetUp() override { StartEngine<Probe>(); }
+};
+
+TEST_F(LifeCycle, ChildrenOfAWindowThatHidesItselfAreCreatedAndStartAfterTheFirstShow) {
+    SceneObject& window = Layouts::LoadText(R"(<Probe name="a" _onCreate="Hide"><Probe name="b"/></Probe>)");
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "create:a create:b ");
+
+    window.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "enable:a enable:b ");
+    RunFrames();
+    window.SetActive(false);
+    window.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "start:a start:b disable:a disable:b enable:a enable:b ");
+}
+
+TEST_F(LifeCycle, HidingAParentDuringTheStartPassDoesNotPutOffItsChildren) {
+    Layouts::LoadText(R"(<Probe name="a" _onStart="Hide"><Probe name="b"/></Probe>)");
+    TakeTrace();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "start:a disable:a disable:b start:b ");
+    EXPECT_EQ(Probe::Instance->updates, 0);
+}
+
+TEST_F(LifeCycle, CreationCanWaitForTheFirstActivation) {
+    SceneObject& root = Layouts::LoadText(R"(<Object active="false" create="when-shown"><Probe name="a"/></Object>)");
+    EXPECT_EQ(TakeTrace(), "");
+    root.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "create:a enable:a ");
+}
+
+TEST_F(LifeCycle, AnObjectMayDestroyItselfOrItsParentInItsOwnHandler) {
+    const Ref<SceneObject> root = Layouts::LoadText(R"(
+        <Object><Probe name="a"><Probe name="b" _onUpdate="Kill; Throw" _onDestroy="a.Kill"/></Probe>
+        <Probe name="c" _onCreate="Kill"><Probe name="d"/></Probe></Object>)");
+    EXPECT_EQ(TakeTrace(), "create:a enable:a create:b enable:b create:c destroy:c ");
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "start:a start:b disable:b destroy:b disable:a destroy:a ");
+    EXPECT_TRUE(root->Children().empty());
+    EXPECT_FALSE(Probe::Instance);
+    EXPECT_EQ(SceneObject::Count(), 1u);
+}
+
+TEST_F(LifeCycle, DestructionComesAtOnceAtTheEndOfTheFrameOrAfterADelay) {
+    const Ref<SceneObject> now = SceneObject::Create("now"), soon = SceneObject::Create("soon");
+    const Ref<SceneObject> later = SceneObject::Create("later");
+    now->DestroyNow();
+    soon->Destroy();
+    later->DestroyAfter(1);
+    EXPECT_TRUE(!now && soon && later);
+    EXPECT_THROW(now->Name(), std::runtime_error);
+    RunSeconds(0.98);
+    SceneObject::Create("reuses what the others left");
+    EXPECT_TRUE(!now && !soon && later);
+    RunFrames();
+    EXPECT_FALSE(later);
+}
+
+TEST_F(LifeCycle, AnExceptionEndsOnlyItsHandler) {
+    SceneObject& root = Layouts::LoadText(R"(<Probe _onUpdate="Throw; Hide"/>)");
+    RunFrames();
+    EXPECT_EQ(TakeErrors("boom"), 1);
+    EXPECT_FALSE(root.IsActive());
+}
+
+TEST_F(LifeCycle, FixedStepsFollowGameTime) {
+    const Probe& probe = SceneObject::Create("a").Add<Probe>();
+    RunSeconds(1);
+    Time::SetScale(0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(probe.updates, 100);
+    EXPECT_EQ(probe.fixedSteps, 75);
+}
+
+TEST_F(LifeCycle, ScenesLoadInALaterFrameAndSpareMarkedObjects) {
+    _files = {{"Town.xml", R"(<Scene><Object name="well"/></Scene>)"},
+              {"Hud.xml", R"(<Scene><Object name="bar"/></Scene>)"},
+              {"Broken.xml", "<Scene><Nothing/></Scene>"}};
+    const Ref<SceneObject> old = SceneObject::Create("old"), kept = SceneObject::Create("kept");
+    kept->KeepAcrossScenes();
+
+    const auto broken = Scenes::Load("Broken");
+    RunFrames();
+    EXPECT_TRUE(broken->hasFailed && old);
+    EXPECT_EQ(TakeErrors("Broken.xml:1"), 1);
+
+    const auto town = Scenes::Load("Town");
+    Scenes::Load("Hud", Scenes::Mode::kAdditive);
+    EXPECT_FALSE(town->isDone);
+    RunFrames();
+    EXPECT_TRUE(town->isDone && !old && kept && SceneObject::FindActive("bar"));
+
+    Scenes::Unload("Hud");
+    RunFrames();
+    EXPECT_FALSE(SceneObject::FindActive("bar"));
+    EXPECT_TRUE(SceneObject::FindActive("well"));
+}
+
+TEST_F(LifeCycle, TransformsAreLeftHandedAndFollowTheParent) {
+    SceneObject& parent = Layouts::LoadText(R"(
+        <Object position="10 0 0" rotation="0 90 0" scale="2"><Object name="child" position="0 0 1"/></Object>)");
+    SceneObject& child = *parent.Find("child");
+    EXPECT_LT(glm::distance(child.Position(), Vec3(12, 0, 0)), 1e-4f);
+    parent.SetLocalPosition({0, 5, 0});
+    child.SetParent(nullptr, true);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(2, 5, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(ToEuler(FromEuler({30, 200, 70})), Vec3(30, 200, 70)), 1e-2f);
+    EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
+}
+
+}  // namespace
+}  // namespace vosk::test
