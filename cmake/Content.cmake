@@ -1,4 +1,5 @@
 vosk_library(vosk_content lower FOLDERS content LINKS vosk_widgets)
+vosk_wrap(vosk_content PkgConfig::THEME)
 
 vosk_library(vosk_sandbox game FOLDERS sandbox LINKS vosk_game)
 vosk_wrap(vosk_sandbox PkgConfig::HTTPLIB)

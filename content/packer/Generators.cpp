@@ -1,6 +1,7 @@
 #include "content/packer/Configuration.h"
 #include "content/packer/Layouts.h"
 #include "content/packer/Texts.h"
+#include "content/theme/Theme.h"
 
 namespace vosk::content {
 
@@ -9,6 +10,8 @@ std::vector<Generator> AllGenerators() {
         {"configuration", {"content/packer", "content/Vosk_Config.json"}, PackConfiguration},
         {"layouts", {"content/packer", "src/*.xml"}, PackLayouts},
         {"texts", {"content/packer", "content/texts"}, PackTexts},
+        ThemeGenerator(),
+        BackdropGenerator(),
     };
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "widgets/Geometry.h"
+
+namespace vosk {
+
+/// Gives the picture that drawing in call order would give, in fewer batches: quads join an earlier batch of their
+/// texture whenever nothing drawn since then lies under them. Quads that are clipped away are dropped.
+class BatchingPainter final : public Painter {
+public:
+    explicit BatchingPainter(Painter& target) : _target(target), _screen{Vec2(0), target.ScreenSize()} {}
+
+    Vec2 ScreenSize() const override { return _screen.max; }
+    void SetClip(std::optional<ClipRect> clip) override { _clip = clip; }
+    void DrawQuads(const Texture* texture, QuadMode mode, std::span<const Quad> quads) override;
+    std::span<Renderer* const> OverlayRenderers() const override { return _target.OverlayRenderers(); }
+    void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) override;
+
+    /// Hands everything collected to the target.
+    void Flush();
+
+private:
+    struct Batch {
+        const Texture* texture;
+        QuadMode mode;
+        std::optional<ClipRect> clip;
+        Box bounds;
+        /// One for each call that joined.
+        std::vector<Box> parts;
+        std::vector<Quad> quads;
+
+        bool Covers(const Box& box) const;
+    };
+
+    Batch& BatchFor(const Texture* texture, QuadMode mode, const Box& bounds, const Box& shown);
+
+    Painter& _target;
+    Box _screen;
+    std::optional<ClipRect> _clip;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace vosk
