@@ -27,8 +27,6 @@ typename Map::mapped_type ValueOr(const Map& map, std::string_view name, typenam
     return found == map.end() ? fallback : found->second;
 }
 
-Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
-
 BlendFactor ToBlendFactor(float code) {
     return static_cast<BlendFactor>(std::clamp(SaturatingCast(code), 0, int(BlendFactor::kOneMinusSrcAlpha)));
 }

@@ -12,6 +12,8 @@ namespace vosk {
 
 class Texture;
 
+inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
+
 /// A way of shading. All shaders are built in; docs/rendering.md lists them.
 struct Shader {
     enum class Blend { kByProperties, kAlpha, kAdditive };

@@ -1,5 +1,6 @@
 #include "engine/render/ModelData.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/render/gltf/Meshes.h"
 #include "engine/render/gltf/Parse.h"
 
@@ -195,6 +196,8 @@ std::shared_ptr<ModelData> ModelData::Load(std::span<const uint8_t> file, std::s
         throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
     }
 }
+
+std::shared_ptr<ModelData> ModelData::LoadAsset(AssetFile& file) { return Load(file.bytes, file.name); }
 
 std::vector<Mat4> ModelData::RestPose() const {
     std::vector<Mat4> pose;

@@ -9,6 +9,8 @@
 
 namespace vosk {
 
+struct AssetFile;
+
 struct ModelNode {
     std::string name;
     /// Always a lower index than the node's own; -1 for a root.
@@ -72,6 +74,9 @@ struct ModelData {
     /// Buffers and images that are not embedded are looked for directly in `folder`, and refused without one.
     static std::shared_ptr<ModelData> Load(std::span<const uint8_t> file, std::string_view name,
                                            const std::filesystem::path& folder = {});
+
+    static constexpr std::string_view kAssetExtensions = ".glb .gltf";
+    static std::shared_ptr<ModelData> LoadAsset(AssetFile& file);
 
     /// From each node's space to the model's, in the rest pose.
     std::vector<Mat4> RestPose() const;

@@ -1,6 +1,7 @@
 #include "engine/render/Particles.h"
 
 #include "engine/render/FramePlan.h"
+#include "engine/scene/Values.h"
 
 namespace vosk {
 namespace {
@@ -15,9 +16,14 @@ float Ramp(float value, float length) { return length > 0 ? std::min(value / len
 
 }  // namespace
 
+void ParseValue(std::string_view text, FloatRange& range) {
+    const auto ends = Parsed<Vec2>(text);
+    range = {ends.x, ends.y};
+}
+
 void Particles::Start() {
     _emitting = _burstDue = true;
-    _time = -settings.delay;
+    _time = -_settings.delay;
     _owed = 0;
     _lastPosition.reset();
 }
@@ -27,24 +33,24 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     std::erase_if(_living, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
     if (!_emitting) return;
 
-    const float duration = std::max(settings.duration, kShortestCycle);
+    const float duration = std::max(_settings.duration, kShortestCycle);
     const float before = std::max(_time, 0.0f);
     _time += seconds;
     if (_time < 0) return;
-    EmitOver((settings.loop ? _time : std::min(_time, duration)) - before, emitter);
+    EmitOver((_settings.loop ? _time : std::min(_time, duration)) - before, emitter);
     if (_time >= duration) {
-        _emitting = settings.loop;
-        _burstDue |= settings.loop;
+        _emitting = _settings.loop;
+        _burstDue |= _settings.loop;
         _time = std::fmod(_time, duration);
     }
     if (!std::exchange(_burstDue, false)) return;
-    for (int i = std::min(settings.burst, kMostParticles); i > 0; --i) Emit(0, emitter[3], emitter);
+    for (int i = std::min(_settings.burst, kMostParticles); i > 0; --i) Emit(0, emitter[3], emitter);
 }
 
 void Particles::EmitOver(float seconds, const Mat4& emitter) {
     const Vec3 position = emitter[3], previous = _lastPosition.value_or(position);
     _lastPosition = position;
-    _owed += seconds * settings.rate;
+    _owed += seconds * _settings.rate;
     const int count = std::clamp(SaturatingCast(_owed), 0, kMostParticles);
     _owed -= std::floor(_owed);
     // Spread over the step, so that a fast emitter leaves an even trail at any frame rate.
@@ -59,66 +65,66 @@ std::pair<Vec3, Vec3> Particles::DrawStartAndDirection() {
     constexpr Vec3 kUp(0, 1, 0);
     const float turn = _random.Range(0.0f, glm::two_pi<float>());
     const Vec3 outwards(std::cos(turn), 0, std::sin(turn));
-    switch (settings.emitter) {
+    switch (_settings.emitter) {
         case Emitter::kSphere: {
             const float height = _random.Range(-1.0f, 1.0f);
             const Vec3 direction = outwards * std::sqrt(1 - height * height) + kUp * height;
-            return {direction * settings.radius, direction};
+            return {direction * _settings.radius, direction};
         }
         case Emitter::kCone: {
-            const float share = std::sqrt(_random.Value()), lean = glm::radians(settings.spread) * share;
-            return {outwards * settings.radius * share, outwards * std::sin(lean) + kUp * std::cos(lean)};
+            const float share = std::sqrt(_random.Value()), lean = glm::radians(_settings.spread) * share;
+            return {outwards * _settings.radius * share, outwards * std::sin(lean) + kUp * std::cos(lean)};
         }
         case Emitter::kRing:
-            return {outwards * settings.radius, outwards};
+            return {outwards * _settings.radius, outwards};
         case Emitter::kColumn:
-            return {outwards * settings.radius, kUp};
+            return {outwards * _settings.radius, kUp};
         case Emitter::kBox:
             break;
     }
-    return {(Vec3{_random.Value(), _random.Value(), _random.Value()} - 0.5f) * settings.extent, kUp};
+    return {(Vec3{_random.Value(), _random.Value(), _random.Value()} - 0.5f) * _settings.extent, kUp};
 }
 
 void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
-    if (std::ssize(_living) >= std::min(settings.maxParticles, kMostParticles)) return;
+    if (std::ssize(_living) >= std::min(_settings.maxParticles, kMostParticles)) return;
     const auto draw = [&](FloatRange range) { return _random.Range(range.min, range.max); };
     auto [start, direction] = DrawStartAndDirection();
-    if (settings.worldSpace) {
+    if (_settings.worldSpace) {
         start = emitter * Vec4(start, 0);
         direction = emitter * Vec4(direction, 0);
     }
     const Particle particle{start,
-                            direction * draw(settings.speed),
+                            direction * draw(_settings.speed),
                             emitterPosition,
                             age,
-                            draw(settings.lifetime),
-                            draw(settings.size),
-                            draw(settings.angle),
-                            draw(settings.spin)};
+                            draw(_settings.lifetime),
+                            draw(_settings.size),
+                            draw(_settings.angle),
+                            draw(_settings.spin)};
     if (age < particle.lifetime) _living.push_back(particle);
 }
 
 Vec3 Particles::PlaceAt(const Particle& particle, float age, const Mat4& emitter) const {
-    const bool slowed = settings.drag > 0.01f;
-    const float travel = slowed ? (1 - std::exp(-settings.drag * age)) / settings.drag : age;
-    const float fall = slowed ? (age - travel) / settings.drag : age * age / 2;
+    const bool slowed = _settings.drag > 0.01f;
+    const float travel = slowed ? (1 - std::exp(-_settings.drag * age)) / _settings.drag : age;
+    const float fall = slowed ? (age - travel) / _settings.drag : age * age / 2;
 
     Vec3 offset = particle.start + particle.velocity * travel;
-    if (settings.orbit != 0) offset = glm::angleAxis(glm::radians(settings.orbit * age), Vec3(0, 1, 0)) * offset;
-    Vec3 place = settings.worldSpace ? particle.emitterPosition + offset : Vec3(emitter * Vec4(offset, 1));
-    if (settings.gravity != 0) place.y -= settings.gravity * fall * ScaleOf(emitter);
+    if (_settings.orbit != 0) offset = glm::angleAxis(glm::radians(_settings.orbit * age), Vec3(0, 1, 0)) * offset;
+    Vec3 place = _settings.worldSpace ? particle.emitterPosition + offset : Vec3(emitter * Vec4(offset, 1));
+    if (_settings.gravity != 0) place.y -= _settings.gravity * fall * ScaleOf(emitter);
     return place;
 }
 
 Rgba8 Particles::ColorAt(float progress) const {
-    const Color from = settings.startColor, to = settings.endColor.value_or(from);
-    const float fade = Ramp(progress, settings.fadeIn) * Ramp(1 - progress, settings.fadeOut);
+    const Color from = _settings.startColor, to = _settings.endColor.a < 0 ? from : _settings.endColor;
+    const float fade = Ramp(progress, _settings.fadeIn) * Ramp(1 - progress, _settings.fadeOut);
     return ToRgba8({glm::mix(from.r, to.r, progress), glm::mix(from.g, to.g, progress),
                     glm::mix(from.b, to.b, progress), glm::mix(from.a, to.a, progress) * fade});
 }
 
 Bounds Particles::WorldBounds(const Mat4& emitter) const {
-    const float growth = std::max(settings.endSize, 1.0f) * ScaleOf(emitter);
+    const float growth = std::max(_settings.endSize, 1.0f) * ScaleOf(emitter);
     Bounds bounds;
     for (const Particle& particle : _living)
         bounds.Add(PlaceAt(particle, particle.age, emitter), particle.size * growth);
@@ -128,17 +134,17 @@ Bounds Particles::WorldBounds(const Mat4& emitter) const {
 void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
     using Facing = ParticleSettings::Facing;
     const float scale = ScaleOf(emitter);
-    const bool flat = settings.facing == Facing::kUp;
+    const bool flat = _settings.facing == Facing::kUp;
     const Vec3 across = flat ? Vec3(emitter[0]) : list.Right() * scale;
     const Vec3 along = flat ? Vec3(emitter[2]) : list.Up() * scale;
 
     for (const Particle& particle : _living) {
         const float progress = particle.age / particle.lifetime;
-        const float half = particle.size * glm::mix(1.0f, settings.endSize, progress) / 2;
+        const float half = particle.size * glm::mix(1.0f, _settings.endSize, progress) / 2;
         const Vec3 place = PlaceAt(particle, particle.age, emitter);
         float angle = glm::radians(particle.angle + particle.spin * particle.age), streak = 0;
-        if (settings.facing == Facing::kVelocity) {
-            const Vec3 moved = PlaceAt(particle, particle.age + settings.stretch, emitter) - place;
+        if (_settings.facing == Facing::kVelocity) {
+            const Vec3 moved = PlaceAt(particle, particle.age + _settings.stretch, emitter) - place;
             const Vec2 onScreen(glm::dot(moved, list.Right()), glm::dot(moved, list.Up()));
             angle = std::atan2(-onScreen.x, onScreen.y);
             streak = glm::length(onScreen) / (2 * scale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/render/Mesh.h"
 #include "platform/Random.h"
@@ -14,6 +15,9 @@ struct FloatRange {
     float min = 0;
     float max = min;
 };
+
+/// From one number or two.
+void ParseValue(std::string_view text, FloatRange& range);
 
 /// docs/rendering.md explains each of these.
 struct ParticleSettings {
@@ -39,7 +43,8 @@ struct ParticleSettings {
     FloatRange spin;
     float endSize = 1;
     Color startColor;
-    std::optional<Color> endColor;
+    /// A negative alpha stands for the start colour.
+    Color endColor{1, 1, 1, -1};
     float fadeIn = 0.1f;
     float fadeOut = 0.5f;
 
@@ -55,9 +60,8 @@ struct ParticleSettings {
 /// so particles that nobody looks at cost almost nothing.
 class Particles {
 public:
-    explicit Particles(uint64_t seed) : _random(seed) {}
-
-    ParticleSettings settings;
+    /// `settings` must outlive this.
+    Particles(const ParticleSettings& settings, uint64_t seed) : _settings(settings), _random(seed) {}
 
     /// Begins the first cycle.
     void Start();
@@ -93,6 +97,7 @@ private:
     Vec3 PlaceAt(const Particle& particle, float age, const Mat4& emitter) const;
     Rgba8 ColorAt(float progress) const;
 
+    const ParticleSettings& _settings;
     RandomSource _random;
     std::vector<Particle> _living;
     bool _emitting = false;

@@ -6,6 +6,8 @@
 
 namespace vosk {
 
+struct AssetFile;
+
 struct Sampling {
     bool repeat = false;
     bool mipmaps = false;
@@ -17,6 +19,10 @@ struct Sampling {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image, Sampling sampling = {}) : _image(std::move(image)), _sampling(sampling) {}
+
+    static constexpr std::string_view kAssetExtensions = ".png .jpg";
+    /// Textures from bundles are smooth, with no mipmaps, and do not repeat.
+    static std::shared_ptr<Texture> LoadAsset(AssetFile& file);
 
     int Width() const { return _image.width; }
     int Height() const { return _image.height; }

@@ -72,6 +72,8 @@ Device::~Device() = default;
 
 bool Device::IsSoftware() const { return _state->software; }
 
+bool Device::OwnsWindow() const { return _state->ownWindow != nullptr; }
+
 void Device::DrawWorld(const FramePlan& plan, Output output, glm::ivec2 size) {
     State& state = *_state;
     state.output = output == Output::kWindow ? Destination{0, size}

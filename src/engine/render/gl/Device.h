@@ -20,6 +20,9 @@ public:
     /// Whether the processor does the rasterising.
     bool IsSoftware() const;
 
+    /// Whether it had to open a hidden window of its own.
+    bool OwnsWindow() const;
+
     /// Starts a frame.
     void DrawWorld(const FramePlan& plan, Output output, glm::ivec2 size);
     void DrawQuads(const Texture* texture, QuadMode mode, const std::optional<ClipRect>& clip,

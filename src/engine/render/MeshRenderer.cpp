@@ -1,0 +1,101 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/ModelData.h"
+
+namespace vosk {
+namespace {
+
+bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+/// A wall that fades keeps its shadow; glows, water and cloaked actors have none.
+bool ThrowsShadow(const Material& material) {
+    const Surface& surface = material.Resolve();
+    if (surface.outline != Shader::Outline::kNone || surface.color.a < surface.cutoff) return false;
+    return !surface.IsBlended() || (surface.lit && material.RenderQueue() > Material::kTransparentQueue);
+}
+
+}  // namespace
+
+void MeshRenderer::Declare(ClassInfo& type) {
+    VOSK_FIELDS(castShadows);
+    type.State(&MeshRenderer::_mesh);
+    type.Attribute("shape", &MeshRenderer::SetShape);
+}
+
+void MeshRenderer::SetMesh(MeshPtr mesh) {
+    _mesh = std::move(mesh);
+    _boundsVersion.reset();
+}
+
+void MeshRenderer::SetShape(std::string_view name) {
+    constexpr std::string_view kNames[] = {"quad", "plane", "cube"};
+    const auto found = std::find(std::begin(kNames), std::end(kNames), name);
+    if (found == std::end(kNames)) throw std::invalid_argument(fmt::format("there is no shape {}", name));
+    SetMesh(ShapeMesh(static_cast<Shape>(found - kNames)));
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    const uint32_t version = Object().TransformVersion();
+    if (std::exchange(_boundsVersion, version) != version) {
+        _worldBounds = _mesh ? _mesh->bounds.Transformed(Object().WorldMatrix()) : Bounds();
+    }
+    return _worldBounds;
+}
+
+void MeshRenderer::Place(DrawList& list, DrawItem& item) const {
+    item.firstMatrix = list.AddMatrix(Object().WorldMatrix());
+    item.mirrored = IsMirrored(Object().WorldMatrix());
+}
+
+void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
+    if (!_mesh) return;
+    DrawItem item{.mesh = _mesh.get(), .distance = list.DistanceTo(bounds.Center())};
+    Place(list, item);
+    const std::vector<MaterialPtr>& materials = SharedMaterials();
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const Material& material = *materials[i];
+        const bool extra = i >= _mesh->parts.size();
+        item.part = extra ? Mesh::Part{0, static_cast<uint32_t>(_mesh->indices.size())} : _mesh->parts[i];
+        item.surface = &material.Resolve();
+        item.queue = material.RenderQueue();
+        item.castsShadow = castShadows && !extra && ThrowsShadow(material);
+        list.items.push_back(item);
+    }
+}
+
+void SkinnedMeshRenderer::Declare(ClassInfo& type) {
+    type.State(&SkinnedMeshRenderer::_skin);
+    type.State(&SkinnedMeshRenderer::_bones);
+    type.State(&SkinnedMeshRenderer::_root);
+    type.State(&SkinnedMeshRenderer::_reach);
+}
+
+void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const Skin> skin, std::vector<Ref<SceneObject>> bones,
+                                  SceneObject& root, Bounds reach) {
+    if (bones.size() != skin->inverseBindMatrices.size() || bones.empty() || bones.size() > Skin::kMaxJoints) {
+        throw std::invalid_argument("the bones do not fit the skin");
+    }
+    _skin = std::move(skin);
+    _bones = std::move(bones);
+    _root = root;
+    _reach = reach;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    return _root ? _reach.Transformed(_root->WorldMatrix()) : MeshRenderer::WorldBounds();
+}
+
+void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {
+    if (!_root) return MeshRenderer::Place(list, item);
+    item.skinned = true;
+    item.mirrored = IsMirrored(_root->WorldMatrix());
+    item.firstMatrix = list.matrixRows.size() / 3;
+    item.matrixCount = _bones.size();
+    for (size_t i = 0; i < _bones.size(); ++i) {
+        const SceneObject* bone = _bones[i];
+        list.AddMatrix(bone ? bone->WorldMatrix() * _skin->inverseBindMatrices[i] : _root->WorldMatrix());
+    }
+}
+
+}  // namespace vosk

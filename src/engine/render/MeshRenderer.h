@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace vosk {
+
+struct DrawItem;
+struct Skin;
+
+/// Draws a mesh: part n with material n, and the whole mesh again for each further material.
+class MeshRenderer : public Renderer {
+    VOSK_COMPONENT(MeshRenderer, Renderer)
+
+public:
+    const MeshPtr& GetMesh() const { return _mesh; }
+    void SetMesh(MeshPtr mesh);
+
+    Bounds WorldBounds() const override;
+    void AddTo(DrawList& list, const Bounds& bounds) const override;
+    bool IsGeometry() const override { return true; }
+    bool CastsShadows() const override { return castShadows; }
+
+    bool castShadows = true;
+
+protected:
+    /// Adds the matrices that place the mesh, and names them in `item`.
+    virtual void Place(DrawList& list, DrawItem& item) const;
+
+private:
+    void SetShape(std::string_view name);
+
+    MeshPtr _mesh;
+    mutable Bounds _worldBounds;
+    mutable std::optional<uint32_t> _boundsVersion;
+};
+
+/// A mesh that follows bones. It is a `MeshRenderer` too.
+class SkinnedMeshRenderer : public MeshRenderer {
+    VOSK_COMPONENT(SkinnedMeshRenderer, MeshRenderer)
+
+public:
+    /// `bones` are the objects of the skin's joints. `reach`, in the space of `root`, holds the mesh in any pose, so
+    /// that culling needs no bones.
+    void SetSkin(std::shared_ptr<const Skin> skin, std::vector<Ref<SceneObject>> bones, SceneObject& root,
+                 Bounds reach);
+
+    Bounds WorldBounds() const override;
+
+private:
+    void Place(DrawList& list, DrawItem& item) const override;
+
+    std::shared_ptr<const Skin> _skin;
+    std::vector<Ref<SceneObject>> _bones;
+    Ref<SceneObject> _root;
+    Bounds _reach;
+};
+
+}  // namespace vosk

@@ -1,0 +1,67 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/render/FramePlan.h"
+#include "platform/RunState.h"
+
+namespace vosk {
+namespace {
+
+/// Particles have their own chance, so that effects never change what the game's `Random` gives.
+RunState<uint64_t> g_nextSeed;
+
+template <class F>
+F ParticleSystem::*Inherited(F ParticleSettings::*member) {
+    return member;
+}
+
+}  // namespace
+
+#define VOSK_DECLARE_SETTING(member) type.Field(#member, Inherited(&ParticleSettings::member));
+
+void ParticleSystem::Declare(ClassInfo& type) {
+    VOSK_FOR_EACH(VOSK_DECLARE_SETTING, duration, loop, delay, rate, burst, maxParticles, radius, spread, extent,
+                  lifetime, speed, size, angle, spin, endSize, startColor, endColor, fadeIn, fadeOut, gravity, drag,
+                  orbit, worldSpace, stretch);
+    type.Enum("emitter", Inherited(&ParticleSettings::emitter), {"sphere", "cone", "ring", "column", "box"});
+    type.Enum("facing", Inherited(&ParticleSettings::facing), {"camera", "up", "velocity"});
+    VOSK_FIELDS(playOnEnable);
+    VOSK_METHODS(Play, Stop, Clear);
+}
+
+ParticleSystem::ParticleSystem() : _particles(*this, ++*g_nextSeed) {}
+
+Material ParticleSystem::DefaultMaterial() const {
+    Material material("Additive");
+    material.SetTexture("_MainTex", RequireTexture("glow"));
+    return material;
+}
+
+void ParticleSystem::Play() {
+    if (!_particles.IsEmitting()) _particles.Start();
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (playOnEnable) Play();
+}
+
+void ParticleSystem::OnLateUpdate() {
+    if (IsPlaying()) _particles.Advance(Time::Delta(), Object().WorldMatrix());
+}
+
+void ParticleSystem::OnDisable() {
+    Stop();
+    Clear();
+    Renderer::OnDisable();
+}
+
+Bounds ParticleSystem::WorldBounds() const { return _particles.WorldBounds(Object().WorldMatrix()); }
+
+void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
+    if (SharedMaterials().empty()) return;
+    const size_t first = list.quadVertices.size();
+    _particles.AppendQuads(list, Object().WorldMatrix());
+    list.AddQuads(first, *SharedMaterials().front(), Object().Position());
+}
+
+}  // namespace vosk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
+
+namespace vosk {
+
+/// Emits and draws particles. Disabling it, or deactivating its object, removes them.
+class ParticleSystem : public Renderer, public ParticleSettings {
+    VOSK_COMPONENT(ParticleSystem, Renderer)
+
+public:
+    ParticleSystem();
+
+    /// Starts emitting, unless it already is.
+    void Play();
+    /// Stops emitting; the living particles play out.
+    void Stop() { _particles.StopEmitting(); }
+    void Clear() { _particles.Clear(); }
+    /// Whether it emits or still has particles.
+    bool IsPlaying() const { return _particles.IsEmitting() || _particles.Count() > 0; }
+    size_t ParticleCount() const { return _particles.Count(); }
+
+    Bounds WorldBounds() const override;
+    void AddTo(DrawList& list, const Bounds& bounds) const override;
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    bool playOnEnable = true;
+
+private:
+    Material DefaultMaterial() const override;
+
+    Particles _particles;
+};
+
+}  // namespace vosk

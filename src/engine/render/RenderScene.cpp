@@ -1,0 +1,109 @@
+#include "engine/render/RenderScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShadowFit.h"
+#include "platform/RunState.h"
+
+namespace vosk {
+namespace {
+
+RunState<RenderScene> g_scene;
+
+struct Candidate {
+    const Renderer* renderer;
+    Bounds bounds;
+};
+
+DrawList EmptyList(const Camera& camera) {
+    return {.view = camera.ViewMatrix(), .projection = camera.ProjectionMatrix()};
+}
+
+/// Adds the shadows of the renderers that are out of view, but not the renderers themselves.
+void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen) {
+    const Frustum lit(view.shadows->viewProjection);
+    std::vector<DrawItem> seen = std::exchange(view.list.items, {});
+    for (const Candidate& candidate : unseen) {
+        if (lit.Touches(candidate.bounds)) candidate.renderer->AddTo(view.list, candidate.bounds);
+    }
+    view.shadows->unseenCasters = std::exchange(view.list.items, std::move(seen));
+}
+
+ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, const FramePlan& frame,
+                  float shadowDistance) {
+    ViewPlan view{EmptyList(camera), camera.clear, ToVec4(camera.background)};
+    const Frustum frustum(view.list.projection * view.list.view);
+    std::vector<Candidate> unseenCasters;
+    Bounds seen;
+    for (const Candidate& candidate : candidates) {
+        if (!camera.ShowsLayer(candidate.renderer->Object().Layer())) continue;
+        if (frustum.Touches(candidate.bounds)) {
+            candidate.renderer->AddTo(view.list, candidate.bounds);
+            if (candidate.renderer->IsGeometry()) seen.Add(candidate.bounds);
+        } else if (candidate.renderer->CastsShadows()) {
+            unseenCasters.push_back(candidate);
+        }
+    }
+    view.list.Sort();
+    if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
+        // Rounded, or the map would change its size with every step of an actor.
+        const float floorHeight = std::floor(seen.min.y / 2) * 2;
+        view.shadows = FitShadowMap(view.list, frame.lighting.sunDirection, shadowDistance, floorHeight,
+                                    frame.quality.shadowMapSize);
+        AddUnseenCasters(view, unseenCasters);
+    }
+    return view;
+}
+
+void PlanPostProcessing(const Camera& camera, FramePlan& frame) {
+    const auto* volume = camera.postProcessing ? camera.Object().GetInChildren<PostProcessVolume>() : nullptr;
+    const bool blooms = volume && volume->IsRunning() && volume->profile.hasBloom;
+    if (!blooms) return;
+    frame.bloom = volume->profile.bloom;
+    frame.highDynamicRange = camera.allowHDR;
+}
+
+}  // namespace
+
+RenderScene& RenderScene::Get() { return *g_scene; }
+
+bool RenderScene::IsInOverlay(const SceneObject& object) const {
+    return std::any_of(overlayRoots.begin(), overlayRoots.end(),
+                       [&](const Ref<SceneObject>& root) { return root && object.IsWithin(*root); });
+}
+
+FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const {
+    std::vector<Camera*> order;
+    std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(order),
+                 [](const Camera* camera) { return camera->draws && !std::isnan(camera->depth); });
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A camera that clears the colours wipes out all before it.
+    const auto last = std::find_if(order.rbegin(), order.rend(),
+                                   [](const Camera* camera) { return camera->clear != ClearMode::kDepth; });
+    if (last != order.rend()) order.erase(order.begin(), std::prev(last.base()));
+
+    std::vector<Candidate> candidates;
+    candidates.reserve(renderers.size());
+    for (const Renderer* renderer : renderers) {
+        if (!IsInOverlay(renderer->Object())) candidates.push_back({renderer, renderer->WorldBounds()});
+    }
+
+    FramePlan frame{quality, CurrentLighting()};
+    for (const Camera* camera : order) {
+        frame.views.push_back(PlanView(*camera, candidates, frame, shadowDistance));
+        PlanPostProcessing(*camera, frame);
+    }
+    return frame;
+}
+
+DrawList RenderScene::PlanList(const Camera& camera, std::span<Renderer* const> renderers) {
+    DrawList list = EmptyList(camera);
+    for (const Renderer* renderer : renderers) {
+        if (renderer->IsRunning()) renderer->AddTo(list, renderer->WorldBounds());
+    }
+    list.Sort();
+    return list;
+}
+
+}  // namespace vosk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/FramePlan.h"
+#include "engine/scene/SceneObject.h"
+
+namespace vosk {
+
+class Camera;
+class Environment;
+class Light;
+class Renderer;
+
+/// The running components that drawing is about, each list in the order they were enabled. Internal to the renderer.
+struct RenderScene {
+    static RenderScene& Get();
+
+    /// Culls and sorts what the cameras see. A shadow distance of 0 leaves the shadows out.
+    FramePlan Plan(const Quality& quality, float shadowDistance) const;
+    /// For the overlay, which chooses its renderers itself.
+    static DrawList PlanList(const Camera& camera, std::span<Renderer* const> renderers);
+
+    bool IsInOverlay(const SceneObject& object) const;
+
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<Environment*> environments;
+    /// In no particular order.
+    std::vector<Renderer*> renderers;
+    std::vector<Ref<SceneObject>> overlayRoots;
+};
+
+}  // namespace vosk

@@ -1,0 +1,114 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/render/BuiltInTextures.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+
+namespace vosk {
+
+TexturePtr RequireTexture(std::string_view name) {
+    if (TexturePtr texture = BuiltInTexture(name)) return texture;
+    if (TexturePtr texture = Assets::Find<Texture>(name)) return texture;
+    throw std::invalid_argument(fmt::format("there is no texture {}", name));
+}
+
+void Renderer::Declare(ClassInfo& type) {
+    type.State(&Renderer::_materials);
+    type.Attribute("shader", &Renderer::SetShaderName);
+    type.Attribute("texture", &Renderer::SetTextureName);
+    type.Attribute("color", &Renderer::SetColor);
+    type.Attribute("emission", &Renderer::SetEmission);
+    type.Attribute("queue", &Renderer::SetQueue);
+}
+
+bool Renderer::MaterialList::Owns(const MaterialPtr& material) const {
+    return std::find(own.begin(), own.end(), material) != own.end();
+}
+
+Renderer::MaterialList& Renderer::MaterialList::operator=(const MaterialList& other) {
+    list = other.list;
+    own.clear();
+    for (MaterialPtr& material : list) {
+        if (other.Owns(material)) own.push_back(material = std::make_shared<Material>(*material));
+    }
+    return *this;
+}
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    std::erase(materials, nullptr);
+    std::erase_if(_materials.own,
+                  [&](const MaterialPtr& own) { return std::count(materials.begin(), materials.end(), own) == 0; });
+    _materials.list = std::move(materials);
+}
+
+const std::vector<MaterialPtr>& Renderer::Materials() {
+    for (MaterialPtr& material : _materials.list) {
+        if (!_materials.Owns(material)) _materials.own.push_back(material = std::make_shared<Material>(*material));
+    }
+    return _materials.list;
+}
+
+Material& Renderer::GetMaterial() {
+    Renderer::OnBuild();
+    return *Materials().front();
+}
+
+Material& Renderer::AttributeMaterial() {
+    Renderer::OnBuild();
+    return IsCreated() ? GetMaterial() : *_materials.list.front();
+}
+
+void Renderer::SetShaderName(std::string_view name) {
+    const Shader* shader = Shader::Find(name);
+    if (!shader) throw std::invalid_argument(fmt::format("there is no shader {}", name));
+    AttributeMaterial().SetShader(shader);
+}
+
+void Renderer::SetTextureName(std::string_view name) {
+    AttributeMaterial().SetTexture("_MainTex", RequireTexture(name));
+}
+
+void Renderer::OnBuild() {
+    if (_materials.list.empty()) _materials.list.push_back(std::make_shared<Material>(DefaultMaterial()));
+}
+
+void Renderer::OnEnable() {
+    std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
+    _sceneIndex = renderers.size();
+    renderers.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
+    renderers[_sceneIndex] = renderers.back();
+    renderers[_sceneIndex]->_sceneIndex = _sceneIndex;
+    renderers.pop_back();
+    NoteVisibility(false);
+}
+
+bool Renderer::IsVisible() const {
+    if (!IsRunning()) return false;
+    const RenderScene& scene = RenderScene::Get();
+    if (scene.IsInOverlay(Object())) return true;
+    const Bounds bounds = WorldBounds();
+    return std::any_of(scene.cameras.begin(), scene.cameras.end(), [&](const Camera* camera) {
+        return camera->draws && camera->ShowsLayer(Object().Layer()) && camera->Sees(bounds);
+    });
+}
+
+void Renderer::NoteVisibility(bool visible) {
+    if (std::exchange(_wasVisible, visible) != visible) (visible ? becameVisible : becameInvisible).Invoke(*this);
+}
+
+void Renderer::SendVisibilityNotices() {
+    std::vector<Ref<Renderer>> watched;
+    for (Renderer* renderer : RenderScene::Get().renderers) {
+        if (!renderer->becameVisible.IsEmpty() || !renderer->becameInvisible.IsEmpty()) watched.emplace_back(renderer);
+    }
+    for (const Ref<Renderer>& renderer : watched) {
+        if (renderer) renderer->NoteVisibility(renderer->IsVisible());
+    }
+}
+
+}  // namespace vosk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+struct DrawList;
+
+/// Base of everything that a camera draws. Disabling it hides it.
+class Renderer : public Component {
+    VOSK_COMPONENT(Renderer, Component)
+
+public:
+    /// Changing one of these changes every renderer that shares it.
+    const std::vector<MaterialPtr>& SharedMaterials() const { return _materials.list; }
+    /// Null entries are dropped.
+    void SetSharedMaterials(std::vector<MaterialPtr> materials);
+    /// This renderer's own materials, copied from the shared ones at the first call.
+    const std::vector<MaterialPtr>& Materials();
+    /// The first of `Materials`.
+    Material& GetMaterial();
+
+    virtual Bounds WorldBounds() const = 0;
+    /// Whether it is running and inside the view of a camera, or in the overlay. It does not depend on drawing being
+    /// on.
+    bool IsVisible() const;
+
+    /// Sent at the end of a frame in which `IsVisible` changed, and for one that is visible when first listened to.
+    Event becameVisible;
+    Event becameInvisible;
+
+    void OnBuild() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // For the renderer's own use.
+    virtual void AddTo(DrawList& list, const Bounds& bounds) const = 0;
+    /// True for a mesh, false for particles and lines.
+    virtual bool IsGeometry() const { return false; }
+    virtual bool CastsShadows() const { return false; }
+    static void SendVisibilityNotices();
+
+protected:
+    virtual Material DefaultMaterial() const { return Material(); }
+
+private:
+    struct MaterialList {
+        std::vector<MaterialPtr> list;
+        /// Those of the list that belong to this renderer alone.
+        std::vector<MaterialPtr> own;
+
+        /// A copy shares the shared materials and gets its own of the others.
+        MaterialList& operator=(const MaterialList& other);
+        bool Owns(const MaterialPtr& material) const;
+    };
+
+    /// In a layout the material that copies of the object will share; afterwards the renderer's own.
+    Material& AttributeMaterial();
+    void SetShaderName(std::string_view name);
+    void SetTextureName(std::string_view name);
+    void SetColor(Color color) { AttributeMaterial().SetColor(color); }
+    void SetEmission(Color color) { AttributeMaterial().SetColor("_EmissionColor", color); }
+    void SetQueue(int queue) { AttributeMaterial().SetRenderQueue(queue); }
+    void NoteVisibility(bool visible);
+
+    MaterialList _materials;
+    size_t _sceneIndex = 0;
+    bool _wasVisible = false;
+};
+
+/// A built-in texture or an image asset. Throws when there is neither.
+std::shared_ptr<Texture> RequireTexture(std::string_view name);
+
+}  // namespace vosk
