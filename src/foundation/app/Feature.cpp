@@ -1,0 +1,9 @@
+#include "engine/scene/Registry.h"
+#include "foundation/app/Main.h"
+#include "foundation/app/PlatformHelper.h"
+
+namespace vosk {
+
+VOSK_FEATURE(foundation_app) { registry.Add<Main, PlatformHelper>(); }
+
+}  // namespace vosk

@@ -1,0 +1,171 @@
+#include "network/Network.h"
+
+#include "foundation/app/PlatformHelper.h"
+#include "foundation/config/LoadCDNConfigJSON.h"
+#include "network/ChatClient.h"
+#include "network/ConnectUI.h"
+#include "network/PacketManager.h"
+#include "platform/Application.h"
+#include "platform/BuildSettings.h"
+#include "ui/frontend/ServerSelectUI.h"
+#include "ui/hud/MainUI.h"
+#include "ui/hud/VirtualPadUI.h"
+#include "ui/shell/WaitUI.h"
+#include "wire/ConnectionMessages.h"
+
+namespace vosk {
+namespace {
+
+void HideConnectingOverlay() {
+    if (ConnectUI::Instance) ConnectUI::Instance->Hide();
+}
+
+}  // namespace
+
+void Network::Declare(ClassInfo& type) { VOSK_METHODS(VersionError, ExitGame); }
+
+void Network::OnCreate() {
+    Object().KeepAcrossScenes();
+    _connectServerType =
+        BuildSettings::Current().live ? ConnectServerType::kRealServer : ConnectServerType::kAlphaServer;
+}
+
+void Network::OnStart() { RegisterHandlers(); }
+
+void Network::OnUpdate() {
+    CheckAttempt();
+    if (!_bConnect) return;
+    if (_step == ServerStep::eGameServerConfirm && _connection.TakePingTurn()) Send(PacketHelper::C2S_Ping_Send);
+    CheckHealth(_connection.Receive());
+}
+
+// The system may have closed the socket in the background, and only a send finds that out.
+void Network::OnResume() { Send(PacketHelper::C2S_Ping_Send); }
+
+void Network::OnQuit() {
+    _connection.Close();
+    _bConnect = false;
+}
+
+void Network::ConnectLoginServer() {
+    const LoginServerInfo* server = ServerSelectUI::Instance->GetConnectServerInfo();
+    if (!server) return LoseConnection();
+    ConnectLoginServer(*server);
+}
+
+void Network::ConnectLoginServer(const LoginServerInfo& server) {
+    ConnectSearchCharacter = false;
+    _loginServer = server;
+    Connect(ServerStep::eLoginServerConnectWait, server.ip, server.port);
+}
+
+void Network::ConnectLoginServerInfo(const LoginServerInfo& server) {
+    ConnectSearchCharacter = true;
+    Connect(ServerStep::eLoginServerConnectWait, server.ip, server.port);
+}
+
+void Network::ConnectGameServer() {
+    const int port = FindPort(ServerTypeEnum::eGameServer);
+    if (!_loginServer || port < 0) return LoseConnection();
+    Connect(ServerStep::eGameServerConnectWait, _loginServer->gip, port);
+}
+
+void Network::Connect(ServerStep step, const std::string& host, int port) {
+    PacketManager::Instance->StopWaitPacket();
+    _bConnect = false;
+    _step = step;
+    // Nobody listens on port 0, so a port out of range fails like any other attempt.
+    _connection.Open(host, std::in_range<uint16_t>(port) ? static_cast<uint16_t>(port) : 0);
+    if (ConnectUI::Instance) ConnectUI::Instance->Show();
+}
+
+void Network::CheckAttempt() {
+    using enum ServerConnection::Attempt;
+    const auto attempt = _connection.PollAttempt();
+    if (attempt == kNoNews) return;
+    HideConnectingOverlay();
+    if (attempt == kConnected) {
+        _bConnect = true;
+        if (_step == ServerStep::eLoginServerConnectWait) _step = ServerStep::eLoginServerConnect;
+        if (_step == ServerStep::eGameServerConnectWait) _step = ServerStep::eGameServerConnect;
+    } else if (!std::exchange(ConnectSearchCharacter, false) && attempt == kFailed) {
+        LoseConnection();
+    }
+}
+
+void Network::CheckHealth(ServerConnection::Health health) {
+    switch (health) {
+        case ServerConnection::Health::kGood:
+            break;
+        case ServerConnection::Health::kClosed:
+            // Says nothing yet: a server that refuses a login closes too, and its reason must stay on the screen.
+            _bConnect = false;
+            break;
+        case ServerConnection::Health::kSendFailed:
+            Shutdown();
+            if (_step == ServerStep::eLoginServerConnect) ShowNetworkDisconnectionMessageBox();
+            if (_step == ServerStep::eGameServerConfirm) ShowRestartBox();
+            break;
+        case ServerConnection::Health::kBroken:
+            LoseConnection();
+            break;
+    }
+}
+
+void Network::SendPacket(const CPacket& packet) {
+    if (!_connection.Send(packet)) LoseConnection();
+}
+
+void Network::SendPacketWaitRequest(CPacket packet) {
+    packet.SetSequenceNumber(++_packetSequenceNumber);
+    PacketManager::Instance->AddRecvWaitPacket(std::move(packet));
+}
+
+void Network::ChangeStep(ServerStep step) {
+    _step = step;
+    if (step != ServerStep::eCDNDownLoadComplete) return;
+    Shutdown();
+    // A purchase or a secret must not go out again under the next login.
+    PacketManager::Instance->ClearWaitPacket();
+}
+
+void Network::Shutdown() {
+    _connection.Close();
+    _bConnect = false;
+    if (ChatClient::Instance) ChatClient::Instance->OnDisconnect();
+}
+
+void Network::LoseConnection() {
+    Shutdown();
+    ShowNetworkDisconnectionMessageBox();
+}
+
+void Network::ShowNetworkDisconnectionMessageBox() {
+    ShowRestartBox();
+    if (VirtualPadUI::Instance) VirtualPadUI::Instance->SetAutoToggle(false);
+}
+
+void Network::ShowRestartBox() {
+    if (WaitUI::Instance) WaitUI::Instance->Hide();
+    HideConnectingOverlay();
+    MainUI::Instance->ShowRestartMessageBoxOnlyOkButton();
+}
+
+int Network::FindPort(ServerTypeEnum type) const {
+    const auto found = std::ranges::find(_gameServerInfo, static_cast<int16_t>(type), &ServerInfo::_eType);
+    return found != _gameServerInfo.end() ? static_cast<uint16_t>(found->_port) : -1;
+}
+
+void Network::VersionError() {
+    const CDNConfig* config = LoadCDNConfigJSON::Instance->GetData();
+    if (!config) return;
+    if (BuildSettings::Current().store == BuildSettings::Store::kOneStore) {
+        Application::OpenUrl(config->marketOneStoreUrl);
+    } else {
+        PlatformHelper::Instance->OpenGoogleUrl(config->marketUrl);
+    }
+}
+
+void Network::ExitGame() { Application::Quit(); }
+
+}  // namespace vosk

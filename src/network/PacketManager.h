@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/scene/Component.h"
+#include "wire/CPacket.h"
+#include "wire/PacketType.h"
+
+namespace vosk {
+
+using EventHandler = std::function<void(CPacket&)>;
+
+/// Hands each received message to its one handler, and sends the requests that wait for a reply one at a time.
+class PacketManager : public Component {
+    VOSK_COMPONENT(PacketManager, Component)
+
+public:
+    static inline Ref<PacketManager> Instance;
+
+    void OnCreate() override;
+
+    /// The first registration for a type wins, for as long as its owner lives. Usually reached through `VOSK_HANDLE`.
+    void AddPacket(PacketType type, Component& owner, EventHandler handler);
+
+    /// `method` takes the packet, or the fields that `reader` reads from it.
+    template <class... Fields, class Owner, class Method>
+    void AddPacket(PacketType type, void (*reader)(CPacket&, Fields&...), Owner* owner, Method method) {
+        AddPacket(type, *owner, [=](CPacket& packet) {
+            if constexpr (std::is_invocable_v<Method, Owner*, CPacket&>) {
+                (owner->*method)(packet);
+            } else {
+                std::apply([&](Fields&&... field) { (owner->*method)(std::move(field)...); }, Decode(reader, packet));
+            }
+        });
+    }
+
+    void RemovePacket(PacketType type) { _packetEvent.erase(type); }
+    void ClearHandler() { _packetEvent.clear(); }
+
+    /// Releases the request with the packet's sequence number, then runs the handler, if there is one.
+    void PushPacket(CPacket packet);
+
+    /// Queues a request that has its sequence number.
+    void AddRecvWaitPacket(CPacket packet);
+    /// Whether a request of this type is in flight or waits for its turn.
+    bool IsWaitPacketType(PacketType type) const;
+    /// Stops sending. The requests stay, and the next one queued starts the sending again.
+    void StopWaitPacket();
+    /// Forgets every request and hides the busy overlay.
+    void ClearWaitPacket();
+
+private:
+    struct Registration {
+        Ref<Component> owner;
+        EventHandler handler;
+    };
+
+    Routine SendAndWait();
+    bool IsQueued(int32_t sequenceNumber) const;
+
+    std::unordered_map<PacketType, Registration> _packetEvent;
+    /// In sending order.
+    std::deque<CPacket> _recvWaitPacket;
+    bool _isWait = false;
+};
+
+}  // namespace vosk
+
+/// In a component, `VOSK_HANDLE(S2C_Item_Lock);` registers its method `Recv_S2C_Item_Lock`, which takes either
+/// `(CPacket& packet)` or the message's fields: `(int16_t result, int64_t itemUID, bool isLock)`.
+#define VOSK_HANDLE(Message)                                                                                      \
+    PacketManager::Instance->AddPacket(PacketType::protocol_##Message##_Recv, PacketHelper::Message##_Recv, this, \
+                                       &Self::Recv_##Message)

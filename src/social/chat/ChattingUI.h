@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+/// The chat window and its history.
+class ChattingUI : public Component {
+    VOSK_COMPONENT(ChattingUI, Component)
+
+public:
+    static inline Ref<ChattingUI> Instance;
+
+    void AddSystemMessage(std::string_view msg);
+    void Send_BlackList();
+};
+
+}  // namespace vosk

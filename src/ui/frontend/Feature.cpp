@@ -1,0 +1,11 @@
+#include "engine/scene/Registry.h"
+#include "ui/frontend/CharacterSelectUI.h"
+#include "ui/frontend/LoginMainUI.h"
+#include "ui/frontend/LoginWaitCountUI.h"
+#include "ui/frontend/ServerSelectUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(ui_frontend) { registry.Add<ServerSelectUI, CharacterSelectUI, LoginWaitCountUI, LoginMainUI>(); }
+
+}  // namespace vosk

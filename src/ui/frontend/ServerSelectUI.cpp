@@ -1,0 +1,12 @@
+#include "ui/frontend/ServerSelectUI.h"
+
+namespace vosk {
+
+void ServerSelectUI::Declare(ClassInfo&) {}
+
+const LoginServerInfo* ServerSelectUI::GetConnectServerInfo() const {
+    VOSK_UNBUILT();
+    return nullptr;
+}
+
+}  // namespace vosk

@@ -1,0 +1,9 @@
+#include "ui/hud/VirtualPadUI.h"
+
+namespace vosk {
+
+void VirtualPadUI::Declare(ClassInfo&) {}
+
+void VirtualPadUI::SetAutoToggle(bool) { VOSK_UNBUILT(); }
+
+}  // namespace vosk

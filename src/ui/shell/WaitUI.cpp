@@ -1,0 +1,7 @@
+#include "ui/shell/WaitUI.h"
+
+namespace vosk {
+
+void WaitUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk

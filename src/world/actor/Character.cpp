@@ -1,0 +1,7 @@
+#include "world/actor/Character.h"
+
+namespace vosk {
+
+void Character::Declare(ClassInfo&) {}
+
+}  // namespace vosk

@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "world/manager/WorldManager.h"
+
+namespace vosk {
+
+VOSK_FEATURE(world_manager) { registry.Add<WorldManager>(); }
+
+}  // namespace vosk

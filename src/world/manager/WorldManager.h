@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class Character;
+
+/// The world around the player.
+class WorldManager : public Component {
+    VOSK_COMPONENT(WorldManager, Component)
+
+public:
+    static inline Ref<WorldManager> Instance;
+
+    Ref<Character> _playerCharacter;
+};
+
+}  // namespace vosk
