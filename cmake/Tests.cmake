@@ -35,3 +35,5 @@ endif()
 
 vosk_find_sources(benchmarks benchmarks)
 vosk_program(vosk-bench test SOURCES ${benchmarks} LINKS vosk_game_support benchmark::benchmark)
+# The table benchmark's baseline is a bare parse.
+vosk_wrap(vosk-bench pugixml)

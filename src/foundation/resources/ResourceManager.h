@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class BundleDownload;
+
+/// An open bundle, and the asset paths that it serves.
+struct DCBundle {
+    DCBundle(std::shared_ptr<Bundle> bundle, std::string_view resourcePath);
+
+    std::shared_ptr<Bundle> _bundle;
+    /// In lower case.
+    std::string _path;
+};
+
+/// Answers asset paths, in any letter case, from the downloaded bundles or from the package. Every answer is
+/// remembered for the rest of the run, also "not found".
+class ResourceManager : public Component {
+    VOSK_COMPONENT(ResourceManager, Component)
+
+public:
+    static inline Ref<ResourceManager> Instance;
+
+    static std::string CharacterPath() { return "BundleData/Character/Prefab/"; }
+    static std::string MonsterPath() { return CharacterPath(); }
+    static std::string NPCPath() { return CharacterPath(); }
+    static std::string DropItemPath() { return "BundleData/DropItem/Prefab/"; }
+    static std::string CharacterPartsPath() { return "BundleData/Character/Parts/"; }
+    static std::string CharacterWeaponPath() { return CharacterPartsPath(); }
+    static std::string MagicDollPath() { return "BundleData/MagicDoll/Prefab/"; }
+
+    ResourceManager();
+    ~ResourceManager() override;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Asks the first open bundle whose path occurs in `path`, and only that one, for the part after the last "/".
+    template <class T>
+    std::shared_ptr<T> RetrieveObject(std::string_view path) {
+        return std::static_pointer_cast<T>(Retrieve(path, AssetType::Of<T>(), Source::kBundles));
+    }
+
+    template <class T>
+    std::shared_ptr<T> RetrieveObjectInPackage(std::string_view path) {
+        return std::static_pointer_cast<T>(Retrieve(path, AssetType::Of<T>(), Source::kPackage));
+    }
+
+    void ReleaseObject(std::string_view path) { m_resourceMap.erase(AssetKey(path)); }
+    /// Answers are remembered under their paths in lower case.
+    bool IsContainsKey(const std::string& path) const { return m_resourceMap.contains(path); }
+    void ClearRes() { m_resourceMap.clear(); }
+
+    /// Opens the bundle of a scene, so that the scene can then be loaded by name. That of the interface scene stays
+    /// open for the whole run. After a failed download it waits for `RestartDownloadScene`.
+    Routine LoadBundleScene(std::string sceneName, bool isUIScene);
+    void RestartDownloadScene() { _sceneDownloadFailed = false; }
+    void sceneBundleUnload();
+
+    /// Where bundles are fetched from, with its closing "/".
+    void SetBundleAddress(std::string address) { _bundleAddress = std::move(address); }
+    /// Bundles are asked in the order they were added.
+    void AddBundle(DCBundle bundle) { _bundleList.push_back(std::move(bundle)); }
+
+private:
+    enum class Source { kBundles, kPackage };
+
+    struct Answer {
+        std::shared_ptr<void> asset;
+        const AssetType* type;
+    };
+
+    std::shared_ptr<void> Retrieve(std::string_view path, const AssetType& type, Source source);
+    std::shared_ptr<void> LoadFromBundles(const std::string& key, const AssetType& type) const;
+    /// The box whose button calls the named method of this component.
+    void ShowRetryBox(std::string_view method);
+
+    bool _bUseBundle = true;
+    std::string _bundleAddress;
+    std::vector<DCBundle> _bundleList;
+    std::unordered_map<std::string, Answer> m_resourceMap;
+
+    /// The one running download.
+    std::unique_ptr<BundleDownload> _www;
+    bool _sceneDownloadFailed = false;
+    std::shared_ptr<Bundle> sceneBundle;
+    std::shared_ptr<Bundle> _uiSceneBundle;
+};
+
+}  // namespace vosk
