@@ -14,3 +14,4 @@ vosk_library(vosk_wire game FOLDERS src/wire SOURCES ${VOSK_PROTOCOL_SOURCES} LI
 vosk_library(vosk_game game FOLDERS ${game_folders} LINKS vosk_widgets vosk_wire FEATURES RegisterGameFeatures)
 
 vosk_library(vosk_app game FOLDERS src/app LINKS vosk_game)
+vosk_program(vosk game SOURCES src/app/Main.cpp LINKS vosk_app)

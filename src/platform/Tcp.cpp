@@ -3,6 +3,7 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <thread>
 
 namespace vosk {
 namespace {
@@ -11,6 +12,9 @@ using asio::ip::tcp;
 
 /// Bounds one call, so that a flooding peer cannot hold up the frame.
 constexpr size_t kMaxReceive = 1 << 20;
+/// With this much unread, the system may be holding back the rest on purpose.
+constexpr size_t kBacklog = 32 << 10;
+constexpr auto kSettleLimit = std::chrono::seconds(1);
 
 // Never destroyed: that would wait for a slow name look-up at exit.
 asio::io_context& Context() {
@@ -18,15 +22,33 @@ asio::io_context& Context() {
     return *context;
 }
 
+void RunCompletions() {
+    Context().restart();
+    Context().poll();
+}
+
 }  // namespace
 
 struct TcpSocket::Native : std::enable_shared_from_this<Native> {
+    static inline std::set<Native*> open;
+
     tcp::socket socket{Context()};
     tcp::resolver resolver{Context()};
     State state = State::kConnecting;
     std::string error;
     bool hostUnknown = false;
     std::vector<uint8_t> unsent;
+    tcp::endpoint local, remote;
+    size_t bytesSent = 0, bytesReceived = 0;
+
+    bool IsAwaited() const {
+        if (state == State::kConnecting) return true;
+        const auto peer = std::ranges::find_if(
+            open, [&](const Native* other) { return other->local == remote && other->remote == local; });
+        if (peer == open.end() || (*peer)->bytesSent == bytesReceived) return false;
+        std::error_code failure;
+        return socket.available(failure) < std::min((*peer)->bytesSent - bytesReceived, kBacklog) && !failure;
+    }
 
     void Connect(const std::vector<tcp::endpoint>& endpoints) {
         asio::async_connect(socket, endpoints,
@@ -54,11 +76,14 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
         socket.set_option(tcp::no_delay(true), failure);
         socket.non_blocking(true, failure);
         if (failure) return End(State::kFailed, failure);
+        local = socket.local_endpoint(failure);
+        remote = socket.remote_endpoint(failure);
         state = State::kConnected;
     }
 
     void End(State end, std::error_code reason) {
         state = end;
+        open.erase(this);
         if (reason && reason != asio::error::eof) error = reason.message();
         unsent.clear();
         resolver.cancel();
@@ -71,13 +96,14 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
         size_t sent = 0;
         while (state == State::kConnected && sent < unsent.size() && !failure)
             sent += socket.write_some(asio::buffer(unsent) + sent, failure);
+        bytesSent += sent;
         // A broken connection is left for `Receive` to find, after the peer's last words.
         if (failure && failure != asio::error::would_block) sent = unsent.size();
         unsent.erase(unsent.begin(), unsent.begin() + static_cast<ptrdiff_t>(sent));
     }
 };
 
-TcpSocket::TcpSocket() : _native(std::make_shared<Native>()) {}
+TcpSocket::TcpSocket() : _native(std::make_shared<Native>()) { Native::open.insert(_native.get()); }
 
 TcpSocket::TcpSocket(const std::string& host, uint16_t port) : TcpSocket() {
     std::error_code notAnAddress;
@@ -88,10 +114,7 @@ TcpSocket::TcpSocket(const std::string& host, uint16_t port) : TcpSocket() {
 TcpSocket::~TcpSocket() { Close(); }
 
 TcpSocket::State TcpSocket::Poll() {
-    if (_native->state == State::kConnecting) {
-        Context().restart();
-        Context().poll();
-    }
+    if (_native->state == State::kConnecting) RunCompletions();
     _native->Flush();
     return _native->state;
 }
@@ -120,6 +143,7 @@ size_t TcpSocket::Receive(std::vector<uint8_t>& buffer) {
         buffer.insert(buffer.end(), chunk.data(), chunk.data() + count);
         total += count;
     }
+    _native->bytesReceived += total;
     if (total == 0 && failure != asio::error::would_block) _native->End(State::kClosed, failure);
     return total;
 }
@@ -127,6 +151,14 @@ size_t TcpSocket::Receive(std::vector<uint8_t>& buffer) {
 void TcpSocket::Close() {
     _native->Flush();
     if (_native->state != State::kFailed) _native->End(State::kClosed, {});
+}
+
+void TcpSocket::SettleAll() {
+    const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+    while (std::ranges::any_of(Native::open, &Native::IsAwaited) && std::chrono::steady_clock::now() < limit) {
+        RunCompletions();
+        std::this_thread::yield();
+    }
 }
 
 struct TcpListener::Native {

@@ -38,6 +38,10 @@ public:
     size_t Receive(std::vector<uint8_t>& buffer);
     void Close();
 
+    /// Waits in real time, briefly, until the connections of this process are made and what they have sent each other
+    /// has arrived, so that none is outrun by a manual clock.
+    static void SettleAll();
+
 private:
     friend class TcpListener;
     struct Native;

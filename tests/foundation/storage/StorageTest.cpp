@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "foundation/storage/Encryptor.h"
+#include "foundation/storage/GameSaveDataManager.h"
+#include "foundation/storage/SaveTypes.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace vosk {
+namespace {
+
+TEST(SaveTypes, AWrapperKeepsTheSlotItWasMadeIn) {
+    const GameSaveInt early("Gold");
+    GameSaveType::SaveSlot(3);
+    GameSaveType::LoadSlot();
+    early.Set(1);
+    GameSaveInt::SetDirect("Gold", 2);
+    SystemSaveType::Create(eSystemOption::TestOptionDisable);
+    EXPECT_EQ(Settings::GetInt("Gold"), 1);
+    EXPECT_EQ(Settings::GetInt("3_Gold"), 2);
+    EXPECT_EQ(Settings::GetInt("TestOptionDisable"), 1);
+    GameSaveType::DeleteDirect("Gold");
+    EXPECT_FALSE(GameSaveType::CheckExist("Gold"));
+    EXPECT_TRUE(early.IsExist());
+}
+
+TEST(SaveTypes, ArraysAreCommaSeparatedAndReadSafely) {
+    GameSaveCharArray(7).Set(u"AB");
+    EXPECT_EQ(Settings::GetString("7"), "65,66");
+    EXPECT_EQ(GameSaveCharArray::GetDirect(7), u"AB");
+
+    const SystemSaveIntArray list("list");
+    EXPECT_TRUE(list.Get().empty());
+    Settings::SetString("list", "-1,x,3");
+    EXPECT_EQ(list.Get(), (std::vector{-1, 0, 3}));
+    std::array<int, 2> tooShort{9, 9};
+    list.Get(tooShort);
+    EXPECT_EQ(tooShort, (std::array{-1, 0}));
+}
+
+TEST(Encryptor, IsDesOverUtf16WithTheBuildsKey) {
+    EXPECT_EQ(Encryptor::Encrypt("id"), "a2xv7Q0yJYk=");
+    for (const char* text : {"", "four", "용사😀"}) EXPECT_EQ(Encryptor::Decrypt(Encryptor::Encrypt(text)), text);
+    for (const char* damaged : {"", "not base64", "AAAA", "AAAAAAAAAAA="}) EXPECT_EQ(Encryptor::Decrypt(damaged), "");
+    BuildSettings::Current().cipherKey = "OtherKey";
+    EXPECT_NE(Encryptor::Encrypt("id"), "a2xv7Q0yJYk=");
+}
+
+TEST(GameSaveDataManager, RemembersTheLoginHiddenUntilItIsCleared) {
+    test::GameHarness game;
+    game.firstScene = "";
+    game.beforeScene = [] { SceneObject::Create("Main").Add<GameSaveDataManager>(); };
+    game.Start();
+    const auto& saved = GameSaveDataManager::Instance;
+    saved->SaveMemberInfo("wanderer", 2);
+    saved->SaveMemberInfo("", 3);
+    EXPECT_EQ(Files::Read(game.options.dataFolder / "settings").value().find("wanderer"), std::string::npos);
+
+    game.Start();
+    EXPECT_TRUE(saved->IsMember());
+    EXPECT_EQ(saved->getUserId(), "wanderer");
+    EXPECT_EQ(saved->getLoginType(), 3);
+
+    Settings::SetInt("AcceptTerms", 1);
+    saved->ClearData();
+    EXPECT_FALSE(saved->IsMember());
+    EXPECT_EQ(saved->getUserId(), "");
+    EXPECT_EQ(Settings::GetInt("AcceptTerms"), 0);
+}
+
+}  // namespace
+}  // namespace vosk
