@@ -53,6 +53,11 @@ FieldInfo& ClassInfo::AddErasedField(std::string_view name, ErasedField member, 
     return _fields.emplace_back(FieldInfo{.name = name, .kind = kind, .member = member});
 }
 
+void ClassInfo::Attribute(std::string_view name, void (*read)(Component&, std::string_view)) {
+    const auto parse = [](const FieldInfo& self, Component& target, std::string_view text) { self.read(target, text); };
+    _fields.push_back({.name = name, .read = read, .parse = parse});
+}
+
 void ClassInfo::AddMethod(std::string_view name, ErasedMethod method, decltype(MethodInfo::call) call) {
     _methods.push_back({name, method, call});
 }

@@ -43,6 +43,7 @@ struct FieldInfo {
     bool isOptional = false;
     ErasedField member = nullptr;
     ErasedMethod setter{};
+    void (*read)(Component&, std::string_view) = nullptr;
     std::vector<std::string_view> enumNames;
     void (*parse)(const FieldInfo&, Component&, std::string_view) = nullptr;
     /// False when the object lacks the component that the field wants.
@@ -187,6 +188,9 @@ public:
             detail::Call<Argument>(self.setter, target, text, nullptr);
         };
     }
+
+    /// An attribute that a function reads into a component of this class.
+    void Attribute(std::string_view name, void (*read)(Component&, std::string_view));
 
     /// A member that a copy takes over but no layout sets.
     template <class T, class F>
