@@ -8,7 +8,7 @@
 namespace vosk {
 namespace {
 
-/// The picture of an atlas. Unlike a model's texture it does not repeat.
+/// The picture of an atlas. Unlike other textures it has mipmaps, since it is mostly drawn smaller.
 struct AtlasImage {
     static constexpr std::string_view kAssetExtensions = ".png";
     static std::shared_ptr<AtlasImage> LoadAsset(AssetFile& file) {

@@ -75,6 +75,7 @@ private:
     /// The text in the box that the label was last given.
     const TextLayout& Placed();
     const TextLayout& PlacedNow();
+    Box TextArea() const;
     Vec2 UpperLeft() const;
 
     const LabelStyle* _style = nullptr;
