@@ -1,0 +1,143 @@
+#include "engine/render/Environment.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShadowFit.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace vosk::test {
+namespace {
+
+using Rendering = RenderTest;
+
+testing::AssertionResult Near(Vec3 actual, Vec3 expected) {
+    if (glm::distance(actual, expected) < 0.002f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual.x << ' ' << actual.y << ' ' << actual.z;
+}
+
+TEST_F(Rendering, CamerasConvertBetweenWorldViewportAndScreen) {
+    Load(R"(<Camera tag="MainCamera" position="1 2 3" rotation="0 90 0" scale="7" fieldOfView="90"/>
+            <Camera orthographic="true" near="-10" draws="false" cullingMask="32"/>)");
+    const Camera &world = *Camera::Main(), &flat = *Camera::ForLayer(5);
+    EXPECT_EQ(Camera::ForLayer(0), &world);
+
+    // It looks along +x, so -z is to its right.
+    const Vec3 point(10, 6.5f, -13);
+    EXPECT_TRUE(Near(world.WorldToViewportPoint(point), {1, 0.75f, 9}));
+    EXPECT_TRUE(Near(world.WorldToScreenPoint(point), {320, 135, 9}));
+    EXPECT_TRUE(Near(world.ScreenToWorldPoint({320, 135, 9}), point));
+    EXPECT_LT(world.WorldToViewportPoint({-4, 2, 3}).z, 0);
+    EXPECT_TRUE(Near(world.ScreenPointToRay({320, 135}).direction, glm::normalize(point - Vec3(1, 2, 3))));
+
+    EXPECT_TRUE(Near(flat.ViewportToWorldPoint({1, 0.75f, 9}), {16 / 9.0f, 0.5f, 9}));
+    EXPECT_TRUE(Near(flat.ScreenPointToRay({0, 0}).direction, {0, 0, 1}));
+    world.Object().SetPosition({1, 6.5f, -13});
+    EXPECT_TRUE(Near(world.WorldToViewportPoint(point), {0.5f, 0.5f, 9}));
+}
+
+TEST_F(Rendering, MaterialsAreSharedUntilARendererAsksForItsOwn) {
+    SceneObject& original = Layouts::LoadText(R"(<MeshRenderer shape="cube" color="ff0000"/>)");
+    Renderer &first = *original.Get<Renderer>(), &second = *original.Copy().Get<Renderer>();
+    EXPECT_EQ(first.SharedMaterials(), second.SharedMaterials());
+
+    Material& own = second.GetMaterial();
+    own.SetColor({0, 1, 0});
+    EXPECT_EQ(first.SharedMaterials()[0]->GetColor(), (Color{1, 0, 0}));
+
+    // Appending a material keeps the renderer's own, which a fade may be holding.
+    second.SetSharedMaterials({second.SharedMaterials()[0], std::make_shared<Material>("OutlineMask")});
+    EXPECT_EQ(second.Materials()[0].get(), &own);
+
+    const Renderer& third = *second.Object().Copy().Get<Renderer>();
+    own.SetColor({0, 0, 1});
+    EXPECT_EQ(third.SharedMaterials()[0]->GetColor(), (Color{0, 1, 0}));
+}
+
+TEST_F(Rendering, VisibilityNoticesArriveWithDrawingOff) {
+    Renderer& renderer =
+        *Load(R"(<Camera tag="MainCamera"/><MeshRenderer shape="cube" position="0 0 5"/>)").GetInChildren<Renderer>();
+    std::string notices;
+    renderer.becameVisible.Add([&] { notices += '+'; });
+    renderer.becameInvisible.Add([&] { notices += '-'; });
+    const auto after = [&](auto change) {
+        change();
+        RunFrames(2);
+        return std::exchange(notices, "");
+    };
+    EXPECT_EQ(after([] {}), "+");
+    EXPECT_EQ(after([&] { renderer.Object().SetPosition({0, 0, -5}); }), "-");
+    EXPECT_EQ(after([] { Camera::Main()->Object().SetEuler({0, 180, 0}); }), "+");
+    EXPECT_EQ(after([] { Camera::Main()->cullingMask = 2; }), "-");
+    EXPECT_EQ(after([&] { renderer.Object().SetLayer(1); }), "+");
+    EXPECT_EQ(after([&] { renderer.SetEnabled(false); }), "-");
+    EXPECT_FALSE(Window::Current());
+}
+
+TEST_F(Rendering, TheEnvironmentOfAnAddedSceneHoldsUntilItGoes) {
+    Load(R"(<Environment fog="true" fogEnd="11"/>)");
+    Graphics::SetFog(false);
+    SceneObject& added = Load(R"(<Environment fogEnd="22"/>)");
+    EXPECT_EQ(CurrentLighting().fogEnd, 22);
+    added.DestroyNow();
+    EXPECT_FALSE(Graphics::HasFog());
+    EXPECT_EQ(CurrentLighting().fogEnd, 11);
+}
+
+TEST_F(Rendering, ParticlesAreEmittedOnTimeAndWithinTheirLimit) {
+    const struct {
+        const char* attributes;
+        double seconds;
+        int count;
+    } kCases[] = {
+        {R"(rate="10" lifetime="9")", 2.06, 20},
+        {R"(rate="10" lifetime="1")", 3.06, 10},
+        {R"(rate="10" lifetime="9" loop="false" duration="0.55")", 2, 5},
+        {R"(rate="0" burst="4" lifetime="9")", 2.5, 12},
+        {R"(rate="0" burst="4" delay="0.5")", 0.4, 0},
+        {R"(rate="0" burst="4" delay="0.5")", 0.6, 4},
+        {R"(rate="0" burst="4" loop="false" duration="0")", 0.1, 4},
+        {R"(rate="1e30" maxParticles="7")", 0.1, 7},
+        {R"(playOnEnable="false")", 1, 0},
+    };
+    for (const auto& one : kCases) {
+        const auto& system =
+            *Layouts::LoadText(fmt::format("<ParticleSystem {}/>", one.attributes)).Copy().Get<ParticleSystem>();
+        RunSeconds(one.seconds);
+        EXPECT_EQ(static_cast<int>(system.ParticleCount()), one.count) << one.attributes;
+    }
+}
+
+TEST_F(Rendering, WorldSpaceParticlesStayBehindAndStoppedOnesPlayOut) {
+    SceneObject& stage =
+        Load(R"(<ParticleSystem speed="0" size="0"/><ParticleSystem speed="0" size="0" worldSpace="true"/>)");
+    const auto systems = stage.GetAllInChildren<ParticleSystem>();
+    RunSeconds(0.5);
+    for (ParticleSystem* system : systems) system->Stop();
+    stage.SetPosition({5, 0, 0});
+    EXPECT_TRUE(Near(systems[0]->WorldBounds().max, {5, 0, 0}));
+    EXPECT_TRUE(Near(systems[1]->WorldBounds().max, {0, 0, 0}));
+    RunSeconds(1.1);
+    EXPECT_FALSE(systems[0]->IsPlaying());
+}
+
+TEST_F(Rendering, ShadowTexelsStandStillWhileTheCameraMoves) {
+    Load(R"(<Camera tag="MainCamera" position="0 10 0" rotation="50 45 0"/>)");
+    const Camera& camera = *Camera::Main();
+    const auto placeInTexel = [&] {
+        const DrawList list{camera.ViewMatrix(), camera.ProjectionMatrix()};
+        const Vec4 place = FitShadowMap(list, Lighting().sunDirection, 40, 0, 1024).viewProjection * Vec4(6, 0, 6, 1);
+        EXPECT_LT(glm::length(Vec2(place)), 1);
+        return glm::fract(Vec2(place) * 512.0f);
+    };
+    const Vec2 before = placeInTexel();
+    camera.Object().SetPosition({0.731f, 10, 0.377f});
+    EXPECT_LT(glm::distance(placeInTexel(), before), 0.01f);
+}
+
+TEST_F(Rendering, UnknownAssetsAreLayoutErrors) {
+    for (const char* element : {R"(<Model source="none.glb"/>)", R"(<MeshRenderer texture="none"/>)",
+                                R"(<MeshRenderer shader="none"/>)", R"(<LineRenderer points="1 2"/>)"}) {
+        EXPECT_THROW(Load(element), std::exception) << element;
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
