@@ -10,7 +10,7 @@
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/VirtualPadUI.h"
-#include "ui/shell/WaitUI.h"
+#include "ui/notices/WaitUI.h"
 #include "wire/ConnectionMessages.h"
 
 namespace vosk {
@@ -146,7 +146,7 @@ void Network::ShowNetworkDisconnectionMessageBox() {
 }
 
 void Network::ShowRestartBox() {
-    if (WaitUI::Instance) WaitUI::Instance->Hide();
+    WaitUI::Hide();
     HideConnectingOverlay();
     MainUI::Instance->ShowRestartMessageBoxOnlyOkButton();
 }

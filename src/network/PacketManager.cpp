@@ -3,7 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Guard.h"
 #include "network/Network.h"
-#include "ui/shell/WaitUI.h"
+#include "ui/notices/WaitUI.h"
 
 namespace vosk {
 namespace {
@@ -67,7 +67,7 @@ void PacketManager::StopWaitPacket() {
 void PacketManager::ClearWaitPacket() {
     StopWaitPacket();
     _recvWaitPacket.clear();
-    if (WaitUI::Instance) WaitUI::Instance->Hide();
+    WaitUI::Hide();
 }
 
 Routine PacketManager::SendAndWait() {
@@ -75,7 +75,7 @@ Routine PacketManager::SendAndWait() {
     while (!_recvWaitPacket.empty()) {
         const int32_t number = _recvWaitPacket.front().GetSequenceNumber();
         // Shown first: a send that fails hides it again, or it would cover the disconnection box.
-        if (WaitUI::Instance) WaitUI::Instance->Show();
+        WaitUI::Show();
         Network::Instance->SendPacket(_recvWaitPacket.front());
         for (int polls = 1; IsQueued(number); ++polls) {
             if (polls == kMaxPolls) {

@@ -1,17 +1,109 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/popups/ModalPopup.h"
 
 namespace vosk {
 
-/// The general pop-up.
-class PopupMessageNormal : public Component {
-    VOSK_COMPONENT(PopupMessageNormal, Component)
+class Button;
+class ClientItemInfo;
+class CostView;
+class InputField;
+class ItemSlotUI;
+class Sprite;
+
+/// The general pop-up: a message, a question, a payment, an input, a purchase, an invitation or a registration.
+class PopupMessageNormal : public ModalPopup {
+    VOSK_COMPONENT(PopupMessageNormal, ModalPopup)
 
 public:
+    enum PopupType {
+        MessagePopup,
+        ConfirmPopup,
+        PaymentPopup,
+        InputPopup,
+        ItemBuyPopup,
+        TimerPopup,
+        ItemCollectionPopup
+    };
+    enum ActionChainType { ActionChain_None = -1, ActionChain_Confirm, ActionChain_Cancle, ActionChain_End };
+
+    using Text = std::string_view;
+    using InputAction = std::function<void(const std::string&)>;
+    using Item = std::shared_ptr<ClientItemInfo>;
+
     static inline Ref<PopupMessageNormal> Instance;
 
-    void ShowMessagePopup(std::string_view title, std::string_view contents, std::function<void()> confirm);
+    void ShowMessagePopup(Text title, Text contents, Action confirm = {});
+    void ShowMessagePopup(Text title, Text contents, Text confirmText, Action confirm);
+
+    void ShowConfirmPopup(Text title, Text contents, Action confirm, Action cancel = {});
+    void ShowConfirmPopup(Text title, Text contents, Text tip, Action confirm, Action cancel);
+    void ShowConfirmPopup(Text title, Text contents, Text tip, Text confirmText, Action confirm, Text cancelText,
+                          Action cancel);
+
+    void ShowPaymentPopup(Text title, Text contents, int32_t paymentTID, int64_t amount, Action confirm);
+    void ShowPaymentPopup(Text title, Text contents, int32_t paymentTID, int64_t amount, Text confirmText,
+                          Action confirm);
+
+    void ShowInputPopup(Text title, Text contents, InputAction confirm, Action cancel = {});
+    void ShowInputPopup(Text title, Text contents, Text placeholder, InputAction confirm, Action cancel);
+    void ShowInputPopup(Text title, Text contents, Text placeholder, Text tip, InputAction confirm, Action cancel);
+    void ShowInputPopup(Text title, Text contents, Text placeholder, Text tip, Text confirmText, InputAction confirm,
+                        Text cancelText, Action cancel);
+
+    void ShowItemBuyPopup(Text title, Text contents, const Item& item, int32_t paymentTID, int64_t amount,
+                          Action confirm);
+    void ShowItemBuyPopup(Text title, Text contents, const Item& item, int32_t paymentTID, int64_t amount,
+                          Text confirmText, Action confirm);
+
+    /// Cancels itself when the time runs out.
+    void ShowTimerPopup(Text title, Text contents, Text subContents, float seconds, Action confirm, Action cancel);
+    void ShowTimerPopup(Text title, Text contents, Text subContents, float seconds, Text confirmText, Action confirm,
+                        Text cancelText, Action cancel);
+
+    void ShowItemCollectionPopup(Text title, const Item& item, Action confirm, Action cancel);
+    void ShowItemCollectionPopup(Text title, const Item& item, Text contents, Text head, Text confirmText,
+                                 Action confirm, Text cancelText, Action cancel);
+
+    /// Adds work to a button of the request that is showing.
+    void AddChainFunc(ActionChainType eType, Action AddFuncs);
+
+    /// Asks the settings window to open at the party invitation option; that window clears it.
+    bool isSettingOpen = false;
+
+private:
+    Routine CountDown(float seconds);
+    void OnClickInpupConfirm();
+    void OnClickBtn_PartyInvite();
+
+    InputAction _actionInputConfirm;
+
+    Ref<Label> Lab_TypeA_Contents;
+    Ref<Button> Btn_TypeA_Confirm;
+
+    Ref<Label> Lab_TypeB_Contents, Lab_TypeB_Tip;
+    Ref<Button> Btn_TypeB_Confirm, Btn_TypeB_Cancel;
+
+    Ref<Label> Lab_TypeC_Contents, Lab_TypeC_Property;
+    Ref<CostView> Cost_TypeC_Price, Cost_TypeC_Owned;
+    Ref<Button> Btn_TypeC_Confirm;
+
+    Ref<Label> Lab_TypeD_Contents, Lab_TypeD_Tip;
+    Ref<InputField> Input_TypeD;
+    Ref<Button> Btn_TypeD_Confirm, Btn_TypeD_Cancel;
+
+    Ref<ItemSlotUI> _itemSlot;
+    Ref<Label> Lab_TypeR_Contents;
+    Ref<CostView> Cost_TypeR_Price, Cost_TypeR_Owned;
+    Ref<Button> Btn_TypeR_Confirm;
+
+    Ref<Label> Label_TypeT_Contents, Label_TypeT_SubContents;
+    Ref<Sprite> Sprite_TypeT_Timer;
+    Ref<Button> Btn_TypeT_Confirm, Btn_TypeT_Cancel;
+
+    Ref<ItemSlotUI> _itemSlotUI_Collection;
+    Ref<Label> Label_Collection_Name, Label_Collection_Warring, Label_Collection_Head;
+    Ref<Button> Btn_Collection_Confirm, Btn_Collection_Cancel;
 };
 
 }  // namespace vosk

@@ -4,16 +4,105 @@
 
 namespace vosk {
 
-/// The top bar, the window stack and the screen state.
+class Label;
+class Panel;
+class Sprite;
+class WindowUI;
+
+/// The top bar. It also holds the window stack and the screen state, and decides what the back key does.
 class TopInfoUI : public Component {
     VOSK_COMPONENT(TopInfoUI, Component)
 
 public:
-    enum class State { kStateNone, kServerSelectUI, kCharacterSelectUI, kCreateCharacterUI, kMainUI };
+    enum State { kStateNone, kServerSelectUI, kCharacterSelectUI, kCreateCharacterUI, kMainUI };
+
+    /// Depths of the currency strip: above a full-screen window, or below the HUD's small windows.
+    static constexpr int kSubInfoAboveWindows = 200;
+    static constexpr int kSubInfoBelowWindows = 80;
 
     static inline Ref<TopInfoUI> Instance;
 
+    void OnCreate() override;
+    void OnStart() override;
+
+    // The window stack.
+    void ShowWindow(WindowUI& winUI);
+    void HideWindow(WindowUI& winUI);
+    /// Closes the top window.
+    void HideShowWindow();
+    /// Closes every window from the top down, and forgets the earlier screens.
+    void AllHideShowWindow();
+    /// Whether any of them is open.
+    bool IsOpenWindow(const std::vector<WindowUI*>& windows) const;
+
+    // The screen state.
+    State CurrentStaet() const { return _state; }
     void ChangeState(State state, bool stateSave);
+    void OnBackButtonClick();
+    /// The back key.
+    void PressEscKey();
+
+    // What full-screen windows change; most go through `WindowUI::BeginFullScreen`.
+    void HideExpInfo();
+    void ShowExpInfo();
+    /// False while a full-screen window is open.
+    bool IsShowExpInfo() const { return Obj_Exp->IsActiveInHierarchy(); }
+    void DepthCtrl_SubInfo(int Depth);
+    void ShowSubInfo();
+    void HideSubInfo();
+
+    // The bar.
+    void Show();
+    void Hide() { SetActive(false); }
+    void ShowCharacterInfo() { Obj_CharacterInfo->SetActive(true); }
+    void HideCaracterInfo() { Obj_CharacterInfo->SetActive(false); }
+    void ShowItemEnchantUI();
+    void ShowItemEnchantResultUI();
+    void ShowRedDia(bool isActive) { Obj_RedDia->SetActive(isActive); }
+    void ShowGuildPoint(bool IsActive);
+    void ShowAndHideCharacterInfo(bool bShow);
+    void ShowAndHideTopInfo(bool bShow);
+
+    // The bar does not refresh itself: whoever changes a value calls one of these.
+    void UpdateLabel();
+    void UpdateGoldRubyLabel();
+    void UpdateLawful();
+    void UpdateStatLabel();
+    void UpdateCharacterInfoLabel();
+    void UpdateCharacterBlessInfo();
+    void SetClassIcon(std::string_view iconName);
+
+    /// Written by the guild.
+    Ref<Label> Label_GuildPoint;
+
+private:
+    void ShowServerSelection();
+    void ShowGame();
+    bool IsBackKeyBlocked() const;
+    bool CloseTopPopup();
+
+    void ToggleCharacterInfoUI();
+    void OnClick_CharacterBless();
+    void OnClick_CharacterBlessInfoClose() { Obj_CharacterBlessInfo->SetActive(false); }
+    void OnClick_Btn_RubyPlus();
+    void OnClick_Btn_Gold();
+    void OpenShop(int subTab);
+
+    State _state = kStateNone;
+    /// Oldest first.
+    std::vector<State> _prevState;
+    /// Bottom first.
+    std::vector<Ref<WindowUI>> _showWindowList;
+
+    Ref<Panel> Obj_SubInfo;
+    Ref<SceneObject> Obj_Exp, Obj_CharacterInfo, Obj_CharacterBlessInfo;
+    Ref<SceneObject> Obj_Gold, Obj_Ruby, Obj_RedDia, Obj_GuildPoint;
+    std::vector<Ref<SceneObject>> Objs_CharacterInfo, Objs_TopInfo;
+    Ref<Label> Label_Gold, Label_Ruby, Label_RedDia;
+    Ref<Label> Label_Level, Label_HP, Label_MP, Label_Exp, Label_Lawful, Label_AC, Label_MR;
+    Ref<Label> Label_BlessExpRate, Label_BlessGoldRate, Label_BlessEndTime;
+    Ref<Sprite> Sprite_Hp, Sprite_Mp, Sprite_Exp, Sprite_ClassIcon, Sprite_Lawful;
+    Ref<SceneObject> Sprite_RedDot, Sprite_CharacterBlessOn;
 };
 
 }  // namespace vosk

@@ -4,16 +4,17 @@
 
 namespace vosk {
 
-/// The busy overlay.
+/// The busy overlay. Calls are not counted, and do nothing before the interface scene exists.
 class WaitUI : public Component {
     VOSK_COMPONENT(WaitUI, Component)
 
 public:
     static inline Ref<WaitUI> Instance;
 
-    void OnCreate() override { Hide(); }
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
+    void OnCreate() override { SetActive(false); }
+
+    static void Show();
+    static void Hide();
 };
 
 }  // namespace vosk

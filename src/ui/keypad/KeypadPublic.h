@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class ClientItemInfo;
+class Label;
+class NumberPadUI;
+
+/// The window that asks for an amount. A feature that needs one holds its own: `<KeypadPublic name="_keypad"/>`.
+class KeypadPublic : public WindowUI {
+    VOSK_COMPONENT(KeypadPublic, WindowUI)
+
+public:
+    using WindowUI::Show;
+
+    void OnCreate() override { SetActive(false); }
+    void Hide() override;
+
+    /// With an item and a `maxValue` of 0, the item's count is the maximum.
+    void Show(const ClientItemInfo* item, std::function<void(int32_t)> confirm, std::function<void()> cancel,
+              int32_t startValue, int32_t maxValue);
+    void ShowLong(const ClientItemInfo* item, std::function<void(int64_t)> confirm, std::function<void()> cancel,
+                  int64_t startValue, int64_t maxValue);
+
+private:
+    void OnClickConfirm();
+    void OnClickCancel();
+
+    Ref<Label> Label_Value;
+    Ref<NumberPadUI> _numberPadUI;
+    std::function<void(int64_t)> actionConfirm;
+    std::function<void()> actionCancel;
+};
+
+}  // namespace vosk

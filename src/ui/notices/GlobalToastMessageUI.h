@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class Label;
+
+/// The banner for the server's announcements.
+class GlobalToastMessageUI : public Component {
+    VOSK_COMPONENT(GlobalToastMessageUI, Component)
+
+public:
+    static inline Ref<GlobalToastMessageUI> Instance;
+
+    void OnCreate() override;
+
+private:
+    void Recv_S2C_InGameNotice(const std::string& msg);
+
+    Ref<SceneObject> Obj_InGameNotice;
+    Ref<Label> Label_InGameNotice;
+    RoutineHandle _holdTimer;
+};
+
+}  // namespace vosk

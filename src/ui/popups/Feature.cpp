@@ -1,8 +1,0 @@
-#include "engine/scene/Registry.h"
-#include "ui/popups/PopupMessageNormal.h"
-
-namespace vosk {
-
-VOSK_FEATURE(ui_popups) { registry.Add<PopupMessageNormal>(); }
-
-}  // namespace vosk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+/// The base of every window. While it is shown it is on the window stack, whose top the back key closes.
+class WindowUI : public Component {
+    VOSK_COMPONENT(WindowUI, Component)
+
+public:
+    virtual void Show();
+    virtual void Hide();
+
+protected:
+    /// For a window that covers the screen, after `Show`: hides the experience strip, the character window and the
+    /// buff window, and lifts the currencies above it.
+    static void BeginFullScreen();
+    /// For the same window when it hides: brings the experience strip back.
+    static void EndFullScreen();
+};
+
+}  // namespace vosk
