@@ -108,7 +108,7 @@ std::vector<BundleFiles> TakeBundles(PackedFiles& files) {
 
 std::string BundleRow(size_t id, std::string_view path, std::string_view file, int32_t version, size_t size) {
     return fmt::format("<Data ID=\"{}\"{}{} Version=\"{}\" Url=\"\" Size=\"{}\"/>\n", id,
-                       XmlAttribute("ResourcePath", path), XmlAttribute("BundleFileName", file), version, size);
+                       AttributeText("ResourcePath", path), AttributeText("BundleFileName", file), version, size);
 }
 
 class Run {

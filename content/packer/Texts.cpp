@@ -61,8 +61,8 @@ std::string GameTable(const Messages& messages) {
     std::string rows;
     int id = 0;
     for (const auto& [key, text] : messages) {
-        rows +=
-            fmt::format("<GameMessage ID=\"{}\"{}{}/>\n", ++id, XmlAttribute("Name", key), XmlAttribute("text", text));
+        rows += fmt::format("<GameMessage ID=\"{}\"{}{}/>\n", ++id, AttributeText("Name", key),
+                            AttributeText("text", text));
     }
     return TableXml("InGameMessageTable", "InGameMessage", rows);
 }
@@ -79,13 +79,13 @@ void PackTexts(Pack& pack) {
         pack.Add(fmt::format("BundleData/XML/{}/InGameMessageTable.xml", language), GameTable(texts.game));
 
         const std::string_view column = language == "Indonesian" ? "Indonesia" : language;
-        for (const auto& [key, text] : texts.system) systemColumns[key] += XmlAttribute(column, text);
+        for (const auto& [key, text] : texts.system) systemColumns[key] += AttributeText(column, text);
     }
 
     std::string rows;
     int id = 0;
     for (const auto& [key, columns] : systemColumns) {
-        rows += fmt::format("<InGameSystemMessageData ID=\"{}\"{}{}/>\n", ++id, XmlAttribute("Name", key), columns);
+        rows += fmt::format("<InGameSystemMessageData ID=\"{}\"{}{}/>\n", ++id, AttributeText("Name", key), columns);
     }
     pack.AddToPackage("XMLInPackage/InGameSystemMessageTable.xml",
                       TableXml("InGameSystemMessageTable", "InGameSystemMessageDatas", rows));

@@ -4,7 +4,7 @@
 
 namespace vosk::content {
 
-std::string XmlAttribute(std::string_view name, std::string_view value) {
+std::string AttributeText(std::string_view name, std::string_view value) {
     std::string text = fmt::format(" {}=\"", name);
     for (const char c : value) {
         if (std::string_view("&<>\"\n\r\t").find(c) == std::string_view::npos) {

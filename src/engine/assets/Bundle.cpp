@@ -9,7 +9,9 @@ namespace {
 
 struct OpenBundles {
     std::shared_ptr<Bundle> package = std::make_shared<Bundle>("package", nullptr);
+    /// Newest first.
     std::vector<std::weak_ptr<Bundle>> zips;
+    Bundle* home = nullptr;
 };
 RunState<OpenBundles> opened;
 
@@ -36,7 +38,7 @@ std::shared_ptr<Bundle> Bundle::OpenFile(const std::filesystem::path& path) {
 std::shared_ptr<Bundle> Bundle::Open(std::string name, std::unique_ptr<Archive> archive) {
     auto bundle = std::make_shared<Bundle>(std::move(name), std::move(archive));
     std::erase_if(opened->zips, [](const std::weak_ptr<Bundle>& zip) { return zip.expired(); });
-    opened->zips.push_back(bundle);
+    opened->zips.insert(opened->zips.begin(), bundle);
     return bundle;
 }
 
@@ -93,9 +95,14 @@ void Assets::SetPackageFolder(const std::filesystem::path& folder) {
     opened->package = std::make_shared<Bundle>("package", Archive::OpenFolder(folder));
 }
 
+Assets::HomeScope::HomeScope(Bundle* home) : _outer(std::exchange(opened->home, home)) {}
+
+Assets::HomeScope::~HomeScope() { opened->home = _outer; }
+
 Bundle& Assets::Package() { return *opened->package; }
 
 std::shared_ptr<void> Assets::Find(std::string_view name, const AssetType& type, Bundle* home) {
+    if (!home) home = opened->home;
     if (home && home->Contains(name, type.extensions)) return home->Load(name, type);
     for (const std::weak_ptr<Bundle>& zip : opened->zips) {
         const std::shared_ptr<Bundle> bundle = zip.lock();

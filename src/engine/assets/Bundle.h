@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/assets/Asset.h"
@@ -58,13 +59,32 @@ public:
     /// Its asset names are paths below the folder: "Sounds/ClickSound".
     static Bundle& Package();
 
-    /// Looks in `home`, then in the other open bundles in the order they were opened, then in the package.
+    /// Looks in `home`, then in the other open bundles from the newest on, then in the package. While a template is
+    /// built, its bundle is the default home; a scene's bundle is the newest when the scene loads.
     /// A name with a folder is a package path; a bare one is also found in any folder of the package.
     template <class T>
     static std::shared_ptr<T> Find(std::string_view name, Bundle* home = nullptr) {
         return std::static_pointer_cast<T>(Find(name, AssetType::Of<T>(), home));
     }
     static std::shared_ptr<void> Find(std::string_view name, const AssetType& type, Bundle* home);
+
+    /// Makes a bundle the default home while it lives.
+    class HomeScope {
+    public:
+        explicit HomeScope(Bundle* home);
+        ~HomeScope();
+
+    private:
+        Bundle* _outer;
+    };
 };
+
+/// Lets a component's field hold an asset that the layout names.
+template <class T>
+    requires requires { T::kAssetExtensions; }
+void ParseValue(std::string_view name, std::shared_ptr<T>& asset) {
+    asset = Assets::Find<T>(name);
+    if (!asset) throw std::invalid_argument("there is no usable asset " + std::string(name));
+}
 
 }  // namespace vosk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+/// Walks its object to a destination at constant speed, following the ground. Where there is no navigation mesh it
+/// walks in a straight line. Agents do not avoid each other.
+class NavMeshAgent : public Component {
+    VOSK_COMPONENT(NavMeshAgent, Component)
+
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The path is there at once. A point that is not finite is ignored.
+    void SetDestination(Vec3 point);
+    /// Where the latest path ends, also after it was dropped; the position until there has been one.
+    Vec3 Destination() const { return _destination.value_or(Object().Position()); }
+    /// Jumps there and drops the path.
+    void Warp(Vec3 point);
+    void ResetPath() { _corners.clear(); }
+
+    /// Until the frame of the arrival.
+    bool HasPath() const { return !_corners.empty(); }
+    /// The next corner of the path; the position when there is none.
+    Vec3 SteeringTarget() const { return HasPath() ? _corners.back() : Object().Position(); }
+    /// Along the path, as seen from above.
+    float RemainingDistance() const;
+    /// The corners of a walk from here, both ends included. It may stop short of `point`, or be empty.
+    std::vector<Vec3> CalculatePath(Vec3 point) const;
+
+    float Speed() const { return _speed; }
+    /// In units a second. At a negative or undefined speed the agent arrives at once.
+    void SetSpeed(float speed) { _speed = speed; }
+    /// In degrees a second; 0 leaves the rotation alone.
+    void SetAngularSpeed(float speed) { _angularSpeed = speed; }
+    float Radius() const { return _radius; }
+    float Height() const { return _height; }
+
+    /// The frame's step for all agents.
+    static void MoveAll();
+
+private:
+    void Move();
+    void TurnTowards(Vec3 direction);
+
+    float _speed = 3.5f;
+    float _angularSpeed = 720;
+    float _radius = 0.5f;
+    float _height = 2;
+
+    std::optional<Vec3> _destination;
+    /// The next one is last.
+    std::vector<Vec3> _corners;
+};
+
+}  // namespace vosk
