@@ -31,7 +31,10 @@ void Label::Declare(ClassInfo& type) {
     type.State(&Label::_key);
 }
 
-Label::Label() : _style(&LabelStyle::Named("body")), _fontSize(_style->fontSize) { SetColor(_style->color); }
+Label::Label() : _style(&LabelStyle::Named("body")), _fontSize(_style->fontSize) {
+    SetDefaults(Stretch::kWidth);
+    SetColor(_style->color);
+}
 
 Label::~Label() = default;
 
