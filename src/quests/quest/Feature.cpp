@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "quests/quest/QuestLogUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(quests_quest) { registry.Add<QuestLogUI>(); }
+
+}  // namespace vosk
