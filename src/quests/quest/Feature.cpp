@@ -1,8 +1,12 @@
 #include "engine/scene/Registry.h"
+#include "quests/quest/QuestAcceptUI.h"
 #include "quests/quest/QuestLogUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(quests_quest) { registry.Add<QuestLogUI>(); }
+VOSK_FEATURE(quests_quest) {
+    registry.Add<QuestAcceptUI>();
+    registry.Add<QuestLogUI>();
+}
 
 }  // namespace vosk
