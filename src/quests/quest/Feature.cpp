@@ -1,10 +1,12 @@
 #include "engine/scene/Registry.h"
+#include "quests/quest/PopupMission.h"
 #include "quests/quest/QuestAcceptUI.h"
 #include "quests/quest/QuestLogUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(quests_quest) {
+    registry.Add<PopupMission>();
     registry.Add<QuestAcceptUI>();
     registry.Add<QuestLogUI>();
 }

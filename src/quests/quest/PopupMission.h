@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class PopupMission : public Component {
+    VOSK_COMPONENT(PopupMission, Component)
+
+public:
+    static inline Ref<PopupMission> Instance;
+    void Hide() { VOSK_UNBUILT(); }
+};
+
+inline void PopupMission::Declare(ClassInfo&) {}
+
+}  // namespace vosk
