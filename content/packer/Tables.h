@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/packer/Generator.h"
+
+namespace vosk::content {
+
+/// Publishes each table of content/tables, followed by the rows of its fragments "<Table>.<feature>.xml", in the
+/// folder of every language. The tables that are needed before the download go into the package instead.
+void PackTables(Pack& pack);
+
+}  // namespace vosk::content

@@ -1,0 +1,182 @@
+#include "engine/animation/Animation.h"
+
+#include "engine/animation/ObjectClip.h"
+#include "engine/render/Model.h"
+#include "engine/scene/RunningSet.h"
+#include "platform/RunState.h"
+
+namespace vosk {
+namespace {
+
+/// Absorbs the rounding in sums of frame times, so that a clip of n frames' length takes n frames.
+constexpr double kTimeTolerance = 1e-5;
+/// Bounds the work that an absurd speed can ask of a looping clip in one frame.
+constexpr double kMostLoopsPerFrame = 8;
+
+RunState<RunningSet<Animation>> players;
+
+Model* ModelOf(const SceneObject& object) {
+    if (Model* own = object.Get<Model>()) return own;
+    for (const SceneObject* child : object.Children()) {
+        if (Model* model = child->Get<Model>(); model && !child->Get<Animation>()) return model;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Animation::Declare(ClassInfo& type) {
+    type.Field("clip", &Self::_defaultClip);
+    type.Field("autoPlay", &Self::_autoPlay);
+    type.Field("blend", &Self::_blend);
+    type.Element("Clip", &Self::ReadClip);
+    type.State(&Self::_objectClips);
+    type.Method("PlayClip", &Self::PlayNamed);
+    type.Method("StopClip", &Self::Stop);
+}
+
+void Animation::ReadClip(const XmlNode& element) {
+    _objectClips.push_back(std::make_shared<ObjectClip>(ObjectClip::Read(element)));
+}
+
+void Animation::OnBuild() {
+    for (const auto& clip : _objectClips) {
+        for (const ObjectTrack& track : clip->tracks) track.Check(Object());
+    }
+}
+
+void Animation::OnEnable() {
+    players->Add(*this);
+    if (_autoPlay && !_defaultClip.empty() && !IsPlaying()) Play();
+}
+
+void Animation::OnDisable() {
+    players->Remove(*this);
+    Stop();
+}
+
+std::vector<Animation::ClipState>& Animation::States() const {
+    if (!_states.empty()) return _states;
+    for (const auto& clip : _objectClips) _states.push_back({&clip->timing, clip.get()});
+    _model = ModelOf(Object());
+    _modelData = _model ? _model->Data() : nullptr;
+    if (_modelData) {
+        for (const ModelClip& clip : _modelData->clips) _states.push_back({&clip, nullptr});
+    }
+    return _states;
+}
+
+Animation::ClipState* Animation::Find(std::string_view clip) const {
+    for (ClipState& state : States()) {
+        if (state.clip->name == clip) return &state;
+    }
+    return nullptr;
+}
+
+void Animation::Play() {
+    if (!States().empty()) Play(_defaultClip.empty() ? States().front().clip->name : _defaultClip);
+}
+
+void Animation::CrossFade(std::string_view clip, float seconds) {
+    ClipState* state = Find(clip);
+    if (!state || state == _playing) return;
+    Stop();
+    _playing = state;
+    _needsPose = true;
+    _blendLength = seconds;
+    _blendTime = 0;
+    _poser.BeginBlend();
+}
+
+void Animation::Stop() {
+    if (!_playing) return;
+    _playing->time = 0;
+    _playing->nextEvent = 0;
+    _playing = nullptr;
+    ++_interruptions;
+}
+
+float Animation::Length(std::string_view clip) const {
+    const ClipState* state = Find(clip);
+    return state ? state->clip->length : 0;
+}
+
+float Animation::Speed(std::string_view clip) const {
+    const ClipState* state = Find(clip);
+    return state ? state->speed : 1;
+}
+
+void Animation::SetSpeed(std::string_view clip, float speed) {
+    if (ClipState* state = Find(clip)) state->speed = speed >= 0 ? speed : 1;
+}
+
+float Animation::TimeOf(std::string_view clip) const {
+    const ClipState* state = Find(clip);
+    return state ? static_cast<float>(state->time) : 0;
+}
+
+void Animation::SetTime(std::string_view clip, float time) {
+    ClipState* state = Find(clip);
+    if (!state) return;
+    const std::vector<ClipEvent>& events = state->clip->events;
+    state->time = time > 0 ? std::min(time, state->clip->length) : 0;
+    state->nextEvent =
+        std::count_if(events.begin(), events.end(), [&](const ClipEvent& e) { return e.time < state->time; });
+    if (state != _playing) return;
+    ++_interruptions;
+    _needsPose = true;
+    _blendLength = 0;
+}
+
+void Animation::AdvanceAll() { players->Run(&Animation::Advance); }
+
+void Animation::Advance() {
+    if (!_playing) return;
+    ClipState& state = *_playing;
+    const double length = state.clip->length;
+    const float delta = Time::Delta();
+    _blendTime += delta;
+    if (delta > 0) state.time += std::min<double>(delta * state.speed, length * kMostLoopsPerFrame);
+
+    if (!SendEvents(state)) return;
+    while (state.clip->loop && length > kTimeTolerance && state.time + kTimeTolerance >= length) {
+        state.time -= length;
+        state.nextEvent = 0;
+        if (!SendEvents(state)) return;
+    }
+
+    const bool hasEnded = !state.clip->loop && state.time + kTimeTolerance >= length;
+    if (hasEnded) {
+        state.time = length;
+        _blendLength = 0;
+    }
+    const uint32_t interruptions = _interruptions;
+    Show(state, std::exchange(_needsPose, false) || hasEnded);
+    if (hasEnded && interruptions == _interruptions) Stop();
+}
+
+bool Animation::SendEvents(ClipState& state) {
+    const std::vector<ClipEvent>& events = state.clip->events;
+    const double reached = std::min<double>(state.time, state.clip->length) + kTimeTolerance;
+    const uint32_t interruptions = _interruptions;
+    while (state.nextEvent < events.size() && events[state.nextEvent].time <= reached) {
+        const ClipEvent& event = events[state.nextEvent++];
+        const std::vector<Component*> receivers = Object().Components();
+        for (Component* receiver : receivers) {
+            if (!receiver->IsDestroyed()) receiver->CallByName(event.method, event.argument, this);
+        }
+        if (interruptions != _interruptions) return false;
+    }
+    return true;
+}
+
+void Animation::Show(const ClipState& state, bool evenIfUnseen) {
+    const auto time = static_cast<float>(state.time);
+    if (state.objects) {
+        for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
+    } else if (_model && _model->Data() == _modelData && (evenIfUnseen || _model->IsVisible())) {
+        _poser.Pose(*_model, *state.clip, time, _blendTime < _blendLength ? _blendTime / _blendLength : 1);
+    }
+}
+
+}  // namespace vosk

@@ -1,0 +1,51 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/physics/Shapes.h"
+#include "platform/RunState.h"
+
+namespace vosk {
+namespace {
+
+RunState<std::vector<Collider*>> colliders;
+
+}  // namespace
+
+void Collider::Declare(ClassInfo& type) { VOSK_FIELDS(center, isTrigger); }
+
+void Collider::OnEnable() { colliders->push_back(this); }
+
+void Collider::OnDisable() { std::erase(*colliders, this); }
+
+const std::vector<Collider*>& Collider::Running() { return *colliders; }
+
+void BoxCollider::Declare(ClassInfo& type) { VOSK_FIELDS(size); }
+
+std::optional<SegmentHit> BoxCollider::Intersect(Vec3 from, Vec3 to) const { return IntersectBox(size, from, to); }
+
+void SphereCollider::Declare(ClassInfo& type) { VOSK_FIELDS(radius); }
+
+std::optional<SegmentHit> SphereCollider::Intersect(Vec3 from, Vec3 to) const {
+    return IntersectCapsule(radius, 0, from, to);
+}
+
+void CapsuleCollider::Declare(ClassInfo& type) { VOSK_FIELDS(radius, height); }
+
+Bounds CapsuleCollider::ShapeBounds() const {
+    const Vec3 half(radius, std::max(height / 2, radius), radius);
+    return {-half, half};
+}
+
+std::optional<SegmentHit> CapsuleCollider::Intersect(Vec3 from, Vec3 to) const {
+    return IntersectCapsule(radius, std::max(height - 2 * radius, 0.0f), from, to);
+}
+
+void MeshCollider::Declare(ClassInfo& type) { type.Field("source", &Self::_mesh); }
+
+Bounds MeshCollider::ShapeBounds() const { return _mesh ? _mesh->GetBounds() : Bounds(); }
+
+std::optional<SegmentHit> MeshCollider::Intersect(Vec3 from, Vec3 to) const {
+    return _mesh ? _mesh->Intersect(from, to) : std::nullopt;
+}
+
+}  // namespace vosk

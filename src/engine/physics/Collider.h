@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Bounds.h"
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class CollisionMesh;
+
+/// Where a line segment meets a shape.
+struct SegmentHit {
+    /// From 0 at the segment's start to 1 at its end.
+    float share;
+    Vec3 normal;
+};
+
+/// A shape that rays hit while it is running. Its measures are in its object's space.
+class Collider : public Component {
+    VOSK_COMPONENT(Collider, Component)
+
+public:
+    Vec3 center{0};
+    /// A trigger stops no body, but rays hit it.
+    bool isTrigger = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static const std::vector<Collider*>& Running();
+
+    /// These two measure from `center`.
+    virtual Bounds ShapeBounds() const = 0;
+    virtual std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const = 0;
+};
+
+class BoxCollider : public Collider {
+    VOSK_COMPONENT(BoxCollider, Collider)
+
+public:
+    Vec3 size{1};
+
+    Bounds ShapeBounds() const override { return {size * -0.5f, size * 0.5f}; }
+    std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+};
+
+class SphereCollider : public Collider {
+    VOSK_COMPONENT(SphereCollider, Collider)
+
+public:
+    float radius = 0.5f;
+
+    Bounds ShapeBounds() const override { return {Vec3(-radius), Vec3(radius)}; }
+    std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+};
+
+/// Upright; the height includes the caps.
+class CapsuleCollider : public Collider {
+    VOSK_COMPONENT(CapsuleCollider, Collider)
+
+public:
+    float radius = 0.5f;
+    float height = 2;
+
+    Bounds ShapeBounds() const override;
+    std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+};
+
+/// The triangles of a model file in its rest pose, hit from either side.
+class MeshCollider : public Collider {
+    VOSK_COMPONENT(MeshCollider, Collider)
+
+public:
+    void SetMesh(std::shared_ptr<CollisionMesh> mesh) { _mesh = std::move(mesh); }
+
+    Bounds ShapeBounds() const override;
+    std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+
+private:
+    std::shared_ptr<CollisionMesh> _mesh;
+};
+
+}  // namespace vosk

@@ -1,0 +1,8 @@
+#include "engine/physics/Collider.h"
+#include "engine/scene/Registry.h"
+
+namespace vosk {
+
+VOSK_FEATURE(engine_physics) { registry.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>(); }
+
+}  // namespace vosk
