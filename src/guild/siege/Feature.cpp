@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "guild/siege/SiegeUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(guild_siege) { registry.Add<SiegeUI>(); }
+
+}  // namespace vosk
