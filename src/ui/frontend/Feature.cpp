@@ -1,11 +1,15 @@
 #include "engine/scene/Registry.h"
 #include "ui/frontend/CharacterSelectUI.h"
+#include "ui/frontend/CreateCharacterUI.h"
 #include "ui/frontend/LoginMainUI.h"
 #include "ui/frontend/LoginWaitCountUI.h"
 #include "ui/frontend/ServerSelectUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(ui_frontend) { registry.Add<ServerSelectUI, CharacterSelectUI, LoginWaitCountUI, LoginMainUI>(); }
+VOSK_FEATURE(ui_frontend) {
+    registry.Add<CreateCharacterUI>();
+    registry.Add<ServerSelectUI, CharacterSelectUI, LoginWaitCountUI, LoginMainUI>();
+}
 
 }  // namespace vosk
