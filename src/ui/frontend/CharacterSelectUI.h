@@ -17,6 +17,16 @@ public:
     void AddCharacterInfo(const LightUserCharacterInfo& character);
 
     int chrSlot = 0;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
+    bool IsBlocking() const {
+        VOSK_UNBUILT();
+        return {};
+    }
+    bool HasCharacters() const {
+        VOSK_UNBUILT();
+        return {};
+    }
 };
 
 }  // namespace vosk
