@@ -18,6 +18,9 @@ public:
     void SetTempID(std::string id) { _tempID = std::move(id); }
     const std::string& Token() const { return _token; }
 
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
+
 private:
     std::string _tempID;
     std::string _token;
