@@ -15,6 +15,9 @@ public:
 
     /// The player is in the world and logged in.
     bool IsLogin = false;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
+    void PushMessageBoxExitGame() { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
