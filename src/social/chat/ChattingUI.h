@@ -13,6 +13,9 @@ public:
 
     void AddSystemMessage(std::string_view msg);
     void Send_BlackList();
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
+    void AddSystemMessage(std::string_view text) { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
