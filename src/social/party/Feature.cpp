@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "social/party/PartyUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(social_party) { registry.Add<PartyUI>(); }
+
+}  // namespace vosk
