@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class CharacterInfoUI : public WindowUI {
+    VOSK_COMPONENT(CharacterInfoUI, WindowUI)
+
+public:
+    static inline Ref<CharacterInfoUI> Instance;
+};
+
+inline void CharacterInfoUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
