@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class ShopUI : public WindowUI {
+    VOSK_COMPONENT(ShopUI, WindowUI)
+
+public:
+    static inline Ref<ShopUI> Instance;
+    void ShowContents(int mainTab, int subTab) { VOSK_UNBUILT(); }
+};
+
+inline void ShopUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
