@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "ui/settings/SettingUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(ui_settings) { registry.Add<SettingUI>(); }
+
+}  // namespace vosk
