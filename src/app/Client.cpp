@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -39,6 +40,7 @@ Client::Client(const Options& options, Output output, Registry registry) {
     Screen::SetSize(options.width, options.height);
     if (output == Output::kWindowAndSound) {
         _window.emplace(Window::Mode::kVisible);
+        Mixer::Open();
     }
     RegisterEngineFeatures(registry);
     RegisterWidgetFeatures(registry);
@@ -61,7 +63,6 @@ void Client::RunFrame() {
     Input::BeginFrame();
     HttpDownload::PollAll();
     _engine->RunFrame();
-    if (_window) _window->Present();
 }
 
 Application::Request Client::Run() {

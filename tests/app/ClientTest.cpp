@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/resources/ResourceManager.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -35,6 +36,14 @@ TEST_F(ClientRun, ARestartKeepsTheDeviceAndForgetsTheRun) {
     EXPECT_EQ(Settings::GetInt("unsaved"), 5);
     EXPECT_EQ(Device::UniqueId(), id);
     EXPECT_EQ(Clock::UnixSeconds(), test::GameHarness::kStartDate + 60);
+}
+
+TEST_F(ClientRun, TheStartupSceneLoadsFromThePackage) {
+    game.firstScene = Client::kStartupScene;
+    game.StartSandbox();
+    game.Start();
+    game.RunSeconds(1);
+    EXPECT_TRUE(ResourceManager::Instance);
 }
 
 TEST_F(ClientRun, QuittingWinsOverRestarting) {

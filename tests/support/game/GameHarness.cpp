@@ -1,5 +1,7 @@
 #include "tests/support/game/GameHarness.h"
 
+#include <thread>
+
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -15,9 +17,9 @@ int FramesIn(double seconds) { return SaturatingCast(std::ceil(seconds / GameHar
 
 }  // namespace
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(Pace pace) : _pace(pace) {
     options.dataFolder = _dataFolder.Path();
-    Clock::UseManual(kStartDate);
+    if (_pace == Pace::kManualClock) Clock::UseManual(kStartDate);
 }
 
 GameHarness::~GameHarness() {
@@ -52,8 +54,19 @@ void GameHarness::Stop() {
     // Shutting down gives the clock back to the machine, but the sandbox must not see time jump.
     const double elapsed = Clock::Now();
     _client.reset();
+    if (_pace == Pace::kRealTime) return;
     Clock::UseManual(kStartDate);
     Clock::Advance(elapsed);
+}
+
+void GameHarness::PassFrameTime() {
+    if (_pace == Pace::kManualClock) {
+        HttpDownload::SettleAll();
+        Clock::Advance(kFrameSeconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(_lastFrameTime + kFrameSeconds - Clock::Now()));
+        _lastFrameTime = Clock::Now();
+    }
 }
 
 void GameHarness::RunFrame() {
@@ -63,8 +76,7 @@ void GameHarness::RunFrame() {
         _sandbox->Step();
         TcpSocket::SettleAll();
     }
-    HttpDownload::SettleAll();
-    Clock::Advance(kFrameSeconds);
+    PassFrameTime();
     _client->RunFrame();
     TcpSocket::SettleAll();
 

@@ -26,7 +26,13 @@ public:
     /// 2027-01-15 08:00:00 UTC, a Friday. The device's time zone is UTC.
     static constexpr int64_t kStartDate = 1'800'000'000;
 
-    GameHarness();
+    enum class Pace {
+        kManualClock,
+        /// For a peer in another process, which keeps its own time.
+        kRealTime,
+    };
+
+    explicit GameHarness(Pace pace = Pace::kManualClock);
     ~GameHarness();
 
     // What each start uses.
@@ -59,10 +65,13 @@ public:
 
 private:
     void RunFrame();
+    void PassFrameTime();
 
+    Pace _pace;
     TemporaryFolder _dataFolder;
     std::unique_ptr<sandbox::Sandbox> _sandbox;
     std::vector<std::string> _openedUrls;
+    double _lastFrameTime = 0;
     uint64_t _starts = 0;
     std::optional<Client> _client;
 };
