@@ -1,7 +1,8 @@
-#include "engine/text/Dates.h"
 #include "foundation/app/PlatformHelper.h"
+#include "foundation/storage/GameSaveDataManager.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
+#include "foundation/util/SystemUtil.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/frontend/CharacterSelectUI.h"
@@ -51,6 +52,7 @@ void Network::Recv_S2C_Connect_LoginServer(CPacket& packet) {
         for (const LightUserCharacterInfo& character : characters) selection->AddCharacterInfo(character);
     }
     ServerSelectUI::Instance->SetTempID(id);
+    GameSaveDataManager::Instance->SaveMemberInfo(id, loginType);
     if (TopInfoUI::Instance) TopInfoUI::Instance->ChangeState(TopInfoUI::State::kCharacterSelectUI, true);
 }
 
@@ -63,10 +65,10 @@ void Network::ShowLoginRefusal(LoginServerResult result, int64_t blockEndTime) {
             return Popup(InGameSystemMessageTable::GetPropertyFromLanguage("eLoginServerConnect_Unregist"),
                          [] { LoginMainUI::Instance->Send_UnregistCancel(); });
         case eLoginServerConnect_Block:
-            return Popup(InGameSystemMessageTable::GetPropertyFromLanguage(
-                             "eLoginServerConnect_Block",
-                             DateTime::LocalFromSeconds(blockEndTime).ToString("yyyy-MM-dd tt hh:mm")),
-                         Quit);
+            return Popup(
+                InGameSystemMessageTable::GetPropertyFromLanguage(
+                    "eLoginServerConnect_Block", SystemUtil::DateTimeString(blockEndTime, "yyyy-MM-dd tt hh:mm")),
+                Quit);
         case eLoginServerConnect_CS:
             return Popup(InGameMessageTable::GetText("kCreateCharacter_CanNotCreate_CS"), Quit);
         case eLoginServerConnect_ServerCheck:

@@ -1,10 +1,15 @@
 #include "foundation/app/Main.h"
 
+#include "foundation/storage/GameSaveDataManager.h"
+
 namespace vosk {
 
 void Main::Declare(ClassInfo&) {}
 
-void Main::OnCreate() { Object().KeepAcrossScenes(); }
+void Main::OnCreate() {
+    Object().KeepAcrossScenes();
+    Object().Add<GameSaveDataManager>();
+}
 
 void Main::QuitGame() { VOSK_UNBUILT(); }
 
