@@ -15,7 +15,6 @@ public:
     void Send_BlackList();
     void Show() { VOSK_UNBUILT(); }
     void Hide() { VOSK_UNBUILT(); }
-    void AddSystemMessage(std::string_view text) { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
