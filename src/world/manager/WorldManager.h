@@ -14,6 +14,14 @@ public:
     static inline Ref<WorldManager> Instance;
 
     Ref<Character> _playerCharacter;
+    bool IsGachaScenePlay() const {
+        VOSK_UNBUILT();
+        return {};
+    }
+    bool IsHammerScenePlay() const {
+        VOSK_UNBUILT();
+        return {};
+    }
 };
 
 }  // namespace vosk
