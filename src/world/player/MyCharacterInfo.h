@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "wire/CharacterStatsInfo.h"
 #include "wire/UserCharacterInfo.h"
 
 namespace vosk {
@@ -18,6 +19,19 @@ public:
     void Send_C2S_ChatWorld_Move(int mapID, Vec3 pos);
 
     UserCharacterInfo _characterInfo;
+    int64_t GetGoldCount() const {
+        VOSK_UNBUILT();
+        return {};
+    }
+    int64_t GetRubyCount() const {
+        VOSK_UNBUILT();
+        return {};
+    }
+    int64_t GetRedDiaCount() const {
+        VOSK_UNBUILT();
+        return {};
+    }
+    CharacterStatsInfo _characterStatsInfo;
 };
 
 }  // namespace vosk
