@@ -5,6 +5,13 @@
 #include "platform/Input.h"
 #include "platform/RunState.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VOSK_LEAK_CHECK
+#endif
+#endif
+
 namespace vosk {
 namespace {
 
@@ -127,6 +134,10 @@ struct Window::Native {
 };
 
 Window::Window(Mode mode, const std::string& title) : _native(std::make_unique<Native>()) {
+#ifdef VOSK_LEAK_CHECK
+    // Graphics drivers keep their start-up tables for good, and are unloaded before the check could name them.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
     const auto require = [](bool succeeded) {
         if (!succeeded) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     };

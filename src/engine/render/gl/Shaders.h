@@ -27,7 +27,7 @@ uniform vec2 outlineWidth;
 out vec4 shaded;
 #if SHADOWED
 out vec3 sunlit;
-out vec3 shadowPoint;
+out vec4 shadowPoint;  // w is the fade with distance
 #endif
 #if TEXTURED
 out vec2 texel;
@@ -68,9 +68,10 @@ void main() {
     vec3 sun = shaded.rgb * sunColor * exposure * (1.7 - 0.7 * exposure);
     shaded.rgb *= ambient;
   #if SHADOWED
-    sunlit = sun * shadowShape.z * clamp(5.0 - 5.0 * depth * shadowShape.y, 0.0, 1.0);
+    sunlit = sun * shadowShape.z;
     sun -= sunlit;
-    shadowPoint = (shadowMatrix * vec4(world.xyz + facing * shadowShape.x, 1.0)).xyz * 0.5 + 0.5;
+    shadowPoint.w = 5.0 * depth * shadowShape.y - 4.0;
+    shadowPoint.xyz = (shadowMatrix * vec4(world.xyz + facing * shadowShape.x, 1.0)).xyz * 0.5 + 0.5;
   #endif
     shaded.rgb += sun;
 #endif
@@ -93,7 +94,7 @@ uniform float cutoff, shadowStep;
 in vec4 shaded;
 #if SHADOWED
 in vec3 sunlit;
-in vec3 shadowPoint;
+in vec4 shadowPoint;
 #endif
 #if TEXTURED
 in vec2 texel;
@@ -105,11 +106,14 @@ out vec4 result;
 
 void main() {
     result = shaded;
-#if SHADOWED && WIDE_SHADOWS
-    #define TAP(x, y) texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * shadowStep)
-    result.rgb += sunlit * (TAP(-1.1, -0.4) + TAP(0.4, -1.1) + TAP(1.1, 0.4) + TAP(-0.4, 1.1)) * 0.25;
-#elif SHADOWED
-    result.rgb += sunlit * texture(shadowMap, shadowPoint);
+#if SHADOWED
+  #if WIDE_SHADOWS
+    #define TAP(x, y) texture(shadowMap, shadowPoint.xyz + vec3(x, y, 0.0) * shadowStep)
+    float sun = (TAP(-1.1, -0.4) + TAP(0.4, -1.1) + TAP(1.1, 0.4) + TAP(-0.4, 1.1)) * 0.25;
+  #else
+    float sun = texture(shadowMap, shadowPoint.xyz);
+  #endif
+    result.rgb += sunlit * max(sun, min(shadowPoint.w, 1.0));
 #endif
 #if TEXTURED
     result *= texture(image, texel);
