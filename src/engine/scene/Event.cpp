@@ -17,7 +17,8 @@ bool Event::AddByName(Component& target, std::string_view call) {
         call = call.substr(0, open);
     }
     const MethodInfo* method = target.Class().FindMethod(call);
-    if (method) _handlers.push_back({.owner = target, .isOwned = true, .method = method, .argument{argument}});
+    if (method)
+        _handlers.push_back({.owner = target, .isOwned = true, .method = method, .argument = std::string(argument)});
     return method != nullptr;
 }
 
