@@ -1,3 +1,4 @@
+#include "content/art/Art.h"
 #include "content/packer/Configuration.h"
 #include "content/packer/Layouts.h"
 #include "content/packer/Tables.h"
@@ -12,6 +13,13 @@ std::vector<Generator> AllGenerators() {
         {"layouts", {"content/packer", "src/*.xml"}, PackLayouts},
         {"tables", {"content/packer", "content/tables"}, PackTables},
         {"texts", {"content/packer", "content/texts"}, PackTexts},
+        {"models", {"content/art/kit", "content/art/models", "content/theme/AtlasSheet.cpp"}, PackModels},
+        {"effects", {"content/art/kit", "content/art/models", "content/art/effects"}, PackEffects},
+        {"maps",
+         {"content/art/kit", "content/art/maps", "content/art/models/Palette.h", "content/theme/AtlasSheet.cpp",
+          "src/engine/navigation", "src/engine/scene/Layers.h"},
+         PackMaps},
+        {"sounds", {"content/art/kit/Noise.cpp", "content/art/sounds"}, PackSounds},
         ThemeGenerator(),
         BackdropGenerator(),
     };

@@ -1,0 +1,125 @@
+#include <future>
+
+#include "content/art/Art.h"
+#include "content/art/kit/Pictures.h"
+#include "content/art/kit/Snapshot.h"
+#include "content/art/maps/Scenery.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/scene/Layers.h"
+
+namespace vosk::content {
+namespace {
+
+constexpr int kMinimapPixelsPerCell = 6;
+
+std::string Text(Vec3 vector) { return fmt::format("{:.2f} {:.2f} {:.2f}", vector.x, vector.y, vector.z); }
+
+std::string Atmosphere(const Climate& climate) {
+    return fmt::format(R"(  <Light rotation="52 38 0" color="#{0:06x}" shadowStrength="{1}"/>
+  <Environment ambientSky="#{2:06x}" ambientGround="#{3:06x}" skyTop="#{4:06x}" skyHorizon="#{5:06x}" fog="true" fogColor="#{5:06x}" fogStart="{6}" fogEnd="{7}"/>
+)",
+                       climate.sun, climate.shadowStrength, climate.ambientSky, climate.ambientGround, climate.skyTop,
+                       climate.fog, climate.fogStart, climate.fogEnd);
+}
+
+std::string CameraRig(const MapPlan& plan) {
+    return fmt::format(R"(  <Object name="Main Camera_group" tag="CameraGroup" position="{}" rotation="45 0 0">
+    <Object name="Shake" class="Animation" autoPlay="false">
+      <Camera name="Main Camera" tag="MainCamera" class="PostProcessVolume" fieldOfView="40" near="1" far="{}" threshold="0.9"/>
+      <Clip name="shake">
+        <Track property="position" keys="0: 0 0 0; 0.05: 0.1 -0.16 0; 0.12: -0.08 0.1 0; 0.2: 0.04 -0.05 0; 0.3: 0 0 0"/>
+      </Clip>
+    </Object>
+  </Object>
+)",
+                       Text(OnGround(Middle(plan.start)) + Vec3(0, 12, -11.5f)), plan.climate.fogEnd);
+}
+
+void AddScene(Pack& pack, const MapPlan& plan, const Scenery& scenery, const Bytes& walkable) {
+    const auto add = [&](const std::string& suffix, FileData data) {
+        pack.AddToScene(plan.scene, plan.scene + suffix, std::move(data));
+    };
+    add(".glb", WriteGlb(scenery.chunks));
+    add(".navmesh",
+        BuildNavMesh({plan.size, plan.size, [&](int x, int z) { return walkable[x + z * plan.size] == 1; }}));
+
+    std::string xml = "<Scene>\n" + Atmosphere(plan.climate) + CameraRig(plan);
+    xml += fmt::format(R"(  <Model name="Scenery" source="{0}.glb"/>
+  <NavMesh source="{0}.navmesh"/>
+  <BoxCollider name="Ground" center="{1} -0.5 {1}" size="{2} 1 {2}"/>
+)",
+                       plan.scene, plan.size / 2, plan.size + 2 * kMapMargin);
+    for (size_t i = 0; i < scenery.structures.size(); ++i) {
+        const Extent bounds = scenery.structures[i].Bounds();
+        add(fmt::format("_{}.glb", i), WriteGlb({{"Walls", scenery.structures[i]}}));
+        xml += fmt::format(
+            R"(  <Model name="Structure" source="{}_{}.glb" layer="{}" class="BoxCollider" center="{}" size="{}"/>)"
+            "\n",
+            plan.scene, i, kWallObjectLayer, Text(bounds.Centre()), Text(bounds.Size()));
+    }
+    for (const auto& [effect, position] : plan.ambience)
+        xml += fmt::format("  <Include file=\"{}.xml\" position=\"{}\"/>\n", effect, Text(position));
+    add(".xml", xml + "</Scene>\n");
+}
+
+Image Minimap(const MapPlan& plan, const Scenery& scenery) {
+    Shape all = Box({plan.size, 0.1f, plan.size}, plan.climate.fog).At({plan.size / 2, -2, plan.size / 2});
+    for (const NamedShape& chunk : scenery.chunks) all += chunk.shape;
+    for (const Shape& structure : scenery.structures) all += structure;
+    const int pixels = plan.size * kMinimapPixelsPerCell;
+    return Snapshot(all.Turn({-90, 0, 0}), Vec2(0), Vec2(plan.size), pixels, pixels);
+}
+
+std::string Places(const MapPlan& plan) {
+    const auto at = [](Cell cell) { return fmt::format(R"(x="{}" z="{}")", cell.x, cell.y); };
+    std::string xml = fmt::format("  <Map id=\"{}\" scene=\"{}\" {}>\n", plan.id, plan.scene, at(plan.start));
+    for (const auto& [id, cell] : plan.npcs) xml += fmt::format("    <Npc id=\"{}\" {}/>\n", id, at(cell));
+    for (const auto& [npc, cell, map, arrival] : plan.gates) {
+        xml += fmt::format("    <Portal id=\"{}\" {} toMap=\"{}\" toX=\"{}\" toZ=\"{}\"/>\n", npc, at(cell), map,
+                           arrival.x, arrival.y);
+    }
+    for (const auto& [monster, cell, radius, count] : plan.lairs)
+        xml +=
+            fmt::format("    <Monsters id=\"{}\" {} radius=\"{}\" count=\"{}\"/>\n", monster, at(cell), radius, count);
+    return xml + "  </Map>\n";
+}
+
+struct BakedMap {
+    int id;
+    Pack pack;
+    Image minimap;
+    std::string places;
+};
+
+BakedMap Bake(MapPlan (*recipe)(), const std::filesystem::path& root) {
+    const MapPlan plan = recipe();
+    const Scenery scenery = BuildScenery(plan);
+    const Bytes walkable = WalkCells(plan);
+    Pack pack(root);
+    AddScene(pack, plan, scenery, walkable);
+    pack.Add(fmt::format("BundleData/ZoneData/MC_{}.bytes", plan.id), walkable);
+    pack.Add(fmt::format("BundleData/ZoneData/MC_{}_Z.bytes", plan.id), SafeCells(plan));
+    return {plan.id, std::move(pack), Minimap(plan, scenery), Places(plan)};
+}
+
+}  // namespace
+
+void PackMaps(Pack& pack) {
+    std::vector<std::future<BakedMap>> baking;
+    for (auto recipe : {Town, Field, Dungeon})
+        baking.push_back(std::async(std::launch::async, Bake, recipe, pack.Root()));
+
+    std::map<std::string, Image> minimaps;
+    std::string places = "<Places>\n";
+    for (auto& future : baking) {
+        BakedMap map = future.get();
+        pack.Files().merge(map.pack.Files());
+        minimaps[std::to_string(map.id)] = std::move(map.minimap);
+        places += map.places;
+    }
+    AddAtlas(pack, "Minimaps", minimaps);
+    pack.AddToSite("Places.xml", places + "</Places>\n");
+    pack.AddToPackage("layouts/Empty.xml", "<Scene/>\n");
+}
+
+}  // namespace vosk::content
