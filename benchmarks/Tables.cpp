@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <pugixml.hpp>
 
 #include "benchmarks/Ratio.h"
@@ -26,9 +28,18 @@ std::string ItemFile(int rows) {
     return text + "</Items></ItemTable>";
 }
 
+/// The client loads its tables once, into memory that it has not touched yet. Left alone, the allocator would keep
+/// some rounds' memory and return that of others, and the page faults would land on either side by chance.
+void ReturnFreeMemory(benchmark::State& state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 void Load(benchmark::State& state, int rows) {
     const std::string text = ItemFile(rows);
     for (auto _ : state) {
+        ReturnFreeMemory(state);
         TableSet tables;
         if (!TableCatalog::Load(tables, "ItemTable", text)) state.SkipWithError("the table was refused");
     }
@@ -37,6 +48,7 @@ void Load(benchmark::State& state, int rows) {
 void ParseOnly(benchmark::State& state, int rows) {
     const std::string text = ItemFile(rows);
     for (auto _ : state) {
+        ReturnFreeMemory(state);
         pugi::xml_document document;
         if (!document.load_buffer(text.data(), text.size())) state.SkipWithError("the text was refused");
     }

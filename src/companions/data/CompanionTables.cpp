@@ -3,6 +3,7 @@
 #include "foundation/tables/InGameMessageTable.h"
 #include "items/data/GradeText.h"
 #include "world/player/CharacterTable.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
 
@@ -13,7 +14,7 @@ std::string CompanionTableData::GetColorName() const {
 
 std::string TransformTableData::GetResPath(int32_t classID) const {
     // The class-bound card types are numbered like the classes.
-    const bool forAnyClass = TransformClassType == TransformClassType_Public;
+    const bool forAnyClass = TransformClassType == TransformClassType_Public && MyCharacterInfo::Instance;
     switch (forAnyClass ? classID : TransformClassType) {
         case eCharacterID_Knight:
             return Res01;

@@ -3,6 +3,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleDownload.h"
 #include "foundation/resources/BundleTable.h"
+#include "foundation/tables/InGameSystemMessageTable.h"
+#include "ui/popups/MessageBoxUI.h"
 
 namespace vosk {
 
@@ -82,6 +84,10 @@ void ResourceManager::sceneBundleUnload() {
     sceneBundle.reset();
 }
 
-void ResourceManager::ShowRetryBox(std::string_view) { VOSK_UNBUILT(); }
+void ResourceManager::ShowRetryBox(const std::string& method) {
+    if (!MessageBoxUI::Instance) return;
+    const std::string& text = InGameSystemMessageTable::GetPropertyFromLanguage("CDNDownloadRestart");
+    MessageBoxUI::Instance->PushMessageBox(text, this, method);
+}
 
 }  // namespace vosk

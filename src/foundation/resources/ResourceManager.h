@@ -81,7 +81,7 @@ private:
     std::shared_ptr<void> Retrieve(std::string_view path, const AssetType& type, Source source);
     std::shared_ptr<void> LoadFromBundles(const std::string& key, const AssetType& type) const;
     /// The box whose button calls the named method of this component.
-    void ShowRetryBox(std::string_view method);
+    void ShowRetryBox(const std::string& method);
 
     bool _bUseBundle = true;
     std::string _bundleAddress;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "foundation/util/ColorString.h"
 
 namespace vosk {
 
 /// The text in the colour markup of an item grade.
-std::string InGradeColor(int grade, std::string_view text);
+inline std::string InGradeColor(int grade, const std::string& text) {
+    return ColorString::GetItemGradeColor(grade) + text + "[-]";
+}
 
 }  // namespace vosk

@@ -3,6 +3,7 @@
 #include "combat/skills/SkillTable.h"
 #include "companions/collection/CompanionCollectionTables.h"
 #include "companions/data/CompanionTables.h"
+#include "engine/scene/Engine.h"
 #include "foundation/tables/PrologueTable.h"
 #include "items/data/ItemTable.h"
 #include "maps/raid/BossRaidTable.h"
@@ -18,6 +19,7 @@
 #include "upgrades/crafting/ItemCreateTables.h"
 #include "upgrades/gems/GemTables.h"
 #include "upgrades/grace/GraceTables.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
 
@@ -189,6 +191,9 @@ TEST(CompanionRows, NamesModelsAndCollections) {
               "ID='3' Name='Wolf' TransformClassType='TransformClassType_None' Res01='n'"});
     EXPECT_EQ(TransformTable::GetProperty(1)->GetColorName(), "[79e94a]Blessed Wolf[-]");
     EXPECT_EQ(TransformTable::GetProperty(2)->GetColorName(), "[639eff]Wolf[-]");
+    EXPECT_EQ(TransformTable::GetProperty(1)->GetResPath(2), "");
+    const Engine engine{Registry()};
+    SceneObject::Create("Player").Add<MyCharacterInfo>();
     EXPECT_EQ(TransformTable::GetProperty(1)->GetResPath(2), "b");
     EXPECT_EQ(TransformTable::GetProperty(1)->GetResPath(4), "");
     EXPECT_EQ(TransformTable::GetProperty(2)->GetResPath(3), "k");
