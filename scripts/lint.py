@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the format of the C++ sources, and that includes point only down the layers."""
 
+import functools
 import os
 import re
 import subprocess
@@ -24,17 +25,18 @@ BELOW = {
 }
 NOT_IN_SANDBOX = {"platform/Window.h", "platform/Input.h"}
 
-# The layers whose sources (never their headers) may include each library. The system's own headers are platform's.
+# The layers that may see each library. The system's own headers are platform's.
 LIBRARIES = {
     r"SDL.*": {"platform", "engine"},
     r"GLES3/.*|tiny_gltf\.h|stb.*|ft2build\.h|freetype/.*|hb.*|fontconfig/.*|unicode/.*": {"engine", "content"},
     r"(recastnavigation/)?(Recast|Detour).*|bt.*|Bullet.*|LinearMath/.*|pugixml\.hpp|zip\.h": {"engine", "content"},
     r"nlohmann/.*": {"engine", "content", "sandbox"},
     r"CLI/.*": {"platform", "content", "sandbox"},
+    r"librsvg/.*|glib\.h|cairo.*": {"content"},
     r"httplib\.h": {"sandbox"},
     r".*": {"platform"},
 }
-EVERYWHERE = re.compile(r"[a-z_]+|glm/.*|fmt/.*")
+EVERYWHERE = re.compile(r"[a-z_]+|cxxabi\.h|glm/.*|fmt/.*")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
@@ -43,25 +45,34 @@ def layer_of(path):
     return "game" if folder in GAME_FOLDERS else folder
 
 
-def include_fault(path, bracket, header):
-    layer = layer_of(path)
-    if bracket == '"':
-        target = layer_of(header)
-        if target != layer and target not in BELOW[layer] or layer == "sandbox" and header in NOT_IN_SANDBOX:
-            return f"{layer} may not include {header}"
-    elif not EVERYWHERE.fullmatch(header):
-        owners = next(layers for pattern, layers in LIBRARIES.items() if re.fullmatch(pattern, header))
-        if layer not in owners or not path.endswith(".cpp"):
-            return f"<{header}> belongs in a .cpp file of {' or '.join(sorted(owners))}"
-    return None
+@functools.cache
+def includes_of(path):
+    """(line number, bracket, header) for each include."""
+    lines = enumerate((ROOT / path).read_text().splitlines(), 1)
+    return [(number, *include.groups()) for number, line in lines if (include := INCLUDE.match(line))]
+
+
+@functools.cache
+def libraries_behind(bracket, header):
+    """The third-party headers that an include brings in, also through headers of ours."""
+    if bracket == "<":
+        return set() if EVERYWHERE.fullmatch(header) else {header}
+    paths = [path for path in (f"src/{header}", header) if (ROOT / path).is_file()]
+    return {library for path in paths for _, *include in includes_of(path) for library in libraries_behind(*include)}
 
 
 def layering_faults(path):
-    if layer_of(path) not in BELOW:
+    layer = layer_of(path)
+    if layer not in BELOW:
         return
-    for number, line in enumerate((ROOT / path).read_text().splitlines(), 1):
-        if (include := INCLUDE.match(line)) and (fault := include_fault(path, *include.groups())):
-            yield f"{path}:{number}: {fault}"
+    for number, bracket, header in includes_of(path):
+        points_up = bracket == '"' and layer_of(header) not in BELOW[layer] | {layer}
+        if points_up or layer == "sandbox" and header in NOT_IN_SANDBOX:
+            yield f"{path}:{number}: {layer} may not include {header}"
+        for library in sorted(libraries_behind(bracket, header)):
+            owners = next(layers for pattern, layers in LIBRARIES.items() if re.fullmatch(pattern, library))
+            if layer not in owners:
+                yield f"{path}:{number}: <{library}> is only for {' and '.join(sorted(owners))}"
 
 
 def format_faults(path):
