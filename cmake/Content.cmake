@@ -5,7 +5,7 @@ vosk_library(vosk_sandbox game FOLDERS sandbox LINKS vosk_game)
 vosk_wrap(vosk_sandbox PkgConfig::HTTPLIB)
 vosk_program(vosk-sandbox game SOURCES sandbox/Main.cpp LINKS vosk_sandbox)
 
-option(VOSK_LENIENT_CONTENT "Let the packer warn of dangling references instead of refusing them" ${CMAKE_EXPORT_COMPILE_COMMANDS})
+option(VOSK_LENIENT_CONTENT "Let the packer warn of dangling references instead of refusing them" OFF)
 
 vosk_program(vosk-pack game SOURCES content/packer/Main.cpp LINKS vosk_content)
 set_source_files_properties(content/packer/Main.cpp PROPERTIES COMPILE_DEFINITIONS

@@ -16,7 +16,7 @@ constexpr float kLongestEdge = 12;
 constexpr float kOutlineError = 0.6f;
 constexpr float kHeightSampleDistance = 1;
 constexpr float kHeightError = 0.06f;
-constexpr int kMergedRegionCells = 400;
+constexpr int kBlockSamples = 16;
 constexpr int kLargestSide = 4096;
 
 template <class T>
@@ -78,16 +78,61 @@ NavMeshFile ToFile(const rcPolyMesh& mesh, const rcPolyMeshDetail& detail) {
     return file;
 }
 
-}  // namespace
+void SplitAtWatersheds(rcContext& context, rcCompactHeightfield& open) {
+    Require(rcBuildDistanceField(&context, open) && rcBuildRegions(&context, open, 0, 0, 0));
+}
 
-std::vector<uint8_t> BuildNavMesh(std::span<const Vec3> vertices, std::span<const int> indices,
-                                  const NavMeshSettings& settings) {
+/// The span that a step leads to, when it is ground that belongs to no region yet.
+rcCompactSpan* FreeNeighbour(rcCompactHeightfield& open, const rcCompactSpan& span, int x, int z, int direction) {
+    if (rcGetCon(span, direction) == RC_NOT_CONNECTED) return nullptr;
+    const int cell = x + rcGetDirOffsetX(direction) + (z + rcGetDirOffsetY(direction)) * open.width;
+    rcCompactSpan& next = open.spans[open.cells[cell].index + rcGetCon(span, direction)];
+    return next.reg == 0 ? &next : nullptr;
+}
+
+/// Grows a region from one span, first along x and then by whole rows, up to the edges of its block.
+void ClaimRectangle(rcCompactHeightfield& open, rcCompactSpan& corner, int x, int z) {
+    constexpr int kAlongZ = 1, kAlongX = 2;
+    // The samples begin one before the first cell.
+    const auto endsBlock = [](int sample) { return sample % kBlockSamples == 0; };
+    std::vector<rcCompactSpan*> row{&corner};
+    for (int last = x; !endsBlock(last); ++last) {
+        rcCompactSpan* next = FreeNeighbour(open, *row.back(), last, z, kAlongX);
+        if (!next) break;
+        row.push_back(next);
+    }
+
+    Require(++open.maxRegions < RC_BORDER_REG);
+    for (bool isWhole = true; isWhole; ++z) {
+        isWhole = !endsBlock(z);
+        for (int i = 0; i < std::ssize(row); ++i) {
+            row[i]->reg = open.maxRegions;
+            row[i] = FreeNeighbour(open, *row[i], x + i, z, kAlongZ);
+            isWhole = isWhole && row[i];
+        }
+    }
+}
+
+/// For a grid. The outlines of other shapes are simplified, which now and then loses a cell beside an obstacle.
+void SplitIntoRectangles(rcContext&, rcCompactHeightfield& open) {
+    for (int z = 0; z < open.height; ++z) {
+        for (int x = 0; x < open.width; ++x) {
+            const rcCompactCell& cell = open.cells[x + z * open.width];
+            for (rcCompactSpan& span : std::span(open.spans + cell.index, cell.count)) {
+                if (span.reg == 0) ClaimRectangle(open, span, x, z);
+            }
+        }
+    }
+}
+
+std::vector<uint8_t> Build(std::span<const Vec3> vertices, std::span<const int> indices,
+                           const NavMeshSettings& settings, void (*partition)(rcContext&, rcCompactHeightfield&)) {
     Require(indices.size() >= 3 && std::all_of(vertices.begin(), vertices.end(), IsWithinWorld));
     for (const int index : indices) Require(index >= 0 && index < std::ssize(vertices));
 
     rcContext context(false);
     const Owned<rcCompactHeightfield> open = FindWalkableSpace(context, vertices, indices, settings);
-    Require(rcBuildRegionsMonotone(&context, *open, 0, 0, kMergedRegionCells));
+    partition(context, *open);
 
     const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     const Owned<rcPolyMesh> mesh(rcAllocPolyMesh(), rcFreePolyMesh);
@@ -97,6 +142,13 @@ std::vector<uint8_t> BuildNavMesh(std::span<const Vec3> vertices, std::span<cons
     Require(rcBuildPolyMesh(&context, *outlines, NavMeshFile::kCorners, *mesh));
     Require(rcBuildPolyMeshDetail(&context, *mesh, *open, kHeightSampleDistance, kHeightError, *detail));
     return ToFile(*mesh, *detail).Write();
+}
+
+}  // namespace
+
+std::vector<uint8_t> BuildNavMesh(std::span<const Vec3> vertices, std::span<const int> indices,
+                                  const NavMeshSettings& settings) {
+    return Build(vertices, indices, settings, SplitAtWatersheds);
 }
 
 std::vector<uint8_t> BuildNavMesh(const WalkGrid& grid) {
@@ -120,8 +172,8 @@ std::vector<uint8_t> BuildNavMesh(const WalkGrid& grid) {
     if (vertices.empty()) throw std::runtime_error("no cell of the grid is walkable");
     // This unused vertex lines the samples up with the cells.
     vertices.emplace_back(origin.x, vertices[0].y, origin.y);
-    return BuildNavMesh(vertices, indices,
-                        {.cellSize = 0.5f, .agentRadius = 0, .maxStep = 1.5f, .maxSlopeDegrees = 89});
+    return Build(vertices, indices, {.cellSize = 0.5f, .agentRadius = 0, .maxStep = 1.5f, .maxSlopeDegrees = 89},
+                 SplitIntoRectangles);
 }
 
 }  // namespace vosk

@@ -32,7 +32,7 @@ struct WalkGrid {
 /// Ground is the triangles that are clockwise from above.
 std::vector<uint8_t> BuildNavMesh(std::span<const Vec3> vertices, std::span<const int> indices,
                                   const NavMeshSettings& settings = {});
-/// The centre of every walkable cell lies on the mesh.
+/// The mesh is exactly the walkable cells, with no allowance for the agent's radius.
 std::vector<uint8_t> BuildNavMesh(const WalkGrid& grid);
 
 }  // namespace vosk

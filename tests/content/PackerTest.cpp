@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "content/packer/Layouts.h"
+#include "content/packer/Packer.h"
+#include "content/packer/Tables.h"
+#include "content/packer/Texts.h"
+#include "engine/assets/Archive.h"
+#include "engine/assets/Bundle.h"
+#include "engine/text/Xml.h"
+#include "platform/Files.h"
+
+namespace vosk::content {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Packer : testing::Test {
+    Packer() {
+        Write("content/references.txt", "");
+        Write("content/art/Bell.txt", "ding");
+        Write("content/tables/ItemTable.xml", "<ItemTable><Items><Item ID='1' Name='A &amp; B'/></Items></ItemTable>");
+        Write("content/texts/English/mail.txt", "# Mail\nMail_Title = Mail\nMail_Empty = \"No\"\\n<mail>\\s\n");
+        Write("src/mail/Interface.xml", "<Group><MailUI/></Group>");
+        Write("src/mail/MailUI.xml", "<Label text='Mail_Title'/>");
+    }
+
+    void Write(const std::string& path, std::string_view text) {
+        ASSERT_TRUE(Files::WriteAtomic(root.Path() / path, text));
+    }
+
+    static void PackArt(Pack& pack) {
+        pack.Add("BundleData/Sounds/Bell.wav", pack.ReadText("content/art/Bell.txt"));
+        pack.Add("BundleData/Sounds/Voices/Bell.xml", "<AudioSource clip='Bell.wav'/>");
+        pack.AddToPackage("atlases/UI.atlas", "64 64\nCoin 0 0 8 8\n");
+    }
+
+    PackReport Run(const std::string& output = "out", bool lenient = false) {
+        return RunPacker({root.Path(), root.Path() / output, lenient}, {{"art", {"content/art"}, PackArt},
+                                                                        {"layouts", {"src/*.xml"}, PackLayouts},
+                                                                        {"tables", {"content/tables"}, PackTables},
+                                                                        {"texts", {"content/texts"}, PackTexts}});
+    }
+
+    /// `value` of each row of a table by its `key`.
+    static std::map<std::string, std::string> Column(std::string_view table, const char* key, const char* value) {
+        std::map<std::string, std::string> column;
+        const XmlNode xml = ParseXml(table, "table");
+        for (const XmlNode& row : xml.children.at(0).children) column[std::string(row.Get(key))] = row.Get(value);
+        return column;
+    }
+
+    std::string Entry(const std::string& bundle, std::string_view name) {
+        const auto opened = Bundle::OpenFile(root.Path() / "out/site/bundles/1.0.0" / (bundle + ".bundle"));
+        return std::string(opened->Load<TextAsset>(name)->Text());
+    }
+
+    auto BundleColumn(const char* key, const char* value) {
+        return Column(Entry("androidbundletable", "AndroidBundleTable"), key, value);
+    }
+
+    PackedFiles Output(const std::string& output) {
+        PackedFiles files;
+        for (const auto& path : Pack(root.Path() / output).List("")) {
+            if (*path.begin() != "pack-cache") files[path] = ReadFileBytes(root.Path() / output / path);
+        }
+        return files;
+    }
+
+    TemporaryFolder root;
+};
+
+TEST_F(Packer, LaysLanguagesOverEnglishAndAppendsFragments) {
+    Write("content/texts/Korean/mail.txt", "Mail_Title = 우편");
+    Write("content/texts/English/system.txt", "OK = OK");
+    Write("content/texts/Indonesian/system.txt", "OK = Oke");
+    Write("content/tables/ItemTable.shop.xml", "<ItemTable><Items><Item ID='2' Name='C'/></Items></ItemTable>");
+    ASSERT_EQ(Run().errors, Lines{});
+
+    using Cells = std::map<std::string, std::string>;
+    EXPECT_EQ(Column(Entry("xml_korean", "InGameMessageTable"), "Name", "text"),
+              (Cells{{"Mail_Title", "우편"}, {"Mail_Empty", "\"No\"\n<mail> "}}));
+    EXPECT_EQ(Column(Entry("xml_thai", "ItemTable"), "ID", "Name"), (Cells{{"1", "A & B"}, {"2", "C"}}));
+    const std::string system = *Files::Read(root.Path() / "out/package/XMLInPackage/InGameSystemMessageTable.xml");
+    EXPECT_EQ(Column(system, "Indonesia", "Thai"), (Cells{{"Oke", "OK"}}));
+    EXPECT_NE(Entry("UIScene", "UIScene").find("mail.Interface.xml"), std::string::npos);
+
+    EXPECT_EQ(BundleColumn("BundleFileName", "ResourcePath")["UIScene"], "BundleData/Scene/UIScene/");
+    Cells rows = BundleColumn("BundleFileName", "ID");
+    EXPECT_LT(std::stoi(rows["sounds_voices"]), std::stoi(rows["sounds"])) << "the client asks the first that matches";
+    EXPECT_EQ(BundleColumn("BundleFileName", "Size")["sounds"],
+              std::to_string(Output("out")["site/bundles/1.0.0/sounds.bundle"].size()));
+}
+
+TEST_F(Packer, RedoesOnlyWhatChangedAndEndsWhereAFreshRunWould) {
+    Write("src/mail/Old.xml", "<Object/>");
+    EXPECT_EQ(Run().generated.size(), 4u);
+    EXPECT_EQ(Run().generated, Lines{});
+    auto before = BundleColumn("BundleFileName", "Version");
+
+    Write("content/texts/Thai/mail.txt", "Mail_Title = จดหมาย");
+    std::filesystem::remove(root.Path() / "src/mail/Old.xml");
+    EXPECT_EQ(Run().generated, (Lines{"layouts", "texts"}));
+    Lines changed;
+    for (const auto& [name, version] : BundleColumn("BundleFileName", "Version")) {
+        if (version != before[name]) changed.push_back(name);
+    }
+    EXPECT_EQ(changed, (Lines{"", "xml_thai"})) << "the header row has no name";
+
+    std::filesystem::remove_all(root.Path() / "out/site");
+    EXPECT_EQ(Run().generated, Lines{});
+    Run("fresh");
+    EXPECT_TRUE(Output("out") == Output("fresh"));
+}
+
+TEST_F(Packer, RefusesDanglingReferencesUnlessLenient) {
+    Write("content/references.txt",
+          "ItemTable.ID <- *.Next*\nBundleData/Sounds/Voices/ <- ItemTable.Voice\n"
+          "InGameMessageTable.Name <- <*>.text GetText()\nsprite <- <*>.sprite\n"
+          "file <- <AudioSource>.clip");
+    Write("content/tables/ItemTable.more.xml",
+          "<Items><Item ID='2' Next_1='1' Next_2='-1' Voice='bell'/><Item ID='3' Next_1='9' Voice='Gong'/></Items>");
+    Write("src/mail/Titled.xml", "<Label params='title' text='$title'/>");
+    Write("src/mail/Box.xml",
+          "<Titled title='Box_Title'><Sprite sprite='Coin'/>\n<Sprite atlas='Item' sprite='Coin'/></Titled>");
+    Write("src/mail/MailUI.cpp", "GetText(\"Mail_Title\", 1); GetText(\"Mail_\" + kind);\nGetText(\"Mail_Gone\");");
+
+    const Lines expected{"ItemTable row 3, Next_1: \"9\" is not in ItemTable.ID",
+                         "ItemTable row 3, Voice: \"Gong\" is not in BundleData/Sounds/Voices/",
+                         "Titled.xml:1: \"Box_Title\" is not in InGameMessageTable.Name",
+                         "Box.xml:2: \"Item/Coin\" is not in sprite",
+                         "src/mail/MailUI.cpp:2: \"Mail_Gone\" is not in InGameMessageTable.Name"};
+    EXPECT_EQ(Run().errors, expected);
+    EXPECT_TRUE(Output("out").empty());
+    EXPECT_EQ(Run("out", true).warnings, expected);
+    EXPECT_FALSE(Output("out").empty());
+    EXPECT_EQ(Run().errors, expected) << "a lenient run does not satisfy a strict one";
+}
+
+TEST_F(Packer, NamesTheSourceOfEachFailure) {
+    Write("content/texts/English/bad.txt", "\nno equals sign");
+    Write("src/other/mailui.xml", "<Object/>");
+    EXPECT_EQ(Run().errors, (Lines{"layouts: package/layouts/mailui.xml is added twice",
+                                   "texts: content/texts/English/bad.txt:2: expected \"Key = text\""}));
+}
+
+}  // namespace
+}  // namespace vosk::content

@@ -1,0 +1,176 @@
+#include "engine/animation/Animation.h"
+#include "engine/render/Model.h"
+#include "engine/text/Xml.h"
+#include "tests/support/EngineTest.h"
+
+namespace vosk::test {
+namespace {
+
+class Receiver : public Component {
+    VOSK_COMPONENT(Receiver, Component)
+
+public:
+    void Note(std::string text) { notes += text; }
+    void Vanish() { Object().DestroyNow(); }
+
+    std::string notes;
+    float alpha = 1;
+    Color color;
+};
+
+void Receiver::Declare(ClassInfo& type) {
+    VOSK_FIELDS(alpha, color);
+    VOSK_METHODS(Note, Vanish);
+}
+
+/// One bone, which "attack" moves along x and "idle" turns.
+std::shared_ptr<ModelData> Puppet() {
+    using Property = ClipTrack::Property;
+    auto model = std::make_shared<ModelData>();
+    model->nodes.push_back(
+        {.name = "Bone", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}});
+    model->clips.push_back({"attack",
+                            1,
+                            false,
+                            {{0, Property::kPosition, false, {0, 1}, {{0, 0, 0, 0}, {2, 0, 0, 0}}}},
+                            {{0, "Note", "a"}, {0.5f, "Note", "b"}, {0.5f, "Unheard"}, {1, "Note", "c"}}});
+    model->clips.push_back({"idle",
+                            1,
+                            true,
+                            {{0, Property::kRotation, false, {0, 1}, {{0, 0, 0, 1}, {0, 1, 0, 0}}}},
+                            {{0.5f, "Note", "i"}}});
+    return model;
+}
+
+struct Clips : EngineTest {
+    Clips() {
+        StartEngine<Receiver>();
+        camera = Layouts::LoadText("<Camera position='0 0 -10'/>");
+    }
+
+    void Load(std::string_view layout) {
+        SceneObject& object = Layouts::LoadText(layout);
+        player = object.Get<Animation>();
+        receiver = object.GetInChildren<Receiver>();
+    }
+
+    void LoadPuppet() {
+        SceneObject& original = Layouts::LoadText("<Model class='Animation Receiver' blend='0'/>");
+        original.Get<Model>()->SetData(Puppet());
+        SceneObject& copy = original.Copy();
+        player = copy.Get<Animation>();
+        receiver = copy.Get<Receiver>();
+        bone = copy.Find("Bone");
+    }
+
+    Ref<SceneObject> camera, bone;
+    Ref<Animation> player;
+    Ref<Receiver> receiver;
+};
+
+TEST_F(Clips, LastTheirLengthOverTheirSpeedAndSendEachEventOnce) {
+    LoadPuppet();
+    player->SetSpeed("attack", player->Length("attack") / 0.4f);
+    player->Play("attack");
+    EXPECT_TRUE(player->IsPlaying("attack"));
+    RunFrames(10);
+    EXPECT_EQ(receiver->notes, "ab");
+    EXPECT_NEAR(bone->LocalPosition().x, 1, 0.001f);
+
+    player->Play("attack");
+    player->Play("missing");
+    RunFrames(9);
+    EXPECT_TRUE(player->IsPlaying("attack"));
+    RunFrames();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(receiver->notes, "abc");
+    EXPECT_EQ(bone->LocalPosition().x, 2);
+    EXPECT_EQ(player->Length("missing"), 0);
+}
+
+TEST_F(Clips, SkipNoEventAtAnySpeedButJumpOverThemWhenTold) {
+    LoadPuppet();
+    player->SetSpeed("attack", INFINITY);
+    player->Play("attack");
+    RunFrames();
+    EXPECT_FALSE(player->IsPlaying());
+    player->SetSpeed("idle", 150);
+    player->Play("idle");
+    RunFrames();
+    EXPECT_EQ(std::exchange(receiver->notes, ""), "abciii");
+
+    player->Play("attack");
+    player->SetTime("attack", player->Length("attack"));
+    RunFrames();
+    EXPECT_EQ(receiver->notes, "c");
+}
+
+TEST_F(Clips, CrossFadeFromThePresentPose) {
+    LoadPuppet();
+    player->Play("attack");
+    RunSeconds(1);
+    player->CrossFade("idle", 0.4f);
+    RunSeconds(0.2);
+    EXPECT_NEAR(bone->LocalPosition().x, 1, 0.001f);
+    RunSeconds(0.3);
+    EXPECT_EQ(bone->LocalPosition().x, 0) << "a property without a track goes back to rest";
+    EXPECT_NEAR(bone->LocalEuler().y, 90, 0.1f);
+}
+
+TEST_F(Clips, RunUnseenWithoutPosingUntilTheEnd) {
+    LoadPuppet();
+    camera->SetEuler({0, 180, 0});
+    player->Play("attack");
+    RunSeconds(0.9);
+    EXPECT_EQ(receiver->notes, "ab");
+    EXPECT_LT(bone->LocalPosition().x, 0.2f);
+    RunSeconds(0.1);
+    EXPECT_EQ(bone->LocalPosition().x, 2);
+}
+
+TEST_F(Clips, FromALayoutMoveObjectsAndSetAttributes) {
+    Load(R"(<Animation clip="Rise"><Receiver name="Mark"/>
+              <Clip name="Rise">
+                <Track property="position" keys="0: 0 0 0; 1: 0 60 0" ease="in"/>
+                <Track target="Mark" property="alpha" keys="0.25: 1; 0.75: 0"/>
+                <Track target="Mark" property="color" keys="0: #ff0000; 1: #0000ff"/>
+                <Track target="Mark" property="active" keys="0: 1; 0.8: 0"/>
+              </Clip></Animation>)");
+    RunSeconds(0.5);
+    EXPECT_NEAR(player->Object().LocalPosition().y, 15, 0.01f);
+    EXPECT_NEAR(receiver->alpha, 0.5f, 0.001f);
+    EXPECT_NEAR(receiver->color.b, 0.5f, 0.01f);
+    EXPECT_TRUE(receiver->IsActive());
+    RunSeconds(0.5);
+    EXPECT_FALSE(receiver->IsActive() || player->IsPlaying());
+
+    player->SetActive(false);
+    player->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(receiver->IsActive()) << "showing the object plays the clip again";
+}
+
+TEST_F(Clips, AnEventMayChangeTheClipOrDestroyThePlayer) {
+    Load(R"(<Animation class="Receiver" clip="First">
+              <Clip name="First"><Event time="0.1" method="PlayClip" argument="Second"/>
+                                 <Event time="0.1" method="Note" argument="late"/></Clip>
+              <Clip name="Second"><Event time="0.1" method="Vanish"/><Event time="0.1" method="Vanish"/></Clip>
+            </Animation>)");
+    RunFrames(6);
+    EXPECT_TRUE(player->IsPlaying("Second"));
+    EXPECT_EQ(receiver->notes, "");
+    RunFrames(6);
+    EXPECT_FALSE(player);
+}
+
+TEST_F(Clips, FaultyOnesAreRefusedWhenTheLayoutLoads) {
+    for (const char* track :
+         {"target='Nobody' property='scale' keys='0: 1'", "property='mood' keys='0: 1'", "property='scale'",
+          "property='scale' keys='1: 1; 0: 2'", "property='scale' keys='0: 1' ease='wild'"}) {
+        EXPECT_THROW(Load(fmt::format("<Animation><Clip name='A'><Track {}/></Clip></Animation>", track)), XmlError)
+            << track;
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
