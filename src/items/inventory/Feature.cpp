@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "items/inventory/ItemInven.h"
+
+namespace vosk {
+
+VOSK_FEATURE(items_inventory) { registry.Add<ItemInven>(); }
+
+}  // namespace vosk
