@@ -15,7 +15,7 @@ constexpr int kMinimapPixelsPerCell = 6;
 std::string Text(Vec3 vector) { return fmt::format("{:.2f} {:.2f} {:.2f}", vector.x, vector.y, vector.z); }
 
 std::string Atmosphere(const Climate& climate) {
-    return fmt::format(R"(  <Light rotation="52 38 0" color="#{0:06x}" shadowStrength="{1}"/>
+    return fmt::format(R"(  <Light rotation="48 55 0" color="#{0:06x}" shadowStrength="{1}"/>
   <Environment ambientSky="#{2:06x}" ambientGround="#{3:06x}" skyTop="#{4:06x}" skyHorizon="#{5:06x}" fog="true" fogColor="#{5:06x}" fogStart="{6}" fogEnd="{7}"/>
 )",
                        climate.sun, climate.shadowStrength, climate.ambientSky, climate.ambientGround, climate.skyTop,

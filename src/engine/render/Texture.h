@@ -21,7 +21,7 @@ public:
     explicit Texture(Image image, Sampling sampling = {}) : _image(std::move(image)), _sampling(sampling) {}
 
     static constexpr std::string_view kAssetExtensions = ".png .jpg";
-    /// Textures from bundles are smooth, with no mipmaps, and do not repeat.
+    /// Textures from bundles are smooth, with no mipmaps, and repeat only where a material scales or shifts them.
     static std::shared_ptr<Texture> LoadAsset(AssetFile& file);
 
     int Width() const { return _image.width; }

@@ -105,6 +105,19 @@ TEST_F(Drawing, BlendedSurfacesGoByQueueThenFarToNearAndMasksHideLayers) {
     EXPECT_TRUE(Shows(ColorAt(Picture(), Vec3(0)), 0x00ff00));
 }
 
+TEST_F(Drawing, AShiftedTextureWrapsAround) {
+    Load(kFrontCamera);
+    Image stripes(2, 1);
+    stripes.SetPixel(0, 0, {1, 0, 0});
+    stripes.SetPixel(1, 0, {0, 1, 0});
+    Material& material =
+        Load(R"(<MeshRenderer shape="quad" scale="4" shader="Unlit"/>)").GetInChildren<Renderer>()->GetMaterial();
+    material.SetTexture("_MainTex", std::make_shared<Texture>(stripes));
+    EXPECT_TRUE(Shows(ColorAt(Picture(), {1, 0, 0}), 0x00ff00));
+    material.SetTextureOffset("_MainTex", {0.5f, 0});
+    EXPECT_TRUE(Shows(ColorAt(Picture(), {1, 0, 0}), 0xff0000));
+}
+
 TEST_F(Drawing, TheOutlineShowsOnlyThroughWalls) {
     Load(kFrontCamera);
     SceneObject& stage =

@@ -43,7 +43,6 @@ void UploadPixels(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_ONE : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_ONE : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
-    SetSampling(texture.GetSampling());
     if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -172,13 +171,19 @@ void Uploads::Bind(const Mesh& mesh) {
     SetVertexLayout();
 }
 
-void Uploads::Bind(const Texture& texture) {
+void Uploads::Bind(const Texture& texture, bool tiled) {
     TextureCopy& copy = _textures[&texture];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (!copy.original.expired() && copy.revision == texture.Revision()) return;
-    copy.original = texture.weak_from_this();
-    copy.revision = texture.Revision();
-    UploadPixels(texture);
+    const bool stale = copy.original.expired() || copy.revision != texture.Revision();
+    if (stale) {
+        copy.original = texture.weak_from_this();
+        copy.revision = texture.Revision();
+        UploadPixels(texture);
+    }
+    if (std::exchange(copy.tiled, tiled) == tiled && !stale) return;
+    Sampling sampling = texture.GetSampling();
+    sampling.repeat |= tiled;
+    SetSampling(sampling);
 }
 
 void Uploads::DropUnused() {

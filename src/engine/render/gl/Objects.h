@@ -131,7 +131,8 @@ private:
 class Uploads {
 public:
     void Bind(const Mesh& mesh);
-    void Bind(const Texture& texture);
+    /// `tiled` makes it repeat whatever its own sampling says.
+    void Bind(const Texture& texture, bool tiled = false);
     void DropUnused();
 
 private:
@@ -145,6 +146,7 @@ private:
         std::weak_ptr<const Texture> original;
         TextureName name;
         uint64_t revision = 0;
+        bool tiled = false;
     };
 
     std::unordered_map<const Mesh*, MeshCopy> _meshes;

@@ -170,7 +170,7 @@ void SurfacePass::DrawItemWith(const DrawItem& item, const Context& context) {
     program.Set("emission", surface.emission);
     program.Set("cutoff", surface.cutoff);
     if (surface.texture) {
-        _uploads.Bind(*surface.texture);
+        _uploads.Bind(*surface.texture, surface.uvTransform != Vec4(1, 1, 0, 0));
         program.Set("uvTransform", surface.uvTransform);
     }
     if (context.lighting && context.lighting->fog) {
