@@ -4,6 +4,8 @@
 
 namespace vosk {
 
+class Camera;
+
 /// The root of a tree of widgets, covering the screen. It is 720 units high and as wide as the screen's shape makes it.
 /// Canvas units start at the centre of the screen, y up; in world space, half the screen's height is one unit.
 class Canvas : public Stack {
@@ -24,14 +26,22 @@ public:
     static Vec3 ViewportToWorld(Vec2 point) { return {(point - 0.5f) * Size() / kUnitsPerWorldUnit, 0}; }
     static Vec2 WorldToScreen(Vec3 point) { return ToScreen(Vec2(point) * kUnitsPerWorldUnit); }
 
+    /// The camera that makes the same conversions, and through which models among the widgets are seen.
+    /// Null without an active canvas.
+    static Camera* InterfaceCamera();
+
     /// The active canvases, oldest first.
     static const std::vector<Canvas*>& All();
     /// Lays every canvas out anew if the screen has changed its shape. Each frame does so by itself.
     static void FitToScreen();
 
     void OnBuild() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Ref<Camera> _camera;
 };
 
 }  // namespace vosk

@@ -32,6 +32,8 @@ public:
 
     /// Takes the size, typeface, colour, effect and alignment of one of the theme's styles.
     void SetStyle(std::string_view name);
+    /// The same, but what was set apart from the old style stays.
+    void ReadStyle(std::string_view name);
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     void SetTypeface(Typeface typeface);
@@ -67,7 +69,6 @@ protected:
 private:
     enum class VerticalAlign { kTop, kCenter, kBottom };
 
-    void ReadStyle(std::string_view name);
     void Show(std::string_view text);
     template <class T>
     void Change(T& property, T value);

@@ -31,7 +31,7 @@ void VisitWidget(Widget& widget, VisibleWidget state, std::vector<VisibleWidget>
         state.depth = 0;
     }
     const Box bounds = state.toCanvas.Apply(widget.LocalBox());
-    if (widget.IsEnabled() && bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) list.push_back(state);
+    if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) list.push_back(state);
     if (widget.Object().Children().empty()) return;
     if (widget.Clips()) state.clip = state.clip.Intersection(bounds);
     if (state.clip.IsEmpty()) return;

@@ -138,7 +138,8 @@ bool LayoutBuilder::ApplyObjectAttribute(const XmlAttribute& attribute, SceneObj
     } else if (name == "active") {
         object._isActive = Parsed<bool>(value);
     } else if (name == "position") {
-        object.SetLocalPosition(Parsed<Vec3>(value));
+        const bool isFlat = SplitValues(value, " ,").size() == 2;
+        object.SetLocalPosition(isFlat ? Vec3(Parsed<Vec2>(value), 0) : Parsed<Vec3>(value));
     } else if (name == "rotation") {
         object.SetLocalEuler(Parsed<Vec3>(value));
     } else if (name == "scale") {

@@ -20,6 +20,9 @@ struct Scope {
     std::string file;
     std::map<std::string, std::optional<std::string>, std::less<>> parameters;
     Nodes* content = nullptr;
+    /// The file's root, and the user's attributes that are not parameters.
+    const XmlNode* root = nullptr;
+    std::vector<XmlAttribute>* overrides = nullptr;
 };
 
 /// Nothing when the whole text is a parameter that was not given, which drops the attribute.
@@ -85,6 +88,9 @@ public:
             }
         }
 
+        const bool isOverridden = !overrides.empty();
+        scope.root = root;
+        scope.overrides = &overrides;
         const size_t first = out.size();
         Expand(*root, scope, out);
         for (size_t i = first; i < out.size(); ++i) {
@@ -92,7 +98,7 @@ public:
         }
         if (out.size() != first + 1) return;
         XmlNode& object = out.back();
-        if (!use.file.empty() && !overrides.empty()) {
+        if (!use.file.empty() && isOverridden) {
             object.file = use.file;
             object.line = use.line;
         }
@@ -145,10 +151,17 @@ private:
         if (node.tag == "Content") return PlaceContent(node.Get("name"), *scope.content, out);
         const bool isGroup = node.tag == "Group" || node.tag == "Scene";
         for (const XmlNode& child : element.children) Expand(child, scope, isGroup ? out : node.children);
-        if (!isGroup) Resolve(std::move(node), scope, out);
+        if (!isGroup) Resolve(std::move(node), scope, &element == scope.root, out);
     }
 
-    void Resolve(XmlNode node, const Scope& scope, Nodes& out) {
+    /// A root that is itself a piece takes the user's attributes and children, since they may be its parameters and
+    /// its content.
+    static void PassOn(const Scope& scope, XmlNode& piece) {
+        for (const XmlAttribute& attribute : std::exchange(*scope.overrides, {})) Override(piece, attribute);
+        for (XmlNode& child : std::exchange(*scope.content, {})) piece.children.push_back(std::move(child));
+    }
+
+    void Resolve(XmlNode node, const Scope& scope, bool isRoot, Nodes& out) {
         if (node.tag == "Template") {
             XmlNode wrapper{.tag = node.tag, .file = node.file, .line = node.line};
             if (node.Find("file")) {
@@ -164,6 +177,7 @@ private:
         } else if (node.tag == "Include") {
             IncludeNamedFile(std::move(node), out);
         } else if (const std::string piece = node.tag + ".xml"; piece != scope.file && Document(piece)) {
+            if (isRoot) PassOn(scope, node);
             Include(piece, std::move(node), out);
         } else {
             out.push_back(std::move(node));

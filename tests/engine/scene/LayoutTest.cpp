@@ -102,7 +102,7 @@ TEST_F(Layout, AFaultNamesFileAndLineAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Ghost/>", "unknown class Ghost"},
         {R"(<Object colour="red"/>)", "colour: unknown field"},
-        {R"(<Object position="1 2"/>)", "position: '1 2' is not 3 numbers"},
+        {R"(<Object position="1 2 3 4"/>)", "position: '1 2 3 4' is not 3 numbers"},
         {R"(<Tile _click="Missing"/>)", "unknown method Missing"},
         {R"(<Object class="Tile"/>)", "no object for the field Tile::_icon"},
         {R"(<Tile _icon="Nowhere"/>)", "there is no object Nowhere"},

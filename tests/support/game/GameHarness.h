@@ -6,6 +6,7 @@
 
 #include "app/Client.h"
 #include "platform/Files.h"
+#include "tests/support/Ui.h"
 
 namespace vosk::sandbox {
 class Sandbox;
@@ -43,6 +44,9 @@ public:
     Registry registry;
     /// Runs before the first scene loads: the place to store settings and to override the device's answers.
     std::function<void()> beforeScene;
+
+    /// Taps, types and reads as a player does.
+    Ui ui{[this] { RunFrames(); }};
 
     /// Starts the sandbox in this process and makes it the configuration host. It lasts through restarts.
     sandbox::Sandbox& StartSandbox();

@@ -1,0 +1,296 @@
+#include "tests/support/Ui.h"
+
+#include "engine/text/Utf.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
+#include "widgets/Canvas.h"
+#include "widgets/HitBox.h"
+#include "widgets/InputField.h"
+#include "widgets/Label.h"
+#include "widgets/ScrollView.h"
+#include "widgets/Skin.h"
+#include "widgets/Sprite.h"
+#include "widgets/Toggle.h"
+#include "widgets/VisibleWidgets.h"
+
+namespace vosk::test {
+namespace {
+
+constexpr float kTolerance = 1;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+void ForEachActive(const std::vector<SceneObject*>& objects, const std::function<void(SceneObject&)>& visit) {
+    for (SceneObject* object : objects) {
+        if (!object->IsActiveInHierarchy()) continue;
+        visit(*object);
+        ForEachActive(object->Children(), visit);
+    }
+}
+
+SceneObject* FindAmong(const std::vector<SceneObject*>& objects, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash), name = step.substr(0, step.find('#'));
+    const std::optional<int> wanted = name == step ? std::nullopt : ParseInt(step.substr(name.size() + 1));
+    SceneObject* found = nullptr;
+    int index = 0;
+    ForEachActive(objects, [&](SceneObject& object) {
+        if (found || object.Name() != name || (wanted && index++ != *wanted)) return;
+        found = slash == path.npos ? &object : FindAmong(object.Children(), path.substr(slash + 1));
+    });
+    return found;
+}
+
+bool IsControl(const SceneObject& object) {
+    const HitBox* hitBox = object.Get<HitBox>();
+    const auto listens = [](Component* it) {
+        return it->IsEnabled() && dynamic_cast<PointerListener*>(it) && !dynamic_cast<Skin*>(it);
+    };
+    return hitBox && hitBox->IsEnabled() &&
+           std::any_of(object.Components().begin(), object.Components().end(), listens);
+}
+
+/// The object itself if it takes touches, else the first control below it, else the nearest hit box above it.
+SceneObject& TouchedFor(SceneObject& object) {
+    if (object.Get<HitBox>()) return object;
+    SceneObject* inner = nullptr;
+    ForEachActive(object.Children(), [&](SceneObject& child) { inner = inner || !IsControl(child) ? inner : &child; });
+    const HitBox* outer = object.GetInParents<HitBox>();
+    if (!inner && !outer) Fail("{} takes no touches", object.Path());
+    return inner ? *inner : outer->Object();
+}
+
+/// A point of the area where a touch goes to the object, as near to the middle as may be.
+std::optional<Vec2> Reach(const SceneObject& object, const Box& area) {
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
+            const Vec2 point = area.min + area.Size() * Vec2(x, y);
+            const SceneObject* hit = Pointer::Pick(point);
+            if (hit == &object || (hit && object.Get<ScrollView>() && hit->IsWithin(object))) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Box TouchArea(Widget& widget) {
+    const Affine toCanvas = widget.ToCanvas();
+    const HitBox* hitBox = widget.Object().Get<HitBox>();
+    return toCanvas.Apply(hitBox ? hitBox->LocalBox() : widget.LocalBox());
+}
+
+std::string CoverOf(const Box& area) {
+    const SceneObject* cover = Pointer::Pick(area.Center());
+    return cover ? cover->Path() : "nothing";
+}
+
+void Describe(SceneObject& object, int depth, std::string& out) {
+    if (!object.IsActiveInHierarchy()) return;
+    out += std::string(depth * 2, ' ') + object.Name();
+    if (Widget* widget = Widget::Of(object)) {
+        const Box box = widget->CanvasBox();
+        const Vec2 center = Canvas::ToScreen(box.Center()), size = box.Size() * Canvas::PixelsPerUnit();
+        out += fmt::format(" @{:.0f},{:.0f} {:.0f}x{:.0f}", center.x, center.y, size.x, size.y);
+    }
+    if (const auto* label = object.Get<Label>()) out += " \"" + Replace(label->PlainText(), "\n", "\\n") + '"';
+    if (const auto* sprite = object.Get<Sprite>()) out += " <" + sprite->SpriteName() + '>';
+    if (const auto* toggle = object.Get<Toggle>()) out += toggle->Value() ? " on" : " off";
+    out += IsControl(object) ? " *\n" : "\n";
+    for (SceneObject* child : object.Children()) Describe(*child, depth + 1, out);
+}
+
+bool Holds(const Box& outer, const Box& inner) {
+    return outer.Grown(Vec2(kTolerance)).Contains(inner.min) && outer.Grown(Vec2(kTolerance)).Contains(inner.max);
+}
+
+bool IsClipped(const Widget& widget) {
+    const Widget* parent = widget.ParentWidget();
+    return parent && (parent->Clips() || IsClipped(*parent));
+}
+
+bool SpillsOut(Widget& widget) {
+    const Widget* parent = widget.ParentWidget();
+    if (!parent || parent->Clips() || parent->GetArrangement().flow == Flow::kStack) return false;
+    if (widget.GetPlacement().anchor || widget.Object().Parent() != &parent->Object()) return false;
+    const Vec2 position(widget.Object().LocalPosition());
+    const Box box{widget.LocalBox().min + position, widget.LocalBox().max + position};
+    const Edges& margin = widget.GetPlacement().margin;
+    return std::min({margin.top, margin.right, margin.bottom, margin.left}) >= 0 && !Holds(parent->LocalBox(), box);
+}
+
+/// Reports only the outermost widget that is off the screen.
+void CheckOnScreen(SceneObject& object, const std::function<void(const SceneObject&, std::string)>& report) {
+    Widget* widget = Widget::Of(object);
+    if (!object.IsActive() || (widget && (widget->Alpha() <= 0 || IsClipped(*widget)))) return;
+    const bool shows = object.Get<Label>() || object.Get<Sprite>() || IsControl(object);
+    if (shows && !Holds(Canvas::Bounds(), widget->CanvasBox())) return report(object, "is off the screen");
+    for (SceneObject* child : object.Children()) CheckOnScreen(*child, report);
+}
+
+void CheckShown(const VisibleWidget& visible, const std::function<void(const SceneObject&, std::string)>& report) {
+    Widget& widget = *visible.widget;
+    if (std::string fault = widget.Fault(); !fault.empty()) report(widget.Object(), std::move(fault));
+    if (SpillsOut(widget)) report(widget.Object(), "spills out of its parent");
+    if (!IsControl(widget.Object())) return;
+    const Box whole = TouchArea(widget), area = whole.Intersection(visible.clip);
+    // What is partly scrolled away can be scrolled back, and a backdrop is there to be covered.
+    if (!Holds(area, whole) || Holds(area, Canvas::Bounds())) return;
+    if (whole.IsEmpty() || !Reach(widget.Object(), area)) {
+        report(widget.Object(), "cannot be tapped; the touch goes to " + CoverOf(area));
+    }
+}
+
+}  // namespace
+
+Ui::Target::Target(const Component& component) : _object(&component.Object()) {}
+
+SceneObject& Ui::Target::Resolve() const {
+    SceneObject* object = _object ? _object : Find(_path);
+    if (!object || !object->IsActiveInHierarchy()) Fail("{} is not shown", _object ? _object->Path() : _path);
+    return *object;
+}
+
+SceneObject* Ui::Find(std::string_view path) { return FindAmong(SceneObject::Roots(), path); }
+
+std::string Ui::Text(const Target& target) {
+    SceneObject& object = target.Resolve();
+    if (const auto* field = object.Get<InputField>()) return field->Text();
+    std::vector<std::string> lines;
+    ForEachActive({&object}, [&](const SceneObject& inner) {
+        if (const auto* label = inner.Get<Label>(); label && !label->Text().empty())
+            lines.push_back(label->PlainText());
+    });
+    return Join(lines, "\n");
+}
+
+std::string Ui::Tree(const Target& target) {
+    std::string out;
+    Describe(target.Resolve(), 0, out);
+    return out;
+}
+
+std::string Ui::Tree() {
+    std::string out;
+    for (SceneObject* root : SceneObject::Roots()) Describe(*root, 0, out);
+    return out;
+}
+
+SceneObject& Ui::Wait(std::string_view path, double seconds) {
+    for (const double end = Clock::Now() + seconds; !Find(path) && Clock::Now() < end;) _runFrame();
+    return Target(std::string(path)).Resolve();
+}
+
+Vec2 Ui::PointOf(const Target& target) {
+    SceneObject& named = target.Resolve();
+    SceneObject& touched = TouchedFor(named);
+    // A part of a larger hit box is touched where that part is.
+    Widget* part = named.IsWithin(touched) ? Widget::Of(named) : nullptr;
+    Widget& widget = part ? *part : *Widget::Of(touched);
+    Canvas::FitToScreen();
+    Box shown = Canvas::Bounds();
+    for (Widget* outer = widget.ParentWidget(); outer; outer = outer->ParentWidget()) {
+        if (auto* view = dynamic_cast<ScrollView*>(outer)) view->ScrollIntoView(widget);
+    }
+    for (Widget* outer = widget.ParentWidget(); outer; outer = outer->ParentWidget()) {
+        if (outer->Clips()) shown = shown.Intersection(outer->CanvasBox());
+    }
+    const Box area = TouchArea(widget).Intersection(shown);
+    const std::optional<Vec2> point = Reach(touched, area);
+    if (!point) Fail("a touch on {} goes to {}", touched.Path(), CoverOf(area));
+    return Canvas::ToScreen(*point);
+}
+
+void Ui::RunFor(double seconds) {
+    for (const double end = Clock::Now() + seconds - 1e-6; Clock::Now() < end;) _runFrame();
+}
+
+void Ui::TapAt(Vec2 point, double seconds) {
+    Input::PushTouchDown(0, point);
+    _runFrame();
+    RunFor(seconds);
+    Input::PushTouchUp(0, point);
+    _runFrame();
+}
+
+void Ui::Hold(const Target& target, double seconds) { TapAt(PointOf(target), seconds); }
+
+void Ui::TapText(std::string_view text) {
+    std::vector<SceneObject*> labels;
+    ForEachActive(SceneObject::Roots(), [&](SceneObject& object) {
+        if (const auto* label = object.Get<Label>(); label && label->PlainText() == text) labels.push_back(&object);
+    });
+    std::optional<Vec2> point;
+    std::string why = fmt::format("no control shows \"{}\"", text);
+    for (size_t i = 0; !point && i < labels.size(); ++i) {
+        try {
+            if (IsControl(TouchedFor(*labels[i]))) point = PointOf(*labels[i]);
+        } catch (const std::runtime_error& error) {
+            why = error.what();
+        }
+    }
+    if (!point) Fail("{}", why);
+    TapAt(*point);
+}
+
+void Ui::DragBetween(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 8;
+    Input::PushTouchDown(0, from);
+    _runFrame();
+    for (int step = 1; step <= kSteps; ++step) {
+        Input::PushTouchMove(0, glm::mix(from, to, float(step) / kSteps));
+        _runFrame();
+    }
+    RunFor(0.3);
+    Input::PushTouchUp(0, to);
+    _runFrame();
+}
+
+void Ui::Drag(const Target& target, Vec2 by) {
+    const Vec2 from = PointOf(target);
+    DragBetween(from, from + by * Canvas::PixelsPerUnit());
+}
+
+void Ui::Type(const Target& target, std::string text) {
+    const Ref<InputField> field = target.Resolve().GetInChildren<InputField>();
+    if (!field) Fail("{} is no input field", target.Resolve().Path());
+    if (InputField::Focused() != field) Tap(*field);
+    if (!field || InputField::Focused() != field) Fail("the field did not take the focus");
+    if (!field->Text().empty()) Key(KeyCode::End);
+    for (size_t left = ToUtf32(field->Text()).size(); left > 0; --left) Key(KeyCode::Backspace);
+    Input::PushText(std::move(text));
+    _runFrame();
+}
+
+void Ui::Key(KeyCode key) {
+    for (const bool down : {true, false}) {
+        Input::PushKey(key, down);
+        _runFrame();
+    }
+}
+
+std::string Ui::LayoutFaults(const Target& window) {
+    SceneObject& root = window.Resolve();
+    const glm::ivec2 original(Screen::Width(), Screen::Height());
+    std::map<std::string, std::vector<std::string_view>> faults;
+    for (const auto& [shape, width] : {std::pair("4:3", 960), {"16:9", 1280}, {"21:9", 1680}}) {
+        const auto report = [&, name = shape](const SceneObject& object, const std::string& fault) {
+            std::vector<std::string_view>& shapes = faults[object.Path() + ": " + fault];
+            if (shapes.empty() || shapes.back() != name) shapes.push_back(name);
+        };
+        Screen::SetSize(width, 720);
+        for (const VisibleWidget& visible : std::vector(CollectVisibleWidgets())) {
+            if (visible.alpha > 0 && visible.widget->Object().IsWithin(root)) CheckShown(visible, report);
+        }
+        CheckOnScreen(root, report);
+    }
+    Screen::SetSize(original.x, original.y);
+    CollectVisibleWidgets();
+    std::string out;
+    for (const auto& [fault, shapes] : faults) out += fmt::format("{} ({})\n", fault, fmt::join(shapes, ", "));
+    return out;
+}
+
+}  // namespace vosk::test

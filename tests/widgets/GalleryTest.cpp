@@ -1,0 +1,44 @@
+#include <fstream>
+
+#include "engine/render/Graphics.h"
+#include "tests/widgets/WidgetTest.h"
+
+namespace vosk {
+namespace {
+
+using Gallery = test::WidgetTest;
+
+/// With VOSK_PICTURES naming a folder, this also leaves pictures there.
+TEST_F(Gallery, IsSoundAtEveryShape) {
+    std::ifstream file(Files::ProgramFolder() / "../../../tests/widgets/Gallery.xml");
+    _root = Layouts::LoadText(std::string(std::istreambuf_iterator<char>(file), {}));
+    for (const char* window : {"Gallery", "Side", "Dialog"}) {
+        _root->Find(window)->SetActive(true);
+        RunFrames();
+        EXPECT_EQ(ui.LayoutFaults(window), "");
+        const char* folder = std::getenv("VOSK_PICTURES");
+        for (const auto& [width, height] : {std::pair(1024, 768), {2340, 1080}, {1280, 720}}) {
+            Screen::SetSize(width, height);
+            RunFrames();
+            if (folder) Graphics::TakePicture(fmt::format("{}/{}_{}.png", folder, window, width));
+        }
+    }
+}
+
+TEST_F(Gallery, TheLayoutCheckFindsEachKindOfFault) {
+    Show(R"(<Stack name="W">
+        <Button name="Wide" caption="A" position="560 0"/>
+        <Label name="Tight" size="30 20" caption="Far too long for such a small box"/>
+        <Sprite name="Typo" sprite="NoSuchSprite" size="10"/>
+        <Button name="Under" caption="A" position="0 200"/><Widget name="Lid" class="HitBox" size="200" position="0 200"/>
+        <Row size="100 20" position="0 -200"><Widget name="Big" size="150 20"/></Row></Stack>)");
+    const std::string faults = ui.LayoutFaults("W");
+    for (const char* fault : {"Wide: is off the screen (4:3)\n", "Tight: the text", "Typo: ", "Big: spills",
+                              "Under: cannot be tapped; the touch goes to Root/W/Lid (4:3, 16:9, 21:9)"}) {
+        EXPECT_NE(faults.find(fault), faults.npos) << fault << " in\n" << faults;
+    }
+    EXPECT_THROW(ui.Tap("Under"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vosk
