@@ -144,6 +144,13 @@ private:
         const auto source = [&](const std::string& file) -> std::optional<std::string> {
             auto found = _files.find("package/layouts/" + file);
             if (found == _files.end() || file == name) found = _files.find(folder + file);
+            // Like the client, which has every bundle open but those of other scenes.
+            if (found == _files.end()) {
+                found = std::find_if(_files.begin(), _files.end(), [&](const auto& entry) {
+                    return entry.first.starts_with(kBundleFolder) && !entry.first.starts_with(kSceneFolder) &&
+                           entry.first.ends_with("/" + file);
+                });
+            }
             return found == _files.end() ? std::nullopt : std::optional<std::string>(TextOf(found->second));
         };
         try {

@@ -24,10 +24,10 @@ glm::u16vec4 LinearColor(Vec4 color) {
 Json MaterialFor(Finish finish) {
     Json material{{"name", "Matte"}, {"pbrMetallicRoughness", {{"metallicFactor", 0}}}};
     if (finish == Finish::Matte) return material;
-    material["name"] = finish == Finish::Glow ? "Glow" : "Light";
+    material["name"] = finish == Finish::Glow ? "Glow" : "Veil";
     material["extensions"]["KHR_materials_unlit"] = Json::object();
-    if (finish == Finish::Light)
-        material.update({{"alphaMode", "BLEND"}, {"doubleSided", true}, {"extras", {{"shader", "Additive"}}}});
+    if (finish == Finish::Veil)
+        material.update({{"alphaMode", "BLEND"}, {"doubleSided", true}, {"extras", {{"shader", "Blended"}}}});
     return material;
 }
 
@@ -56,7 +56,7 @@ public:
 
     size_t AddMesh(const Shape& shape, bool skinned) {
         Json primitives;
-        for (Finish finish : {Finish::Matte, Finish::Glow, Finish::Light}) {
+        for (Finish finish : {Finish::Matte, Finish::Glow, Finish::Veil}) {
             const Shape part = Only(shape, finish);
             if (part.indices.empty()) continue;
             Json primitive = AddPrimitive(part, skinned);

@@ -283,7 +283,7 @@ Shape Halo(float inner, float peak, float outer, Rgb color, float arc) {
         for (uint32_t a : {step * 3, step * 3 + 1})
             shape.indices.insert(shape.indices.end(), {a, a + 1, a + 4, a, a + 4, a + 3});
     }
-    return shape.Light();
+    return shape.Veil();
 }
 
 }  // namespace vosk::content

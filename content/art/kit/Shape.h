@@ -18,7 +18,7 @@ inline Rgb Lighter(Rgb color, float amount = 0.25f) { return Blend(color, 0xffff
 enum class Finish : uint8_t {
     Matte,  ///< Lit and opaque.
     Glow,   ///< Opaque and as bright in the dark as in the sun.
-    Light,  ///< Added to what lies behind it, from both sides.
+    Veil,   ///< Unlit and see-through, from both sides.
 };
 
 struct ShapeVertex {
@@ -64,7 +64,7 @@ struct Shape {
     /// Opacity from `bottom` to `top`.
     Shape Fade(float bottom, float top) const;
     Shape Glow() const { return With(Finish::Glow); }
-    Shape Light() const { return With(Finish::Light); }
+    Shape Veil() const { return With(Finish::Veil); }
 
     Shape& operator+=(const Shape& other);
     friend Shape operator+(Shape left, const Shape& right) { return std::move(left += right); }
@@ -103,7 +103,7 @@ Shape Gem(float radius, float height, Rgb color, int sides = 5);
 Shape Plate(std::vector<Vec2> outline, float thickness, Rgb color, float ridge = 0);
 /// A flat polygon facing up.
 Shape Patch(float radius, Rgb color, int sides = 6);
-/// A flat ring of light, brightest at `peak` and fading out towards both rims; `arc` degrees of it, centred on +z.
+/// A flat, see-through ring, densest at `peak` and fading out towards both rims; `arc` degrees of it, centred on +z.
 Shape Halo(float inner, float peak, float outer, Rgb color, float arc = 360);
 
 }  // namespace vosk::content

@@ -17,13 +17,13 @@ void Dig(MapPlan& map) {
         Region::Rectangle({21, 46}, {44, 62}),                                         // the throne room
     };
     map.stains = {{Region::Rectangle({2, 19}, {18, 41}), 0x7880a8, 2},
-                  {Region::Rectangle({31, 14}, {34, 59}), 0xa83848, 0.1f, true}};
+                  {Region::Rectangle({31, 14}, {34, 59}), 0x8c303c, 0.1f, true}};
 }
 
 void Light(MapPlan& map) {
     for (float side : {-1.0f, 1.0f}) {
         for (Vec2 at : {Vec2(4, 12.5f), Vec2(4, 5.5f), Vec2(8, 23.5f), Vec2(8, 37.5f), Vec2(2, 18.5f), Vec2(2, 42.5f)})
-            map.Fire(Brazier(kFlame), {32.5f + side * at.x, at.y}, 1.2f, 0xffa050, "fx_fire");
+            map.Fire(Brazier(kFlame), {32.5f + side * at.x, at.y}, 1.2f, 0xffa838, "fx_fire");
         for (Vec2 at : {Vec2(4, 59.5f), Vec2(9, 49.5f)})
             map.Fire(Brazier(kBaleFire), {32.5f + side * at.x, at.y}, 1.2f, 0x40c880, "fx_fire_green");
     }
@@ -32,7 +32,7 @@ void Light(MapPlan& map) {
     for (Vec2 place :
          {Vec2(3.5f, 39.5f), Vec2(14.5f, 38.5f), Vec2(4.5f, 29.5f), Vec2(7.5f, 21.5f), Vec2(15.5f, 23.5f)}) {
         map.Put(Crystals(map.dice, kAmethyst), place);
-        map.lamps.push_back({OnGround(place, 0.8f), 0x9058e0, 7});
+        map.lamps.push_back({OnGround(place, 0.8f), 0x7848b0, 7});
     }
     map.lamps.push_back({{32.5f, 3, 30.5f}, 0x786860, 10});
 }
@@ -58,8 +58,8 @@ void Furnish(MapPlan& map) {
 
 MapPlan Dungeon() {
     MapPlan map(kDungeon, "Map_Dungeon", 64, {0x686878, 0x9c98ac, 0x686074, 0x0c0a16, 0x0c0a16, 16, 42, 0.6f});
-    map.ground = 0x7c7c90;
-    map.otherGround = 0x9490a0;
+    map.ground = 0x70747f;
+    map.otherGround = 0x888890;
     map.indoors = true;
     map.start = {32, 11};
     map.safe = {Region::Rectangle({26, 4}, {39, 15})};

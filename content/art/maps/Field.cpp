@@ -17,10 +17,10 @@ void LayLand(MapPlan& map) {
     map.water = {
         Region::Trail({{-20, 52}, {12, 46}, {32, 50}, {42, 46}, {56, 46}, {72, 44}, {90, 50}, {120, 44}}, 4.5f)};
     map.bridges = {Region::Rectangle({46, 41}, {51, 51})};
-    map.stains = {{Region::Disc(kGrove, 11), 0x4c9458, 4},
-                  {Region::Disc(kPasture, 11), 0xb4b850, 4},
-                  {Region::Disc(kWoods, 12), 0x48844c, 4},
-                  {Region::Disc(kCamp, 8), 0xac8c5c, 2},
+    map.stains = {{Region::Disc(kGrove, 11), 0x42804e, 4},
+                  {Region::Disc(kPasture, 11), 0x9ca048, 4},
+                  {Region::Disc(kWoods, 12), 0x3e7446, 4},
+                  {Region::Disc(kCamp, 8), 0x8c7450, 2, true},
                   {Region::Disc(kGraveyard, 10), 0x748070, 4}};
     map.Road(Region::Trail({{48, 8}, {48, 18}, {45, 28}, {48.5f, 38}, {48.5f, 54}, {53, 66}, {52, 78}, {52, 90}}, 3));
     map.Road(Region::Trail({{46, 26}, {36, 29}, {24, 28}}, 2));
@@ -57,16 +57,16 @@ void RaiseRuins(MapPlan& map) {
 
 void Plant(MapPlan& map) {
     const Region everywhere = Region::Rectangle({0, 0}, {96, 76});
-    map.Scatter(Region::Disc(kWoods, 15), 0.02f, Role::Obstacle, Pine);
+    map.Scatter(Region::Disc(kWoods, 15), 0.035f, Role::Obstacle, Pine);
     map.Scatter(Region::Disc(kPasture, 16), 0.01f, Role::Obstacle, [](Dice& dice) { return Oak(dice, 0xe88c34); });
-    map.Scatter(everywhere, 0.004f, Role::Obstacle, [](Dice& dice) { return Oak(dice, 0x54a844); });
-    map.Scatter(everywhere, 0.004f, Role::Obstacle, [](Dice& dice) { return Rock(dice, 0.9f); });
-    map.Scatter(everywhere, 0.006f, Role::Obstacle, Bush);
+    map.Scatter(everywhere, 0.006f, Role::Obstacle, [](Dice& dice) { return Oak(dice, 0x54a844); });
+    map.Scatter(everywhere, 0.007f, Role::Obstacle, [](Dice& dice) { return Rock(dice, 0.9f); });
+    map.Scatter(everywhere, 0.01f, Role::Obstacle, Bush);
     map.Scatter(Region::Disc(kGrove, 13), 0.08f, Role::Clutter, Toadstool);
     map.Scatter(Region::Disc(kMeadow, 20), 0.05f, Role::Clutter, Flowers);
     map.Scatter(everywhere, 0.015f, Role::Clutter, Flowers);
     map.Scatter(everywhere, 0.008f, Role::Clutter, [](Dice& dice) { return Rock(dice, 0.2f); });
-    map.Scatter(everywhere, 0.22f, Role::Clutter, [](Dice& dice) { return Tuft(dice, 0x70ac48); });
+    map.Scatter(everywhere, 0.3f, Role::Clutter, [](Dice& dice) { return Tuft(dice, 0x58923f); });
     map.Forest([](Dice& dice) {
         return dice.Chance(0.12f) ? Rock(dice, 1.6f) : dice.Chance(0.15f) ? Oak(dice, 0x54a844) : Pine(dice);
     });
@@ -76,15 +76,15 @@ void Plant(MapPlan& map) {
 
 MapPlan Field() {
     MapPlan map(kField, "Map_Field", 96, {0xa09070, 0x8890a4, 0x6c7058, 0x5c9ce8, 0xc8e0e4, 30, 75});
-    map.ground = 0x60a444;
-    map.otherGround = 0x8cbc4c;
+    map.ground = 0x4f8c42;
+    map.otherGround = 0x76a048;
     map.start = {48, 13};
     map.safe = {Region::Disc({46, 12}, 7)};
     map.npcs = {{kScout, {45, 14}}};
     map.gates = {{kGateToTown, {48, 8}, kTown, {32, 49}}, {kGateToDungeon, {52, 90}, kDungeon, {32, 11}}};
     map.lairs = {{kSlime, {53, 26}, 6, 7},   {kSlime, {41, 33}, 6, 6},        {kMushroom, {22, 30}, 9, 10},
                  {kBoar, {76, 28}, 10, 9},   {kWolf, {22, 66}, 10, 9},        {kGoblin, {62, 60}, 6, 5},
-                 {kGoblin, {73, 61}, 6, 5},  {kGoblinArcher, {76, 66}, 5, 4}, {kGolem, {22, 86}, 2, 1},
+                 {kGoblin, {73, 61}, 6, 5},  {kGoblinArcher, {76, 66}, 4, 4}, {kGolem, {22, 86}, 2, 1},
                  {kSkeleton, {52, 82}, 5, 3}};
 
     LayLand(map);

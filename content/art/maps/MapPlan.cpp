@@ -51,12 +51,12 @@ void MapPlan::Put(const Shape& shape, Vec2 place, float yaw, Role role) {
     _taken.push_back(Region::Rectangle({bounds.low.x, bounds.low.z}, {bounds.high.x, bounds.high.z}));
 }
 
-void MapPlan::Road(const Region& region) { stains.push_back({region, 0xcfae78, 0.7f, true}); }
+void MapPlan::Road(const Region& region) { stains.push_back({region, 0xb0966c, 0.55f, true}); }
 
 void MapPlan::Pave(const Region& region) {
     constexpr float kPitch = 0.8f;
     const std::vector<Stain> earlier = stains;
-    stains.push_back({region, 0x988c7c, 0.5f, true});
+    stains.push_back({region, 0x847a6c, 0.5f, true});
     for (int row = 0; row * kPitch * 0.87f < size; ++row) {
         for (int column = 0; column * kPitch < size; ++column) {
             const Vec2 place(kPitch * (column + row % 2 * 0.5f), kPitch * 0.87f * row);
@@ -65,7 +65,7 @@ void MapPlan::Pave(const Region& region) {
                 return stain.color == stains.back().color && stain.region.Distance(place) <= -0.1f;
             };
             if (std::any_of(earlier.begin(), earlier.end(), paved) || dice.Chance(0.04f)) continue;
-            const Rgb tone = Blend(0xb0a89c, 0xcdbfa6, dice.Between(0, 1));
+            const Rgb tone = Blend(0x9c968e, 0xb8ac98, dice.Between(0, 1));
             const Shape stone = Patch(dice.Between(0.38f, 0.43f), tone).At({0, 0.025f, 0});
             Put(stone, place, dice.Between(-7, 7), Role::Clutter);
         }

@@ -71,7 +71,8 @@ Shape Rock(Dice& dice, float size) {
 }
 
 Shape Tuft(Dice& dice, Rgb grass) {
-    return AnyWay(dice, Blade(Darker(grass, 0.18f), Lighter(grass, 0.22f), 0.06f, 0.3f).At({0, 0, 0.05f}).Around(3),
+    return AnyWay(dice,
+                  Blade(Darker(grass, 0.18f), Blend(grass, 0xd8e878, 0.5f), 0.085f, 0.36f).At({0, 0, 0.07f}).Around(3),
                   0.7f, 1.3f);
 }
 

@@ -24,7 +24,7 @@ Vec3 LandColor(const MapPlan& plan, Vec2 point) {
     const float outside = Distance(plan.open, point);
     Vec3 color = GroundColor(plan, point) * (1 + 0.025f * Speckle(OnGround(point)));
     color *= glm::mix(Vec3(1), Vec3(0.62f, 0.72f, 0.76f), Ramp(-0.5f, 3, outside));
-    return glm::mix(color, Channels(0xdcc890), Ramp(1.7f, 0.5f, Distance(plan.water, point)));
+    return glm::mix(color, Channels(0xc4b484), Ramp(1.7f, 0.5f, Distance(plan.water, point)));
 }
 
 /// A sheet of `squares` by `squares`, with `vertexAt` giving each corner.
@@ -51,6 +51,23 @@ Shape Land(const MapPlan& plan, Cell origin) {
     });
 }
 
+/// Flat flecks of a slightly different tone, which give the eye edges to follow on smooth ground.
+Shape Flecks(const MapPlan& plan, Cell origin) {
+    Shape flecks;
+    for (int i = 0; i < kChunk * kChunk; ++i) {
+        const Vec3 seed = OnGround(origin + Cell(i % kChunk, i / kChunk));
+        if (Speckle(seed, 1) < -0.1f) continue;
+        const Vec2 point = Vec2(seed.x, seed.z) + 0.5f + 0.3f * Vec2(Speckle(seed, 2), Speckle(seed, 3));
+        if (Distance(plan.open, point) > -0.2f || Distance(plan.water, point) < 1.4f) continue;
+        const Vec4 color(LandColor(plan, point) * (1 + 0.085f * Speckle(seed, 4)), 1);
+        Shape fleck =
+            Patch(0.3f + 0.14f * Speckle(seed, 5), 0, 5).Scale({1.3f, 1, 1}).Turn(Vec3(0, 180 * Speckle(seed, 6), 0));
+        for (ShapeVertex& vertex : fleck.vertices) vertex.color = color;
+        flecks += fleck.At(OnGround(point, 0.01f + 0.003f * Speckle(seed, 7)));
+    }
+    return flecks;
+}
+
 Shape Water(const MapPlan& plan, Cell origin) {
     const auto surface = [&](Vec2 point) -> ShapeVertex {
         const float shore = Distance(plan.water, point);
@@ -69,11 +86,17 @@ Shape Water(const MapPlan& plan, Cell origin) {
 Shape Flagstone(const MapPlan& plan, Cell cell) {
     const Vec2 middle = Middle(cell);
     const float nearWall = Ramp(-2, 0, Distance(plan.open, middle));
-    const Vec3 color = GroundColor(plan, middle) * (1 + 0.07f * Speckle(OnGround(middle)) - 0.25f * nearWall);
-    return Sheet(cell, 1, [&](Vec2 corner) -> ShapeVertex {
-        const float inset = 0.06f + 0.035f * Speckle(OnGround(corner + middle));
+    const Vec3 color = GroundColor(plan, middle) * (1 + 0.13f * Speckle(OnGround(middle)) - 0.25f * nearWall);
+    Shape stone = Sheet(cell, 1, [&](Vec2 corner) -> ShapeVertex {
+        const float inset = 0.09f + 0.05f * Speckle(OnGround(corner + middle));
         return {OnGround(glm::mix(corner, middle, inset)), {0, 1, 0}, Vec4(color, 1)};
     });
+    // The mortar is a rim around the stone, so that no pixel is drawn twice.
+    for (uint32_t i = 0; i < 4; ++i)
+        stone.vertices.push_back({OnGround(Vec2(cell) + Vec2(i % 2, i / 2)), {0, 1, 0}, Vec4(color * 0.5f, 1)});
+    for (auto [a, b] : {std::pair{0u, 2u}, {2u, 3u}, {3u, 1u}, {1u, 0u}})
+        stone.indices.insert(stone.indices.end(), {a + 4, b + 4, b, a + 4, b, a});
+    return stone;
 }
 
 Shape Masonry(const MapPlan& plan, Cell cell) {
@@ -108,7 +131,7 @@ void PaintLamplight(const MapPlan& plan, Shape& shape) {
         Vec3 light(plan.indoors ? kGloom : 1);
         for (const MapPlan::Lamp& lamp : plan.lamps) {
             const float share = 1 - glm::distance(lamp.position, vertex.position) / lamp.reach;
-            if (share > 0) light += Channels(lamp.color) * share * share * (plan.indoors ? 1.9f : 0.4f);
+            if (share > 0) light += Channels(lamp.color) * share * share * (plan.indoors ? 1.25f : 0.3f);
         }
         vertex.color *= Vec4(light, 1);
     }
@@ -125,7 +148,7 @@ Scenery BuildScenery(const MapPlan& plan) {
         if (plan.indoors) {
             AddRooms(plan, origin, ground, props);
         } else {
-            ground = Land(plan, origin) + Water(plan, origin);
+            ground = Land(plan, origin) + Flecks(plan, origin) + Water(plan, origin);
         }
         scenery.chunks.push_back({fmt::format("Ground_{}", i), std::move(ground), false});
         scenery.chunks.push_back({fmt::format("Props_{}", i), std::move(props)});

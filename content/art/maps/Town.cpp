@@ -59,8 +59,8 @@ void Furnish(MapPlan& map) {
 
 MapPlan Town() {
     MapPlan map(kTown, "Map_Town", 64, {0x9c8e74, 0x8c94a8, 0x70705c, 0x5c9ce8, 0xcfe4f0, 34, 90});
-    map.ground = 0x68ac48;
-    map.otherGround = 0x8cc050;
+    map.ground = 0x579444;
+    map.otherGround = 0x78a64c;
     map.start = {32, 27};
     map.safe = {Region::Rectangle({0, 0}, {64, 64})};
     map.npcs = {{kElder, {28, 30}},  {kMerchant, {26, 35}}, {kTrader, {37, 35}},    {kSmith, {15, 35}},
@@ -76,7 +76,7 @@ MapPlan Town() {
     map.Scatter(everywhere, 0.012f, Role::Obstacle, [](Dice& dice) { return Oak(dice, 0x54a844); });
     map.Scatter(everywhere, 0.03f, Role::Obstacle, Bush);
     map.Scatter(everywhere, 0.07f, Role::Clutter, Flowers);
-    map.Scatter(everywhere, 0.2f, Role::Clutter, [](Dice& dice) { return Tuft(dice, 0x70b448); });
+    map.Scatter(everywhere, 0.25f, Role::Clutter, [](Dice& dice) { return Tuft(dice, 0x5c9844); });
     map.Forest([](Dice& dice) { return dice.Chance(0.2f) ? Oak(dice, 0x54a844) : Pine(dice); });
     return map;
 }

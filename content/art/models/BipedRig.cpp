@@ -11,12 +11,12 @@ Posture Stance(Style style) {
                           {"cape", Pitch(8)}};
     switch (style) {
         case Style::Blade:
-            return Over(relaxed, {{"arm_r", {{5, 18, 16}}},
-                                  {"forearm_r", Pitch(-52)},
+            return Over(relaxed, {{"arm_r", {{5, 32, 14}}},
+                                  {"forearm_r", Pitch(-48)},
                                   {"arm_l", {{0, -22, -14}}},
                                   {"forearm_l", Pitch(-78)}});
         case Style::Bow:
-            return Over(relaxed, {{"arm_l", {{0, -15, -18}}}, {"forearm_l", Pitch(-58)}});
+            return Over(relaxed, {{"arm_l", {{0, -48, -8}}}, {"forearm_l", Pitch(-62)}});
         case Style::Staff:
             return Over(relaxed, {{"arm_r", {{0, 32, 8}}}, {"forearm_r", Pitch(-80)}});
         case Style::Unarmed:

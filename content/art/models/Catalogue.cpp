@@ -126,7 +126,7 @@ void AddDrop(Pack& pack, const NamedShape& drop) {
       <Track property="position" keys="0: 0 0.5 0; 0.15: 0 1 0; 0.4: 0 0 0; 0.5: 0 0.15 0; 0.6: 0 0 0" ease="smooth"/>
     </Clip>
   </Model>
-  <MeshRenderer name="Bottom" shape="plane" position="0 0.06 0" scale="1.3 1 1.3" shader="Additive" texture="glow" color="#fff0b070" castShadows="false"/>
+  <MeshRenderer name="Bottom" shape="plane" position="0 0.06 0" scale="1.3 1 1.3" shader="Additive" texture="glow" color="#fff0b050" castShadows="false"/>
   <Object name="fx_ground" position="0 0.06 0"/>
   <Object name="ui_top" position="0 0.7 0"/>
 </Object>
@@ -140,7 +140,7 @@ void PackModels(Pack& pack) {
     std::map<std::string, Image> portraits;
     AddActors(pack, "BundleData/Character/Prefab/", Characters(), portraits);
     AddActors(pack, "BundleData/MagicDoll/Prefab/", Dolls(), portraits);
-    AddAtlas(pack, "Portraits", portraits);
+    AddAtlas(pack, "Actors", portraits);
     for (const NamedShape& drop : Drops()) AddDrop(pack, drop);
 }
 

@@ -99,14 +99,14 @@ Figure Boar() {
 }
 
 Figure Bat() {
-    constexpr Rgb kFur = 0x74589c;
+    constexpr Rgb kFur = 0xb88c78;
     Figure figure = FlyerRig(1.05f);
     figure.Add("body", Ball({0.16f, 0.2f, 0.15f}, kFur));
     figure.Add("head", (Ball(0.19f, kFur) + GlowingEyes({0.08f, 0.03f, 0.16f}, 0.05f, 0xffe050) +
-                        Cone(0.09f, 0.26f, 0xc078a8, 4).Turn({0, 0, -20}).At({0.1f, 0.1f, 0}).Paired() +
+                        Cone(0.09f, 0.26f, 0xf0a098, 4).Turn({0, 0, -20}).At({0.1f, 0.1f, 0}).Paired() +
                         Cone(0.022f, 0.09f, 0xffffff, 4).Turn({180, 0, 0}).At({0.045f, -0.06f, 0.17f}).Paired())
                            .At({0, 0.08f, 0.03f}));
-    figure.AddPair("wing", Wing(0xa04878, Darker(kFur)));
+    figure.AddPair("wing", Wing(0xe0605c, Darker(kFur)));
     figure.Resize(1.1f);
     return figure;
 }
@@ -179,6 +179,9 @@ Figure Golem() {
     figure.AddPair("hand", rock({0.18f, 0.19f, 0.18f}).At({0.18f, -0.1f, 0}));
     figure.AddPair("leg", rock({0.13f, 0.18f, 0.13f}).At({0.05f, -0.12f, 0}));
     figure.AddPair("shin", rock({0.16f, 0.18f, 0.2f}).At({0.07f, -0.16f, 0.03f}));
+    for (Motion& motion : figure.motions) {
+        if (motion.name.starts_with("skill")) motion.Event(kHitMoment, "PlayCameraAni", "shake");
+    }
     figure.Resize(2.1f);
     return figure;
 }

@@ -157,9 +157,10 @@ Figure Portal() {
     figure.Add("root", Drum(1.35f, 0.06f, Darker(kStone), 12) + Halo(0.7f, 1.05f, 1.2f, kArcane).At({0, 0.08f, 0}) +
                            Hoop(1.2f, 0.17f, kStone, 12).Flat(0.08f).Turn({90, 0, 0}).At({0, 1.35f, 0}) +
                            Block({0.5f, 0.6f, 0.55f}, kStone).Rough(0.05f).At({0.95f, 0, 0}).Paired());
-    const Shape arms = Halo(0.15f, 0.5f, 0.62f, 0xffffff, 120).At({0.25f, 0.03f, 0.2f}).Around(3);
-    figure.Add("swirl", (Halo(0, 0.95f, 1.1f, kArcane) + Halo(0, 0.01f, 1.1f, 0x3050e0) + arms +
-                         Gem(0.11f, 0.5f, kArcane, 4).At({0, 0, 1.2f}).Around(6).Glow())
+    const Shape arms = Halo(0.15f, 0.5f, 0.62f, 0xffffff, 120).At({0.25f, 0.06f, 0.2f}).Around(3);
+    figure.Add("swirl", (Lathe({{0, -0.03f}, {1.1f, 0}}, 0x2030a8, 12).Shade(kArcane).Glow() +
+                         Lathe({{1.1f, 0}, {0, 0.03f}}, kArcane, 12).Shade(0x2030a8).Glow() + arms +
+                         arms.Scale({1, -1, 1}) + Gem(0.11f, 0.5f, kArcane, 4).At({0, 0, 1.2f}).Around(6).Glow())
                             .Turn({90, 0, 0}));
     figure.Clip("idle", 4).Key(1, {{"swirl", {{0, 0, 360}}}}).Steady().Loop();
     return figure;

@@ -87,13 +87,18 @@ Sound Sound::Looped(float seconds) const {
 }
 
 std::vector<uint8_t> Sound::Wav(float peak) const {
+    float loudest = 1e-6f;
+    for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    std::span heard(samples);
+    while (!heard.empty() && std::abs(heard.back()) < loudest * 0.002f) heard = heard.first(heard.size() - 1);
+
     std::vector<uint8_t> file;
     const auto text = [&](std::string_view tag) { file.insert(file.end(), tag.begin(), tag.end()); };
     const auto number = [&](uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) file.push_back(value >> 8 * i & 255);
     };
     text("RIFF");
-    number(36 + 2 * samples.size(), 4);
+    number(36 + 2 * heard.size(), 4);
     text("WAVEfmt ");
     number(16, 4);
     number(1, 2);  // PCM
@@ -103,11 +108,9 @@ std::vector<uint8_t> Sound::Wav(float peak) const {
     number(2, 2);
     number(16, 2);
     text("data");
-    number(2 * samples.size(), 4);
+    number(2 * heard.size(), 4);
 
-    float loudest = 1e-6f;
-    for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
-    for (float sample : samples) number(SaturatingCast<int16_t>(sample / loudest * peak * 32767), 2);
+    for (float sample : heard) number(SaturatingCast<int16_t>(sample / loudest * peak * 32767), 2);
     return file;
 }
 

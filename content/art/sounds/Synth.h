@@ -6,7 +6,7 @@
 
 namespace vosk::content {
 
-constexpr int kSampleRate = 22050;
+constexpr int kSampleRate = 16000;
 
 /// Mono sound. `a + b` plays both together and `a * 0.5f` is softer.
 struct Sound {
@@ -22,7 +22,7 @@ struct Sound {
     friend Sound operator+(Sound left, const Sound& right);
     friend Sound operator*(const Sound& sound, float gain);
 
-    /// A 16-bit WAV file whose loudest sample is `peak`.
+    /// A 16-bit WAV file whose loudest sample is `peak`, without the silence at its end.
     std::vector<uint8_t> Wav(float peak) const;
 };
 
