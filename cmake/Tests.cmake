@@ -7,6 +7,7 @@ add_library(vosk_support STATIC ${engine_support})
 vosk_configure(vosk_support test)
 target_link_libraries(vosk_support PUBLIC vosk_widgets GTest::gtest)
 vosk_library(vosk_game_support test FOLDERS tests/support/game LINKS vosk_support vosk_app vosk_sandbox)
+vosk_program(vosk-drive test SOURCES tests/drive/Main.cpp LINKS vosk_game_support)
 
 function(vosk_test_program name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})

@@ -63,6 +63,10 @@ void SoundManager::PlaySound(std::string_view name, float volume) {
     if (m_soundOnOff && !IsCrowded()) PlayOneShot(name, kEffectSound.Volume() * volume);
 }
 
+void SoundManager::PlayClickSound(std::string_view name) {
+    if (m_soundOnOff) PlaySound(name);
+}
+
 void SoundManager::PlayNPCSound(std::string_view name) {
     if (!m_soundOnOff || !m_dialOnOff || IsCrowded()) return;
     const auto speaking = std::ranges::find_if(

@@ -25,6 +25,8 @@ public:
     void PlaySound(std::string_view name);
     /// An effect at a share of the effects volume.
     void PlaySound(std::string_view name, float volume);
+    /// `PlaySound` for a widget: always under the effects switch.
+    void PlayClickSound(std::string_view name);
     /// Cuts off the same voice if it is still speaking.
     void PlayNPCSound(std::string_view name);
     /// An effect that is never dropped.
