@@ -37,16 +37,15 @@ IconFont::IconFont(const std::string& family) : _font(InstalledFile(family), 0, 
 
 std::string IconFont::Outline(const std::string& glyphName) const {
     hb_codepoint_t glyph = 0;
-    hb_glyph_extents_t ink{};
-    if (!hb_font_get_glyph_from_name(_font.Shaper(), glyphName.c_str(), -1, &glyph) ||
-        !hb_font_get_glyph_extents(_font.Shaper(), glyph, &ink)) {
+    if (!hb_font_get_glyph_from_name(_font.Shaper(), glyphName.c_str(), -1, &glyph)) {
         throw std::runtime_error(fmt::format("there is no icon named {}", glyphName));
     }
+    hb_font_extents_t line{};
+    hb_font_get_h_extents(_font.Shaper(), &line);
     // The path is y up, so it is mirrored; a gradient over it runs from the bottom.
     const float scale = 100 / _font.UnitsPerEm();
-    return fmt::format(R"svg(<path transform="translate(50 50) scale({} {}) translate({} {})" d="{}"/>)svg", scale,
-                       -scale, -(ink.x_bearing + ink.width / 2), -(ink.y_bearing + ink.height / 2),
-                       PathOf(_font.Shaper(), glyph));
+    return fmt::format(R"svg(<path transform="translate(0 50) scale({} {}) translate(0 {})" d="{}"/>)svg", scale,
+                       -scale, -(line.ascender + line.descender) / 2, PathOf(_font.Shaper(), glyph));
 }
 
 std::string IconFont::Emoji(const std::string& text) const {
