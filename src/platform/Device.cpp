@@ -65,13 +65,17 @@ std::string LoadOrDrawId() {
     return drawn;
 }
 
-bool HasRunningInterface() {
+enum class Links { kAny, kLocal };
+
+bool HasRunningInterface(Links links) {
     ifaddrs* first = nullptr;
     // Not knowing is no reason to keep the player out.
     if (getifaddrs(&first) != 0) return true;
     const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(first, freeifaddrs);
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
         const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        const bool isMobile = std::string_view(entry->ifa_name).starts_with("ww");
+        if (links == Links::kLocal && isMobile) continue;
         if ((family == AF_INET || family == AF_INET6) &&
             (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING)
             return true;
@@ -99,7 +103,11 @@ std::string Device::Country() {
 
 bool Device::IsNetworkReachable() {
     if (g_overrides->reachable) return *g_overrides->reachable;
-    return IsLoopbackAddress(BuildSettings::Current().configHost) || HasRunningInterface();
+    return IsLoopbackAddress(BuildSettings::Current().configHost) || HasRunningInterface(Links::kAny);
+}
+
+bool Device::IsOnLocalNetwork() {
+    return IsLoopbackAddress(BuildSettings::Current().configHost) || HasRunningInterface(Links::kLocal);
 }
 
 Device::Overrides& Device::Override() { return *g_overrides; }

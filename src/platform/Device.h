@@ -37,6 +37,8 @@ public:
     static std::string Country();
     /// Whether a network is up. A configuration host on this machine needs none.
     static bool IsNetworkReachable();
+    /// False when the only way out is a mobile connection.
+    static bool IsOnLocalNetwork();
 
     /// Those of this run.
     static Overrides& Override();

@@ -17,6 +17,7 @@ public:
     void AddToastMessage(std::string_view msg);
 
 private:
+    Ref<SceneObject> _banner;
     Ref<TextList> ToastMessageList;
     RoutineHandle _toastTimerHandle;
 };

@@ -1,11 +1,15 @@
 #include "ui/notices/WaitUI.h"
 
+#include "widgets/Tween.h"
+
 namespace vosk {
 
-void WaitUI::Declare(ClassInfo&) {}
+void WaitUI::Declare(ClassInfo& type) { VOSK_FIELDS(_spinner); }
 
 void WaitUI::Show() {
-    if (Instance) Instance->SetActive(true);
+    if (!Instance || Instance->IsActive()) return;
+    Instance->SetActive(true);
+    Instance->_spinner->Play();
 }
 
 void WaitUI::Hide() {

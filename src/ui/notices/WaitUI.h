@@ -4,6 +4,8 @@
 
 namespace vosk {
 
+class Tween;
+
 /// The busy overlay. Calls are not counted, and do nothing before the interface scene exists.
 class WaitUI : public Component {
     VOSK_COMPONENT(WaitUI, Component)
@@ -15,6 +17,9 @@ public:
 
     static void Show();
     static void Hide();
+
+private:
+    Ref<Tween> _spinner;
 };
 
 }  // namespace vosk

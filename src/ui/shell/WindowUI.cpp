@@ -1,5 +1,6 @@
 #include "ui/shell/WindowUI.h"
 
+#include "combat/buffs/BuffInfoUI.h"
 #include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
@@ -14,6 +15,17 @@ void WindowUI::Show() {
 void WindowUI::Hide() {
     SetActive(false);
     if (TopInfoUI::Instance) TopInfoUI::Instance->HideWindow(*this);
+}
+
+void WindowUI::BeginFullScreen() {
+    if (!TopInfoUI::Instance) return;
+    TopInfoUI::Instance->HideExpInfo();
+    TopInfoUI::Instance->DepthCtrl_SubInfo(TopInfoUI::kSubInfoAboveWindows);
+    if (BuffInfoUI::Instance) BuffInfoUI::Instance->Hide();
+}
+
+void WindowUI::EndFullScreen() {
+    if (TopInfoUI::Instance) TopInfoUI::Instance->ShowExpInfo();
 }
 
 }  // namespace vosk

@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "items/slot/ItemSlotUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(items_slot) { registry.Add<ItemSlotUI>(); }
+
+}  // namespace vosk

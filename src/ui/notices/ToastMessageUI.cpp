@@ -1,0 +1,28 @@
+#include "ui/notices/ToastMessageUI.h"
+
+#include "engine/text/Format.h"
+#include "widgets/TextList.h"
+
+namespace vosk {
+namespace {
+
+constexpr std::string_view COLOR = "[f5de36]{0}[-]";
+constexpr double kShownSeconds = 2;
+
+}  // namespace
+
+void ToastMessageUI::Declare(ClassInfo& type) { VOSK_FIELDS(ToastMessageList, _banner); }
+
+void ToastMessageUI::OnCreate() { _banner->SetActive(false); }
+
+void ToastMessageUI::AddToastMessage(std::string_view msg) {
+    ToastMessageList->Add(Format(COLOR, msg));
+    _banner->SetActive(true);
+    _toastTimerHandle.Stop();
+    _toastTimerHandle = RunAfter(kShownSeconds, [this] {
+        _banner->SetActive(false);
+        ToastMessageList->Clear();
+    });
+}
+
+}  // namespace vosk

@@ -1,0 +1,58 @@
+#include "ui/shell/LinkObject.h"
+
+#include <algorithm>
+
+#include "items/data/ItemTable.h"
+#include "widgets/Atlas.h"
+
+namespace vosk {
+namespace {
+
+/// "Item", then "Item2", "Item3" and so on, as far as they exist.
+std::vector<AtlasPtr> NumberedAtlases(const std::string& name) {
+    std::vector<AtlasPtr> atlases;
+    for (AtlasPtr next = Atlas::Find(name); next; next = Atlas::Find(name + std::to_string(atlases.size() + 1))) {
+        atlases.push_back(next);
+    }
+    return atlases;
+}
+
+}  // namespace
+
+void LinkObject::Declare(ClassInfo& type) {
+    VOSK_OPTIONAL_FIELDS(Res_NicknameUI, Res_ChatBubbleUI, Res_DropItemNameUI, Res_CharacterUIFx_Miss,
+                         Res_CharacterUIFx_Critical, Res_MailBoxUI);
+}
+
+void LinkObject::OnCreate() {
+    UIVosk_Atlas = Atlas::Find(Atlas::kInterface);
+    MagicDoll_Atlas = Atlas::Find("MagicDoll");
+    TransformCard_Atlas = Atlas::Find("TransformCard");
+    SkillIcon_Atlas = Atlas::Find("Skill");
+    ItemIcon_Atlas = NumberedAtlases("Item");
+    Shop_Atlas = NumberedAtlases("Shop");
+    ScenarioIllust_Atlas = NumberedAtlases("ScenarioIllust");
+    ScenarioBg_Atlas = NumberedAtlases("ScenarioBg");
+    Illustration_Atlas = NumberedAtlases("Illustration");
+    EventBg_Atlas = NumberedAtlases("EventBg");
+}
+
+AtlasPtr LinkObject::GetItemSubTypeAtlas(const ItemTableData& data) const {
+    if (data.ItemSubType == kItemSubType_Transform) return TransformCard_Atlas;
+    if (data.ItemSubType == kItemSubType_MagicDoll) return MagicDoll_Atlas;
+    const bool exists = data.IconAtlasNum >= 1 && data.IconAtlasNum <= std::ssize(ItemIcon_Atlas);
+    return exists ? ItemIcon_Atlas[data.IconAtlasNum - 1] : nullptr;
+}
+
+AtlasPtr LinkObject::GetItemSubTypePopupAtlas(const ItemTableData& data) const {
+    const bool isCard = data.ItemSubType == kItemSubType_Transform || data.ItemSubType == kItemSubType_MagicDoll;
+    const bool isCurrency = data.ID >= 1000 && data.ID <= 9999;
+    return isCurrency && !isCard ? UIVosk_Atlas : GetItemSubTypeAtlas(data);
+}
+
+AtlasPtr LinkObject::GetIllustrationAtlas(int num) const {
+    if (Illustration_Atlas.empty()) return nullptr;
+    return Illustration_Atlas[std::clamp<int64_t>(num, 1, std::ssize(Illustration_Atlas)) - 1];
+}
+
+}  // namespace vosk
