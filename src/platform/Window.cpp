@@ -1,16 +1,11 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/Input.h"
 #include "platform/RunState.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define VOSK_LEAK_CHECK
-#endif
-#endif
 
 namespace vosk {
 namespace {
@@ -39,6 +34,20 @@ KeyCode FromMouseButton(int button) {
 
 /// From fractions of the window, origin upper left.
 glm::vec2 ToPixels(float x, float y) { return glm::vec2(x, 1 - y) * Screen::Size(); }
+
+/// A graphics driver that is unloaded with its window loses the memory it meant to keep, and loads slowly again.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+    }
+}
 
 }  // namespace
 
@@ -134,10 +143,6 @@ struct Window::Native {
 };
 
 Window::Window(Mode mode, const std::string& title) : _native(std::make_unique<Native>()) {
-#ifdef VOSK_LEAK_CHECK
-    // Graphics drivers keep their start-up tables for good, and are unloaded before the check could name them.
-    const __lsan::ScopedDisabler driverStartUp;
-#endif
     const auto require = [](bool succeeded) {
         if (!succeeded) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     };
@@ -166,6 +171,7 @@ Window::Window(Mode mode, const std::string& title) : _native(std::make_unique<N
     require(_native->window);
     _native->context = SDL_GL_CreateContext(_native->window);
     require(_native->context);
+    KeepLoadedLibraries();
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     _native->UpdateScreenSize();
