@@ -26,15 +26,15 @@ void LinkObject::Declare(ClassInfo& type) {
 
 void LinkObject::OnCreate() {
     UIVosk_Atlas = Atlas::Find(Atlas::kInterface);
-    MagicDoll_Atlas = Atlas::Find("MagicDoll");
-    TransformCard_Atlas = Atlas::Find("TransformCard");
+    MagicDoll_Atlas = Atlas::Find("Doll");
+    TransformCard_Atlas = Atlas::Find("Card");
     SkillIcon_Atlas = Atlas::Find("Skill");
     ItemIcon_Atlas = NumberedAtlases("Item");
     Shop_Atlas = NumberedAtlases("Shop");
-    ScenarioIllust_Atlas = NumberedAtlases("ScenarioIllust");
-    ScenarioBg_Atlas = NumberedAtlases("ScenarioBg");
-    Illustration_Atlas = NumberedAtlases("Illustration");
-    EventBg_Atlas = NumberedAtlases("EventBg");
+    ScenarioIllust_Atlas = NumberedAtlases("Portrait");
+    ScenarioBg_Atlas = NumberedAtlases("Backdrop");
+    Illustration_Atlas = NumberedAtlases("Backdrop");
+    EventBg_Atlas = NumberedAtlases("Backdrop");
 }
 
 AtlasPtr LinkObject::GetItemSubTypeAtlas(const ItemTableData& data) const {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ErrorLog.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace vosk::test {
+
+/// The client with its tables and the interface scene, and no screen showing: for windows that need no character.
+class InterfaceTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    /// Loads a layout below the interface's canvas and returns its root's component.
+    template <class T>
+    T& Load() {
+        return *LoadLayout(std::string(T::kClassName) + ".xml").template Get<T>();
+    }
+
+    GameHarness game;
+    Ui& ui = game.ui;
+
+private:
+    static SceneObject& LoadLayout(const std::string& file);
+};
+
+/// Saves the screen as "<name>.png" in the folder that VOSK_PICTURES names, if it names one.
+void SavePicture(std::string_view name);
+
+}  // namespace vosk::test
