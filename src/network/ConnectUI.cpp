@@ -4,4 +4,9 @@ namespace vosk {
 
 void ConnectUI::Declare(ClassInfo& type) { VOSK_METHODS(Show, Hide); }
 
+void ConnectUI::OnCreate() {
+    Object().KeepAcrossScenes();
+    Hide();
+}
+
 }  // namespace vosk

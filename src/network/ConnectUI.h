@@ -11,7 +11,7 @@ class ConnectUI : public Component {
 public:
     static inline Ref<ConnectUI> Instance;
 
-    void OnCreate() override { Hide(); }
+    void OnCreate() override;
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
 };
