@@ -58,6 +58,7 @@ private:
             _tables[file.stem()] = std::move(ParseXml(text, path).children.at(0).children);
         } else if (!path.starts_with(kAllTables)) {
             _layouts.emplace_back(file.parent_path().string() + '/', file.filename());
+            _layoutTexts.emplace(AssetKey(file.filename().string()), text);
         }
     }
 
@@ -142,16 +143,13 @@ private:
 
     void CheckLayout(const std::string& folder, const std::string& name) {
         const auto source = [&](const std::string& file) -> std::optional<std::string> {
-            auto found = _files.find("package/layouts/" + file);
-            if (found == _files.end() || file == name) found = _files.find(folder + file);
-            // Like the client, which has every bundle open but those of other scenes.
-            if (found == _files.end()) {
-                found = std::find_if(_files.begin(), _files.end(), [&](const auto& entry) {
-                    return entry.first.starts_with(kBundleFolder) && !entry.first.starts_with(kSceneFolder) &&
-                           entry.first.ends_with("/" + file);
-                });
+            for (const std::string& path :
+                 {file == name ? folder + file : "", "package/layouts/" + file, folder + file}) {
+                if (const auto found = _files.find(path); found != _files.end())
+                    return std::string(TextOf(found->second));
             }
-            return found == _files.end() ? std::nullopt : std::optional<std::string>(TextOf(found->second));
+            const auto elsewhere = _layoutTexts.find(AssetKey(file));
+            return elsewhere == _layoutTexts.end() ? std::nullopt : std::optional<std::string>(elsewhere->second);
         };
         try {
             // A piece with parameters is checked where it is used.
@@ -194,6 +192,7 @@ private:
     std::map<std::string, std::vector<XmlNode>, std::less<>> _tables;
     /// Folder and file name.
     std::vector<std::pair<std::string, std::string>> _layouts;
+    std::map<std::string, std::string_view> _layoutTexts;
     std::map<std::string, Names> _columns;
     Names _paths, _fileNames, _sprites, _reported;
     std::vector<std::string> _problems;
