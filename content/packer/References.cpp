@@ -58,7 +58,8 @@ private:
             _tables[file.stem()] = std::move(ParseXml(text, path).children.at(0).children);
         } else if (!path.starts_with(kAllTables)) {
             _layouts.emplace_back(file.parent_path().string() + '/', file.filename());
-            _layoutTexts.emplace(AssetKey(file.filename().string()), text);
+            // The client has every bundle open but those of other scenes.
+            if (!path.starts_with(kSceneFolder)) _layoutTexts.emplace(AssetKey(file.filename().string()), text);
         }
     }
 
