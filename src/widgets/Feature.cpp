@@ -19,7 +19,6 @@ VOSK_FEATURE(widgets) {
     registry.Add<Widget, Stack, Row, Column, Panel, Canvas, TableLayout, ScrollView, DragScrollView>();
     registry.Add<HitBox, Button, ButtonMessage, Toggle, ToggleGroup, Skin, InputField, TextList>();
     registry.Add<ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
-    // After the step that makes the frame's input visible.
     registry.AddStep(FramePhase::kInput, Pointer::Route, 100);
     registry.AddStep(FramePhase::kLayout, RunLayoutPass);
 }

@@ -31,6 +31,7 @@ struct Edges {
 
     Vec2 Total() const { return {left + right, top + bottom}; }
     Box Shrink(const Box& box) const { return {box.min + Vec2(left, bottom), box.max - Vec2(right, top)}; }
+    Box Grow(const Box& box) const { return {box.min - Vec2(left, bottom), box.max + Vec2(right, top)}; }
     bool operator==(const Edges&) const = default;
 };
 

@@ -61,6 +61,8 @@ public:
 
     void Draw(Painter& painter, const VisibleWidget& visible) override;
     void OnTextsChanged() override;
+    /// The language may have changed since its template was built.
+    void OnCreate() override { OnTextsChanged(); }
     std::string Fault() override;
 
 protected:

@@ -63,12 +63,10 @@ Box ScrollView::ContentBox() {
     for (const Widget* child : FlowChildren()) {
         const Vec2 scale(child->Object().LocalScale());
         const Affine toView{{scale.x, 0}, {0, scale.y}, Vec2(child->Object().LocalPosition()) - _offset};
-        const Box box = toView.Apply(child->LocalBox());
+        const Box box = child->GetPlacement().margin.Grow(toView.Apply(child->LocalBox()));
         content = content ? content->Union(box) : box;
     }
-    const Edges& padding = GetArrangement().padding;
-    if (!content) return {};
-    return {content->min - Vec2(padding.left, padding.bottom), content->max + Vec2(padding.right, padding.top)};
+    return content ? GetArrangement().padding.Grow(*content) : Box();
 }
 
 Vec2 ScrollView::ContentExtent() { return ContentBox().Size(); }
@@ -88,7 +86,8 @@ Box ScrollView::Range() {
             range.max[axis] = std::max(high, 0.0f);
         }
     }
-    return range;
+    // The children's positions carry rounding errors that depend on the offset; a list at rest must not chase them.
+    return {glm::round(range.min * 8.0f) / 8.0f, glm::round(range.max * 8.0f) / 8.0f};
 }
 
 Vec2 ScrollView::Freedom() {

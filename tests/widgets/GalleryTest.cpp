@@ -2,6 +2,10 @@
 
 #include "engine/render/Graphics.h"
 #include "tests/widgets/WidgetTest.h"
+#include "widgets/Panel.h"
+#include "widgets/Sprite.h"
+#include "widgets/Texts.h"
+#include "widgets/Toggle.h"
 
 namespace vosk {
 namespace {
@@ -23,6 +27,27 @@ TEST_F(Gallery, IsSoundAtEveryShape) {
             if (folder) Graphics::TakePicture(fmt::format("{}/{}_{}.png", folder, window, width));
         }
     }
+}
+
+TEST_F(Gallery, PiecesPassOnNamesKeysAndHandlers) {
+    Texts::SetResolver([](std::string_view key) { return fmt::format("<{}>", key); });
+    Show(R"xml(<Window class="Recorder" title="T" titleLabel="SL_Title" close="Close" width="700" depth="7">
+        <OnOff toggles="Pair" group="9" onText="Yes" change="Note(pair)"/>
+        <ProgressBar barName="Fill" value="0.5"/>
+        <CostLine text="Cost" value="Amount" valueCaption="5" iconName="Coin" icon="Icon_Lock"/>
+        <List table="Rows" scroll="horizontal" direction="right"><Button repeat="9" name="B$i" text="Go" label="SL_Go"/></List>
+        </Window>)xml");
+    EXPECT_EQ(
+        ui.Text("Recorder/SL_Title") + ui.Text("Pair[0]") + ui.Text("Pair[1]") + ui.Text("SL_Go") + ui.Text("Amount"),
+        "<T><Yes>OFF<Go>5");
+    EXPECT_EQ(Get<Toggle>("Pair[1]").Group(), 9);
+    EXPECT_EQ(Get<Sprite>("Fill").FillAmount(), 0.5f);
+    EXPECT_EQ(Get<Panel>("Recorder").Depth(), 7);
+    EXPECT_EQ(Get("Frame").Width(), 700);
+    ui.Tap("Rows/B8");
+    ui.Tap("Btn_Close");
+    EXPECT_EQ(Get<test::Recorder>("Recorder").Take(), "pair pair close");
+    EXPECT_EQ(ui.LayoutFaults("Recorder"), "");
 }
 
 TEST_F(Gallery, TheLayoutCheckFindsEachKindOfFault) {

@@ -1,0 +1,154 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/text/ShapedText.h"
+#include "tests/widgets/WidgetTest.h"
+#include "tests/widgets/drawing/RecordingPainter.h"
+#include "widgets/Canvas.h"
+#include "widgets/Label.h"
+#include "widgets/TableLayout.h"
+#include "widgets/Tween.h"
+#include "widgets/VisibleWidgets.h"
+#include "widgets/drawing/WidgetDrawing.h"
+
+namespace vosk {
+namespace {
+
+using WidgetLayout = test::WidgetTest;
+
+class Counting : public Widget {
+    VOSK_COMPONENT(Counting, Widget)
+
+public:
+    int layouts = 0;
+
+protected:
+    Vec2 ContentSize(float) override {
+        ++layouts;
+        return Vec2(10);
+    }
+    void ArrangeFlow(const Box&) override { ++layouts; }
+};
+
+void Counting::Declare(ClassInfo&) {}
+
+TEST_F(WidgetLayout, PlacesAWidgetByTheRulesOfItsParent) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Widget name='A' size='100 40'/>", "590 340 100 40"},
+        {"<Widget name='A' size='100 40' pivot='top-left' position='10 20'/>", "650 340 100 40"},
+        {"<Widget name='A' size='100 40' anchor='bottom-right' margin='8' position='-2 0'/>", "1170 672 100 40"},
+        {"<Stack padding='10 20'><Row name='A'/></Stack>", "20 10 1240 700"},
+        {"<Row anchor='top-left' name='A' gap='5' padding='2'><Widget size='10' repeat='3'/></Row>", "0 0 44 14"},
+        {"<Row gap='10'><Widget size='60'/><Stack name='A' grow='1'/><Stack grow='2'/></Row>", "70 0 400 720"},
+        {"<Row><Stack grow='1' maxWidth='80'/><Stack name='A' grow='1'/></Row>", "80 0 1200 720"},
+        {"<Row justify='between' align='end'><Widget size='9'/><Widget name='A' size='20'/></Row>", "1260 700 20 20"},
+        {"<Column justify='end'><Row name='A' height='25%'/><Widget size='9' active='false'/></Column>",
+         "0 540 1280 180"},
+        {"<Column><Object><Widget name='A' size='10' anchor='right'/></Object></Column>", "1270 355 10 10"},
+        {"<Grid gap='10' width='320' anchor='top-left'><Widget size='100' repeat='4'/><Widget name='A' "
+         "size='100'/></Grid>",
+         "110 110 100 100"},
+        {"<Table direction='up'><Row height='30'/><Row name='A' height='50'/></Table>", "0 634 1280 50"},
+        {"<Table direction='left' columns='2' align='start'><Widget size='50' repeat='3'/><Widget name='A' "
+         "size='50'/></Table>",
+         "1174 56 50 50"},
+    };
+    for (const auto& [elements, box] : cases) {
+        Show(elements);
+        EXPECT_EQ(BoxOf("A"), box) << elements;
+        _root->DestroyNow();
+    }
+}
+
+TEST_F(WidgetLayout, TableFollowsOrderHidingAndDestruction) {
+    Show(
+        "<Table name='T' gap='0'><Row name='c' height='10'/><Row name='a' height='20'/><Row name='b' "
+        "height='40'/></Table>"
+        "<Table gap='0' sortByName='true'><Row name='z' height='10'/><Row name='y' height='20'/></Table>");
+    EXPECT_EQ(BoxOf("z"), "0 20 1280 10");
+    EXPECT_EQ(BoxOf("b"), "0 30 1280 40");
+    Get("a").Object().SetSiblingIndex(2);
+    RunFrames();
+    EXPECT_EQ(Get("a").Object().LocalPosition().y, 360 - 60);
+    Get("c").SetActive(false);
+    EXPECT_EQ(BoxOf("a"), "0 40 1280 20");
+    Get("b").Object().DestroyNow();
+    EXPECT_EQ(BoxOf("a"), "0 0 1280 20");
+}
+
+TEST_F(WidgetLayout, NestedContentResizesWhatHoldsItEvenWhileHidden) {
+    Show(R"(<Stack name="W" active="false"><Table width="200" anchor="top-left" gap="0">
+        <Column><Table gap="0"><Text name="Text" fontSize="20" caption="one"/></Table></Column>
+        <Row name="Next" height="10"/></Table></Stack>)");
+    EXPECT_EQ(BoxOf("Next"), "0 26 200 10");
+    Get<Label>("Text").SetText("one\ntwo\nthree");
+    EXPECT_EQ(BoxOf("Next"), "0 78 200 10");
+}
+
+TEST_F(WidgetLayout, WhatCodeMovesStaysMovedWhenTheScreenChanges) {
+    Show(
+        "<Widget name='Free' size='10'/><Widget name='Edge' size='10' anchor='right'/>"
+        "<Row><Stack name='Cell' grow='1' margin='40'/></Row>");
+    Get("Free").Object().SetLocalPosition({100, 0, 0});
+    RunFrames();
+    Get("Edge").Object().SetLocalPosition({600, 0, 0});
+    Widget& copy = Instantiate(Ref(Get("Cell")), _root);
+    copy.Pin();
+    copy.Object().SetPosition(Canvas::ScreenToWorld({740, 360}));
+
+    Screen::SetSize(1024, 768);
+    RunFrames();
+    EXPECT_NEAR(Get("Free").CanvasBox().Center().x, 100, 0.01);
+    EXPECT_NEAR(Get("Edge").CanvasBox().Center().x, 440, 0.01);
+    EXPECT_NEAR(copy.CanvasBox().Center().x, 100, 0.01);
+    EXPECT_EQ(copy.Size(), Vec2(1200, 640));
+}
+
+TEST_F(WidgetLayout, AnUnchangedScreenIsNeitherShapedNorLaidOutAgain) {
+    Show("<Window frame='full' caption='Title'><List table='T'><Button repeat='40' caption='Row $i'/></List></Window>");
+    Counting& probe = SceneObject::Create("Probe", _root->Find("T")).Add<Counting>();
+    probe.Object().SetSiblingIndex(0);
+    test::RecordingPainter painter;
+    const auto work = [&] {
+        RunFrames(3);
+        DrawWidgets(painter);
+        return std::tuple(probe.layouts, ShapedText::ShapeCount(), probe.Object().TransformVersion());
+    };
+    const auto first = work();
+    EXPECT_GT(probe.layouts, 0);
+    EXPECT_EQ(work(), first);
+    EXPECT_LT(CollectVisibleWidgets().size(), 40u) << "the rows out of view are not visited";
+}
+
+TEST_F(WidgetLayout, AModelDrawsAtItsPlaceAmongTheWidgets) {
+    Show(R"(<Sprite sprite="White" color="#0000ff" size="400"/>
+        <Widget position="100 0"><MeshRenderer shape="cube" shader="Unlit" color="#ff0000" scale="100"/></Widget>
+        <Sprite sprite="White" color="#00ff00" size="40" position="130 0"/>)");
+    RunFrames();
+    const Image picture = Graphics::TakePicture();
+    EXPECT_EQ(picture.GetPixel(640 + 30, 360), Color::FromRgba(0x0000ffff));
+    EXPECT_EQ(picture.GetPixel(640 + 70, 360), Color::FromRgba(0xff0000ff));
+    EXPECT_EQ(picture.GetPixel(640 + 130, 360), Color::FromRgba(0x00ff00ff));
+    const Vec3 point = Canvas::InterfaceCamera()->ScreenToWorldPoint({1000, 540, 0});
+    EXPECT_NEAR(glm::distance(point, Canvas::ScreenToWorld({1000, 540})), 0, 1e-4);
+}
+
+TEST_F(WidgetLayout, TweensRunFromThePresentValueAndReplaceEachOther) {
+    Show("<Widget name='A' size='10' position='100 0' alpha='0.5'/>");
+    SceneObject& object = Get("A").Object();
+    TweenPosition::Begin(object, 1, {200, 0, 0});
+    TweenAlpha::Begin(object, 0, 0.25f);
+    EXPECT_EQ(Get("A").Alpha(), 0.25f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(object.LocalPosition().x, 150, 0.1);
+
+    int finished = 0;
+    TweenPosition::Begin(object, 1, {50, 0, 0}).onFinished.Add([&] { ++finished; });
+    RunSeconds(0.5);
+    EXPECT_NEAR(object.LocalPosition().x, 100, 0.1);
+    RunSeconds(2);
+    EXPECT_EQ(object.LocalPosition().x, 50);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace vosk
