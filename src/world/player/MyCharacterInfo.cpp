@@ -4,10 +4,6 @@ namespace vosk {
 
 void MyCharacterInfo::Declare(ClassInfo&) {}
 
-void MyCharacterInfo::ResetJoinGuildChannel() { VOSK_UNBUILT(); }
-
-void MyCharacterInfo::Send_C2S_Join_GuildChannel() { VOSK_UNBUILT(); }
-
-void MyCharacterInfo::Send_C2S_ChatWorld_Move(int, Vec3) { VOSK_UNBUILT(); }
+void MyCharacterInfo::OnCreate() { _characterGuildInfo._guildUID = -1; }
 
 }  // namespace vosk
