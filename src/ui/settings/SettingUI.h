@@ -4,6 +4,7 @@
 
 namespace vosk {
 
+class GameSettingUI;
 class SettingUI : public WindowUI {
     VOSK_COMPONENT(SettingUI, WindowUI)
 
@@ -14,6 +15,7 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    Ref<GameSettingUI> _gameSettingUI;
 };
 
 inline void SettingUI::Declare(ClassInfo&) {}
