@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "wire/PartyMemberInfo.h"
 
 namespace vosk {
 
@@ -10,6 +11,14 @@ class PartyUI : public Component {
 public:
     static inline Ref<PartyUI> Instance;
     void OnClick_InviteReject() { VOSK_UNBUILT(); }
+    bool IsContainParty(int64_t chrUID) const {
+        VOSK_UNBUILT();
+        return {};
+    }
+    const PartyMemberInfo* GetPartyMemberInfoLite(int64_t chrUID) const {
+        VOSK_UNBUILT();
+        return {};
+    }
 };
 
 inline void PartyUI::Declare(ClassInfo&) {}
