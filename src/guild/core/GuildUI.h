@@ -1,15 +1,21 @@
 #pragma once
 
 #include "ui/shell/WindowUI.h"
+#include "wire/GuildInfo.h"
 
 namespace vosk {
 
+class GuildRequestPresentUI;
+class Sprite;
 class GuildUI : public WindowUI {
     VOSK_COMPONENT(GuildUI, WindowUI)
 
 public:
     static inline Ref<GuildUI> Instance;
     void Send_C2S_Guild_Info() { VOSK_UNBUILT(); }
+    GuildInfo _guildInfo;
+    Ref<GuildRequestPresentUI> _guildRequestPresentUI;
+    static void SetGuildEmblem(int32_t id, Sprite& spBg, Sprite& spMark) { VOSK_UNBUILT(); }
 };
 
 inline void GuildUI::Declare(ClassInfo&) {}
