@@ -1,16 +1,14 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "network/Network.h"
-#include "tests/support/game/GameHarness.h"
+#include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedServer.h"
 #include "wire/ConnectionMessages.h"
 
 namespace vosk::test {
 
-/// The client with its interface loaded straight from the packed site, facing three scripted servers.
-class NetworkFixture : public testing::Test {
+/// The interface and the connections, facing three scripted servers.
+class NetworkFixture : public InterfaceTest {
 protected:
     using Names = std::vector<std::string>;
     using Step = Network::ServerStep;
@@ -28,10 +26,9 @@ protected:
     static bool PopupShows(std::string_view text);
     static bool ShowsDisconnectionBox();
 
-    GameHarness client;
-    ScriptedServer login{[this] { client.RunFrames(); }};
-    ScriptedServer game{[this] { client.RunFrames(); }};
-    ScriptedServer chat{[this] { client.RunFrames(); }};
+    ScriptedServer login{[this] { game.RunFrames(); }};
+    ScriptedServer gameServer{[this] { game.RunFrames(); }};
+    ScriptedServer chat{[this] { game.RunFrames(); }};
 };
 
 }  // namespace vosk::test

@@ -22,7 +22,8 @@ const std::vector<uint8_t> kImpossibleSize = {9, 0, 1, 0, 0, 0, 0, 0, 0, 0};
 TEST_F(NetworkTest, GoesFromTheLoginServerToTheGameAndPingsOnlyThere) {
     Network::Instance->ConnectLoginServer(Entry(login.Port()));
     EXPECT_TRUE(ConnectUI::Instance->IsActive());
-    client.RunSeconds(11);
+    SavePicture("ConnectUI");
+    game.RunSeconds(11);
     EXPECT_FALSE(ConnectUI::Instance->IsActive());
     EXPECT_EQ(login.Pending(), Names{});
 
@@ -30,11 +31,11 @@ TEST_F(NetworkTest, GoesFromTheLoginServerToTheGameAndPingsOnlyThere) {
     EXPECT_FALSE(login.IsConnected());
     EXPECT_EQ(Network::Instance->_tutorial, 5);
     EXPECT_EQ(ServerSelectUI::Instance->TempID(), "ann");
-    client.RunSeconds(9.8);
-    EXPECT_EQ(game.Pending(), Names{});
-    client.RunSeconds(0.4);
+    game.RunSeconds(9.8);
+    EXPECT_EQ(gameServer.Pending(), Names{});
+    game.RunSeconds(0.4);
     Network::Instance->OnResume();
-    EXPECT_EQ(game.Pending(), (Names{"C2S_Ping", "C2S_Ping"}));
+    EXPECT_EQ(gameServer.Pending(), (Names{"C2S_Ping", "C2S_Ping"}));
 }
 
 TEST_F(NetworkTest, PortsAreUnsigned) {
@@ -70,35 +71,36 @@ TEST_F(NetworkTest, RefusalsShowTheirReason) {
     }
 
     login.Disconnect();
-    client.RunSeconds(1);
+    game.RunSeconds(1);
     EXPECT_FALSE(ShowsDisconnectionBox());
     PopupMessageNormal::Instance->OnClickConfirm();
-    client.RunFrames();
-    EXPECT_FALSE(client.IsRunning());
+    game.RunFrames();
+    EXPECT_FALSE(game.IsRunning());
 }
 
 TEST_F(NetworkTest, AFailedConnectShowsTheBoxExceptInTheCharacterSearch) {
     Network::Instance->ConnectLoginServerInfo(Entry(ClosedPort()));
-    ASSERT_TRUE(client.RunUntil([] { return !Network::Instance->ConnectSearchCharacter; }));
+    ASSERT_TRUE(game.RunUntil([] { return !Network::Instance->ConnectSearchCharacter; }));
     EXPECT_FALSE(IsPopupOpen());
 
     Network::Instance->ConnectLoginServer(Entry(ClosedPort()));
-    EXPECT_TRUE(client.RunUntil(ShowsDisconnectionBox));
+    EXPECT_TRUE(game.RunUntil(ShowsDisconnectionBox));
+    SavePicture("Disconnected");
     EXPECT_FALSE(ConnectUI::Instance->IsActive());
     EXPECT_EQ(TakeErrors("Cannot connect"), 2);
 }
 
 TEST_F(NetworkTest, AHostWithoutAnAddressSaysSo) {
     Network::Instance->ConnectLoginServer({.ip = "no..such..host", .port = 1});
-    ASSERT_TRUE(client.RunUntil(IsPopupOpen, 600));
+    ASSERT_TRUE(game.RunUntil(IsPopupOpen, 600));
     EXPECT_TRUE(PopupShows(InGameSystemMessageTable::GetPropertyFromLanguage("NetworkNotFound")));
     EXPECT_FALSE(ConnectUI::Instance->IsActive());
 }
 
 TEST_F(NetworkTest, AClosedConnectionShowsAtTheNextSend) {
     EnterGame();
-    game.Disconnect();
-    client.RunSeconds(1);
+    gameServer.Disconnect();
+    game.RunSeconds(1);
     EXPECT_FALSE(Network::Instance->_bConnect);
     EXPECT_FALSE(IsPopupOpen());
     Network::Request(C2S_HpInfo_Send);
@@ -108,17 +110,17 @@ TEST_F(NetworkTest, AClosedConnectionShowsAtTheNextSend) {
 
 TEST_F(NetworkTest, ResumingOnAConnectionClosedMeanwhileShowsTheBox) {
     EnterGame();
-    game.Disconnect();
+    gameServer.Disconnect();
     Network::Instance->OnResume();
-    client.RunFrames(2);
+    game.RunFrames(2);
     EXPECT_TRUE(ShowsDisconnectionBox());
 }
 
 TEST_F(NetworkTest, AnImpossibleSizeIsADisconnection) {
     EnterGame();
-    game.PushBytes(kImpossibleSize);
+    gameServer.PushBytes(kImpossibleSize);
     EXPECT_TRUE(ShowsDisconnectionBox());
-    EXPECT_FALSE(game.IsConnected());
+    EXPECT_FALSE(gameServer.IsConnected());
 }
 
 class ChatClientTest : public NetworkFixture {
@@ -135,7 +137,7 @@ protected:
 TEST_F(ChatClientTest, ConnectsOnceAndIntroducesItselfFirst) {
     ChatClient::Instance->ConnectChattingServer();
     ChatClient::Send(C2S_Chat_Send, 0, "too early");
-    client.RunFrames(3);
+    game.RunFrames(3);
     EXPECT_EQ(chat.Connections(), 1);
     EXPECT_EQ(chat.Pending(), (Names{"C2S_Connect_ChattingServer", "C2S_Ping"}));
     EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Connect_ChattingServer)),
@@ -153,11 +155,11 @@ TEST_F(ChatClientTest, ReconnectsWhenClosedOrBrokenUntilTheAccountIsTakenOver) {
     chat.Expect(VOSK_MESSAGE(C2S_Connect_ChattingServer));
     EXPECT_FALSE(IsPopupOpen());
 
-    game.Push(S2C_LoginOtherDevice_Send);
-    client.RunSeconds(1);
+    gameServer.Push(S2C_LoginOtherDevice_Send);
+    game.RunSeconds(1);
     EXPECT_TRUE(PopupShows(InGameMessageTable::GetText("PopUpMessage_Connect_AnotherDeviceConnect")));
     EXPECT_TRUE(Network::Instance->_isLoginOtherDevice);
-    EXPECT_FALSE(game.IsConnected());
+    EXPECT_FALSE(gameServer.IsConnected());
     EXPECT_FALSE(chat.IsConnected());
     EXPECT_EQ(chat.Connections(), 3);
 }

@@ -59,12 +59,12 @@ TEST_F(PacketManagerTest, RequestsGoOutOneAtATimeAndAreReleasedByTheirNumber) {
     EXPECT_EQ(login.Expect(PacketType::protocol_C2S_Logout_Recv).GetSequenceNumber(), 0);
 
     login.Push(S2C_HpInfo_Send, 1, 1);
-    client.RunSeconds(1);
+    game.RunSeconds(1);
     EXPECT_EQ(login.Pending(), Names{});
     EXPECT_TRUE(PacketManager::Instance->IsWaitPacketType(PacketType::protocol_C2S_TutorialSkip_Send));
 
     login.Push(Encode(S2C_Ping_Send), 2);
-    client.RunSeconds(0.1);
+    game.RunSeconds(0.1);
     EXPECT_EQ(login.Pending(), Names{"C2S_TutorialSkip"});
     EXPECT_FALSE(PacketManager::Instance->IsWaitPacketType(PacketType::protocol_C2S_HpInfo_Send));
     EXPECT_TRUE(IsBusy());
@@ -76,9 +76,9 @@ TEST_F(PacketManagerTest, AMinuteWithoutAReplyDropsTheQueueButALateReplyIsStillH
     KickListener& listener = AddListener();
     Network::Request(C2S_HpInfo_Send);
     Network::Request(C2S_TutorialSkip_Send);
-    client.RunSeconds(59.5);
+    game.RunSeconds(59.5);
     EXPECT_FALSE(IsPopupOpen());
-    client.RunSeconds(0.6);
+    game.RunSeconds(0.6);
     EXPECT_TRUE(ShowsDisconnectionBox());
     EXPECT_FALSE(IsBusy());
 
@@ -86,7 +86,7 @@ TEST_F(PacketManagerTest, AMinuteWithoutAReplyDropsTheQueueButALateReplyIsStillH
     login.Reply(S2C_Kick_Send, 4);
     EXPECT_EQ(listener.results, std::vector{4});
     Network::Request(C2S_Tutorial_Send);
-    client.RunSeconds(1);
+    game.RunSeconds(1);
     EXPECT_EQ(login.Pending(), Names{"C2S_Tutorial"});
 }
 
@@ -99,7 +99,7 @@ TEST_F(PacketManagerTest, AConnectRequestReplacesAnOlderOneAndGoesFirst) {
     Network::Request(C2S_Connect_GameServer_Send, kProtocolVersion, "ann", "", 7);
     login.Expect(VOSK_MESSAGE(C2S_Connect_GameServer));
     login.Reply(S2C_Ping_Send);
-    client.RunSeconds(1);
+    game.RunSeconds(1);
     EXPECT_EQ(login.Pending(), Names{"C2S_HpInfo"});
 }
 
@@ -110,7 +110,7 @@ TEST_F(PacketManagerTest, NothingOfTheLastLoginIsSentUnderTheNext) {
     ConnectToLogin();
     login.ClearPending();
     Network::Request(C2S_HpInfo_Send);
-    client.RunSeconds(1);
+    game.RunSeconds(1);
     EXPECT_EQ(login.Pending(), Names{"C2S_HpInfo"});
 }
 
@@ -137,7 +137,7 @@ TEST_F(PacketManagerTest, AFailingHandlerLosesOnlyItsOwnMessage) {
     KickListener& listener = AddListener();
     listener.then = [] { throw std::runtime_error("handler fault"); };
     PushKicks({1, 2});
-    client.RunFrames(2);
+    game.RunFrames(2);
     EXPECT_EQ(listener.results, (std::vector{1, 2}));
     EXPECT_EQ(TakeErrors("handler fault"), 1);
 }
@@ -148,10 +148,10 @@ TEST_F(PacketManagerTest, MessagesWaitWhileASceneLoads) {
     PushKicks({1, 2});
     PushKicks({3});
     login.Disconnect();
-    client.RunFrames(3);
+    game.RunFrames(3);
     EXPECT_EQ(listener.results, std::vector{1});
     LoadingUI::Instance->_isLoading = false;
-    client.RunFrames();
+    game.RunFrames();
     EXPECT_EQ(listener.results, (std::vector{1, 2, 3}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(PacketManagerTest, AHandlerThatReconnectsDiscardsTheOldStream) {
     KickListener& listener = AddListener();
     listener.then = [this] { Network::Instance->ConnectLoginServer(Entry(login.Port())); };
     PushKicks({1, 2});
-    client.RunFrames(2);
+    game.RunFrames(2);
     PushKicks({3});
     EXPECT_EQ(listener.results, (std::vector{1, 3}));
 }
