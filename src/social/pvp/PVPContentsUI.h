@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class PVPContentsUI : public WindowUI {
+    VOSK_COMPONENT(PVPContentsUI, WindowUI)
+
+public:
+    static inline Ref<PVPContentsUI> Instance;
+    enum class PVPRedDotType { None = -1, History, Honor, End };
+    void ShowRedDot(PVPRedDotType type) { VOSK_UNBUILT(); }
+};
+
+inline void PVPContentsUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
