@@ -9,6 +9,8 @@ class CharacterInfoUI : public WindowUI {
 
 public:
     static inline Ref<CharacterInfoUI> Instance;
+    void UpdateStatInfoUI() { VOSK_UNBUILT(); }
+    void ShowStatInfo() { VOSK_UNBUILT(); }
 };
 
 inline void CharacterInfoUI::Declare(ClassInfo&) {}
