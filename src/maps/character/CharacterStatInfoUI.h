@@ -22,6 +22,11 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    void UpdateStatInfo() { VOSK_UNBUILT(); }
+    int32_t GetWeightTotal() const {
+        VOSK_UNBUILT();
+        return {};
+    }
 };
 
 inline void CharacterStatInfoUI::Declare(ClassInfo&) {}
