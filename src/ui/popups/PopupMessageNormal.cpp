@@ -17,7 +17,6 @@
 namespace vosk {
 namespace {
 
-constexpr int kSoundAndNotificationTab = 2;
 constexpr int32_t kSettingsMenuRow = 19;
 
 /// An empty note takes no room.
@@ -185,8 +184,7 @@ void PopupMessageNormal::OnClickInpupConfirm() {
 
 void PopupMessageNormal::OnClickBtn_PartyInvite() {
     TopInfoUI::Instance->AllHideShowWindow();
-    isSettingOpen = true;
-    SettingUI::Instance->OpenSettingUIShortCut(kSoundAndNotificationTab);
+    SettingUI::Instance->OpenSettingUIShortCut(SettingUI::kSoundTab, SettingUI::kNotificationPage);
     HideAndRun([] { PartyUI::Instance->OnClick_InviteReject(); });
     SoundManager::Instance->PlaySound(MenuInfoTable::GetSoundRes(kSettingsMenuRow));
 }

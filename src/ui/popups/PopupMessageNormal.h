@@ -68,9 +68,6 @@ public:
     /// Adds work to a button of the request that is showing.
     void AddChainFunc(ActionChainType eType, Action AddFuncs);
 
-    /// Asks the settings window to open at the party invitation option; that window clears it.
-    bool isSettingOpen = false;
-
 private:
     Routine CountDown(float seconds);
     void OnClickInpupConfirm();
