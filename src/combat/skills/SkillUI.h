@@ -1,0 +1,44 @@
+#pragma once
+
+#include "combat/skills/SkillGroupRows.h"
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class TableLayout;
+class Toggle;
+
+/// The skill window.
+class SkillUI : public WindowUI {
+    VOSK_COMPONENT(SkillUI, WindowUI)
+
+public:
+    static inline Ref<SkillUI> Instance;
+
+    void OnCreate() override;
+    void Show() override;
+    void Hide() override;
+    void ShowToggle() { IsActive() ? Hide() : Show(); }
+    /// At logout.
+    void Clear() { _AdvancedSlotList.Clear(); }
+
+    /// Null when no shown slot is selected.
+    ItemSlotUI* CurrentSelectItem() const;
+    /// The slot of a skill, or null.
+    ItemSlotUI* GetSlotTID(int32_t skillTID) const;
+
+private:
+    void OnClick_SkillPromotion();
+    void OnClick_CloseButton() { Hide(); }
+    void OnChangeTab();
+
+    std::vector<Ref<Toggle>> Toggle_Tabs, Toggle_Side_Tabs;
+    Ref<SkillListSlotUI> Res_SkillSlotList;
+    Ref<TableLayout> _listTable;
+    Ref<ScrollView> _itemInvenScrollView;
+
+    SkillGroupRows _AdvancedSlotList;
+    int _mainTab = -1, _sideTab = -1;
+};
+
+}  // namespace vosk
