@@ -1,19 +1,201 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "widgets/Pointer.h"
 
 namespace vosk {
 
+class Button;
 class ClientItemInfo;
+class ClientSkillInfo;
+class DragScrollView;
+class Label;
+class ScrollView;
+class Sprite;
+class Toggle;
+struct ItemTableData;
 
-class ItemSlotUI : public Component {
+/// The cell of every item and skill list: `<ItemSlotUI size="64"/>`. It follows the change stamp of what it shows.
+/// As laid out it is a button that opens the item's details; its owner may pick another mode and other handlers.
+class ItemSlotUI : public Component, public PointerListener {
     VOSK_COMPONENT(ItemSlotUI, Component)
 
 public:
-    void SetSlotInfo(const std::shared_ptr<ClientItemInfo>& item) { VOSK_UNBUILT(); }
-    void SetOnlyIcon() { VOSK_UNBUILT(); }
-};
+    enum class SlotType { kNone, kItem, kSkill };
 
-inline void ItemSlotUI::Declare(ClassInfo&) {}
+    /// The kind of list that it is in, which changes its marks and what a long press opens.
+    enum ItemSlotUIType {
+        kNone,
+        kItemInven,
+        kQuickSlot,
+        kDefault,
+        kItemEnchant,
+        kMagicDollSynthesis,
+        kGuildDivide,
+        kQuickPotion,
+        kWareHouse,
+        kSellShop,
+        kNpcShop,
+        kItemCreate,
+        kSleepMode,
+        kDissolution,
+        kSkillRankupSkill,
+        kSkillRankupMaterial,
+    };
+
+    enum SkillUseResult { kSkillSent, kSkillRefused, kSkillOutOfRange };
+
+    /// One of the handlers below: `slot.SetButtonClickEvent(&ItemSlotUI::OnClick_InInventory)`.
+    using Handler = void (ItemSlotUI::*)();
+
+    static constexpr double kShowDetailTime = 0.5;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnPress(const PointerEvent&) override;
+    void OnRelease(const PointerEvent&) override { OnMouseRelease(); }
+
+    // Binding. Null empties the slot.
+    void SetSlotInfo(std::shared_ptr<ClientItemInfo> info, ScrollView* scrollView = nullptr, bool isEvent = false);
+    void SetSlotInfo(std::shared_ptr<ClientSkillInfo> info, ScrollView* scrollView = nullptr);
+    /// Binds a display item of that template.
+    void ShowTemplate(int32_t tableID, int64_t count = 1, ScrollView* scrollView = nullptr);
+    void SetEmptySlot(bool isUpdate = true);
+    /// Only unbinds.
+    void EmptySlot();
+    bool IsEmpty() const { return !_item && !_skill; }
+    bool IsSkill() const { return _skill != nullptr; }
+    SlotType GetSlotType() const { return _slotType; }
+    void SetSlotType(SlotType type) { _slotType = type; }
+    DragScrollView* dragScroll() const;
+    /// The bound item's template, or null.
+    const ItemTableData* ItemData() const;
+
+    // Modes.
+    void SetButton() { SetMode(true, false); }
+    void SetToggle() { SetMode(false, true); }
+    void SetOnlyIcon() { SetMode(false, false); }
+    void SetToggleGroup(int group);
+    void SetToggleChangeEvent(Handler handler);
+    void SetToggleChangeEvent(std::function<void()> handler);
+    void SetButtonClickEvent(Handler handler);
+    void SetButtonClickEvent(std::function<void()> handler);
+    /// Whether a long press opens the details.
+    void SetUseDetailInfo(bool use) { _useDetailInfo = use; }
+    void SetColliderEnabel(bool enabled);
+    void SetItemSlotUIType(ItemSlotUIType type) { _itemSlotType = type; }
+    void SetToggleValue(bool on);
+    bool IsToggleSelected() const;
+    void ShowSelected();
+    void HideSelected();
+
+    // Display.
+    void UpdateInfo();
+    /// Shows a template without binding an item.
+    void SetIcon(const ItemTableData& data, Color color = {});
+    void SetColor(Color color);
+    void SetEmptyIcon(std::string_view sprite);
+    void SetCount(int64_t count);
+    void SetCount(std::string_view text);
+    void SetVisible_IsLockIcon(bool visible);
+    void SetActive_Label_On(bool active);
+    void SetActive_BlessEffect(bool active);
+    /// Hides the icon and the item's marks.
+    void HideObject();
+    void ClearRedDot();
+    void CreateClickEffect();
+    /// In world units; zero without a scroll view.
+    Vec3 GetScrollViewCenter() const;
+    void OnMousePress();
+    void OnMouseRelease();
+
+    // Use.
+    /// `isAuto` silences the cool-down message, and does not walk towards a target that is out of range.
+    void UseSlotItem(bool isAuto);
+    SkillUseResult Send_C2S_Skill_Use();
+    /// Runs each frame while a skill waits for its target to come into range.
+    void CheckTargetDistance();
+    bool IsUseableSkill() const;
+
+    // The handlers that owners choose from.
+    void OnChangeToggle();
+    void OnSlotClick();
+    void OnChangeToggle_InInventory();
+    void OnClick_InInventory();
+    void OnChangeToggle_GemStoneInven();
+    void OnChangeToggle_InSkillInventory();
+    void OnClick_InSkillInventory();
+    void OnChangeToggle_InSkillRankUp();
+    void OnClick_InSkillRankUp();
+    void OnClick_InSkillRankUpReplace();
+    void OnChangeToggle_WarehouseInvenItem();
+    void OnClick_WarehouseInvenItem();
+    void OnChangeToggle_WarehouseItem();
+    void OnClick_WarehouseItem();
+    void OnChangeToggle_SellShopInvenItem();
+    void OnClick_SellShopInvenItem();
+    void OnChangeToggle_ItemExchangeSellInvenItem();
+    void OnClick_ItemExchangeSellInvenItem();
+    void OnChangeToggle_NFTWalletInvenItem();
+    void OnClick_ItemEnchantList();
+    void OnClick_ItemEnchantMultipleEquipSlot();
+    void OnClick_DissolveInvenSlot();
+    void OnClick_DissolveListSlot();
+    void OnClick_GemStoneEnchantList();
+    void OnClick_GemStoneReproductionList();
+    void OnClick_GemStoneRankUpList();
+    void OnClickWorldMapDropItem();
+
+    std::shared_ptr<ClientItemInfo> _item;
+    std::shared_ptr<ClientSkillInfo> _skill;
+    ItemSlotUIType _itemSlotType = kNone;
+    /// The selection that the handlers last acted on.
+    bool _isOnToggle = false;
+    /// It is not in a scroll view, so its name shows right above it.
+    bool _isEventSlot = false;
+    /// Whether a skill's learn and cool-down marks follow it.
+    bool IsSkillUpdate = true;
+
+    Ref<Toggle> itemToggle;
+    Ref<Button> itemButton;
+    Ref<Sprite> Sprite_Slot, Sprite_Icon, Sprite_IsLock, Sprite_IsLearn, Sprite_CoolTime, Sprite_RedDot, Sprite_Replace;
+    Ref<Label> Label_Enchant, Label_Count, Label_Equipped, Label_SlotAction, Label_On, Label_CoolTime;
+    Ref<SceneObject> Obj_Selected;
+
+private:
+    enum class Selection { kKept, kSelected, kDeselected };
+
+    void SetMode(bool isButton, bool isToggle);
+    ScrollView* OwnerScrollView() const;
+    void DrawIcon(const ItemTableData& data, Color color);
+    void DrawItem();
+    void DrawSkill();
+    void DrawThreshold();
+    void DropItem();
+    void UpdatePress();
+    void UpdateSkill();
+    void UpdateCoolTime();
+    void ShowDetail();
+
+    void UseItem(bool isAuto);
+    void CastSkill(bool isAuto);
+    const char* RankUpRefusal() const;
+
+    Selection TakeSelection();
+    /// An empty key shows no caption, and leaves the button off.
+    void OfferAction(std::string_view key);
+    void OfferUse();
+    /// A slot whose item waits in its window's list keeps a caption that says so.
+    void WithdrawAction(bool isQueued = false);
+    void ShowName();
+    void EndClick();
+
+    Ref<Sprite> Sprite_MouseDown;
+    Ref<SceneObject> Obj_BlessEffect;
+    SlotType _slotType = SlotType::kNone;
+    ChangeStamp _lastUpdateTime = 0;
+    bool _useDetailInfo = false, _isMouseDown = false;
+    double _mouseDownStartTime = 0;
+};
 
 }  // namespace vosk
