@@ -9,6 +9,10 @@ class QuestProgressUI : public Component {
 
 public:
     static inline Ref<QuestProgressUI> Instance;
+    void Show(bool isScenario) { VOSK_UNBUILT(); }
+    void Open() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
+    bool IsScenario = false;
 };
 
 inline void QuestProgressUI::Declare(ClassInfo&) {}
