@@ -2,10 +2,12 @@
 #include "quests/quest/PopupMission.h"
 #include "quests/quest/QuestAcceptUI.h"
 #include "quests/quest/QuestLogUI.h"
+#include "quests/quest/QuestRewardUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(quests_quest) {
+    registry.Add<QuestRewardUI>();
     registry.Add<PopupMission>();
     registry.Add<QuestAcceptUI>();
     registry.Add<QuestLogUI>();
