@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "quests/window/QuestUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(quests_window) { registry.Add<QuestUI>(); }
+
+}  // namespace vosk
