@@ -10,6 +10,20 @@ class PopupMission : public Component {
 public:
     static inline Ref<PopupMission> Instance;
     void Hide() { VOSK_UNBUILT(); }
+    enum class Type {
+        ItemCollection,
+        MagicDollCollection,
+        TransformCollection,
+        QuestReward,
+        ScenarioReward,
+        GemStoneRankUp,
+        SkillRankUp
+    };
+    struct ListInfo {
+        Type _type;
+        int32_t _tableID;
+    };
+    void AddCompleteInfo(ListInfo info) { VOSK_UNBUILT(); }
 };
 
 inline void PopupMission::Declare(ClassInfo&) {}
