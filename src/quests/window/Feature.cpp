@@ -1,8 +1,12 @@
 #include "engine/scene/Registry.h"
+#include "quests/window/QuestSubUI.h"
 #include "quests/window/QuestUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(quests_window) { registry.Add<QuestUI>(); }
+VOSK_FEATURE(quests_window) {
+    registry.Add<QuestSubUI>();
+    registry.Add<QuestUI>();
+}
 
 }  // namespace vosk
