@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "engine/scene/Component.h"
@@ -189,6 +190,8 @@ private:
     void Recv_S2C_Mission_List(std::vector<MissionInfo> missions);
     void Recv_S2C_Achievement_List(std::vector<AchievementInfo> achievements);
 
+    std::map<OptionTypeEnum, int32_t> _itemCollectionOptionDic, _magicDollCollectionOptionDic,
+        _transformCollectionOptionDic;
     int32_t _attackDistance = 0;
     RoutineHandle _blessCountdown;
     std::function<void()> actionRecvGuildInfo;
