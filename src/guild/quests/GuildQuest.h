@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class GuildQuest : public Component {
+    VOSK_COMPONENT(GuildQuest, Component)
+
+public:
+    static inline Ref<GuildQuest> Instance;
+    void ShowRedDot(int index) { VOSK_UNBUILT(); }
+    void HideRedDot(int index) { VOSK_UNBUILT(); }
+    void AllHideRedDot() { VOSK_UNBUILT(); }
+};
+
+inline void GuildQuest::Declare(ClassInfo&) {}
+
+}  // namespace vosk
