@@ -1,0 +1,14 @@
+#include "engine/scene/Registry.h"
+#include "world/effects/EffectMotions.h"
+#include "world/effects/EffectSurfaces.h"
+#include "world/effects/EffectTimers.h"
+
+namespace vosk {
+
+VOSK_FEATURE(world_effects) {
+    registry.Add<DestroyTimer, DestroyNoChild, AlphaTimer, TwinkleAlphaTimer>();
+    registry.Add<Rotate, FacingCamera, VectorToRotation, EffectScaleMatching, TargetEffect, MultipleObjectsMake, JiggleBoneMax>();
+    registry.Add<UVAnimation, WaterAnim, LightningCS>();
+}
+
+}  // namespace vosk
