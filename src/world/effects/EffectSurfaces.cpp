@@ -103,7 +103,8 @@ void LightningCS::OnUpdate() {
 
 void LightningCS::Tint() {
     const Color& color = lightningColor;
-    _line->GetMaterial().SetColor("_TintColor", {std::max(color.r, 0.5f), std::max(color.g, 0.5f), std::max(color.b, 0.5f), color.a});
+    _line->GetMaterial().SetColor("_TintColor",
+                                  {std::max(color.r, 0.5f), std::max(color.g, 0.5f), std::max(color.b, 0.5f), color.a});
     lightningGlowObject->GetMaterial().SetColor("_TintColor", color);
 }
 
@@ -111,7 +112,8 @@ void LightningCS::Rebuild(float distance) {
     lightningGlowObject->SetPointCount(2);
     lightningGlowObject->SetWidth(Random::Range(GlowWidth, 1.4f * GlowWidth));
     if (const auto& textures = glowTextures.items; !textures.empty()) {
-        lightningGlowObject->GetMaterial().SetTexture("_MainTex", textures[Random::Range(0, static_cast<int>(textures.size()))]);
+        lightningGlowObject->GetMaterial().SetTexture("_MainTex",
+                                                      textures[Random::Range(0, static_cast<int>(textures.size()))]);
     }
 
     const int most = std::clamp(meshDetail, 1, LineRenderer::kMaxPoints - 1);
@@ -121,7 +123,8 @@ void LightningCS::Rebuild(float distance) {
     _line->GetMaterial().SetTextureOffset("_MainTex", {Random::Value(), 0});
     const float step = distance / static_cast<float>(detail);
     for (int i = 1; i < detail; ++i) {
-        _line->SetPoint(i, {Random::Range(-random, random), Random::Range(-random, random), step * static_cast<float>(i)});
+        _line->SetPoint(i,
+                        {Random::Range(-random, random), Random::Range(-random, random), step * static_cast<float>(i)});
     }
 }
 

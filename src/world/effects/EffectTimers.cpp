@@ -42,7 +42,8 @@ void AlphaTimer::OnUpdate() {
     _elapsedFrames += Time::Delta() * kFramesPerSecond;
     if (_elapsedFrames < StartFrame) return;
     if (_elapsedFrames < LengthFrame) {
-        return _materials.SetAlpha(glm::mix(StartAlpha, EndAlpha, (_elapsedFrames - StartFrame) / (LengthFrame - StartFrame)));
+        return _materials.SetAlpha(
+            glm::mix(StartAlpha, EndAlpha, (_elapsedFrames - StartFrame) / (LengthFrame - StartFrame)));
     }
     _materials.SetAlpha(EndAlpha);
     SetEnabled(false);

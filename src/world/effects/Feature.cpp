@@ -7,7 +7,8 @@ namespace vosk {
 
 VOSK_FEATURE(world_effects) {
     registry.Add<DestroyTimer, DestroyNoChild, AlphaTimer, TwinkleAlphaTimer>();
-    registry.Add<Rotate, FacingCamera, VectorToRotation, EffectScaleMatching, TargetEffect, MultipleObjectsMake, JiggleBoneMax>();
+    registry.Add<Rotate, FacingCamera, VectorToRotation, EffectScaleMatching, TargetEffect, MultipleObjectsMake,
+                 JiggleBoneMax>();
     registry.Add<UVAnimation, WaterAnim, LightningCS>();
 }
 

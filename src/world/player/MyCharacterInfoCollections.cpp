@@ -88,65 +88,94 @@ void MyCharacterInfo::HandleCollectionMessages() {
 void MyCharacterInfo::Send_C2S_Item_Collection_Info() { Network::Request(PacketHelper::C2S_Item_Collection_Info_Send); }
 
 void MyCharacterInfo::Recv_S2C_Item_Collection_Info(std::vector<ItemCollectionInfo> records) {
-_itemCollectionList = std::move(records);
-_itemCollectionOptionDic = SumOptions<ItemCollectionTable>(_itemCollectionList);
-IsFirstReceive_ItemCollectionInfo = true;
+    _itemCollectionList = std::move(records);
+    _itemCollectionOptionDic = SumOptions<ItemCollectionTable>(_itemCollectionList);
+    IsFirstReceive_ItemCollectionInfo = true;
 }
 
-const ItemCollectionInfo* MyCharacterInfo::GetItemCollectionInfo(int32_t tableID) const { return FindRecord(_itemCollectionList, tableID); }
+const ItemCollectionInfo* MyCharacterInfo::GetItemCollectionInfo(int32_t tableID) const {
+    return FindRecord(_itemCollectionList, tableID);
+}
 
-bool MyCharacterInfo::CheckItemCollectionSlot(int32_t tableID, int slot) const { return HasSlot(GetItemCollectionInfo(tableID), slot); }
+bool MyCharacterInfo::CheckItemCollectionSlot(int32_t tableID, int slot) const {
+    return HasSlot(GetItemCollectionInfo(tableID), slot);
+}
 
-bool MyCharacterInfo::CheckCollectionComplete(int32_t tableID) const { return IsComplete<ItemCollectionTable>(_itemCollectionList, tableID); }
+bool MyCharacterInfo::CheckCollectionComplete(int32_t tableID) const {
+    return IsComplete<ItemCollectionTable>(_itemCollectionList, tableID);
+}
 
-int32_t MyCharacterInfo::GetItemCollectionOption(OptionTypeEnum optionType) const { return TotalOf(_itemCollectionOptionDic, optionType); }
+int32_t MyCharacterInfo::GetItemCollectionOption(OptionTypeEnum optionType) const {
+    return TotalOf(_itemCollectionOptionDic, optionType);
+}
 
 void MyCharacterInfo::UpdateItemCollectionData(int32_t tableID, uint8_t data) {
-StoreSlots<ItemCollectionTable>(_itemCollectionList, _itemCollectionOptionDic, tableID, data);
+    StoreSlots<ItemCollectionTable>(_itemCollectionList, _itemCollectionOptionDic, tableID, data);
 }
 
-void MyCharacterInfo::Send_C2S_MagicDoll_Collection_Info() { Network::Request(PacketHelper::C2S_MagicDoll_Collection_Info_Send); }
+void MyCharacterInfo::Send_C2S_MagicDoll_Collection_Info() {
+    Network::Request(PacketHelper::C2S_MagicDoll_Collection_Info_Send);
+}
 
 void MyCharacterInfo::Recv_S2C_MagicDoll_Collection_Info(std::vector<MagicDollCollectionInfo> records) {
-_magicDollCollectionList = std::move(records);
-_magicDollCollectionOptionDic = SumOptions<MagicDollCollectionTable>(_magicDollCollectionList);
-IsFirstReceive_MagicDollCollectionInfo = true;
+    _magicDollCollectionList = std::move(records);
+    _magicDollCollectionOptionDic = SumOptions<MagicDollCollectionTable>(_magicDollCollectionList);
+    IsFirstReceive_MagicDollCollectionInfo = true;
 }
 
-const MagicDollCollectionInfo* MyCharacterInfo::GetMagicDollCollectionInfo(int32_t tableID) const { return FindRecord(_magicDollCollectionList, tableID); }
+const MagicDollCollectionInfo* MyCharacterInfo::GetMagicDollCollectionInfo(int32_t tableID) const {
+    return FindRecord(_magicDollCollectionList, tableID);
+}
 
-bool MyCharacterInfo::CheckMagicDollCollectionSlot(int32_t tableID, int slot) const { return HasSlot(GetMagicDollCollectionInfo(tableID), slot); }
+bool MyCharacterInfo::CheckMagicDollCollectionSlot(int32_t tableID, int slot) const {
+    return HasSlot(GetMagicDollCollectionInfo(tableID), slot);
+}
 
-bool MyCharacterInfo::CheckMagicDollCollectionComplete(int32_t tableID) const { return IsComplete<MagicDollCollectionTable>(_magicDollCollectionList, tableID); }
+bool MyCharacterInfo::CheckMagicDollCollectionComplete(int32_t tableID) const {
+    return IsComplete<MagicDollCollectionTable>(_magicDollCollectionList, tableID);
+}
 
-int32_t MyCharacterInfo::GetMagicDollCollectionOption(OptionTypeEnum optionType) const { return TotalOf(_magicDollCollectionOptionDic, optionType); }
+int32_t MyCharacterInfo::GetMagicDollCollectionOption(OptionTypeEnum optionType) const {
+    return TotalOf(_magicDollCollectionOptionDic, optionType);
+}
 
 void MyCharacterInfo::UpdateMagicDollCollectionData(int32_t tableID, uint8_t data) {
-if (StoreSlots<MagicDollCollectionTable>(_magicDollCollectionList, _magicDollCollectionOptionDic, tableID, data)) {
-Announce(PopupMission::Type::MagicDollCollection, tableID);
-}
+    if (StoreSlots<MagicDollCollectionTable>(_magicDollCollectionList, _magicDollCollectionOptionDic, tableID, data)) {
+        Announce(PopupMission::Type::MagicDollCollection, tableID);
+    }
 }
 
-void MyCharacterInfo::Send_C2S_TransformCard_Collection_Info() { Network::Request(PacketHelper::C2S_TransformCard_Collection_Info_Send); }
+void MyCharacterInfo::Send_C2S_TransformCard_Collection_Info() {
+    Network::Request(PacketHelper::C2S_TransformCard_Collection_Info_Send);
+}
 
 void MyCharacterInfo::Recv_S2C_TransformCard_Collection_Info(std::vector<MagicDollCollectionInfo> records) {
-_transformCardCollectionList = std::move(records);
-_transformCollectionOptionDic = SumOptions<TransformCollectionTable>(_transformCardCollectionList);
-IsFirstReceive_TransformCollectionInfo = true;
+    _transformCardCollectionList = std::move(records);
+    _transformCollectionOptionDic = SumOptions<TransformCollectionTable>(_transformCardCollectionList);
+    IsFirstReceive_TransformCollectionInfo = true;
 }
 
-const MagicDollCollectionInfo* MyCharacterInfo::GetTransformCollectionInfo(int32_t tableID) const { return FindRecord(_transformCardCollectionList, tableID); }
+const MagicDollCollectionInfo* MyCharacterInfo::GetTransformCollectionInfo(int32_t tableID) const {
+    return FindRecord(_transformCardCollectionList, tableID);
+}
 
-bool MyCharacterInfo::CheckTransformCollectionSlot(int32_t tableID, int slot) const { return HasSlot(GetTransformCollectionInfo(tableID), slot); }
+bool MyCharacterInfo::CheckTransformCollectionSlot(int32_t tableID, int slot) const {
+    return HasSlot(GetTransformCollectionInfo(tableID), slot);
+}
 
-bool MyCharacterInfo::CheckTransformCollectionComplete(int32_t tableID) const { return IsComplete<TransformCollectionTable>(_transformCardCollectionList, tableID); }
+bool MyCharacterInfo::CheckTransformCollectionComplete(int32_t tableID) const {
+    return IsComplete<TransformCollectionTable>(_transformCardCollectionList, tableID);
+}
 
-int32_t MyCharacterInfo::GetTransformCollectionOption(OptionTypeEnum optionType) const { return TotalOf(_transformCollectionOptionDic, optionType); }
+int32_t MyCharacterInfo::GetTransformCollectionOption(OptionTypeEnum optionType) const {
+    return TotalOf(_transformCollectionOptionDic, optionType);
+}
 
 void MyCharacterInfo::UpdateTransformCardCollectionData(int32_t tableID, uint8_t data) {
-if (StoreSlots<TransformCollectionTable>(_transformCardCollectionList, _transformCollectionOptionDic, tableID, data)) {
-Announce(PopupMission::Type::TransformCollection, tableID);
-}
+    if (StoreSlots<TransformCollectionTable>(_transformCardCollectionList, _transformCollectionOptionDic, tableID,
+                                             data)) {
+        Announce(PopupMission::Type::TransformCollection, tableID);
+    }
 }
 
 }  // namespace vosk
