@@ -4,11 +4,18 @@
 
 namespace vosk {
 
+class ItemSlotUI;
+class ClientItemInfo;
 class ItemEnchantUI : public WindowUI {
     VOSK_COMPONENT(ItemEnchantUI, WindowUI)
 
 public:
     static inline Ref<ItemEnchantUI> Instance;
+    void SetStoneSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
+    void SetEuipItemSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
+    void OnClick_ItemEnchantList(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+    void OnBtnEquipItemSlotClick_Multiple(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+    bool _isShowResult = false;
 };
 
 inline void ItemEnchantUI::Declare(ClassInfo&) {}
