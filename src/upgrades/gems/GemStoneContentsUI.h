@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class GemStoneContentsUI : public WindowUI {
+    VOSK_COMPONENT(GemStoneContentsUI, WindowUI)
+
+public:
+    static inline Ref<GemStoneContentsUI> Instance;
+    enum TabType { None = -1, Equip, Enchant, Reproduction, RankUp };
+    void ShowType(TabType type) { VOSK_UNBUILT(); }
+};
+
+inline void GemStoneContentsUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
