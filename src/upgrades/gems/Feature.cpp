@@ -1,8 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "upgrades/gems/GemStoneContentsUI.h"
+#include "upgrades/gems/GemStoneEnchantUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(upgrades_gems) { registry.Add<GemStoneContentsUI>(); }
+VOSK_FEATURE(upgrades_gems) {
+    registry.Add<GemStoneEnchantUI>();
+    registry.Add<GemStoneContentsUI>();
+}
 
 }  // namespace vosk
