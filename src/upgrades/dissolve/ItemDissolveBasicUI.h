@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class ItemSlotUI;
+class ItemDissolveBasicUI : public Component {
+    VOSK_COMPONENT(ItemDissolveBasicUI, Component)
+
+public:
+    static inline Ref<ItemDissolveBasicUI> Instance;
+    void OnClick_DissolveInvenSlot(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+    void OnClick_DissolveListSlot(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+};
+
+inline void ItemDissolveBasicUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
