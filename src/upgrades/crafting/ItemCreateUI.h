@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class ItemCreateUI : public WindowUI {
+    VOSK_COMPONENT(ItemCreateUI, WindowUI)
+
+public:
+    static inline Ref<ItemCreateUI> Instance;
+};
+
+inline void ItemCreateUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
