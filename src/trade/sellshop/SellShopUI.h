@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class ItemSlotUI;
+class ClientItemInfo;
+class SellShopUI : public WindowUI {
+    VOSK_COMPONENT(SellShopUI, WindowUI)
+
+public:
+    static inline Ref<SellShopUI> Instance;
+    void ShowItemDetailInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
+    void OnClick_ItemInvenSlot(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+    void UpdateInvenCount() { VOSK_UNBUILT(); }
+    bool IsInSellList(int64_t itemUID) const {
+        VOSK_UNBUILT();
+        return {};
+    }
+};
+
+inline void SellShopUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
