@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "trade/exchange/ItemExchangeUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(trade_exchange) { registry.Add<ItemExchangeUI>(); }
+
+}  // namespace vosk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "items/data/ItemEnums.h"
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class ItemExchangeUI : public WindowUI {
+    VOSK_COMPONENT(ItemExchangeUI, WindowUI)
+
+public:
+    static inline Ref<ItemExchangeUI> Instance;
+    void ShowItemSearch(int32_t tableID, ItemSubTypeEnum subType) { VOSK_UNBUILT(); }
+};
+
+inline void ItemExchangeUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
