@@ -1,10 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "trade/exchange/ItemExchangeSellRegistUI.h"
+#include "trade/exchange/ItemExchangeSellRegistWindowUI.h"
 #include "trade/exchange/ItemExchangeUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(trade_exchange) {
+    registry.Add<ItemExchangeSellRegistWindowUI>();
     registry.Add<ItemExchangeSellRegistUI>();
     registry.Add<ItemExchangeUI>();
 }
