@@ -1,8 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "quests/restore/DeathPenaltyUI.h"
+#include "quests/restore/RestoreEventUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(quests_restore) { registry.Add<DeathPenaltyUI>(); }
+VOSK_FEATURE(quests_restore) {
+    registry.Add<RestoreEventUI>();
+    registry.Add<DeathPenaltyUI>();
+}
 
 }  // namespace vosk
