@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class ItemSlotUI;
+class DungeonUI : public WindowUI {
+    VOSK_COMPONENT(DungeonUI, WindowUI)
+
+public:
+    static inline Ref<DungeonUI> Instance;
+    void OnClickDropItem(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+};
+
+inline void DungeonUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
