@@ -18,6 +18,9 @@ public:
     void Show() { VOSK_UNBUILT(); }
     void Hide() { VOSK_UNBUILT(); }
     void PushMessageBoxExitGame() { VOSK_UNBUILT(); }
+    void ShowCharacterSelect() { VOSK_UNBUILT(); }
+    void StartCO_OnWorldLoaded() { VOSK_UNBUILT(); }
+    void LanguageSettingExitGame(int languageCode) { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
