@@ -22,6 +22,9 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    void ClearAll() { VOSK_UNBUILT(); }
+    void CreatePlayerCharacter() { VOSK_UNBUILT(); }
+    void SceneLoadCompleate() { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
