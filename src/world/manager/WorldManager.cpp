@@ -2,6 +2,10 @@
 
 namespace vosk {
 
-void WorldManager::Declare(ClassInfo&) {}
+void WorldManager::Declare(ClassInfo& type) { VOSK_FIELDS(CameraFov, CameraTownFov); }
+void WorldManager::OnCreate() {}
+void WorldManager::OnStart() {}
+void WorldManager::OnFixedUpdate() {}
+void WorldManager::OnLateUpdate() {}
 
 }  // namespace vosk
