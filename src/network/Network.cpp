@@ -9,8 +9,8 @@
 #include "platform/BuildSettings.h"
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/hud/MainUI.h"
-#include "ui/hud/VirtualPadUI.h"
 #include "ui/notices/WaitUI.h"
+#include "ui/pad/VirtualPadUI.h"
 #include "wire/ConnectionMessages.h"
 
 namespace vosk {

@@ -1,6 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "ui/hud/MainUI.h"
-#include "ui/hud/VirtualPadUI.h"
+#include "ui/pad/VirtualPadUI.h"
 
 namespace vosk {
 

@@ -1,26 +1,262 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "ui/hud/MenuRedDotType.h"
+#include "wire/DungeonTimeInfo.h"
 
 namespace vosk {
 
-/// The HUD.
+class BuffIconUI;
+class Button;
+class Character;
+class Label;
+class NearByTargetSlotUI;
+class QuestQuickSlotUI;
+class SmallChatUI;
+class Sprite;
+class Toggle;
+enum BuffTypeEnum : int32_t;
+enum OptionTypeEnum : int32_t;
+enum class ChattingTypeEnum : int32_t;
+
+/// The HUD: the menus with their red dots, the right-hand panel, the buttons of timed content, and the steps that
+/// follow entering and leaving the world. Each topic has a source of its own.
 class MainUI : public Component {
     VOSK_COMPONENT(MainUI, Component)
 
 public:
+    enum RightMenuEnum { None = -1, Toggle_Quest, Toggle_NearByTarget, Toggle_Party };
+
     static inline Ref<MainUI> Instance;
 
+    void OnCreate() override;
+    void OnFixedUpdate() override;
+
+    void Show();
+    void Hide() { SetActive(false); }
+
+    // Entering and leaving the game.
+    void StartCO_OnWorldLoaded();
+    void EventInfoCheck();
+    void PushMessageBoxExitGame();
     void ShowRestartMessageBoxOnlyOkButton();
+    /// Logs out, and returns to server selection.
+    void ShowCharacterSelect();
+    /// Stores a system language value and quits.
+    void LanguageSettingExitGame(int language);
+
+    // Red dots.
+    void ShowRedDot(MenuRedDotType type);
+    void HideRedDot(MenuRedDotType type);
+    void SetRedDot(MenuRedDotType type, bool shown) { shown ? ShowRedDot(type) : HideRedDot(type); }
+    void AllHideRedDot();
+    /// Whether the button that carries this dot is enabled.
+    bool ExtendBtnEnableCheck(MenuRedDotType type) const;
+
+    // What other features keep current.
+    void UpdateLabelInventory();
+    void UpdateQuestQuickSlotLabel();
+    void UpdateScenarioQuickSlotLabel();
+    void CheckBtn_MagicDollChange();
+    void CheckBtn_TransformChange();
+    /// A line without an emoticon has an empty `sprName`.
+    void AddChatting(ChattingTypeEnum type, std::string_view str, std::string_view sprName = {});
+    void ShowInteractionBar(Character* target);
+    void HideInteractionBar();
+    void SetTownCam();
+    void ResetTownCam();
+
+    // Menus and panels.
+    void CloseExtendMenu();
+    void OnClick_QuestQuickSlot();
+    void OnClick_ScenarioQuickSlot();
+    /// Opens the quest tab and the minimap, so that a quest step can point at them.
+    void OpenQuestProgressSetting();
+    void SetMiniMapZoom(bool isOpen);
+    void ChangeRightMenu(RightMenuEnum tab);
+    /// Plays the menu table's sound for the first label on or below `button`.
+    static void PlaySoundBtnLabelComponent(const SceneObject& button);
+
+    // Timed content.
+    void SiegeDayCoroutineGrp();
+    /// Lowers the graphics settings for the world-boss raid, or gives the stored ones back.
+    void WorldBossOptimization(bool isEnter);
+    void ActiveGuildRaidNumber(bool isActive);
+    void OnClickDungeonESC();
+
+    // Buffs; `BuffListUI` holds them.
+    int32_t GetBuffOptionValue(OptionTypeEnum type) const;
+    bool IsMagicDollActive() const;
+    bool IsTransformlActive() const;
+    BuffIconUI* GetActiveBuffFromTableID(int32_t tableID) const;
+    BuffIconUI* GetActiveBuffFromBuffType(BuffTypeEnum type) const;
+
+    // Nearby targets. An index without a row is ignored.
+    void UpdateNearByTarget();
+    void RefleshNearByTargetList() { UpdateNearByTarget(); }
+    /// Whether a monster of this NPC row counts for a quest in progress.
+    static bool QuestMonsterCheck(int64_t chrTableID);
+    /// Leaves `idx` as it is when no row shows that actor.
+    void CheckChr_uid_InTargetSlot(int& idx, int64_t uid) const;
+    /// The row that shows this actor, or -1.
+    int Check_AttackMonster_InNBTSlot(const Character* actor) const;
+    void TurnON_TargetSlot_ByPartyLeaderTarget(int idx);
+    void TurnOFF_TargetSlot_ByPartyLeaderTarget(int idx);
+    void Swap_TargetSlotByPartyLeaderTarget(int idx);
+    void Swap_TargetSlot_DoubleSide(int first, int second);
+    /// Null for an index without a row.
+    NearByTargetSlotUI* NearByTargetSlot(int idx) const;
 
     /// The player is in the world and logged in.
     bool IsLogin = false;
-    void Show() { VOSK_UNBUILT(); }
-    void Hide() { VOSK_UNBUILT(); }
-    void PushMessageBoxExitGame() { VOSK_UNBUILT(); }
-    void ShowCharacterSelect() { VOSK_UNBUILT(); }
-    void StartCO_OnWorldLoaded() { VOSK_UNBUILT(); }
-    void LanguageSettingExitGame(int languageCode) { VOSK_UNBUILT(); }
+    /// The world-boss raid's graphics reduction is in force.
+    bool IsEnteredRaid = false;
+    /// Seconds to the siege's start, or to its end; -1 when that does not apply.
+    int64_t _siegeStartTime = -1, _siegeEndTime = -1;
+
+    Ref<Toggle> Toggle_ExtendeMenu;
+    Ref<SceneObject> Btn_Restore, Obj_MainQuestSlot, Obj_ScenarioSlot;
+    /// Holds name plates, chat bubbles, hit notes and drop labels.
+    Ref<SceneObject> Obj_NicknameAttach;
+
+private:
+    // MainUI.cpp
+    void OnNonUIPress();
+    void OnNonUIRelease();
+    void LoadCamera();
+    void ApplyCamera();
+    void OnClick_ChangeCam();
+
+    // MainUISession.cpp
+    Routine OnWorldLoaded();
+    Routine EnterWorld();
+    Routine DelayLogin();
+    Routine CorEventInfoCheck();
+
+    // MainUIMenus.cpp
+    static void DeclareMenus(ClassInfo& type);
+    void OnChangeExtendMenuToggle();
+    bool PassLevelGate(Button& button, std::string_view levelParameter, std::string_view refusalKey);
+    void LeaveMenuBy(Button& button);
+    void OnInventoryButtonClick();
+    void OnClick_BtnSkill(Button& button);
+    void OnClick_BtnQuest();
+    void OnClick_BtnMagicDoll(Button& button);
+    void OnClick_BtnCharacterTransform(Button& button);
+    void OnClick_BtnGuild(Button& button);
+    void OnClick_BtnMailBox();
+    void OnClick_BtnDailyAttendance(Button& button);
+    void OnClick_BtnEvent(Button& button);
+    void OnClick_Btn_ShopUI(Button& button);
+    void OnClick_Btn_ItemMake(Button& button);
+    void OnClick_Btn_Ranking(Button& button);
+    void OnClick_Btn_ItemCollection(Button& button);
+    void OnClick_Btn_ItemExchange(Button& button);
+    void OnClick_Btn_RestoreUI(Button& button);
+    void OnClick_Btn_Teleport();
+    void OnClick_BtnPVPHistory(Button& button);
+    void OnClick_Btn_Restart(Button& button);
+    void OnClick_BtnNearByTargetSetting();
+    void OnClick_BtnBuffDetail();
+    void OnClick_BtnSpecialAttendance();
+    void OnClick_Btn_MagicDollChangeUI();
+    void OnClick_Btn_TransformChangeUI();
+    void OnClick_GemStoneBtn(Button& button);
+    void OnClick_Dissolution(Button& button);
+    void OnClick_Scenario(Button& button);
+    void OnClick_BtnDungeon(Button& button);
+    void OnClick_WorldBossMenu(Button& button);
+    void OnClick_SiegeModeMenu(Button& button);
+    void OnClick_SiegeModeMenuInputLabel(Label& label);
+    void OnClick_SettingUI(Button& button);
+    void OnClick_Btn_GraceUI(Button& button);
+    void OnClick_Btn_NFTExchange(Button& button);
+    void OnClick_Btn_SleepMode();
+
+    // MainUIPanels.cpp
+    void LoadRightMenu();
+    void SetRightMenuPosition();
+    void OnClick_Btn_RightMenuSwitch();
+    void OnChange_RightTab();
+    void OnClick_Tab(int tab);
+    void UpdateArrowTabInOut();
+    RightMenuEnum SelectedRightTab() const;
+
+    // MainUINotices.cpp
+    void RegisterHandlers();
+    void Recv_S2C_GetMonsterGoldExp(int64_t getExp, int64_t getGold, int16_t level, int64_t exp, int64_t gold,
+                                    int32_t lawful);
+    void Recv_S2C_LevelExpInfo(int16_t level, int64_t exp, int32_t hp, int32_t maxHp, int32_t mp, int32_t maxMp,
+                               int32_t bonusStat);
+    void Recv_S2C_RedDot_DailyAttendance(bool isShow);
+    void Recv_S2C_RedDot_GuildAttendance(bool isShow);
+    void Recv_S2C_RedDot_MailBox(bool isShow);
+    void Recv_S2C_ReturnTown();
+    void Recv_S2C_HealthCheck();
+    void ShowNotice(const Ref<SceneObject>& notice, std::string_view text);
+    void LvUPScenarioProgress();
+
+    // MainUITimers.cpp
+    void Recv_S2C_WorldBoss_StartTime(int32_t bossRaidTID, int64_t startSeconds);
+    void Recv_S2C_WorldBoss_Teleport(uint8_t result);
+    void Recv_S2C_Map_Close_Seconds(int64_t seconds);
+    void Recv_S2C_GuildRaid_Step(int32_t currentStep, int32_t lastStep);
+    void Recv_S2C_DungeonTimeInfoUpdate(DungeonTimeInfo dungeonTimeInfo);
+    void Recv_S2C_DungeonTimeOut();
+    void OnClick_Btn_WorldBoss();
+    Routine WorldBossStartTimeUpdate();
+    Routine RaidTimer(int64_t seconds);
+    Routine UpdateDungeonTime();
+    Routine SiegeDayCheck();
+
+    // combat/nearby/MainUINearby.cpp
+    void RefreshNearByTargetOnTimer();
+    void MoveLeaderTargetFirst();
+
+    /// Indexed by `MenuRedDotType`.
+    std::vector<Ref<SceneObject>> MenuRedDots;
+    Ref<SceneObject> Obj_ExtendMenu, Obj_BtnSpecialAttendance, Btn_MagicDollChange, Btn_TransformChange;
+    Ref<Label> Label_Inventory;
+    int _prevWeightRate = 0;
+
+    Ref<SceneObject> Obj_BtnCam;
+    Ref<Label> Label_CamNumber;
+    /// Counted from 1.
+    int _camNumber = 1;
+
+    Ref<SceneObject> Obj_Minimap, Obj_MinimapClosed;
+    std::vector<Ref<Toggle>> Toggle_RightMenu;
+    std::vector<Ref<SceneObject>> Obj_RightMenuList, Objs_Arrow_Tab_In, Objs_Arrow_Tab_Out;
+    Ref<SceneObject> Obj_RightMenu, Sprite_RightMenuSwitch;
+    bool _RightMenuOpen = true;
+    RightMenuEnum RightTabType = None;
+
+    Ref<QuestQuickSlotUI> _mainQuest, _scenarioQuest;
+    Ref<SmallChatUI> _smallChat;
+
+    std::vector<Ref<NearByTargetSlotUI>> _nearByTargetSlotUI;
+    Ref<SceneObject> Label_NoneTarget;
+    double _nearByTargetUpdateTimer = 0;
+
+    Ref<SceneObject> Obj_Notices, Res_GetGold, Res_GetExp, Res_LevelUp;
+
+    Ref<SceneObject> Btn_WorldBoss;
+    Ref<Label> Label_WorldBossStartTime;
+    int32_t _bossRaidTID = 0;
+    int64_t _worldBossStartTime = -1;
+
+    Ref<SceneObject> Obj_RaidNumber;
+    Ref<Sprite> Sprite_RaidNumber;
+    Ref<Label> Label_Raid_Number, Label_Raid_Timer;
+    std::optional<DungeonTimeInfo> _dungeonTimeInfo;
+
+    Ref<SceneObject> Obj_SiegeBtn;
+    Ref<Label> Label_SiegeTime, Label_SiegeState;
+    bool _hasAskedForSiege = false;
+
+    RoutineHandle _eventCheck, _worldBossTimer, raidTimer, _dungeonTimer, _siegeCheck;
 };
 
 }  // namespace vosk

@@ -1,4 +1,4 @@
-#include "ui/hud/VirtualPadUI.h"
+#include "ui/pad/VirtualPadUI.h"
 
 namespace vosk {
 
