@@ -30,7 +30,10 @@ void Network::OnCreate() {
         BuildSettings::Current().live ? ConnectServerType::kRealServer : ConnectServerType::kAlphaServer;
 }
 
-void Network::OnStart() { RegisterHandlers(); }
+void Network::OnStart() {
+    RegisterHandlers();
+    StartRoutine(StartUp());
+}
 
 void Network::OnUpdate() {
     CheckAttempt();
@@ -73,6 +76,7 @@ void Network::ConnectGameServer() {
 void Network::Connect(ServerStep step, const std::string& host, int port) {
     PacketManager::Instance->StopWaitPacket();
     _bConnect = false;
+    _isConnecting = true;
     _step = step;
     // Nobody listens on port 0, so a port out of range fails like any other attempt.
     _connection.Open(host, std::in_range<uint16_t>(port) ? static_cast<uint16_t>(port) : 0);
@@ -83,6 +87,7 @@ void Network::CheckAttempt() {
     using enum ServerConnection::Attempt;
     const auto attempt = _connection.PollAttempt();
     if (attempt == kNoNews) return;
+    _isConnecting = false;
     HideConnectingOverlay();
     if (attempt == kConnected) {
         _bConnect = true;
@@ -130,6 +135,7 @@ void Network::ChangeStep(ServerStep step) {
 }
 
 void Network::Shutdown() {
+    _isConnecting = false;
     _connection.Close();
     _bConnect = false;
     if (ChatClient::Instance) ChatClient::Instance->OnDisconnect();

@@ -10,6 +10,8 @@
 
 namespace vosk {
 
+struct SceneOperation;
+
 /// The main connection: to a login server first, and then to its game server.
 class Network : public Component {
     VOSK_COMPONENT(Network, Component)
@@ -52,6 +54,9 @@ public:
     void OnResume() override;
     void OnQuit() override;
 
+    /// Once the tables are there: loads the interface scene and shows server selection.
+    void StartLoadUIScene();
+
     /// To the server chosen in server selection.
     void ConnectLoginServer();
     void ConnectLoginServer(const LoginServerInfo& server);
@@ -59,6 +64,8 @@ public:
     void ConnectLoginServerInfo(const LoginServerInfo& server);
     /// To the game server of the last login.
     void ConnectGameServer();
+    /// Whether an attempt has neither succeeded nor failed yet.
+    bool IsConnecting() const { return _isConnecting; }
 
     void SendPacket(const CPacket& packet);
     void SendPacketWaitRequest(CPacket packet);
@@ -89,8 +96,15 @@ public:
     /// The account was taken over by another device; cleared at logout.
     bool _isLoginOtherDevice = false;
     int64_t _tutorial = -1;
+    bool IsUISceneLoaded = false;
+    /// While the interface scene loads.
+    std::shared_ptr<const SceneOperation> _asyncOperation;
 
 private:
+    Routine StartUp();
+    Routine AwaitNetwork();
+    Routine LoadUIScene();
+
     void Connect(ServerStep step, const std::string& host, int port);
     void CheckAttempt();
     void CheckHealth(ServerConnection::Health health);
@@ -108,6 +122,8 @@ private:
     ServerConnection _connection;
     std::optional<LoginServerInfo> _loginServer;
     std::vector<ServerInfo> _gameServerInfo;
+    bool _isConnecting = false;
+    bool IsLoadUISceneStart = false;
     int32_t _packetSequenceNumber = 1;
 };
 

@@ -83,6 +83,8 @@ void Network::ShowLoginRefusal(LoginServerResult result, int64_t blockEndTime) {
 
 void Network::Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial) {
     _tutorial = tutorial;
+    // Character selection sees the connection end, and returns to the title.
+    if (result != 0) Shutdown();
     using enum GameServerConnectResult;
     switch (static_cast<GameServerConnectResult>(result)) {
         case eSuccess:
@@ -96,7 +98,7 @@ void Network::Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial) {
         case eGameServerConnect_InvalidToken:
             return Popup("로그인에 실패했습니다.\n\n잠시 후 다시 접속해주세요.");
         default:
-            break;
+            return Popup(InGameMessageTable::GetText("kCreateCharacter_InvalidAccess"));
     }
 }
 

@@ -51,7 +51,7 @@ public:
     void OnPressSlot(QuickSlot& slot);
     void OnReleaseSlot();
     /// The slot under the finger, or null.
-    QuickSlot* CurrentClickSlot() const { return _currentClickSlot; }
+    const Ref<QuickSlot>& CurrentClickSlot() const { return _currentClickSlot; }
 
     void UpdateHpPotionSlot();
     void SetHpPotionPanelDepth(int depth);

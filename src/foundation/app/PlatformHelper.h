@@ -4,6 +4,9 @@
 
 namespace vosk {
 
+/// The first dot-separated part that differs decides. A missing or non-numeric part counts as 0.
+bool IsNewerVersion(std::string_view version, std::string_view than);
+
 /// What the game needs of the device and of the build.
 class PlatformHelper : public Component {
     VOSK_COMPONENT(PlatformHelper, Component)
@@ -11,10 +14,40 @@ class PlatformHelper : public Component {
 public:
     static inline Ref<PlatformHelper> Instance;
 
-    void OnCreate() override;
+    /// The platform's language, which is stored apart from the game's: Korean or English unless it was set.
+    static int GetGameLanguage();
+    static bool IsKoreaVersion();
+
+    void OnCreate() override { Object().KeepAcrossScenes(); }
+    void OnStart() override { _startCheck = true; }
+
+    bool startCheck() const { return _startCheck; }
+    const std::string& GetVersion() const;
+    bool isTStore() const;
+    bool isHuawei() const;
+    /// Whether an update is forced. This client leaves that to the login server's version check.
+    bool UpdateCheck() const { return false; }
+    /// Whether the application is newer than the published version, and so lists the test servers.
+    bool AlphaCheck() const;
+
+    /// For the device's push service.
+    void RegistPushKey(const std::string& key);
+    void Send_PushUpdate();
+
+    /// Back to server selection.
     void LogOut();
+    /// Both begin a new run from the start-up scene.
     void RestartAppForAOS();
-    void OpenGoogleUrl(const std::string& address);
+    void RestartGame() { RestartAppForAOS(); }
+    void ApplicationQuit();
+    void CloseBanner() { ApplicationQuit(); }
+
+    /// This build has no store page to open.
+    void OpenGoogleUrl(const std::string&) {}
+
+private:
+    bool _startCheck = false;
+    std::string _pushKey;
 };
 
 }  // namespace vosk

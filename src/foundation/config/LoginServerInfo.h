@@ -21,6 +21,9 @@ struct LoginServerInfo {
     bool isPVP = false;
     bool isCreateCharacter = false;
     bool isRecommendation = false;
+
+    /// In the stored language.
+    const std::string& ServerName() const;
 };
 
 }  // namespace vosk

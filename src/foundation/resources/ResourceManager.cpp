@@ -16,7 +16,7 @@ ResourceManager::~ResourceManager() = default;
 
 void ResourceManager::Declare(ClassInfo& type) {
     VOSK_FIELDS(_bUseBundle);
-    VOSK_METHODS(RestartDownloadScene);
+    VOSK_METHODS(DownloadStart, RestartDownloadBundleTable, RestartDownloadBundleData, RestartDownloadScene);
 }
 
 void ResourceManager::OnCreate() { Object().KeepAcrossScenes(); }

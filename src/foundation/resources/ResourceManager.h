@@ -11,6 +11,25 @@
 namespace vosk {
 
 class BundleDownload;
+struct BundleProperty;
+
+/// How far the download at start-up has come.
+struct DownloadState {
+    /// The versions differed, and the player was asked.
+    bool needsPatch = false;
+    /// How many bundles there are, and how many came before the present one.
+    int count = 0, finished = 0;
+    /// The bytes of the bundles that changed: all of them, and those that are done.
+    int64_t allSize = 0, finishedSize = 0;
+
+    // Of the present bundle.
+    bool isRunning = false;
+    float progress = 0;
+    int64_t received = 0;
+};
+
+/// "700.00MB" or "1.50GB".
+std::string DownloadSizeText(int64_t bytes);
 
 /// An open bundle, and the asset paths that it serves.
 struct DCBundle {
@@ -42,6 +61,11 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+
+    /// Fetches the bundle table, asks before a download that changes anything, and then opens every bundle.
+    void StartBunddleLoad();
+    bool UsesBundles() const { return _bUseBundle; }
+    DownloadState GetDownloadState() const;
 
     /// Asks the first open bundle whose path occurs in `path`, and only that one, for the part after the last "/".
     template <class T>
@@ -83,7 +107,21 @@ private:
     /// The box whose button calls the named method of this component.
     void ShowRetryBox(const std::string& method);
 
+    // For the buttons of the size prompt and of the retry box.
+    void DownloadStart();
+    void RestartDownloadBundleTable() { StartRoutine(DownloadBundleTable()); }
+    void RestartDownloadBundleData() { StartRoutine(DownloadBundles()); }
+
+    Routine DownloadBundleTable();
+    /// From the first bundle that is not done.
+    Routine DownloadBundles();
+    /// Ends with `_www`, or when the network is gone.
+    Routine AwaitDownload();
+    void ShowSizePrompt();
+    void Keep(const BundleProperty& row, const std::shared_ptr<Bundle>& bundle);
+
     bool _bUseBundle = true;
+    DownloadState _download;
     std::string _bundleAddress;
     std::vector<DCBundle> _bundleList;
     std::unordered_map<std::string, Answer> m_resourceMap;

@@ -14,5 +14,8 @@ LanguageCode StoredLanguage();
 
 /// Both scripts of Chinese become `Chinese`; every other language stays as it is.
 LanguageCode WithoutScript(LanguageCode language);
+/// The stored language or else the device's, without its script.
+LanguageCode ChosenLanguage();
+inline bool IsChineseChosen() { return ChosenLanguage() == LanguageCode::Chinese; }
 
 }  // namespace vosk
