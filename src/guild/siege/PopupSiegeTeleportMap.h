@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+class PopupSiegeTeleportMap : public Component {
+    VOSK_COMPONENT(PopupSiegeTeleportMap, Component)
+
+public:
+    static inline Ref<PopupSiegeTeleportMap> Instance;
+    void SiegeMapSetting(bool entered) { VOSK_UNBUILT(); }
+};
+
+inline void PopupSiegeTeleportMap::Declare(ClassInfo&) {}
+
+}  // namespace vosk
