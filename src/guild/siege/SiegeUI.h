@@ -9,6 +9,10 @@ class SiegeUI : public WindowUI {
 
 public:
     static inline Ref<SiegeUI> Instance;
+    bool IsCastellan() const {
+        VOSK_UNBUILT();
+        return {};
+    }
 };
 
 inline void SiegeUI::Declare(ClassInfo&) {}
