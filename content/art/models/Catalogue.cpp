@@ -87,7 +87,7 @@ Extent HeadOf(const Figure& figure, const Shape& posed) {
 std::string ActorTemplate(const Actor& actor) {
     const float height = HeadOf(actor.figure, actor.figure.shape).high.y;
     return fmt::format(
-        R"(<Model source="{0}.glb" class="Animation CapsuleCollider" clip="idle" center="0 {2:.2f} 0" radius="{3:.2f}" height="{1:.2f}">
+        R"(<Model source="{0}.glb" class="Animation CapsuleCollider CharacterAnimationEvent" clip="idle" center="0 {2:.2f} 0" radius="{3:.2f}" height="{1:.2f}">
   <Component class="NavMeshAgent" radius="{3:.2f}" height="{1:.2f}"/>
   <Object name="fx_ground" position="0 0.06 0"/>
   <Object name="fx_spawn_body" position="0 {2:.2f} 0"/>

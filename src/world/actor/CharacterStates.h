@@ -65,7 +65,6 @@ private:
     void ChooseClipBySpeed();
 
     std::string_view _animationName;
-    float _prevRemainingDistance = 0;
     double _moveStartTime = 0;
     Vec3 _startPos{0}, _endPos{0};
 };
@@ -107,7 +106,7 @@ public:
 
 private:
     Character* FindTarget() const;
-    void Launch(Character* target);
+    void Launch(Character& target);
 
     const SkillTableData* _skillTableData = nullptr;
     int64_t _targetUID = -1;

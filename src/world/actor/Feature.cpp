@@ -1,8 +1,13 @@
 #include "engine/scene/Registry.h"
-#include "world/actor/Character.h"
+#include "world/actor/CharacterAnimationEvent.h"
+#include "world/actor/CharacterUIFx.h"
+#include "world/actor/NicknameUI.h"
+#include "world/actor/PartsMarkers.h"
 
 namespace vosk {
 
-VOSK_FEATURE(world_actor) { registry.Add<Character>(); }
+VOSK_FEATURE(world_actor) {
+    registry.Add<CharacterAnimationEvent, CharacterUIFx, NicknameUI, PartsBoneInfo, PartsCharacter>();
+}
 
 }  // namespace vosk

@@ -9,7 +9,7 @@
 
 namespace vosk::test {
 
-void InterfaceTest::SetUp() {
+void StartInterface(GameHarness& game) {
     game.firstScene = "";
     game.Start();
     Layouts::LoadText("<Canvas><PacketManager/><ResourceManager/><XmlDataTable/><MessageBoxUI/></Canvas>");

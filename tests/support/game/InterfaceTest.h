@@ -7,10 +7,13 @@
 
 namespace vosk::test {
 
+/// Starts the client as an `InterfaceTest` has it.
+void StartInterface(GameHarness& game);
+
 /// The client with its tables and the interface scene, and no screen showing: for windows that need no character.
 class InterfaceTest : public testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() override { StartInterface(game); }
 
     /// Loads a layout below the interface's canvas and returns its root's component.
     template <class T>

@@ -1,0 +1,155 @@
+#include "world/actor/NicknameUI.h"
+
+#include "engine/render/Camera.h"
+#include "foundation/util/ColorString.h"
+#include "guild/core/GuildUI.h"
+#include "maps/worldmap/WorldMapTable.h"
+#include "social/party/PartyUI.h"
+#include "ui/settings/GameSettingUI.h"
+#include "widgets/Canvas.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "world/actor/Character.h"
+#include "world/actor/NPCTable.h"
+#include "world/actor/Surroundings.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk {
+namespace {
+
+/// The map on which every guild's emblem shows.
+constexpr std::string_view kGuildWarScene = "Map_91000";
+constexpr uint8_t kGuildMaster = 3;
+/// How far beyond the screen's edge a plate is still shown, in screens.
+constexpr float kScreenMargin = 0.1f;
+
+bool IsOnScreen(Vec3 point) {
+    const auto within = [](float value) { return value > -kScreenMargin && value < 1 + kScreenMargin; };
+    return within(point.x) && within(point.y) && point.z > 0;
+}
+
+bool IsOnGuildWarMap() {
+    const WorldMapTableData* map = WorldManager::Instance ? WorldManager::Instance->_currentWorldmapData : nullptr;
+    return map && map->BGScene == kGuildWarScene;
+}
+
+bool HasNpcMark(const Character& actor) {
+    const NPCTableData* row = actor._npcTableData;
+    return actor.IsNPC() && row && !actor._isPortal && row->NPCSubType != eNPCSubType_Passerby && !row->Icon.empty();
+}
+
+}  // namespace
+
+void NicknameUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Label_Nickname, Obj_NickName, Obj_HpBar, Obj_MpBar, Obj_GuildMark, Obj_NpcMark, Sprite_HpBar,
+                Sprite_MpBar, Sprite_NpcMark, Sprite_GuildBG, Sprite_GuildMark, Sprite_Dot, Sprite_GuildMaster,
+                EnemyColor, AllianceColor);
+    VOSK_METHODS(OnClickNpcMark);
+}
+
+void NicknameUI::SetCharacter(Character& owner) {
+    _ownerCharacter = owner;
+    Label_Nickname->SetText(owner.GetNickname());
+    Obj_NpcMark->SetActive(HasNpcMark(owner));
+    if (HasNpcMark(owner)) Sprite_NpcMark->SetSpriteName(owner._npcTableData->Icon);
+    UpdateTopBone();
+    OnLateUpdate();
+}
+
+void NicknameUI::UpdateTopBone() {
+    if (!_ownerCharacter) return;
+    _characterTopBone = _ownerCharacter->Object().Find("ui_top");
+    if (!_characterTopBone) _characterTopBone = _ownerCharacter->Object().Find("Top");
+}
+
+void NicknameUI::OnLateUpdate() {
+    const bool isShown = _ownerCharacter && IsShownBySettings() && FollowTopBone();
+    Obj_NickName->SetActive(isShown);
+    if (!isShown) return;
+    UpdateBars();
+    UpdateGuildMark();
+}
+
+bool NicknameUI::FollowTopBone() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !_characterTopBone || !_characterTopBone->IsActiveInHierarchy()) return false;
+    const Vec3 point = camera->WorldToViewportPoint(_characterTopBone->Position());
+    if (!IsOnScreen(point)) return false;
+    Object().SetPosition(Canvas::ViewportToWorld(Vec2(point)));
+    return true;
+}
+
+bool NicknameUI::IsShownBySettings() const {
+    const GameSettingUI* settings = surroundings::GameSettings();
+    if (!settings) return true;
+    if (_ownerCharacter->IsNPC()) return settings->_npc != 1;
+    return !_ownerCharacter->IsOwnActor() || settings->_nickname == 0;
+}
+
+void NicknameUI::UpdateBars() {
+    const auto show = [this](const auto* points) {
+        Obj_HpBar->SetActive(points != nullptr);
+        Obj_MpBar->SetActive(points != nullptr);
+        if (!points) return;
+        Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) / static_cast<float>(std::max(points->_maxHp, 1)));
+        Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) / static_cast<float>(std::max(points->_maxMp, 1)));
+    };
+    if (_ownerCharacter->IsOwnActor()) return show(&MyCharacterInfo::Instance->_characterStatsInfo);
+    const PartyUI* party = PartyUI::Instance;
+    const int64_t uid = _ownerCharacter->GetUID();
+    const bool isMember = _ownerCharacter->IsPlayer() && party && party->IsContainParty(uid);
+    show(isMember ? party->GetPartyMemberInfoLite(uid) : nullptr);
+}
+
+Color NicknameUI::LawfulColor(int32_t lawful) {
+    const float depth = std::min(std::abs(static_cast<float>(lawful)) / 8000, 0.8f);
+    return lawful >= 0 ? Color{1 - depth, 1 - depth / 3, 0.9f} : Color{0.9f, 1 - depth, 1 - depth};
+}
+
+void NicknameUI::UpdateNicknameColor() {
+    const Character* owner = _ownerCharacter;
+    if (!owner || owner->IsNPC()) return;
+    if (owner->IsBattleState() && owner->GetLawful() >= 0) {
+        Label_Nickname->SetColor(ColorString::BattleNickColor);
+    } else if (owner->_characterMoveInfo) {
+        Label_Nickname->SetColor(LawfulColor(owner->GetLawful()));
+    } else if (owner->IsOwnActor()) {
+        Label_Nickname->SetColor(LawfulColor(MyCharacterInfo::Instance->_characterInfo._lawful));
+    } else {
+        Label_Nickname->SetColor(ColorString::White);
+    }
+}
+
+void NicknameUI::UpdateGuildMark() {
+    const Character* owner = _ownerCharacter;
+    if (!owner || !owner->_characterMoveInfo || owner->_characterMoveInfo->guildUID == -1) {
+        return Obj_GuildMark->SetActive(false);
+    }
+    const CharacterMoveInfo& record = *owner->_characterMoveInfo;
+    const MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    const bool isEnemy = me.ContainsEnemyGuildUID(record.guildUID);
+    const bool isFriend =
+        me.ContainsAllianceGuildUID(record.guildUID) || record.guildUID == me._characterGuildInfo._guildUID;
+    const bool isWar = IsOnGuildWarMap();
+
+    Obj_GuildMark->SetActive(isWar || isEnemy || isFriend || owner->IsOwnActor());
+    if (!Obj_GuildMark->IsActive()) return;
+    // The guild window learns of a new emblem before the next move record does, but only once it has asked.
+    const GuildUI* guild = owner->IsOwnActor() ? GuildUI::Instance.Get() : nullptr;
+    DrawEmblem(guild && guild->_guildInfo.uid == record.guildUID ? guild->_guildInfo.guildmark : record.guildMark);
+    Sprite_GuildMaster->SetActive(isWar && record._guildMemberType == kGuildMaster);
+    Sprite_Dot->SetActive(isEnemy || (isWar && isFriend));
+    Sprite_Dot->SetColor(isEnemy ? EnemyColor : AllianceColor);
+}
+
+void NicknameUI::DrawEmblem(int32_t emblem) {
+    if (std::exchange(_guildMark, emblem) != emblem)
+        GuildUI::SetGuildEmblem(emblem, *Sprite_GuildBG, *Sprite_GuildMark);
+}
+
+void NicknameUI::OnClickNpcMark() {
+    if (_ownerCharacter) WorldManager::Instance->NpcButtonClickEvent(_ownerCharacter);
+}
+
+}  // namespace vosk

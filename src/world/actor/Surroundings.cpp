@@ -1,0 +1,36 @@
+#include "world/actor/Surroundings.h"
+
+#include "engine/navigation/NavMesh.h"
+#include "foundation/tables/GlobalTable.h"
+#include "ui/hud/MainUI.h"
+#include "ui/settings/GameSettingUI.h"
+#include "ui/settings/SettingUI.h"
+#include "world/manager/WorldManager.h"
+
+namespace vosk::surroundings {
+
+const GameSettingUI* GameSettings() {
+    return SettingUI::Instance ? SettingUI::Instance->_gameSettingUI.Get() : nullptr;
+}
+
+std::optional<int32_t> Parameter(std::string_view name) {
+    const GlobalTableData* row = GlobalTable::GetProperty(name);
+    return row ? std::optional(row->Note) : std::nullopt;
+}
+
+SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate) {
+    SceneObject* layer = MainUI::Instance ? MainUI::Instance->Obj_NicknameAttach.Get() : nullptr;
+    return layer && displayTemplate ? &displayTemplate->Copy(layer) : nullptr;
+}
+
+Vec3 CellPoint(Vec3 cell) {
+    constexpr float kGroundReach = 100;
+    const Vec3 middle = cell + Vec3(0.5f, 0, 0.5f);
+    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach).value_or(middle);
+}
+
+void FreeCell(Vec3 cell) {
+    if (WorldManager::Instance) WorldManager::Instance->_astar.SetCollision(cell, true);
+}
+
+}  // namespace vosk::surroundings

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/SceneObject.h"
+
+namespace vosk {
+
+class GameSettingUI;
+
+/// What an actor reads of the rest of the game. Any of it may be missing, and the actor then does without.
+namespace surroundings {
+
+const GameSettingUI* GameSettings();
+
+/// The number of a global parameter.
+std::optional<int32_t> Parameter(std::string_view name);
+
+/// A copy of a display template in the HUD's layer of name plates; null without the HUD or the template.
+SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate);
+
+/// The middle of a cell, on the ground when there is any.
+Vec3 CellPoint(Vec3 cell);
+
+/// Lets others walk on a cell again.
+void FreeCell(Vec3 cell);
+
+}  // namespace surroundings
+}  // namespace vosk

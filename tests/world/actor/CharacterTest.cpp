@@ -1,0 +1,251 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/tables/GlobalTable.h"
+#include "tests/support/game/TableText.h"
+#include "tests/world/actor/ActorFixture.h"
+#include "wire/WorldMessages.h"
+#include "world/actor/CharacterStates.h"
+
+namespace vosk::test {
+namespace {
+
+using Actor = ActorFixture;
+using arena::kCentre;
+
+constexpr int32_t kPowerShot = 200101, kDreadlord = 101;
+constexpr double kFrames = 2.5 * GameHarness::kFrameSeconds;
+
+float OffCell(const Character& actor) {
+    const Vec3 offset = actor.GetRealPos() - actor._curPos;
+    return glm::distance(Vec2(offset.x, offset.z), Vec2(0.5f));
+}
+
+TEST_F(Actor, APlayerArrivesAheadOfTheNextStepAndAMonsterTakesTheTimeOfItsRow) {
+    me->Move(kCentre + Vec3(-1, 0, 0));
+    game.RunFrames(3);
+    EXPECT_TRUE(me->IsPlayAnimation("run"));
+    EXPECT_FALSE(me->IsMoveSendTime());
+    EXPECT_NEAR(me->Object().Forward().x, -1, 0.01);
+    me->ChangeState(eDamaged);
+    EXPECT_TRUE(me->IsMoveState()) << "a walking player ignores hits";
+    EXPECT_NEAR(0.1 + SecondsUntil([&] { return me->IsCurrentState(eIdle); }), 0.36, kFrames);
+    EXPECT_LT(OffCell(*me), 0.01);
+
+    slime->Move(slime->_curPos + Vec3(1, 0, 1));
+    EXPECT_NEAR(SecondsUntil([&] { return slime->IsCurrentState(eIdle); }), 0.8, kFrames);
+    EXPECT_LT(OffCell(*slime), 0.01);
+}
+
+TEST_F(Actor, TheStunnedTheHiddenAndTheDeadDoNotMove) {
+    const auto moves = [&] {
+        me->Move(me->_curPos + Vec3(0, 0, 1));
+        return me->_curPos != kCentre;
+    };
+    me->_characterMoveInfo->stunTime = 2;
+    me->ChangeState(eStun);
+    EXPECT_FALSE(moves());
+    me->_characterMoveInfo->stunTime = 0;
+    me->ChangeState(eHide);
+    EXPECT_FALSE(moves());
+    me->Dead();
+    me->ChangeState(eIdle);
+    EXPECT_FALSE(moves());
+    game.RunSeconds(10);
+    EXPECT_TRUE(me->IsCurrentState(eDead)) << "a dead player stays";
+}
+
+TEST_F(Actor, AMonsterThatIsHitOnItsWayFinishesTheStep) {
+    slime->Move(slime->_curPos + Vec3(1, 0, 0));
+    game.RunSeconds(0.2);
+    slime->ChangeState(eDamaged);
+    const Vec3 stopped = slime->GetRealPos();
+    EXPECT_NEAR(SecondsUntil([&] { return slime->IsMoveState(); }), 0.3, kFrames);
+    EXPECT_LT(glm::distance(stopped, slime->GetRealPos()), 0.1);
+    SecondsUntil([&] { return slime->IsCurrentState(eIdle); });
+    EXPECT_LT(OffCell(*slime), 0.01);
+}
+
+TEST_F(Actor, ThreeAttacksWaitTheirTurnAndAMoveCancelsThem) {
+    const auto countHits = [&] {
+        int hits = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.RunFrames();
+            if (!slime->IsCurrentState(eDamaged)) continue;
+            ++hits;
+            slime->ChangeState(eIdle);
+        }
+        return hits;
+    };
+    const auto attack = [&](int times) {
+        for (int i = 0; i < times; ++i) me->Attack(slime, Blow(*me));
+    };
+    attack(5);
+    EXPECT_EQ(countHits(), 4);
+    EXPECT_FALSE(slime->IsDamaged) << "the player's own blows do not claim it";
+
+    attack(3);
+    me->Move(kCentre + Vec3(0, 0, 1));
+    EXPECT_EQ(countHits(), 0);
+
+    // As a teleport does.
+    attack(4);
+    me->SetActive(false);
+    me->SetActive(true);
+    me->ChangeState(eIdle);
+    attack(1);
+    EXPECT_EQ(countHits(), 1);
+}
+
+TEST_F(Actor, AnotherPlayersBlowClaimsAMonsterForFiveSeconds) {
+    Character& rival = arena::AddPlayer(arena::MoveRecord(8, "Bo", 2, 0));
+    AttackInfo miss = Blow(rival);
+    miss.isMiss = true;
+    rival.Attack(slime, miss);
+    SecondsUntil([&] { return slime->IsDamaged; });
+    EXPECT_TRUE(slime->IsCurrentState(eIdle));
+    EXPECT_NEAR(SecondsUntil([&] { return !slime->IsDamaged; }), 5, kFrames);
+}
+
+TEST_F(Actor, TheDeathPlaysAtTheBlowAndOnlyOnce) {
+    WorldManager::Instance->_targetCharacter = slime;
+    slime->SetDeatWaiting();
+    slime->ChangeState(eDamaged);
+    EXPECT_TRUE(slime->IsDead());
+    EXPECT_FALSE(slime->collider()->IsEnabled());
+    EXPECT_FALSE(WorldManager::Instance->_targetCharacter);
+
+    const double lasts = 0.2 + slime->AnimationLength("die") + GlobalTable::Note("DeadAni_DurationTime");
+    game.RunSeconds(0.4);
+    slime->ChangeState(eDamaged);
+    slime->ProcessRemove();
+    EXPECT_NEAR(0.4 + SecondsUntil([&] { return !slime; }), lasts, 2 * kFrames);
+}
+
+TEST_F(Actor, WithoutABlowTheDeathComesAfterHalfASecond) {
+    slime->SetDeatWaiting();
+    EXPECT_NEAR(SecondsUntil([&] { return slime->IsDead(); }), 0.5, kFrames);
+    slime->ProcessRemove();
+    game.RunFrames();
+    EXPECT_FALSE(slime) << "its clip had not begun";
+}
+
+TEST_F(Actor, AMonsterThatIsNotHeardOfIsRemoved) {
+    LoadRows("GlobalTable", {"Name='InactiveMonsterInvisibleTimer' Note='2'"});
+    const Ref<Character> elder = arena::AddFromRow(kElder, 101, 3, 0);
+    game.RunSeconds(1.5);
+    slime->Move(slime->_curPos);
+    EXPECT_NEAR(SecondsUntil([&] { return !slime; }), 2, kFrames);
+    EXPECT_TRUE(elder);
+}
+
+TEST_F(Actor, APortalAsksOnceForEachEntry) {
+    EnterGame();
+    arena::AddFromRow(kPortal, 500, 0, 3);
+    for (int entry = 0; entry < 2; ++entry) {
+        me->SetPosition(kCentre + Vec3(0, 0, 2));
+        EXPECT_EQ(std::get<0>(gameServer.Expect(VOSK_MESSAGE(C2S_NPC_Talk))), 500);
+        game.RunSeconds(1);
+        me->SetPosition(kCentre);
+        game.RunSeconds(1);
+        EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_NPC_Talk"), 0);
+    }
+}
+
+TEST_F(Actor, ATransformationSwapsTheModelAndKeepsTheRingThePlateAndTheCollider) {
+    CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
+    Character& other = arena::AddPlayer(record);
+    WorldManager::Instance->_targetEffect = other.CharacterAddEffect("TargetSelect_Effect", true);
+    const Ref<SceneObject> before = other.Obj_Character;
+    other.SetCharacterMoveInfo(record);
+    EXPECT_TRUE(before);
+
+    record._transformID = kDreadlord;
+    other.SetCharacterMoveInfo(record);
+    game.RunFrames();
+    EXPECT_FALSE(before);
+    EXPECT_EQ(other.Obj_Character->Name(), "tf_dreadlord_knight");
+    EXPECT_TRUE(WorldManager::Instance->_targetEffect->IsWithin(other.Object()));
+    EXPECT_TRUE(other.collider()->IsRunning());
+    EXPECT_FALSE(me->collider()->IsRunning());
+    const auto materials = [](Character& actor) {
+        return actor.Object().GetInChildren<MeshRenderer>()->SharedMaterials();
+    };
+    EXPECT_EQ(materials(*me).back()->GetShader()->name, "OutlineFill");
+    EXPECT_NE(materials(other).back()->GetShader()->name, "OutlineFill");
+
+    record._transformID = 999'999;
+    other.SetCharacterMoveInfo(record);
+    game.RunSeconds(0.2);
+    EXPECT_FALSE(other.Obj_Character);
+    EXPECT_EQ(other.collider(), nullptr);
+}
+
+TEST_F(Actor, SoundsFadeWithDistance) {
+    for (const auto& [cells, volume] : {std::pair{0, 1.0}, {6, 13.0 / 49}, {7, 0.0}}) {
+        slime->SetPosition(kCentre + Vec3(cells, 0, 0));
+        EXPECT_NEAR(slime->GetSoundVolume(), volume, 1e-5);
+    }
+}
+
+TEST_F(Actor, EffectsFollowTheirFlagsAndTheSettings) {
+    const size_t objects = SceneObject::Count();
+    me->AddPoisonEffect();
+    const size_t poisoned = SceneObject::Count();
+    me->AddPoisonEffect();
+    EXPECT_GT(poisoned, objects);
+    EXPECT_EQ(SceneObject::Count(), poisoned);
+    me->RemovePoisonEffect();
+    game.RunFrames();
+    EXPECT_EQ(SceneObject::Count(), objects);
+
+    EXPECT_EQ(me->CharacterAddEffect("no such effect"), nullptr);
+    const Ref<SceneObject> spark = slime->CharacterAddEffectOnTop("BE_fx_hit");
+    EXPECT_LT(spark->Position().z, slime->GetRealPos().z - 0.3f) << "towards the camera";
+    EXPECT_LT(SecondsUntil([&] { return !spark; }), 2);
+    Settings().IsShow_DamageEffect = false;
+    EXPECT_EQ(slime->CharacterAddEffectOnTop("BE_fx_hit"), nullptr);
+
+    slime->AddMissEffect();
+    EXPECT_EQ(ui.Text("Res_CharacterUIFx_Miss"), "Miss");
+    EXPECT_LT(SecondsUntil([&] { return !ui.IsShown("Res_CharacterUIFx_Miss"); }), 1);
+    Settings()._miss = 1;
+    slime->AddMissEffect();
+    EXPECT_FALSE(ui.IsShown("Res_CharacterUIFx_Miss"));
+}
+
+TEST_F(Actor, AnArrowHomesInAndItsHitWaitsForTheEndOfTheStep) {
+    Character& archer = arena::AddFromRow(kGoblinArcher, 102, -6, 0);
+    AttackInfo shot = Blow(archer);
+    shot.isAttackArrow = true;
+    archer.Attack(me, shot);
+    SecondsUntil([] { return SceneObject::FindActive("fx_arrow"); });
+    me->SetMoveSpeed(1000);
+    me->Move(kCentre + Vec3(0, 0, 1));
+    EXPECT_NEAR(SecondsUntil([&] { return me->CountDamagedState() == 1; }), 5.0 / 15, kFrames);
+    EXPECT_FALSE(SceneObject::FindActive("fx_arrow"));
+    SecondsUntil([&] { return !me->IsMoveState(); });
+    EXPECT_TRUE(me->IsCurrentState(eDamaged));
+    EXPECT_EQ(me->CountDamagedState(), 0);
+}
+
+TEST_F(Actor, ASkillIsShortenedByHasteAndItsProjectileEndsWithItsTarget) {
+    slime->SetPosition(kCentre + Vec3(6, 0, 0));
+    me->_characterMoveInfo->_skillAniSpeed = 100;
+    const auto cast = [&] {
+        me->GetSkillState()->SetSkillInfo(kPowerShot, slime->GetUID(), false, true);
+        me->ChangeState(eSkill);
+    };
+    cast();
+    EXPECT_NEAR(SecondsUntil([&] { return me->IsCurrentState(eIdle); }), 0.4, kFrames);
+    SecondsUntil([&] { return slime->IsCurrentState(eDamaged); });
+    EXPECT_TRUE(ui.IsShown("Res_CharacterUIFx_Critical"));
+
+    cast();
+    SecondsUntil([] { return SceneObject::FindActive("fx_arrow_power"); });
+    slime->ProcessRemove();
+    game.RunFrames(2);
+    EXPECT_FALSE(SceneObject::FindActive("fx_arrow_power"));
+}
+
+}  // namespace
+}  // namespace vosk::test

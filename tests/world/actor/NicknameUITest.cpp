@@ -1,0 +1,124 @@
+#include "engine/render/Camera.h"
+#include "foundation/util/ColorString.h"
+#include "maps/worldmap/WorldMapTable.h"
+#include "tests/world/actor/ActorFixture.h"
+#include "widgets/Canvas.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "world/actor/CharacterStates.h"
+#include "world/actor/NicknameUI.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using NamePlate = ActorFixture;
+
+SceneObject& Piece(const Character& actor, std::string_view name) { return *actor._nicknameUI->Object().Find(name); }
+bool Shows(const Character& actor, std::string_view name) { return Piece(actor, name).IsActiveInHierarchy(); }
+
+Character& AddGuildMaster(int64_t guildUID, std::string name, int x, int z) {
+    CharacterMoveInfo record = arena::MoveRecord(guildUID, std::move(name), x, z);
+    record.guildUID = guildUID;
+    record.guildMark = 20'405;
+    record._guildMemberType = 3;
+    return arena::AddPlayer(record);
+}
+
+TEST_F(NamePlate, TheColourFollowsLawfulnessAndBattle) {
+    const std::tuple<int32_t, bool, Color> cases[] = {{0, false, {1, 1, 0.9f}},
+                                                      {4000, false, {0.5f, 0.8333f, 0.9f}},
+                                                      {8000, false, {0.2f, 0.7333f, 0.9f}},
+                                                      {-2000, true, {0.9f, 0.75f, 0.75f}},
+                                                      {0, true, ColorString::BattleNickColor}};
+    for (const auto& [lawful, inBattle, expected] : cases) {
+        me->_characterMoveInfo->lawful = lawful;
+        me->_characterMoveInfo->_isBattleState = inBattle;
+        me->UpdateLawful();
+        const Color shown = Piece(*me, "Label_Nickname").Get<Label>()->GetColor();
+        EXPECT_LT(glm::distance(Vec3(shown.r, shown.g, shown.b), Vec3(expected.r, expected.g, expected.b)), 1e-3)
+            << lawful;
+    }
+}
+
+TEST_F(NamePlate, ItSitsOnTheActorAndHidesOffScreenOrByTheSettings) {
+    Character& elder = arena::AddFromRow(kElder, 101, 3, 2);
+    MyCharacterInfo::Instance->_characterStatsInfo = {._hp = 30, ._maxHp = 120};
+    game.RunFrames();
+    const Vec2 head(Camera::Main()->WorldToScreenPoint(elder.Object().Find("ui_top")->Position()));
+    EXPECT_LT(glm::distance(Canvas::WorldToScreen(elder._nicknameUI->Object().Position()), head), 1);
+    EXPECT_TRUE(Shows(elder, "Obj_NpcMark"));
+    EXPECT_FALSE(Shows(elder, "Obj_HpBar"));
+    EXPECT_FLOAT_EQ(Piece(*me, "Sprite_HpBar").Get<Sprite>()->FillAmount(), 0.25f);
+
+    Settings()._npc = 1;
+    me->SetPosition(arena::kCentre + Vec3(25, 0, 0));
+    game.RunFrames();
+    EXPECT_FALSE(Shows(elder, "Label_Nickname"));
+    EXPECT_FALSE(Shows(*me, "Label_Nickname"));
+    me->SetPosition(arena::kCentre);
+    game.RunFrames();
+    EXPECT_TRUE(Shows(*me, "Label_Nickname"));
+
+    const Ref<NicknameUI> plate = elder._nicknameUI;
+    elder.ProcessRemove();
+    game.RunFrames(2);
+    EXPECT_FALSE(plate);
+}
+
+TEST_F(NamePlate, EmblemsFollowGuildRelationsAndTheMap) {
+    const Character* masters[] = {&AddGuildMaster(21, "Foe", -3, 0), &AddGuildMaster(22, "Ally", 0, 3),
+                                  &AddGuildMaster(23, "Stranger", 3, 0)};
+    MyCharacterInfo::Instance->_enemyGuildList = {21};
+    MyCharacterInfo::Instance->_allianceGuildList = {22};
+    const auto marks = [&] {
+        game.RunFrames();
+        std::string text;
+        for (const Character* master : masters) {
+            text += fmt::format("{:d}{:d}{:d} ", Shows(*master, "Sprite_GuildMark"),
+                                Shows(*master, "Sprite_GuildMaster"), Shows(*master, "Sprite_Dot"));
+        }
+        return text;
+    };
+    EXPECT_EQ(marks(), "101 100 000 ");
+    EXPECT_FALSE(Shows(*me, "Sprite_GuildMark"));
+
+    WorldMapTableData battlefield;
+    battlefield.BGScene = "Map_91000";
+    WorldManager::Instance->_currentWorldmapData = &battlefield;
+    EXPECT_EQ(marks(), "111 111 110 ");
+    WorldManager::Instance->_currentWorldmapData = nullptr;
+}
+
+TEST_F(NamePlate, AFightShowsPlatesMarksAndEffects) {
+    MyCharacterInfo::Instance->_characterStatsInfo = {._hp = 80, ._maxHp = 120, ._mp = 20, ._maxMp = 40};
+    MyCharacterInfo::Instance->_enemyGuildList = {21};
+    Character& foe = AddGuildMaster(21, "Blackthorn", -4, 2);
+    foe.AddPoisonEffect();
+    CharacterMoveInfo record = arena::MoveRecord(9, "Sylvara", -3, -2);
+    record.characterTableID = 2;
+    record.lawful = 7000;
+    Character& elf = arena::AddPlayer(record);
+    Character& goblin = arena::AddFromRow(kGoblinArcher, 102, 5, -2);
+    arena::AddFromRow(kElder, 101, 4, 3);
+    slime->CreateNicknameUI();
+    slime->CharacterAddEffect("TargetSelect_Effect", true);
+    game.RunFrames(2);
+
+    me->Attack(slime, Blow(*me));
+    AttackInfo shot = Blow(elf);
+    shot.isAttackArrow = true;
+    shot.attackSpeed = 250;
+    elf.Attack(goblin, shot);
+    goblin.AddMissEffect();
+    foe.AddCriticalEffect();
+    game.RunSeconds(0.33);
+    for (const char* name : {"fx_arrow", "fx_hit", "Res_CharacterUIFx_Miss", "Res_CharacterUIFx_Critical"}) {
+        EXPECT_TRUE(ui.IsShown(name)) << name;
+    }
+    EXPECT_EQ(ui.LayoutFaults(*foe._nicknameUI) + ui.LayoutFaults(*me->_nicknameUI), "");
+    SavePicture("Fight");
+}
+
+}  // namespace
+}  // namespace vosk::test
