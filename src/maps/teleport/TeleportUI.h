@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class TeleportUI : public WindowUI {
+    VOSK_COMPONENT(TeleportUI, WindowUI)
+
+public:
+    static inline Ref<TeleportUI> Instance;
+    bool isShowLocalMap = false;
+};
+
+inline void TeleportUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
