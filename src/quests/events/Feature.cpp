@@ -1,8 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "quests/events/EventTypeUI.h"
+#include "quests/events/EventUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(quests_events) { registry.Add<EventTypeUI>(); }
+VOSK_FEATURE(quests_events) {
+    registry.Add<EventUI>();
+    registry.Add<EventTypeUI>();
+}
 
 }  // namespace vosk
