@@ -1,10 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "quests/restore/DeathPenaltyUI.h"
 #include "quests/restore/RestoreEventUI.h"
+#include "quests/restore/RestoreUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(quests_restore) {
+    registry.Add<RestoreUI>();
     registry.Add<RestoreEventUI>();
     registry.Add<DeathPenaltyUI>();
 }
