@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "upgrades/collection/ItemCollectionUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(upgrades_collection) { registry.Add<ItemCollectionUI>(); }
+
+}  // namespace vosk
