@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class GraceUI : public WindowUI {
+    VOSK_COMPONENT(GraceUI, WindowUI)
+
+public:
+    static inline Ref<GraceUI> Instance;
+};
+
+inline void GraceUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
