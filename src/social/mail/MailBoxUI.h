@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/shell/WindowUI.h"
+
+namespace vosk {
+
+class MailBoxUI : public WindowUI {
+    VOSK_COMPONENT(MailBoxUI, WindowUI)
+
+public:
+    static inline Ref<MailBoxUI> Instance;
+};
+
+inline void MailBoxUI::Declare(ClassInfo&) {}
+
+}  // namespace vosk
