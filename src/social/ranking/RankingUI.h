@@ -11,6 +11,7 @@ class RankingUI : public WindowUI {
 public:
     static inline Ref<RankingUI> Instance;
     void Recv_HonorRank_List(CPacket& packet) { VOSK_UNBUILT(); }
+    void Clear() { VOSK_UNBUILT(); }
 };
 
 inline void RankingUI::Declare(ClassInfo&) {}
