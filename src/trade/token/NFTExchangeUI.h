@@ -10,6 +10,7 @@ class NFTExchangeUI : public WindowUI {
 public:
     static inline Ref<NFTExchangeUI> Instance;
     void SetBtnExportEnable(bool isEnabled) { VOSK_UNBUILT(); }
+    void Clear() { VOSK_UNBUILT(); }
 };
 
 inline void NFTExchangeUI::Declare(ClassInfo&) {}
