@@ -16,6 +16,8 @@ public:
     GuildInfo _guildInfo;
     Ref<GuildRequestPresentUI> _guildRequestPresentUI;
     static void SetGuildEmblem(int32_t id, Sprite& spBg, Sprite& spMark) { VOSK_UNBUILT(); }
+    void InfoInit() { VOSK_UNBUILT(); }
+    void CheckRedDotbySideTab() { VOSK_UNBUILT(); }
 };
 
 inline void GuildUI::Declare(ClassInfo&) {}
