@@ -13,6 +13,7 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    void Send_C2S_Siege_Info() { VOSK_UNBUILT(); }
 };
 
 inline void SiegeUI::Declare(ClassInfo&) {}
