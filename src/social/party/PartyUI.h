@@ -19,6 +19,7 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    void Clear() { VOSK_UNBUILT(); }
 };
 
 inline void PartyUI::Declare(ClassInfo&) {}
