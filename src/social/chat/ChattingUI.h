@@ -15,6 +15,7 @@ public:
     void Send_BlackList();
     void Show() { VOSK_UNBUILT(); }
     void Hide() { VOSK_UNBUILT(); }
+    void ClearChatSlot() { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
