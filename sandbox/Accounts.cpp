@@ -2,14 +2,9 @@
 
 #include "engine/text/Utf.h"
 #include "platform/Clock.h"
+#include "sandbox/rules/Character.h"
 
 namespace vosk::sandbox {
-namespace {
-
-constexpr int32_t kStartMap = 1;
-constexpr int16_t kStartInventorySize = 100;
-
-}  // namespace
 
 Player* Account::FindPlayer(int64_t chrUID) {
     const auto found = std::ranges::find(players, chrUID, [](const Player& player) { return player.info._chrUID; });
@@ -49,12 +44,8 @@ Player& Accounts::CreatePlayer(Account& account, size_t server, int32_t classID,
     info._userUID = account.uid;
     info._tableID = classID;
     info._nickName = std::move(nickname);
-    info._itemInvenSize = kStartInventorySize;
     info._createTime = info._lastLoginTime = Clock::UnixSeconds();
-    info._chrLevel = 1;
-    info._mapNum = kStartMap;
-    info._equipItem.fill(-1);
-    info._guildUID = -1;
+    Outfit(_world, player);
     return player;
 }
 

@@ -17,6 +17,7 @@ struct Account {
     uint8_t characterSlots = 3;
     /// A list, so that sessions can point at its elements.
     std::list<Player> players;
+    Warehouse warehouse;
 
     Player* FindPlayer(int64_t chrUID);
 };
@@ -24,6 +25,8 @@ struct Account {
 /// The accounts and their characters. There is no identity provider to ask, so any id is a valid account.
 class Accounts {
 public:
+    explicit Accounts(World& world) : _world(world) {}
+
     Account* Find(std::string_view id);
     Account& FindOrCreate(const std::string& id);
     /// The account, when `sign` is the token of its latest login.
@@ -36,6 +39,7 @@ public:
     void RemoveDeletedPlayers();
 
 private:
+    World& _world;
     std::map<std::string, Account, std::less<>> _accounts;
     int64_t _lastUID = 0;
 };

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <random>
 #include <thread>
 
 #include "platform/Log.h"
@@ -9,10 +10,13 @@ int main(int argc, char** argv) {
     constexpr std::chrono::milliseconds kPause(5);
 
     sandbox::SandboxOptions options;
+    options.seed = std::random_device()();
     bool verbose = false;
     CLI::App app("The sample game's content host and its login, game and chat servers, on 127.0.0.1 only.");
     app.add_option("--port", options.port, "The content host's port; 0 picks a free one");
     app.add_option("--site", options.site, "The site folder that vosk-pack wrote");
+    app.add_option("--crowd", options.crowd, "Add this many walking, fighting actors to the field")
+        ->check(CLI::Range(0, 2000));
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
     CLI11_PARSE(app, argc, argv);
     Debug::SetVerbose(verbose);

@@ -1,14 +1,37 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 
+#include "sandbox/Session.h"
+#include "sandbox/rules/Actor.h"
+#include "sandbox/rules/ItemBag.h"
+#include "wire/CharacterStatsInfo.h"
+#include "wire/QuestInfo.h"
+#include "wire/QuickSlotInfo.h"
 #include "wire/SettingInfo.h"
 #include "wire/UserCharacterInfo.h"
 
 namespace vosk::sandbox {
 
-/// All that the sandbox keeps of one player character.
-struct Player {
+/// What a character has done since it was made.
+struct Totals {
+    int kills = 0;
+    int deaths = 0;
+    int swings = 0;
+    int skillsUsed = 0;
+    int itemsUsed = 0;
+    int pickUps = 0;
+    int64_t exp = 0;
+    int64_t gold = 0;
+};
+
+/// All that the sandbox keeps of one player character. Times are those of `Clock::Now`.
+struct Player : Actor {
+    /// More than the client's bar has, since it can change only the slots that the list names.
+    static constexpr size_t kQuickSlots = 64;
+
     UserCharacterInfo info;
     SettingInfo settings;
     /// Which of the listed servers it was made on.
@@ -16,6 +39,39 @@ struct Player {
     uint8_t renameTickets = 1;
     /// When a requested deletion takes effect, in Unix seconds.
     std::optional<int64_t> deleteTime;
+
+    /// The five stats are without what gear and buffs add.
+    CharacterStatsInfo stats;
+    ItemBag bag;
+    /// The learned skills, each with the time when it is ready again.
+    std::map<int32_t, double> skills;
+    /// The active buffs, each with the time when it ends.
+    std::map<int32_t, double> buffs;
+    std::array<QuickSlotInfo, kQuickSlots> quickSlots;
+    QuestInfo quest{.questID = -1};
+    /// Counts by shop line.
+    std::map<int32_t, int32_t> autoBuy;
+    std::set<int32_t> autoKeep;
+    Totals totals;
+
+    /// Its game connection; null while it is away, and for the crowd.
+    Session* session = nullptr;
+    /// The actors and drops that its client has been told of.
+    std::set<int64_t> inView;
+    bool isArriving = false;
+    double nextSkillTime = 0;
+    double nextRecoveryTime = 0;
+    /// By item subtype.
+    std::map<int32_t, double> nextUseTime;
+
+    bool IsDead() const override { return stats._hp <= 0; }
+    Player* AsPlayer() override { return this; }
+
+    /// Sends a notice to its client, when there is one.
+    template <class... Fields>
+    void Send(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fields) const {
+        if (session) session->Send(writer, fields...);
+    }
 };
 
 }  // namespace vosk::sandbox

@@ -2,15 +2,23 @@
 
 #include "platform/Files.h"
 #include "sandbox/families/Families.h"
+#include "sandbox/rules/Crowd.h"
+#include "sandbox/rules/Travel.h"
 
 namespace vosk::sandbox {
 
 std::filesystem::path SandboxOptions::DefaultSite() { return Files::ProgramFolder().parent_path() / "site"; }
 
-Sandbox::Sandbox(const SandboxOptions& options) : _host(options.site, options.port, LoginPorts()) {
+Sandbox::Sandbox(const SandboxOptions& options)
+    : _host(options.site, options.port, LoginPorts()), _world(options.site, options.seed) {
     AddConnectionRoutes(_routes);
     AddCharacterListRoutes(_routes);
+    AddWorldRoutes(_routes);
+    AddItemRoutes(_routes);
+    AddSkillRoutes(_routes);
+    AddQuestRoutes(_routes);
     AddEmptyStateRoutes(_routes);
+    AddCrowd(_world, options.crowd);
 }
 
 void Sandbox::Step() {
@@ -18,8 +26,18 @@ void Sandbox::Step() {
     Accept(_game, Stage::kGameGate);
     Accept(_chat, Stage::kChatGate);
     for (Session& session : _sessions) session.Step();
-    _sessions.remove_if([](const Session& session) { return !session.IsOpen(); });
+    RemoveClosedSessions();
     _accounts.RemoveDeletedPlayers();
+    _world.Step();
+}
+
+void Sandbox::RemoveClosedSessions() {
+    _sessions.remove_if([&](const Session& session) {
+        if (session.IsOpen()) return false;
+        // The character may have come back on a new connection already.
+        if (session.player && session.player->session == &session) Disconnect(_world, *session.player);
+        return true;
+    });
 }
 
 std::vector<Session*> Sandbox::Sessions(Stage stage) {

@@ -5,6 +5,7 @@
 #include "sandbox/Accounts.h"
 #include "sandbox/ContentHost.h"
 #include "sandbox/Routes.h"
+#include "sandbox/rules/World.h"
 
 namespace vosk::sandbox {
 
@@ -13,6 +14,10 @@ struct SandboxOptions {
     std::filesystem::path site = DefaultSite();
     /// The HTTP port; 0 picks a free one. The other servers always do.
     uint16_t port = 0;
+    /// Of the world's own dice; the same seed and requests give the same game.
+    uint64_t seed = 1;
+    /// How many walking, fighting actors to add to the field.
+    int crowd = 0;
 
     static std::filesystem::path DefaultSite();
 };
@@ -35,6 +40,7 @@ public:
     uint16_t ChatPort() const { return _chat.Port(); }
 
     ContentHost& GetHost() { return _host; }
+    World& GetWorld() { return _world; }
     Accounts& GetAccounts() { return _accounts; }
     const Routes& GetRoutes() const { return _routes; }
     /// The open sessions in one stage.
@@ -43,13 +49,15 @@ public:
 private:
     std::vector<uint16_t> LoginPorts() const;
     void Accept(TcpListener& listener, Stage gate, size_t server = 0);
+    void RemoveClosedSessions();
 
     std::array<TcpListener, kListedServers> _login;
     TcpListener _game;
     TcpListener _chat;
     ContentHost _host;
     Routes _routes;
-    Accounts _accounts;
+    World _world;
+    Accounts _accounts{_world};
     std::list<Session> _sessions;
 };
 

@@ -19,6 +19,8 @@ void Session::Reply(CPacket packet) {
     Send(std::move(packet));
 }
 
+World& Session::GetWorld() const { return sandbox.GetWorld(); }
+
 void Session::Step() {
     _connection.Poll();
     try {

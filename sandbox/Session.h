@@ -5,6 +5,7 @@
 namespace vosk::sandbox {
 
 class Sandbox;
+class World;
 struct Account;
 struct Player;
 
@@ -36,6 +37,8 @@ public:
     /// The session is removed at the end of the sandbox's step.
     void Close();
     bool IsOpen() const { return _open; }
+
+    World& GetWorld() const;
 
     Sandbox& sandbox;
     Stage stage;

@@ -3,6 +3,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/CharacterList.h"
 #include "sandbox/families/Families.h"
+#include "sandbox/rules/Travel.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/SocialMessages.h"
@@ -67,6 +68,7 @@ void EnterGame(Session& session, int32_t version, const std::string& id, const s
     session.account = account;
     session.player = player;
     session.stage = Stage::kGame;
+    Connect(session.GetWorld(), *player, session);
     reply(GameServerConnectResult::eSuccess);
 }
 

@@ -7,6 +7,10 @@ class Routes;
 // One function for each source of this folder; the sandbox's constructor calls them.
 void AddConnectionRoutes(Routes& routes);
 void AddCharacterListRoutes(Routes& routes);
+void AddWorldRoutes(Routes& routes);
+void AddItemRoutes(Routes& routes);
+void AddSkillRoutes(Routes& routes);
+void AddQuestRoutes(Routes& routes);
 void AddEmptyStateRoutes(Routes& routes);
 
 }  // namespace vosk::sandbox

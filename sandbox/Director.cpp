@@ -1,0 +1,79 @@
+#include "sandbox/Director.h"
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/rules/Character.h"
+#include "sandbox/rules/Combat.h"
+#include "sandbox/rules/Drops.h"
+#include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Monsters.h"
+#include "sandbox/rules/Skills.h"
+#include "sandbox/rules/Travel.h"
+#include "wire/QuestMessages.h"
+#include "world/actor/NPCTable.h"
+
+namespace vosk::sandbox {
+
+Director::Director(Sandbox& sandbox) : Director(sandbox.GetWorld(), *sandbox.Sessions(Stage::kGame).at(0)->player) {}
+
+int64_t Director::Give(int32_t itemTID, int64_t count) {
+    sandbox::Give(world, player, itemTID, count);
+    int64_t newest = kNoUID;
+    for (const ItemInfo& item : player.bag.items) {
+        if (item._tableID == itemTID) newest = item._uid;
+    }
+    return newest;
+}
+
+void Director::Learn(int32_t skillTID) { sandbox::Learn(player, skillTID); }
+
+void Director::AddBuff(int32_t buffTID) { sandbox::AddBuff(world, player, buffTID); }
+
+void Director::SetLevel(int level) {
+    player.info._chrExp = 0;
+    sandbox::SetLevel(world, player, level);
+}
+
+void Director::SetHp(int hp) {
+    if (hp > 0) return sandbox::SetHp(player, hp);
+    Hurt(world, player, player.stats._hp, nullptr);
+}
+
+void Director::SetMp(int mp) { sandbox::SetMp(player, mp); }
+
+void Director::SetQuest(const QuestInfo& quest) {
+    player.quest = quest;
+    player.Send(PacketHelper::S2C_QuestInfo_Send, quest);
+}
+
+void Director::MoveTo(int32_t mapID, Cell cell) {
+    Teleport(world, player, {mapID, world.GetMap(mapID).RandomFreeCell(cell, 0, world.random)});
+}
+
+Npc& Director::Spawn(int32_t npcTID, int dx, int dz) {
+    return sandbox::Spawn(world, world.data.Get<NPCTableData>(npcTID), GetMap(), FreeCellAt(dx, dz));
+}
+
+int64_t Director::Drop(int32_t itemTID, int64_t count, int dx, int dz) {
+    return PlaceDrop(world, GetMap(), FreeCellAt(dx, dz),
+                     {._itemTableID = itemTID, ._itemCount = count, ._chrUID = player.uid});
+}
+
+void Director::ClearMonsters() {
+    world.npcs.remove_if([&](Npc& npc) {
+        if (npc.IsMonster()) world.Remove(npc);
+        return npc.IsMonster();
+    });
+}
+
+Npc& Director::Find(int32_t npcTID) {
+    for (Npc& npc : world.npcs) {
+        if (npc.row->ID == npcTID && !npc.IsDead()) return npc;
+    }
+    throw std::out_of_range("there is no NPC " + std::to_string(npcTID));
+}
+
+Cell Director::FreeCellAt(int dx, int dz) {
+    return GetMap().RandomFreeCell({player.info._x + dx, player.info._z + dz}, 0, world.random);
+}
+
+}  // namespace vosk::sandbox

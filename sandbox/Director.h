@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sandbox/rules/World.h"
+
+namespace vosk::sandbox {
+
+class Sandbox;
+
+/// Arranges things for one character, and tells its client as the game would. For tests and benchmarks; the rules in
+/// `sandbox/rules` can be called directly for whatever is not here.
+///
+///     Director director(game.GetSandbox());
+///     director.MoveTo(2, {48, 20});
+///     director.Spawn(1001, 2, 0);
+class Director {
+public:
+    /// For the first character that is in the game; throws when there is none.
+    explicit Director(Sandbox& sandbox);
+    Director(World& playedWorld, Player& character) : world(playedWorld), player(character) {}
+
+    /// Returns the UID of the entry that holds the item, or -1 for a currency.
+    int64_t Give(int32_t itemTID, int64_t count = 1);
+    void Learn(int32_t skillTID);
+    void AddBuff(int32_t buffTID);
+    void SetLevel(int level);
+    /// 0 is a death.
+    void SetHp(int hp);
+    void SetMp(int mp);
+    void SetQuest(const QuestInfo& quest);
+    /// A teleport.
+    void MoveTo(int32_t mapID, Cell cell);
+
+    /// A monster or NPC on the free cell nearest to that offset from the character. It neither strolls nor returns.
+    Npc& Spawn(int32_t npcTID, int dx, int dz);
+    /// A drop of the character's own, placed in the same way. Returns its UID.
+    int64_t Drop(int32_t itemTID, int64_t count, int dx, int dz);
+    /// Removes every monster of every map for good.
+    void ClearMonsters();
+    /// The first living monster or NPC of that template, on any map; throws when there is none.
+    Npc& Find(int32_t npcTID);
+
+    const Totals& GetTotals() const { return player.totals; }
+
+    World& world;
+    Player& player;
+
+private:
+    Map& GetMap() { return world.GetMap(player.info._mapNum); }
+    Cell FreeCellAt(int dx, int dz);
+};
+
+}  // namespace vosk::sandbox

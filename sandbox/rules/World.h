@@ -1,0 +1,85 @@
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "sandbox/Player.h"
+#include "sandbox/rules/GameData.h"
+#include "sandbox/rules/Map.h"
+#include "wire/DropItemInfo.h"
+
+namespace vosk::sandbox {
+
+struct Drop {
+    DropItemInfo info;
+    const Map* map = nullptr;
+    double time = 0;
+
+    Cell GetCell() const { return {info._x, info._z}; }
+};
+
+/// A player that the sandbox plays itself.
+struct Extra {
+    Player player;
+    Cell home;
+    /// What it is restocked with, so that its arrows never run out.
+    ItemBag supplies;
+};
+
+/// The maps with all that stands and lies on them. The rules are the free functions of this folder's other headers;
+/// they send the notices, while replies are left to the message families.
+class World {
+public:
+    /// Where characters begin.
+    static constexpr int32_t kStartMap = 1;
+
+    World(const std::filesystem::path& site, uint64_t seed);
+
+    void Step();
+
+    /// Throws when there is no such map.
+    Map& GetMap(int32_t id) { return _maps.at(id); }
+    Map* FindMap(int32_t id);
+    /// One series for monsters, items and drops, above the characters' and below the parties'.
+    int64_t NewUID() { return ++_lastUID; }
+
+    /// The actor of that UID on the same map as `near`.
+    Actor* FindNear(const Actor& near, int64_t uid);
+    /// The players who stand on a map, the crowd included.
+    const std::vector<Player*>& Players() const { return _players; }
+
+    /// Puts an actor on a map. Those nearby learn of it at the next step.
+    void Add(Actor& actor, Map& map, Cell cell);
+    /// Takes an actor off its map, and out of everybody's view.
+    void Remove(Actor& actor);
+    /// Moves an actor, and tells all who see it.
+    void Move(Actor& actor, Cell cell);
+    /// Tells all who see the actor where it stands and how it looks.
+    void Announce(Actor& actor);
+
+    /// Sends a notice to all who see an actor or a drop. A player sees itself.
+    template <class... Fields>
+    void Tell(int64_t about, MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fields) {
+        for (const Player* player : _players) {
+            if (player->inView.contains(about)) player->Send(writer, fields...);
+        }
+    }
+
+    const GameData data;
+    RandomSource random;
+    std::list<Npc> npcs;
+    std::map<int64_t, Drop> drops;
+    std::list<Extra> crowd;
+
+private:
+    void Populate(const XmlNode& place);
+    void SetCell(Actor& actor, Cell cell);
+
+    std::map<int32_t, Map> _maps;
+    std::map<int64_t, Actor*> _actors;
+    std::vector<Player*> _players;
+    int64_t _lastUID = 1'000'000;
+    double _nextViewTime = 0;
+};
+
+}  // namespace vosk::sandbox
