@@ -11,7 +11,7 @@ public:
     static inline Ref<GemStoneContentsUI> Instance;
     enum TabType { None = -1, Equip, Enchant, Reproduction, RankUp };
     void ShowType(TabType type) { VOSK_UNBUILT(); }
-    enum Type { None = -1, Equip, Enchant, Reproduction, RankUp };
+    enum class Type { None = -1, Equip, Enchant, Reproduction, RankUp };
 };
 
 inline void GemStoneContentsUI::Declare(ClassInfo&) {}

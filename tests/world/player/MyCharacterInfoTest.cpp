@@ -2,6 +2,7 @@
 #include "network/ChatClient.h"
 #include "tests/network/NetworkFixture.h"
 #include "tests/support/game/TableText.h"
+#include "ui/hud/MainUI.h"
 #include "wire/CompanionMessages.h"
 #include "wire/GuildMessages.h"
 #include "wire/SocialMessages.h"
@@ -89,6 +90,8 @@ TEST_F(OwnData, GuildListsHoldEachGuildOnceAndStampEveryNotice) {
 }
 
 TEST_F(OwnData, TheGuildChannelIsJoinedOnceAndAPlaceReportedOnce) {
+    MainUI::Instance->IsLogin = true;
+    Me()._characterInfo._chrUID = 7;
     ChatClient::Instance->ConnectChattingServer();
     game.RunSeconds(0.5);
     chat.ClearPending();
