@@ -1,8 +1,12 @@
 #include "engine/scene/Registry.h"
+#include "upgrades/collection/ItemCollection.h"
 #include "upgrades/collection/ItemCollectionUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(upgrades_collection) { registry.Add<ItemCollectionUI>(); }
+VOSK_FEATURE(upgrades_collection) {
+    registry.Add<ItemCollection>();
+    registry.Add<ItemCollectionUI>();
+}
 
 }  // namespace vosk
