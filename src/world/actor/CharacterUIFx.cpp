@@ -1,5 +1,6 @@
 #include "world/actor/CharacterUIFx.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
 #include "widgets/Canvas.h"
 #include "world/actor/Character.h"
@@ -7,6 +8,10 @@
 namespace vosk {
 
 void CharacterUIFx::Declare(ClassInfo& type) { VOSK_METHODS(Finish); }
+
+void CharacterUIFx::OnStart() {
+    if (auto* clips = Object().Get<Animation>()) clips->Play();
+}
 
 void CharacterUIFx::SetCharacter(Character& actor, std::string_view boneName) {
     if (!IsActiveInHierarchy()) return Finish();

@@ -11,6 +11,7 @@ class CharacterUIFx : public Component {
     VOSK_COMPONENT(CharacterUIFx, Component)
 
 public:
+    void OnStart() override;
     void OnLateUpdate() override;
     /// A mark in a hidden HUD would otherwise wait there, and play when the HUD comes back.
     void OnDisable() override { Finish(); }

@@ -168,7 +168,7 @@ TEST_F(Actor, ATransformationSwapsTheModelAndKeepsTheRingThePlateAndTheCollider)
     EXPECT_TRUE(other.collider()->IsRunning());
     EXPECT_FALSE(me->collider()->IsRunning());
     const auto materials = [](Character& actor) {
-        return actor.Object().GetInChildren<MeshRenderer>()->SharedMaterials();
+        return actor.Object().GetInChildren<SkinnedMeshRenderer>()->SharedMaterials();
     };
     EXPECT_EQ(materials(*me).back()->GetShader()->name, "OutlineFill");
     EXPECT_NE(materials(other).back()->GetShader()->name, "OutlineFill");
@@ -188,15 +188,15 @@ TEST_F(Actor, SoundsFadeWithDistance) {
 }
 
 TEST_F(Actor, EffectsFollowTheirFlagsAndTheSettings) {
-    const size_t objects = SceneObject::Count();
+    const size_t objects = me->Object().ComponentsInTree().size();
     me->AddPoisonEffect();
-    const size_t poisoned = SceneObject::Count();
+    const size_t poisoned = me->Object().ComponentsInTree().size();
     me->AddPoisonEffect();
     EXPECT_GT(poisoned, objects);
-    EXPECT_EQ(SceneObject::Count(), poisoned);
+    EXPECT_EQ(me->Object().ComponentsInTree().size(), poisoned);
     me->RemovePoisonEffect();
     game.RunFrames();
-    EXPECT_EQ(SceneObject::Count(), objects);
+    EXPECT_EQ(me->Object().ComponentsInTree().size(), objects);
 
     EXPECT_EQ(me->CharacterAddEffect("no such effect"), nullptr);
     const Ref<SceneObject> spark = slime->CharacterAddEffectOnTop("BE_fx_hit");

@@ -93,7 +93,7 @@ TEST_F(NamePlate, EmblemsFollowGuildRelationsAndTheMap) {
 TEST_F(NamePlate, AFightShowsPlatesMarksAndEffects) {
     MyCharacterInfo::Instance->_characterStatsInfo = {._hp = 80, ._maxHp = 120, ._mp = 20, ._maxMp = 40};
     MyCharacterInfo::Instance->_enemyGuildList = {21};
-    Character& foe = AddGuildMaster(21, "Blackthorn", -4, 2);
+    Character& foe = AddGuildMaster(21, "Blackthorn", -1, 4);
     foe.AddPoisonEffect();
     CharacterMoveInfo record = arena::MoveRecord(9, "Sylvara", -3, -2);
     record.characterTableID = 2;
