@@ -1,0 +1,8 @@
+#include "engine/scene/Registry.h"
+#include "trade/autobuy/NPCShopAutoBuyUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(trade_autobuy) { registry.Add<NPCShopAutoBuyUI>(); }
+
+}  // namespace vosk
