@@ -1,0 +1,8 @@
+#include "combat/sleep/UnlockMode.h"
+#include "engine/scene/Registry.h"
+
+namespace vosk {
+
+VOSK_FEATURE(combat_sleep) { registry.Add<UnlockMode>(); }
+
+}  // namespace vosk
