@@ -1,8 +1,12 @@
+#include "combat/sleep/SleepModeUI.h"
 #include "combat/sleep/UnlockMode.h"
 #include "engine/scene/Registry.h"
 
 namespace vosk {
 
-VOSK_FEATURE(combat_sleep) { registry.Add<UnlockMode>(); }
+VOSK_FEATURE(combat_sleep) {
+    registry.Add<SleepModeUI>();
+    registry.Add<UnlockMode>();
+}
 
 }  // namespace vosk
