@@ -18,6 +18,17 @@ public:
     static void SetGuildEmblem(int32_t id, Sprite& spBg, Sprite& spMark) { VOSK_UNBUILT(); }
     void InfoInit() { VOSK_UNBUILT(); }
     void CheckRedDotbySideTab() { VOSK_UNBUILT(); }
+    enum GuildTableTabRedDotType {
+        kGuildRequestPresent,
+        kGuildAdmission,
+        kGuildCreate,
+        kGuildRanking,
+        kGuildInfo,
+        kGuildMember,
+        kGuildQuest
+    };
+    void ShowRedDot(GuildTableTabRedDotType dot) { VOSK_UNBUILT(); }
+    void HideRedDot(GuildTableTabRedDotType dot) { VOSK_UNBUILT(); }
 };
 
 inline void GuildUI::Declare(ClassInfo&) {}
