@@ -16,6 +16,7 @@ public:
     void Show() { VOSK_UNBUILT(); }
     void Hide() { VOSK_UNBUILT(); }
     void ClearChatSlot() { VOSK_UNBUILT(); }
+    void HideWindow() { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
