@@ -10,6 +10,8 @@ class ItemCollectionUI : public WindowUI {
 public:
     static inline Ref<ItemCollectionUI> Instance;
     void Send_C2S_Item_Collection_Substitute(int64_t itemUID) { VOSK_UNBUILT(); }
+    bool _bLateInit = false;
+    void ShowRedDot(int tab) { VOSK_UNBUILT(); }
 };
 
 inline void ItemCollectionUI::Declare(ClassInfo&) {}
