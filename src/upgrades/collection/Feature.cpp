@@ -1,10 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "upgrades/collection/ItemCollection.h"
+#include "upgrades/collection/ItemCollectionPreview.h"
 #include "upgrades/collection/ItemCollectionUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(upgrades_collection) {
+    registry.Add<ItemCollectionPreview>();
     registry.Add<ItemCollection>();
     registry.Add<ItemCollectionUI>();
 }
