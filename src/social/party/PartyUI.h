@@ -20,6 +20,10 @@ public:
         return {};
     }
     void Clear() { VOSK_UNBUILT(); }
+    bool IsPartyMember(int64_t chrUID) const {
+        VOSK_UNBUILT();
+        return {};
+    }
 };
 
 inline void PartyUI::Declare(ClassInfo&) {}
