@@ -17,6 +17,7 @@ public:
     void Hide() { VOSK_UNBUILT(); }
     void ClearChatSlot() { VOSK_UNBUILT(); }
     void HideWindow() { VOSK_UNBUILT(); }
+    void HideSettingEtc() { VOSK_UNBUILT(); }
 };
 
 }  // namespace vosk
