@@ -11,10 +11,7 @@ class ItemExchangeUI : public WindowUI {
 public:
     static inline Ref<ItemExchangeUI> Instance;
     void ShowItemSearch(int32_t tableID, ItemSubTypeEnum subType) { VOSK_UNBUILT(); }
-    std::function<void(int32_t)> _actionRecvLastPrice = nullptr {
-        VOSK_UNBUILT();
-        return {};
-    }
+    std::function<void(int32_t)> _actionRecvLastPrice;
 };
 
 inline void ItemExchangeUI::Declare(ClassInfo&) {}
