@@ -219,7 +219,7 @@ def field_info(protocol, field):
 
 def catalogue_source(protocol, families):
     messages = protocol.client_messages()
-    lines = [f"constexpr FieldInfo k{message.name}[] = {{{', '.join(field_info(protocol, f) for f in message.fields)}}};"
+    lines = [f"constexpr WireField k{message.name}[] = {{{', '.join(field_info(protocol, f) for f in message.fields)}}};"
              for message in messages if message.fields]
     lines += ["", "constexpr MessageInfo kMessages[] = {"]
     for message in messages:

@@ -17,11 +17,11 @@ const MessageInfo* FindReply(const MessageInfo& request) {
     return FindMessage(fmt::format("S2C{}", request.name.substr(3)));
 }
 
-bool IsResult(const FieldInfo& field) {
+bool IsResult(const WireField& field) {
     return field.name == "result" || field.name == "reseult" || field.name == "BuyItemResult";
 }
 
-bool IsList(const FieldInfo& field) { return field.kind == FieldKind::kList; }
+bool IsList(const WireField& field) { return field.kind == FieldKind::kList; }
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace vosk {
 
 enum class FieldKind { kNumber, kString, kRecord, kList };
 
-struct FieldInfo {
+struct WireField {
     std::string_view name;
     FieldKind kind;
     /// The size of the number, of the record or of one element.
@@ -17,7 +17,7 @@ struct FieldInfo {
 struct MessageInfo {
     PacketType type;
     std::string_view name;
-    std::span<const FieldInfo> fields;
+    std::span<const WireField> fields;
     /// Runs the message's reader, and its writer on what was read.
     CPacket (*transcribe)(CPacket& packet);
 };

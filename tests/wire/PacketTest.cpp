@@ -199,7 +199,7 @@ TEST(Catalogue, HoldsEveryMessageAndItsWritersMatchTheDeclaredSizes) {
         ++byDirection[message.name.substr(0, message.name.find('_'))];
         withoutFields += message.fields.empty();
         size_t size = 10;
-        for (const FieldInfo& field : message.fields) {
+        for (const WireField& field : message.fields) {
             size += field.kind == FieldKind::kList ? 4 : field.size + (field.kind == FieldKind::kRecord ? 2 : 0);
         }
         CPacket empty;

@@ -29,7 +29,7 @@ public:
 
     /// No skill use is sent before this instant of `Time::RealNow`.
     void SetCooltime(double until) { _coolTime = static_cast<float>(until); }
-    float GetCooltime() const { return _coolTime; }
+    float GetCooltime() const { return _coolTime.Get(); }
     bool IsCooltime() const { return Time::RealNow() < GetCooltime(); }
     /// The length of the global cool-down, in seconds.
     float CoolTimeLength() const { return _coolTimeLength; }

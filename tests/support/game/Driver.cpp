@@ -4,6 +4,7 @@
 #include "engine/text/Utf.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
+#include "tests/support/game/Journey.h"
 
 namespace vosk::test {
 namespace {
@@ -59,10 +60,7 @@ struct Commands {
         if (!listing.empty()) throw std::runtime_error("the layout has faults");
     }
 
-    void Enter() {
-        VOSK_UNBUILT();
-        throw std::runtime_error("signing in is not built yet");
-    }
+    void Enter() { EnterWorld(game); }
 };
 
 struct Command {

@@ -52,6 +52,11 @@ void ScriptedPeer::ClearPending() {
     _pending.clear();
 }
 
+std::deque<CPacket> ScriptedPeer::TakePending() {
+    Receive();
+    return std::exchange(_pending, {});
+}
+
 bool ScriptedPeer::IsConnected() {
     // The end of a connection shows only in the call after its last bytes.
     Receive();

@@ -48,6 +48,8 @@ public:
     /// The names of the messages that have come and were not taken, oldest first. Does not pump.
     std::vector<std::string> Pending();
     void ClearPending();
+    /// Takes them all. Does not pump.
+    std::deque<CPacket> TakePending();
 
     /// Does not pump.
     bool IsConnected();

@@ -1,0 +1,43 @@
+#include "ui/frontend/NickNameMakeUI.h"
+
+#include "engine/text/Utf.h"
+#include "foundation/tables/InGameSystemMessageTable.h"
+#include "ui/frontend/Nickname.h"
+#include "ui/popups/PopupMessageNormal.h"
+#include "widgets/InputField.h"
+
+namespace vosk {
+
+namespace {
+
+constexpr std::string_view kReservedWords[] = {"GM",     "ADMIN",   "MASTER",   "MANAGER", "STAFF", "SYSTEM",
+                                               "NOTICE", "SUPPORT", "OPERATOR", "VOSK",    "운영자"};
+
+bool IsReserved(std::string_view nickname) {
+    const std::string upper = ToUpper(nickname);
+    return std::ranges::any_of(kReservedWords, [&](std::string_view word) { return upper.find(word) != upper.npos; });
+}
+
+}  // namespace
+
+void NickNameMakeUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(_nicknameInput);
+    VOSK_METHODS(OnOkButtonClick);
+}
+
+// Each outcome is a modal pop-up, which keeps a second tap from the button.
+void NickNameMakeUI::OnOkButtonClick() {
+    using System = InGameSystemMessageTable;
+    PopupMessageNormal& popup = *PopupMessageNormal::Instance;
+    const std::string& nickname = _nicknameInput->Text();
+    if (Utf16Length(nickname) > kMaxNicknameLength) {
+        popup.ShowMessagePopup("", System::GetPropertyFromLanguage("MakeNickNameResult.eBadNickName"));
+    } else if (IsReserved(nickname)) {
+        popup.ShowMessagePopup("", System::GetPropertyFromLanguage("SlangTextCheck", ""));
+    } else {
+        popup.ShowConfirmPopup("", System::GetPropertyFromLanguage("MakeNicknameQuestion", nickname),
+                               [this] { SetActive(false); });
+    }
+}
+
+}  // namespace vosk

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/support/ErrorLog.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/Journey.h"
+#include "tests/support/game/ScriptedServer.h"
+#include "wire/CharacterStatsInfo.h"
+#include "wire/LightUserCharacterInfo.h"
+#include "wire/UserCharacterInfo.h"
+
+namespace vosk::test {
+
+/// The whole client against the sandbox. A test begins with `ReachTitle()` or `EnterWorld()`.
+class SandboxGameTest : public testing::Test {
+protected:
+    SandboxGameTest();
+
+    void ReachTitle() { test::ReachTitle(game); }
+    /// Returns once the requests of the entry have been answered.
+    void EnterWorld(const NewCharacter& character = {});
+
+    GameHarness game;
+    Ui& ui = game.ui;
+};
+
+/// The whole client against servers that the test plays; the sandbox only serves the content.
+///
+///     me._gold = 500;
+///     Answer(PacketType::protocol_C2S_ItemInven_Send, Encode(PacketHelper::S2C_ItemInven_Send, items));
+///     EnterWorld();
+///     ui.Tap("Btn_Equip");
+///     auto [itemUID] = server.Expect(VOSK_MESSAGE(C2S_Item_Equip));
+class ScriptedGameTest : public testing::Test {
+protected:
+    ScriptedGameTest();
+
+    void ReachTitle() { test::ReachTitle(game); }
+    /// Logs in from the title, to an account with these characters.
+    void LogIn(const std::vector<LightUserCharacterInfo>& characters, uint8_t openSlots = 3);
+    /// Answers the entry with `me`, `stats` and empty lists. Returns with nothing pending and no request waiting.
+    void EnterWorld();
+    /// The reply that `Serve` gives to every request of this type.
+    void Answer(PacketType request, CPacket reply) { _answers.insert_or_assign(request, std::move(reply)); }
+    /// Takes every pending message of `server`, and answers or at least releases each request.
+    void Serve();
+    /// Serves until the client has been quiet for a while.
+    void Settle();
+    /// `me`, as the character list shows it.
+    LightUserCharacterInfo ListEntry() const;
+
+    /// A knight of level 10 in the town.
+    UserCharacterInfo me;
+    CharacterStatsInfo stats;
+    /// The names of the messages that `Serve` has taken, oldest first.
+    std::vector<std::string> served;
+
+    GameHarness game;
+    Ui& ui = game.ui;
+    /// The login server, and then the game server.
+    ScriptedServer server{[this] { game.RunFrames(); }};
+    ScriptedServer chat{[this] { game.RunFrames(); }};
+
+private:
+    CPacket LoginReply(const std::vector<LightUserCharacterInfo>& characters, uint8_t openSlots) const;
+    std::optional<CPacket> ReplyTo(const CPacket& request) const;
+
+    std::map<PacketType, CPacket> _answers;
+};
+
+/// The sample game's configuration file as the sandbox serves it, with `loginPort` for every server.
+std::string SampleConfiguration(GameHarness& game, uint16_t loginPort);
+inline constexpr const char* kConfigurationPath = "p2elive/Vosk_Config.json";
+
+}  // namespace vosk::test

@@ -1,0 +1,135 @@
+#include "tests/support/game/Journey.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleDownload.h"
+#include "foundation/resources/BundleTable.h"
+#include "foundation/tables/TableCatalog.h"
+#include "network/ConnectUI.h"
+#include "platform/LocalPlatformSdk.h"
+#include "platform/Settings.h"
+#include "sandbox/Sandbox.h"
+#include "ui/frontend/CharacterSelectUI.h"
+#include "ui/frontend/ServerSelectUI.h"
+#include "ui/loading/LoadingUI.h"
+#include "ui/notices/WaitUI.h"
+#include "ui/shell/TopInfoUI.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+
+namespace {
+
+constexpr int kPatienceFrames = 60 * 30;
+
+template <class T>
+bool IsShown() {
+    return T::Instance && T::Instance->IsActiveInHierarchy();
+}
+
+bool IsBusy() { return IsShown<WaitUI>() || IsShown<ConnectUI>() || IsShown<LoadingUI>(); }
+
+bool IsAtTitle() {
+    return IsShown<ServerSelectUI>() && ServerSelectUI::Instance->LoginType() != kLoginType_None && !IsBusy();
+}
+
+bool IsInWorld() {
+    return TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() == TopInfoUI::kMainUI && !IsShown<LoadingUI>();
+}
+
+[[noreturn]] void Stuck(std::string_view goal) {
+    for (const char* box : {"MessageBoxUI", "PopupMessageNormal"}) {
+        if (Ui::IsShown(box)) throw std::runtime_error(fmt::format("{} was not reached: {}", goal, Ui::Text(box)));
+    }
+    throw std::runtime_error(fmt::format("{} was not reached; the screen shows\n{}", goal, Ui::Tree()));
+}
+
+/// Repeats `step`, and a frame, until the goal is reached.
+void Walk(GameHarness& game, std::string_view goal, bool (*isReached)(), const std::function<void()>& step) {
+    for (int frames = 0; !isReached(); ++frames) {
+        if (frames == kPatienceFrames) Stuck(goal);
+        step();
+        game.RunFrames();
+    }
+}
+
+void StepTowardsTitle(Ui& ui) {
+    if (Ui::IsShown("LocalTermsView")) return ui.Tap("LocalTermsView/Btn_AgreeAll");
+    if (Ui::IsShown("MessageBoxUI/Obj_Download")) return ui.Tap("MessageBoxUI/_okButton");
+    if (Ui::IsShown("Obj_SelectLoginType")) ui.Tap("Btn_Guest");
+}
+
+void Create(GameHarness& game, const NewCharacter& character) {
+    game.RunSeconds(0.5);
+    game.ui.Tap(fmt::format("Toggle_CharacterClass[{}]", character.classID - 1));
+    game.ui.Tap("Btn_Create");
+    game.ui.Type("Input_TypeD", character.nickname);
+    game.ui.Tap("Btn_TypeD_Confirm");
+    game.ui.Tap("Btn_TypeB_Confirm");
+}
+
+void StepTowardsWorld(GameHarness& game, const NewCharacter& character) {
+    if (IsBusy()) return;
+    if (Ui::IsShown("PopupMessageNormal")) {
+        // The only pop-up on the way is the news of the creation.
+        if (!IsShown<CharacterSelectUI>()) Stuck("The world");
+        game.ui.Tap("Btn_TypeA_Confirm");
+    } else if (IsShown<ServerSelectUI>()) {
+        game.ui.Tap("Btn_Start");
+    } else if (Ui::IsShown("CreateCharacterUI")) {
+        Create(game, character);
+    } else if (Ui::IsShown("Button_ConnectGameServer") && !CharacterSelectUI::Instance->IsBlocking()) {
+        game.ui.Tap("Button_ConnectGameServer");
+    }
+}
+
+/// Links the sample game's bundles into the cache, and stores their versions.
+void FillBundleCache() {
+    namespace fs = std::filesystem;
+    const fs::path site = sandbox::SandboxOptions::DefaultSite() / "bundles" / BuildSettings().version;
+    const auto text = Bundle::OpenFile(site / "androidbundletable.bundle")->Load<TextAsset>("AndroidBundleTable");
+    TableSet tables;
+    TableCatalog::Load(tables, "BundleTable", text->Text());
+    const auto rows = tables.Get<BundleProperty>().Rows();
+    Settings::SetInt("BundleVersion", rows.front().Version);
+    for (const BundleProperty& row : rows.subspan(1)) {
+        const fs::path cached =
+            BundleCache::Folder() / AssetKey(row.BundleFileName) / fmt::format("{}.bundle", row.Version);
+        fs::create_directories(cached.parent_path());
+        if (!fs::exists(cached)) fs::create_symlink(fs::absolute(site / (row.BundleFileName + ".bundle")), cached);
+        Settings::SetInt("BundleVersion_" + row.BundleFileName, row.Version);
+    }
+}
+
+}  // namespace
+
+void SkipFirstStart(GameHarness& game) {
+    game.beforeScene = [earlier = std::move(game.beforeScene)] {
+        Settings::SetInt(LocalPlatformSdk::kTermsSetting, 1);
+        FillBundleCache();
+        if (earlier) earlier();
+    };
+}
+
+void ReachTitle(GameHarness& game) {
+    if (!game.IsRunning()) {
+        if (game.options.build.configHost.empty()) game.StartSandbox();
+        game.Start();
+    }
+    Walk(game, "The title", IsAtTitle, [&] { StepTowardsTitle(game.ui); });
+}
+
+void EnterWorld(GameHarness& game, const NewCharacter& character, const std::function<void()>& serve) {
+    const bool isPastTitle = TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() > TopInfoUI::kServerSelectUI;
+    if (!isPastTitle) ReachTitle(game);
+    Walk(game, "The world", IsInWorld, [&] {
+        VOSK_UNBUILT();  // The handlers that set these have not all landed.
+        MyCharacterInfo& me = *MyCharacterInfo::Instance;
+        me.IsFirstReceive_QuestInfo = me.IsFirstReceive_ScenarioQuestInfo = me.IsFirstReceive_ItemCollectionInfo =
+            me.IsFirstReceive_MissionList = me.IsFirstReceive_AchievementList =
+                me.IsFirstReceive_MagicDollCollectionInfo = me.IsFirstReceive_TransformCollectionInfo = true;
+        if (serve) serve();
+        if (!IsInWorld()) StepTowardsWorld(game, character);
+    });
+}
+
+}  // namespace vosk::test

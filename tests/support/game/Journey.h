@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tests/support/game/GameHarness.h"
+
+namespace vosk::test {
+
+/// The character that is created when the account has none.
+struct NewCharacter {
+    /// 1 knight, 2 archer, 3 sorcerer.
+    int classID = 1;
+    std::string nickname = "Aldric";
+};
+
+// These play the front end by taps, from wherever the client stands. They start the client, and the sandbox when no
+// configuration host is set, and throw with what the screen shows when the way is blocked.
+
+/// Accepts the terms and the download, and signs in as a guest.
+void ReachTitle(GameHarness& game);
+/// Goes on until the HUD is up. `serve` runs before each step, for a peer that the test plays.
+void EnterWorld(GameHarness& game, const NewCharacter& character = {}, const std::function<void()>& serve = {});
+
+/// Lets the next start find the terms accepted and the sample content downloaded, as on a second start.
+void SkipFirstStart(GameHarness& game);
+
+}  // namespace vosk::test
