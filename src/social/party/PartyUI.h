@@ -24,6 +24,11 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    enum ItemGetType { kItemGetType_Contribution, kItemGetType_Random, kItemGetType_Order };
+    int64_t _partyUID = -1;
+    int64_t _masterUID = -1;
+    ItemGetType _itemGetType{};
+    std::vector<PartyMemberInfo> memberInfoList;
 };
 
 inline void PartyUI::Declare(ClassInfo&) {}
