@@ -18,6 +18,8 @@ public:
         VOSK_UNBUILT();
         return {};
     }
+    void Show(int64_t npcUID) { VOSK_UNBUILT(); }
+    using WindowUI::Show;
 };
 
 inline void SellShopUI::Declare(ClassInfo&) {}
