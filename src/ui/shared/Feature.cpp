@@ -1,9 +1,10 @@
 #include "engine/scene/Registry.h"
 #include "ui/shared/CostView.h"
+#include "ui/shared/DragScrollSlotPanel.h"
 #include "ui/shared/GuideButton.h"
 
 namespace vosk {
 
-VOSK_FEATURE(ui_shared) { registry.Add<CostView, GuideButton>(); }
+VOSK_FEATURE(ui_shared) { registry.Add<CostView, DragScrollSlotPanel, GuideButton>(); }
 
 }  // namespace vosk

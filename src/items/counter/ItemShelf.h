@@ -1,0 +1,67 @@
+#pragma once
+
+#include "items/data/ClientItemInfo.h"
+#include "ui/shared/RowList.h"
+
+namespace vosk {
+
+class ItemSlotUI;
+class Label;
+class ScrollView;
+class ToggleGroup;
+
+/// The three tabs over a list of items: all, equipment, and the rest.
+bool PassesItemTab(int tab, const ItemTableData* data);
+
+/// A tabbed grid of selectable item slots, made when first needed.
+class ItemShelf : public Component {
+    VOSK_COMPONENT(ItemShelf, Component)
+
+public:
+    using SlotAction = std::function<void(ItemSlotUI&)>;
+
+    void OnCreate() override;
+
+    /// `setUp` runs once for each new slot, and `bound` whenever one is given its item.
+    void Configure(SlotAction setUp, SlotAction bound = {});
+    /// Slot i shows item i.
+    void SetItems(const std::vector<ItemPtr>& items);
+    /// Back to the first tab and the top.
+    void Reset();
+    /// Those that the tab hides too.
+    const RowList<ItemSlotUI>& Slots() const { return _slotList; }
+    void SetCount(int64_t used, int64_t size);
+
+private:
+    void OnChangeTab();
+    void ApplyTab();
+    void DragStartEvent();
+
+    RowList<ItemSlotUI> _slotList;
+    size_t _slotsSetUp = 0;
+    SlotAction _setUp, _bound;
+
+    Ref<ToggleGroup> Toggle_ItemInven;
+    Ref<ScrollView> _itemInvenScrollView;
+    Ref<SceneObject> _listTable;
+    Ref<ItemSlotUI> Res_ItemSlotUI;
+    Ref<Label> Label_InvenCount;
+};
+
+/// The shelf of the player's own items, which follows the inventory.
+class BagShelf : public ItemShelf {
+    VOSK_COMPONENT(BagShelf, ItemShelf)
+
+public:
+    void OnLateUpdate() override;
+    void UpdateItemList();
+    void UpdateInvenCount();
+
+private:
+    void OnClick_ItemInven_Expand();
+
+    Ref<Label> Label_InvenWeight;
+    ChangeStamp _lastUpdateTime = 0;
+};
+
+}  // namespace vosk
