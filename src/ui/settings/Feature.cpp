@@ -1,0 +1,11 @@
+#include "engine/scene/Registry.h"
+#include "ui/settings/GameInfoUI.h"
+#include "ui/settings/GameSettingUI.h"
+#include "ui/settings/GameSoundNotiUI.h"
+#include "ui/settings/SettingUI.h"
+
+namespace vosk {
+
+VOSK_FEATURE(ui_settings) { registry.Add<GameInfoUI, GameSettingUI, GameSoundNotiUI, SettingUI>(); }
+
+}  // namespace vosk
