@@ -7,6 +7,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Toggle.h"
+#include "world/manager/WorldManager.h"
 
 namespace vosk {
 namespace {
@@ -68,7 +69,8 @@ void NearByTargetSettingUI::Show() {
     if (!IsActive()) ShowApplied();
     WindowUI::Show();
     BuffInfoUI::Instance->Hide();
-    ChattingUI::Instance->HideChatting();
+    ChattingUI::Instance->HideWindow();
+    ChattingUI::Instance->HideSettingEtc();
     CharacterInfoUI::Instance->Hide();
 }
 
@@ -98,7 +100,9 @@ void NearByTargetSettingUI::OnToggleChange_RefreshTime() {
 }
 
 void NearByTargetSettingUI::OnChange_TargetFromLeader() {
-    if (IsActive() && MainUI::Instance) MainUI::Instance->ClearPartyLeaderTarget();
+    if (!IsActive() || !MainUI::Instance) return;
+    for (int row = 0; MainUI::Instance->NearByTargetSlot(row); ++row) MainUI::Instance->TurnOFF_TargetSlot_ByPartyLeaderTarget(row);
+    WorldManager::Instance->SetTargetCharacterByPartyLeader(nullptr);
 }
 
 void NearByTargetSettingUI::OnClick_ApplyCustomSetting() {

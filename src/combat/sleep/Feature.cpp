@@ -1,12 +1,12 @@
-#include "combat/sleep/SleepModeUI.h"
-#include "combat/sleep/UnlockMode.h"
 #include "engine/scene/Registry.h"
+#include "combat/sleep/Mirror.h"
+#include "combat/sleep/SleepModeInventoryUI.h"
+#include "combat/sleep/SleepModeUI.h"
+#include "combat/sleep/SleepTimer.h"
+#include "combat/sleep/UnlockMode.h"
 
 namespace vosk {
 
-VOSK_FEATURE(combat_sleep) {
-    registry.Add<SleepModeUI>();
-    registry.Add<UnlockMode>();
-}
+VOSK_FEATURE(combat_sleep) { registry.Add<Mirror, SleepModeInventoryUI, SleepModeSlotUI, SleepModeUI, SleepTimer, UnlockMode>(); }
 
 }  // namespace vosk

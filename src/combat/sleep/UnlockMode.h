@@ -4,14 +4,24 @@
 
 namespace vosk {
 
+class Sprite;
+
+/// The control that ends sleep mode when it is held for a second.
 class UnlockMode : public Component {
     VOSK_COMPONENT(UnlockMode, Component)
 
 public:
-    static inline Ref<UnlockMode> Instance;
-    void UnlockSleepMode() { VOSK_UNBUILT(); }
-};
+    void OnUpdate() override;
+    void OnDisable() override { OnMouseRelease(); }
+    void UnlockSleepMode();
 
-inline void UnlockMode::Declare(ClassInfo&) {}
+private:
+    void OnMousePress();
+    void OnMouseRelease();
+
+    Ref<Sprite> Sprite_UnlockMode;
+    bool isPressed = false;
+    double _pressedTime = 0;
+};
 
 }  // namespace vosk

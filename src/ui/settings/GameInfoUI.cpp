@@ -55,7 +55,7 @@ void GameInfoUI::OnStart() { VOSK_HANDLE(S2C_Coupon_Use); }
 void GameInfoUI::Show() {
     SettingPanel::Show();
     const auto server = ServerSelectUI::Instance->GetConnectServerInfo();
-    SL_ServerName->SetText(server ? server->ServerName : "");
+    SL_ServerName->SetText(server ? server->ServerName() : "");
     SL_CharacterName->SetText(MyCharacterInfo::Instance->_characterInfo._nickName);
     SL_UID->SetText(PlatformSdkManager::Instance->GetUserID());
     RefreshAuthMapping();

@@ -71,16 +71,16 @@ void GameSettingUI::ApplyGraphics() {
 }
 
 void GameSettingUI::SetFullScreen(bool on) {
-    if (WorldManager::Instance->IsFullScreen() == on) return;
+    if (WorldManager::IsFullScreen() == on) return;
     Settings::SetInt("IsFullScreen", on);
     Settings::Save();
-    WorldManager::Instance->SetFullScreen();
+    WorldManager::SetFullScreen();
     SetFullScreenButton();
     SettingUI::Instance->OnClick_BtnClose();
 }
 
 void GameSettingUI::SetFullScreenButton() {
-    const bool on = WorldManager::Instance && WorldManager::Instance->IsFullScreen();
+    const bool on = WorldManager::IsFullScreen();
     Obj_FullScreenOnOff.at(0)->SetActive(on);
     Obj_FullScreenOnOff.at(1)->SetActive(!on);
 }

@@ -65,7 +65,7 @@ void DragScrollSlotPanel::OnLateUpdate() {
 
 void DragScrollSlotPanel::OnReleaseEvent() {
     if (_slotPageOffset.empty()) return;
-    QuickSlotUI::Instance->ClearPressSlot();
+    QuickSlotUI::Instance->OnReleaseSlot();
     _isOnMousePress = false;
     touchID = -1;
     SlideTo(PageAfterDrag());
