@@ -1,0 +1,128 @@
+#include "combat/settings/HunttingSettingUI.h"
+#include "combat/settings/NearByTargetSettingUI.h"
+#include "engine/render/Graphics.h"
+#include "items/data/ItemEnums.h"
+#include "maps/worldmap/MinimapDepth.h"
+#include "platform/Settings.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "ui/settings/GameSettingUI.h"
+#include "ui/settings/GameSoundNotiUI.h"
+#include "ui/settings/SettingUI.h"
+
+namespace vosk::test {
+namespace {
+
+class SettingsWindow : public InterfaceTest {
+protected:
+    /// Starts the client again with the same data folder.
+    void Restart() { SetUp(); }
+    void Open(int mainTab, int sideTab = 0) {
+        SettingUI::Instance->Hide();
+        SettingUI::Instance->OpenSettingUIShortCut(mainTab, sideTab);
+        game.RunFrames();
+    }
+    void Choose(const std::string& key, int index) { ui.Tap(*ui.Find(key)->Children().at(index)); }
+};
+
+TEST_F(SettingsWindow, EveryPageIsSoundAndLookingChangesNothing) {
+    SettingUI::Instance->Show();
+    for (const auto& [tab, pages] : {std::pair{0, 4}, {1, 2}, {2, 2}}) {
+        ui.Tap(fmt::format("SettingUI/Tab[{}]", tab));
+        for (int page = 0; page < pages; ++page) {
+            ui.Tap(fmt::format("SettingUI/SideTab[{}]", page));
+            EXPECT_EQ(ui.LayoutFaults("SettingUI"), "") << tab << '/' << page;
+            SavePicture(fmt::format("settings-{}-{}", tab, page));
+        }
+        EXPECT_FALSE(ui.IsShown(fmt::format("SettingUI/SideTab[{}]", pages)));
+    }
+    for (const char* key : {"SettingUI_MannerMode", "Show_Pet", "IsHpPotionCountNoti", "SettingUI_PartyInvite"}) {
+        EXPECT_FALSE(Settings::HasKey(key)) << key;
+    }
+}
+
+TEST_F(SettingsWindow, TheFirstChangeCountsAndSurvivesARestart) {
+    EXPECT_EQ(HunttingSettingUI::Instance->TargetDistance(), 15);
+    EXPECT_FLOAT_EQ(HunttingSettingUI::Instance->WeightLimit(), 84.9f);
+    Open(SettingUI::kHuntingTab);
+    Choose("SettingUI_TargetDistance", 0);
+    Choose("SettingUI_WeightLimit", 2);
+    Choose("SettingUI_ItemPickupAutolGrade", 4);
+    ui.Tap("SettingUI_PickupSubItem_Stone");
+    Open(SettingUI::kHuntingTab, SettingUI::kRecoveryPage);
+    ui.Tap("SettingUI_HpRecoveryRate/Slider");
+    EXPECT_EQ(ui.Text("SettingUI_HpRecoveryRate/Note"), "50%");
+    Open(SettingUI::kHuntingTab, SettingUI::kMinimapPage);
+    Choose("SettingUI_Minimap_Boss", 1);
+    Open(SettingUI::kGameTab);
+    Choose("IsShow_ShadowEffect", 0);
+    Choose("BloomSetting", 0);
+    Choose("GameSettingUI_SleepMode_Time", 2);
+    Open(SettingUI::kSoundTab, SettingUI::kNotificationPage);
+    Choose("IsHpPotionCountNoti", 0);
+
+    Restart();
+    const HunttingSettingUI& hunting = *HunttingSettingUI::Instance;
+    EXPECT_EQ(hunting.TargetDistance(), 6);
+    EXPECT_FALSE(hunting.HasWeightLimit());
+    EXPECT_EQ(hunting.ItemPickupAutolGrade(), 5);
+    EXPECT_FALSE(hunting.FilterItemPickUpSetting(kItem_GemEnchantScroll));
+    EXPECT_TRUE(hunting.FilterItemPickUpSetting(kItem_Potion));
+    EXPECT_NEAR(hunting.HpRecoveryRate(), 0.5f, 0.01f);
+    EXPECT_FALSE(hunting.MinimapPoint_CanActivated(MinimapDepth::BossMonster));
+    EXPECT_TRUE(hunting.MinimapPoint_CanActivated(MinimapDepth::Party));
+    EXPECT_FALSE(Graphics::HasShadows());
+    EXPECT_EQ(Settings::GetInt("BloomSetting", -1), 0);
+    EXPECT_EQ(GameSettingUI::Instance->SleepModeTime(), 0);
+    EXPECT_TRUE(GameSoundNotiUI::Instance->IsHpPotionCountNoti);
+}
+
+TEST_F(SettingsWindow, ItShowsStoredChoicesDuringAnOverrideAndSurvivesAlteredOnes) {
+    Settings::SetInt("SettingUI_ItemPickupNormalGrade", INT32_MIN);
+    Settings::SetInt("SettingUI_TargetDistance", 99);
+    Restart();
+    EXPECT_EQ(HunttingSettingUI::Instance->TargetDistance(), 15);
+    HunttingSettingUI::Instance->SetHPRecoveryRate(1);
+    GameSettingUI::Instance->_effect_Skill = 1;
+
+    Open(SettingUI::kHuntingTab, SettingUI::kRecoveryPage);
+    EXPECT_EQ(ui.Text("SettingUI_HpRecoveryRate/Note"), "85%");
+    Open(SettingUI::kGameTab, 1);
+    EXPECT_EQ(HunttingSettingUI::Instance->HpRecoveryRate(), 1);
+    EXPECT_EQ(GameSettingUI::Instance->_effect_Skill, 1);
+}
+
+TEST_F(SettingsWindow, OneExplanationShowsAtATime) {
+    Open(SettingUI::kHuntingTab);
+    ui.Tap("SettingUI/Btn_Guide");
+    const std::string first = ui.Text("ToolTip");
+    SavePicture("settings-guide");
+    ui.Tap("SettingUI/Btn_Guide#1");
+    EXPECT_NE(ui.Text("ToolTip"), first);
+    ui.Tap("SettingUI/Btn_Guide#1");
+    EXPECT_FALSE(ui.IsShown("ToolTip"));
+}
+
+TEST_F(SettingsWindow, NearbyTargetFiltersChangeOnlyOnApply) {
+    const auto change = [&](const char* button) {
+        NearByTargetSettingUI::Instance->Show();
+        Choose("Toggles_RefreshTime", 2);
+        ui.Tap("NBTSetting_StructureFileter");
+        Choose("NBTSetting_PlayerFilter", 1);
+        EXPECT_EQ(NearByTargetSettingUI::Instance->AutoSearchSeconds(), 15);
+        EXPECT_EQ(ui.LayoutFaults("NearByTargetSettingUI"), "");
+        SavePicture("settings-nearby");
+        ui.Tap(std::string("NearByTargetSettingUI/") + button);
+    };
+    change("Btn_Cancel");
+    EXPECT_EQ(NearByTargetSettingUI::Instance->AutoSearchSeconds(), 10);
+    EXPECT_TRUE(NearByTargetSettingUI::Instance->Applied()._isStructureFileter);
+
+    change("Btn_Apply");
+    Restart();
+    const NearByTargetSettingUI::Filters& applied = NearByTargetSettingUI::Instance->Applied();
+    EXPECT_EQ(NearByTargetSettingUI::Instance->AutoSearchSeconds(), 15);
+    EXPECT_TRUE(!applied._isStructureFileter && !applied._isPlayerFilter && applied._isBossMonsterFileter);
+}
+
+}  // namespace
+}  // namespace vosk::test
