@@ -14,10 +14,14 @@ constexpr float kDefaultHpRate = 0.85f;
 constexpr int kLowestGrade = 1;
 
 constexpr std::pair<int, const char*> kMinimapKeys[] = {
-    {MinimapDepth::NPC, "SettingUI_Minimap_NPC"},           {MinimapDepth::Party, "SettingUI_Minimap_Party"},
-    {MinimapDepth::My_Guild, "SettingUI_Minimap_Guild"},    {MinimapDepth::Alliance_Guild, "SettingUI_Minimap_Alliance"},
-    {MinimapDepth::Enemy_Guild, "SettingUI_Minimap_Enemy"}, {MinimapDepth::PC, "SettingUI_Minimap_PC"},
-    {MinimapDepth::BossMonster, "SettingUI_Minimap_Boss"},  {MinimapDepth::Portal, "SettingUI_Minimap_Portal"},
+    {MinimapDepth::NPC, "SettingUI_Minimap_NPC"},
+    {MinimapDepth::Party, "SettingUI_Minimap_Party"},
+    {MinimapDepth::My_Guild, "SettingUI_Minimap_Guild"},
+    {MinimapDepth::Alliance_Guild, "SettingUI_Minimap_Alliance"},
+    {MinimapDepth::Enemy_Guild, "SettingUI_Minimap_Enemy"},
+    {MinimapDepth::PC, "SettingUI_Minimap_PC"},
+    {MinimapDepth::BossMonster, "SettingUI_Minimap_Boss"},
+    {MinimapDepth::Portal, "SettingUI_Minimap_Portal"},
 };
 
 }  // namespace
@@ -60,7 +64,9 @@ std::vector<std::string> HunttingSettingUI::GetSideTabLabel() const {
             GetText("Setting_Utility_04")};
 }
 
-float HunttingSettingUI::GetHPTempRate() const { return Settings::GetFloat("SettingUI_HpRecoveryRate", kDefaultHpRate); }
+float HunttingSettingUI::GetHPTempRate() const {
+    return Settings::GetFloat("SettingUI_HpRecoveryRate", kDefaultHpRate);
+}
 
 float HunttingSettingUI::GetMPTempRate() const { return Settings::GetFloat("SettingUI_MpUseRate"); }
 

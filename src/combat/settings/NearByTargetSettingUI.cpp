@@ -101,7 +101,8 @@ void NearByTargetSettingUI::OnToggleChange_RefreshTime() {
 
 void NearByTargetSettingUI::OnChange_TargetFromLeader() {
     if (!IsActive() || !MainUI::Instance) return;
-    for (int row = 0; MainUI::Instance->NearByTargetSlot(row); ++row) MainUI::Instance->TurnOFF_TargetSlot_ByPartyLeaderTarget(row);
+    for (int row = 0; MainUI::Instance->NearByTargetSlot(row); ++row)
+        MainUI::Instance->TurnOFF_TargetSlot_ByPartyLeaderTarget(row);
     WorldManager::Instance->SetTargetCharacterByPartyLeader(nullptr);
 }
 

@@ -30,8 +30,8 @@ constexpr const char* kWeekdays[] = {"SleepMode_Sun", "SleepMode_Mon", "SleepMod
 }  // namespace
 
 void SleepModeUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_unlockMode, Label_Info_Weight, Label_Info_Gold, Label_Info_Exp, Label_Timer, Label_Date, Label_CurrentTime,
-                Label_Column, Label_AutoHunting);
+    VOSK_FIELDS(_unlockMode, Label_Info_Weight, Label_Info_Gold, Label_Info_Exp, Label_Timer, Label_Date,
+                Label_CurrentTime, Label_Column, Label_AutoHunting);
     VOSK_METHODS(OnClick_Esc);
 }
 
@@ -71,7 +71,8 @@ void SleepModeUI::DimRendering() {
     Main::Instance->SetQualitySetting(Graphics::kSleepQuality, false);
     Main::Instance->SetFpsSetting(kSlowestFrameRateChoice, false);
     _mainCam = Camera::Main();
-    if (_mainCam) _cullingMaskBefore = std::exchange(_mainCam->cullingMask, 1u << kCharacterLayer | 1u << kMonsterLayer);
+    if (_mainCam)
+        _cullingMaskBefore = std::exchange(_mainCam->cullingMask, 1u << kCharacterLayer | 1u << kMonsterLayer);
 }
 
 void SleepModeUI::RestoreRendering() {
@@ -84,9 +85,10 @@ void SleepModeUI::OnUpdate() {
     const MyCharacterInfo& player = *MyCharacterInfo::Instance;
     const int64_t gainedExp = CalculateAttainedExpAfterSleepMode();
     Label_Info_Weight->SetText(Format("{0}%", player.GetTotalWeightRate()));
-    Label_Info_Gold->SetText(FormatAmount(static_cast<double>(player.GetGoldCount()) - static_cast<double>(_startGold)));
-    Label_Info_Exp->SetText(
-        GetText("SleepMode_Exp", FormatAmount(gainedExp), FormatNumber(player.ExpRateFromCurrentLevel(gainedExp), "F2")));
+    Label_Info_Gold->SetText(
+        FormatAmount(static_cast<double>(player.GetGoldCount()) - static_cast<double>(_startGold)));
+    Label_Info_Exp->SetText(GetText("SleepMode_Exp", FormatAmount(gainedExp),
+                                    FormatNumber(player.ExpRateFromCurrentLevel(gainedExp), "F2")));
     Label_AutoHunting->SetActive(AutoManager::Instance->IsAuto());
     ShowTime();
 }
@@ -105,8 +107,8 @@ int64_t SleepModeUI::CalculateAttainedExpAfterSleepMode() const {
 void SleepModeUI::ShowTime() {
     const DateTime now = DateTime::Now();
     const double asleep = SleepTimer::Instance->SleepModeTime;
-    Label_Date->SetText(Format("{0}{1} {2}{3} {4}", now.month, GetText("SleepMode_Month"), now.day, GetText("SleepMode_Date"),
-                               GetText(kWeekdays[now.DayOfWeek()])));
+    Label_Date->SetText(Format("{0}{1} {2}{3} {4}", now.month, GetText("SleepMode_Month"), now.day,
+                               GetText("SleepMode_Date"), GetText(kWeekdays[now.DayOfWeek()])));
     Label_CurrentTime->SetText(now.ToString("HH  mm"));
     Label_Column->SetText(std::fmod(asleep, 1) < 0.5 ? "" : ":");
     Label_Timer->SetText(Format("{0}   {1}", GetText("SleepMode_OverTime"), SystemUtil::TimeString(asleep)));

@@ -36,7 +36,8 @@ private:
     Ref<Camera> _mainCam;
     uint32_t _cullingMaskBefore = 0;
 
-    Ref<Label> Label_Info_Weight, Label_Info_Gold, Label_Info_Exp, Label_Timer, Label_Date, Label_CurrentTime, Label_Column;
+    Ref<Label> Label_Info_Weight, Label_Info_Gold, Label_Info_Exp, Label_Timer, Label_Date, Label_CurrentTime,
+        Label_Column;
     Ref<SceneObject> Label_AutoHunting;
 };
 

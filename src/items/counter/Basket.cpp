@@ -67,13 +67,15 @@ void Basket::SetSelectedCount(int64_t count) {
 }
 
 void Basket::AddToSelected(int64_t count) {
-    if (const Line* line = Selected()) SetSelectedCount(SaturatingCast<int64_t>(static_cast<double>(line->count) + count));
+    if (const Line* line = Selected())
+        SetSelectedCount(SaturatingCast<int64_t>(static_cast<double>(line->count) + count));
 }
 
 int64_t Basket::Weight() const {
     double weight = 0;
     for (const Line& line : _lines) {
-        if (const ItemTableData* data = line.item->TableData()) weight += static_cast<double>(line.count) * data->Weight;
+        if (const ItemTableData* data = line.item->TableData())
+            weight += static_cast<double>(line.count) * data->Weight;
     }
     return SaturatingCast<int32_t>(weight);
 }

@@ -17,7 +17,9 @@ constexpr size_t kMaxSlots = 300;
 
 }  // namespace
 
-bool PassesItemTab(int tab, const ItemTableData* data) { return tab <= 0 || (data && data->IsEquipment()) == (tab == 1); }
+bool PassesItemTab(int tab, const ItemTableData* data) {
+    return tab <= 0 || (data && data->IsEquipment()) == (tab == 1);
+}
 
 void ItemShelf::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_ItemInven, _itemInvenScrollView, _listTable, Res_ItemSlotUI, Label_InvenCount);

@@ -51,10 +51,13 @@ constexpr Context kContexts[] = {
     {"PopUp_Title_CreateSearch", "PopUp_Guide_CreateSearchChoice", "Msg_EnterSearchItemName", "Msg_CanNotFindItem",
      [](std::string_view text, int group) { return Matches(ItemCollectionTable::GetPrevIDSeachName(text, group)); },
      SetSearch<ItemCollection>},
-    {"PopUp_Title_SearchDoll", "PopUp_Guide_ChoiceDoll", "NoticeMessage_Pet_EnterPetName", "NoticeMessage_Pet_SearchNotExist",
-     [](std::string_view text, int) { return Matches(MagicDollTable::GetSeachName(text)); }, SetSearch<MagicDollCollection>},
+    {"PopUp_Title_SearchDoll", "PopUp_Guide_ChoiceDoll", "NoticeMessage_Pet_EnterPetName",
+     "NoticeMessage_Pet_SearchNotExist",
+     [](std::string_view text, int) { return Matches(MagicDollTable::GetSeachName(text)); },
+     SetSearch<MagicDollCollection>},
     {"PopUp_Title_SearchTransform", "PopUp_Guide_ChoiceTransform", "NoticeMessage_Transform_EnterTransformName",
-     "NoticeMessage_Transform_SearchNotExist", [](std::string_view text, int) { return Matches(TransformTable::GetSeachName(text)); },
+     "NoticeMessage_Transform_SearchNotExist",
+     [](std::string_view text, int) { return Matches(TransformTable::GetSeachName(text)); },
      SetSearch<CharacterTransformCollection>},
     {"PopUp_Title_CreateSearch", "PopUp_Guide_CreateSearchChoice", "Msg_EnterSearchItemName", "Msg_CanNotFindItem",
      [](std::string_view text, int) { return Matches(ItemCreateTable::GetSeachName(text)); }, SetSearch<ItemCreateUI>},
@@ -73,7 +76,8 @@ void PopupItemSearchList::OnCreate() {
 
 void PopupItemSearchList::Show(const std::string& searchItemName, Type type, int group) {
     const Context& context = kContexts[static_cast<int>(type)];
-    const std::vector<Match> matches = searchItemName.empty() ? std::vector<Match>() : context.search(searchItemName, group);
+    const std::vector<Match> matches =
+        searchItemName.empty() ? std::vector<Match>() : context.search(searchItemName, group);
     if (matches.empty()) {
         Toast(searchItemName.empty() ? context.noText : context.noMatch);
         return context.choose(-1, "");

@@ -72,7 +72,8 @@ std::string PopupItemSubstituteList::CountText(int32_t tableID, int64_t maxCount
 }
 
 void PopupItemSubstituteList::OnClickConfirm() {
-    const ItemSubstituteSlotUI* chosen = _itemList.Find([](const ItemSubstituteSlotUI& row) { return row.IsSelected(); });
+    const ItemSubstituteSlotUI* chosen =
+        _itemList.Find([](const ItemSubstituteSlotUI& row) { return row.IsSelected(); });
     if (!chosen) return Toast("NoticeMessage_ItemCollection_ChooseSubstitutionItem");
     const ItemPtr item = ItemInven::Instance->GetItemInfo_Material(chosen->TableID());
     if (!item) return Toast("NoticeMessage_ItemCollection_NotHasSubstitutionItem");

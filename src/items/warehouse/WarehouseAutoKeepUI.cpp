@@ -26,7 +26,8 @@ bool WarehouseSettingSlotUI::IsCheck() const { return _check->Value(); }
 void WarehouseSettingSlotUI::EnableCheck(bool isCheck) { _check->SetValue(isCheck); }
 
 void WarehouseAutoKeepUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(Toggle_WarehouseSetting, Table_WarehouseSettingItemList, Res_SettingSlot, Label_WarehouseInvenSetCount, _onReset);
+    VOSK_FIELDS(Toggle_WarehouseSetting, Table_WarehouseSettingItemList, Res_SettingSlot, Label_WarehouseInvenSetCount,
+                _onReset);
     VOSK_METHODS(OnChangeWarehouseSetting, OnClick_Btn_AutoSettingConfirm, OnClick_Btn_AutoSettingReset);
 }
 
@@ -54,12 +55,15 @@ void WarehouseAutoKeepUI::CreateSlots() {
 }
 
 void WarehouseAutoKeepUI::ShowMarks() {
-    for (const Ref<WarehouseSettingSlotUI>& slot : _warehouseSettingItemSlotList) slot->EnableCheck(IsMarked(slot->Data().ID));
+    for (const Ref<WarehouseSettingSlotUI>& slot : _warehouseSettingItemSlotList)
+        slot->EnableCheck(IsMarked(slot->Data().ID));
     Label_WarehouseInvenSetCount->SetText(
         Format("{0}/{1}", _warehouseAutoKeepItemTIDList.size(), _warehouseSettingItemSlotList.size()));
 }
 
-bool WarehouseAutoKeepUI::IsMarked(int32_t rowID) const { return std::ranges::count(_warehouseAutoKeepItemTIDList, rowID) > 0; }
+bool WarehouseAutoKeepUI::IsMarked(int32_t rowID) const {
+    return std::ranges::count(_warehouseAutoKeepItemTIDList, rowID) > 0;
+}
 
 std::vector<int32_t> WarehouseAutoKeepUI::MarkedTemplates() const {
     std::vector<int32_t> templates;
@@ -71,7 +75,8 @@ std::vector<int32_t> WarehouseAutoKeepUI::MarkedTemplates() const {
 
 void WarehouseAutoKeepUI::OnChangeWarehouseSetting() {
     for (const Ref<WarehouseSettingSlotUI>& slot : _warehouseSettingItemSlotList) {
-        slot->SetActive(PassesItemTab(Toggle_WarehouseSetting->SelectedIndex(), ItemTable::GetProperty(slot->Data().ItemID)));
+        slot->SetActive(
+            PassesItemTab(Toggle_WarehouseSetting->SelectedIndex(), ItemTable::GetProperty(slot->Data().ItemID)));
     }
 }
 
@@ -97,7 +102,9 @@ void WarehouseAutoKeepUI::OnClick_Btn_AutoSettingReset() {
     Toast("Warehouse_Reset");
 }
 
-void WarehouseAutoKeepUI::Send_Warehouse_AutoKeep_List() { Network::Request(PacketHelper::C2S_Warehouse_AutoKeep_List_Send); }
+void WarehouseAutoKeepUI::Send_Warehouse_AutoKeep_List() {
+    Network::Request(PacketHelper::C2S_Warehouse_AutoKeep_List_Send);
+}
 
 void WarehouseAutoKeepUI::Recv_S2C_Warehouse_AutoKeep_List(std::vector<int32_t> marks) {
     _warehouseAutoKeepItemTIDList = std::move(marks);

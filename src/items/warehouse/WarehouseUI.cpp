@@ -57,8 +57,8 @@ ItemShelf::SlotAction SetUpWith(ItemSlotUI::Handler change, ItemSlotUI::Handler 
 }  // namespace
 
 void WarehouseUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_bag, Obj_WarehouseInven, Obj_WarehouseInvenSetting, _inOutItemSlots, Label_TotalPrice, Label_WarehouseMode,
-                Label_Btn_Warehouse_InOut, SL_AfterWeight, _keyPadUI, _itemDetailSmall);
+    VOSK_FIELDS(_bag, Obj_WarehouseInven, Obj_WarehouseInvenSetting, _inOutItemSlots, Label_TotalPrice,
+                Label_WarehouseMode, Label_Btn_Warehouse_InOut, SL_AfterWeight, _keyPadUI, _itemDetailSmall);
     VOSK_METHODS(OnCloseButtonClick, OnBasketChanged, BuyItemPlus10, BuyItemPlus100, BuyItemPlus1000, OnClickKeyPad,
                  OnClick_Btn_InOut, OnClick_WarehouseExpand, OnClick_AutoIn, SettingModeActive, OnAutoKeepReset);
 }
@@ -67,8 +67,8 @@ void WarehouseUI::OnCreate() {
     SetActive(false);
     _bag->Configure(SetUpWith(&ItemSlotUI::OnChangeToggle_WarehouseInvenItem, &ItemSlotUI::OnClick_WarehouseInvenItem),
                     GreyUnlessStorable);
-    Obj_WarehouseInven->Configure(SetUpWith(&ItemSlotUI::OnChangeToggle_WarehouseItem, &ItemSlotUI::OnClick_WarehouseItem),
-                                  GreyUnlessStorable);
+    Obj_WarehouseInven->Configure(
+        SetUpWith(&ItemSlotUI::OnChangeToggle_WarehouseItem, &ItemSlotUI::OnClick_WarehouseItem), GreyUnlessStorable);
     VOSK_HANDLE(S2C_Warehouse_ItemIn);
     VOSK_HANDLE(S2C_Warehouse_ItemOut);
     VOSK_HANDLE(S2C_Warehouse_Expand);
@@ -111,7 +111,9 @@ void WarehouseUI::Hide() {
 
 void WarehouseUI::UpdateInvenCount() { _bag->UpdateInvenCount(); }
 
-void WarehouseUI::UpdateWarehouseCount() { Obj_WarehouseInven->SetCount(static_cast<int64_t>(_storedCount), _warehouseSize); }
+void WarehouseUI::UpdateWarehouseCount() {
+    Obj_WarehouseInven->SetCount(static_cast<int64_t>(_storedCount), _warehouseSize);
+}
 
 void WarehouseUI::ShowItemDetailInfo(const ItemPtr& item) { _itemDetailSmall->Show(item); }
 
@@ -145,7 +147,8 @@ void WarehouseUI::Queue(const ItemPtr& item, int64_t count) {
 
 void WarehouseUI::OnBasketChanged() {
     const int64_t moved = _inOutItemSlots->Weight();
-    _inOutItemSlots->ShowWeightAfter(ItemInven::Instance->GetTotalWeight() + (_warehouseModeInOut == kMode_Out ? moved : -moved));
+    _inOutItemSlots->ShowWeightAfter(ItemInven::Instance->GetTotalWeight() +
+                                     (_warehouseModeInOut == kMode_Out ? moved : -moved));
     Label_TotalPrice->Show(kGoldTID, Fee());
 
     // A slot's caption says whether its item is queued, or for the selected one what the next tap does.
@@ -208,10 +211,11 @@ std::vector<WarehouseInOutItemInfo> WarehouseUI::QueuedLines() const {
 
 void WarehouseUI::OnClick_Btn_InOut() {
     if (_inOutItemSlots->Lines().empty()) return;
-    if (_warehouseModeInOut == kMode_In) return Network::Request(PacketHelper::C2S_Warehouse_ItemIn_Send, QueuedLines());
-    PopupMessageNormal::Instance->ShowPaymentPopup("", GetText("Warehouse_Item_Out_Question"), kGoldTID, Fee(), [lines = QueuedLines()] {
-        Network::Request(PacketHelper::C2S_Warehouse_ItemOut_Send, lines);
-    });
+    if (_warehouseModeInOut == kMode_In)
+        return Network::Request(PacketHelper::C2S_Warehouse_ItemIn_Send, QueuedLines());
+    PopupMessageNormal::Instance->ShowPaymentPopup(
+        "", GetText("Warehouse_Item_Out_Question"), kGoldTID, Fee(),
+        [lines = QueuedLines()] { Network::Request(PacketHelper::C2S_Warehouse_ItemOut_Send, lines); });
 }
 
 void WarehouseUI::OfferExpansion(bool isRepeat) {

@@ -31,7 +31,9 @@ constexpr ResultText kBuyResults[] = {{0, "kNPCShop_Buy_Result_Success"},
                                       {2, "kNPCShop_Buy_Result_WeightOver"},
                                       {3, "kNPCShop_Buy_Result_InventoryFull"}};
 
-const NPCShopTableData* ShopLine(const Basket::Line& entry) { return NPCShopTable::GetProperty(static_cast<int32_t>(entry.id)); }
+const NPCShopTableData* ShopLine(const Basket::Line& entry) {
+    return NPCShopTable::GetProperty(static_cast<int32_t>(entry.id));
+}
 
 }  // namespace
 
@@ -132,7 +134,8 @@ void NPCShopUI::FillUpTo(std::string_view limitName) {
     const auto load = [&] { return ItemInven::Instance->GetTotalWeight() + _buyList->Weight(); };
     const auto percent = [&](int64_t weight) { return static_cast<double>(weight) / capacity * 100; };
 
-    if (capacity <= 0 || static_cast<float>(load() + piece) / static_cast<float>(capacity) * 100 >= static_cast<float>(limit)) {
+    if (capacity <= 0 ||
+        static_cast<float>(load() + piece) / static_cast<float>(capacity) * 100 >= static_cast<float>(limit)) {
         return Toast("kNPCShop_Buy_Result_WeightOver");
     }
     if (!SelectedStackOrAddOne()) return;

@@ -32,7 +32,8 @@ std::string PossibleResults(int32_t boxTID, bool isDoll) {
         } else {
             text += Format("{0}●{1}\n", i > 0 ? "\n\n" : "", GetText(Format("ItemGrade_{0}", results[i]->Grade)));
         }
-        if (const CompanionTableData* row = FindCompanion(results[i]->RandomItemTableID, isDoll)) text += row->GetColorName();
+        if (const CompanionTableData* row = FindCompanion(results[i]->RandomItemTableID, isDoll))
+            text += row->GetColorName();
     }
     return text;
 }
@@ -41,8 +42,10 @@ std::string PossibleResults(int32_t boxTID, bool isDoll) {
 std::pair<std::string, std::string> StatLine(const OptionInfo& option) {
     const OptionDiscription* row = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
     if (!row) return {};
-    if (StringManager::IsMagicActive(option.OptionType)) return {Format("{0}[-]", StringManager::GetOptionDiscription(row, option)), ""};
-    const float value = static_cast<float>(option.OptionValue) / static_cast<float>(row->OptionDivision ? row->OptionDivision : 1);
+    if (StringManager::IsMagicActive(option.OptionType))
+        return {Format("{0}[-]", StringManager::GetOptionDiscription(row, option)), ""};
+    const float value =
+        static_cast<float>(option.OptionValue) / static_cast<float>(row->OptionDivision ? row->OptionDivision : 1);
     const bool isPercentage = row->Discription.find('%') != std::string::npos;
     return {row->Name, isPercentage ? FormatNumber(value * 100) + "%" : FormatNumber(value)};
 }
@@ -76,7 +79,8 @@ void PopupMessageLarge::OnCreate() {
     List_StatInfo.Bind(Res_DetailInfo, *Table_Restore);
 }
 
-void PopupMessageLarge::ShowMessagePopup(Text title, Text contents, MessagePopupType type, Action confirm, Text confirmText) {
+void PopupMessageLarge::ShowMessagePopup(Text title, Text contents, MessagePopupType type, Action confirm,
+                                         Text confirmText) {
     Open(MessagePopup, title, false, std::move(confirm));
     Lab_TypeA_Contents->SetActive(type == Constent1);
     Lab_TypeA_Contents2->SetActive(type == Constent2);

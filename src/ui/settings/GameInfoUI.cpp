@@ -45,7 +45,8 @@ bool IsWithdrawing() { return PlatformSdkManager::Instance->gracePeriodDate > 0;
 }  // namespace
 
 void GameInfoUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(Input_CouponCode, SL_ServerName, SL_CharacterName, SL_UID, Table_AccountLink, Btn_Leave, Btn_CancelLeave);
+    VOSK_FIELDS(Input_CouponCode, SL_ServerName, SL_CharacterName, SL_UID, Table_AccountLink, Btn_Leave,
+                Btn_CancelLeave);
     VOSK_METHODS(OnClick_BtnCouponRegist, OnClick_UID_Copy, OnClick_Btn_Link, OnClick_Btn_Logout, OnClick_Btn_Leave,
                  OnClick_Btn_CS, OnClick_Btn_Guide, OnClick_Btn_Community);
 }
@@ -81,7 +82,9 @@ void GameInfoUI::RefreshLeaveButton() {
     Btn_CancelLeave->SetActive(IsWithdrawing());
 }
 
-void GameInfoUI::OnClick_BtnCouponRegist() { Network::Request(PacketHelper::C2S_Coupon_Use_Send, Input_CouponCode->Text()); }
+void GameInfoUI::OnClick_BtnCouponRegist() {
+    Network::Request(PacketHelper::C2S_Coupon_Use_Send, Input_CouponCode->Text());
+}
 
 void GameInfoUI::Recv_S2C_Coupon_Use(int16_t result) { ToastResult(kCouponResults, result); }
 
@@ -93,8 +96,8 @@ void GameInfoUI::OnClick_UID_Copy() {
 void GameInfoUI::OnClick_Btn_Link(const std::string& name) {
     for (const Provider& provider : kProviders) {
         if (provider.name != name) continue;
-        const std::string question =
-            GetText("Setting_Account_LinkPopup_Text", GetText("Setting_Account_LinkType_Guest"), GetText(provider.typeKey));
+        const std::string question = GetText("Setting_Account_LinkPopup_Text",
+                                             GetText("Setting_Account_LinkType_Guest"), GetText(provider.typeKey));
         PopupMessageNormal::Instance->ShowConfirmPopup(GetText("SL_AccountLink"), question, [name] {
             PlatformSdkManager::Instance->AddMapping(name, [] { Instance->RefreshAuthMapping(); });
         });
@@ -103,7 +106,8 @@ void GameInfoUI::OnClick_Btn_Link(const std::string& name) {
 
 void GameInfoUI::OnClick_Btn_Logout() {
     if (!WorldManager::Instance->LogOutCheck()) return Toast("LeaveDeny_CombatStatus");
-    PopupMessageLarge::Instance->ShowConfirmPopup("", GetText("Msg_LogOutQuestion"), [] { PlatformHelper::Instance->LogOut(); }, {});
+    PopupMessageLarge::Instance->ShowConfirmPopup("", GetText("Msg_LogOutQuestion"),
+                                                  [] { PlatformHelper::Instance->LogOut(); }, {});
 }
 
 void GameInfoUI::OnClick_Btn_Leave() {
@@ -111,7 +115,8 @@ void GameInfoUI::OnClick_Btn_Leave() {
     if (!IsWithdrawing()) {
         PopupMessageNormal::Instance->ShowConfirmPopup(
             GetText("Setting_Account_WithdrawalPopup_Title"), GetText("Setting_Account_WithdrawalPopup_Text"), "",
-            GetText("Setting_Account_WithdrawalPopup_Confirm"), [] { PlatformSdkManager::Instance->RequestWithdrawal(); }, keep, {});
+            GetText("Setting_Account_WithdrawalPopup_Confirm"),
+            [] { PlatformSdkManager::Instance->RequestWithdrawal(); }, keep, {});
         return;
     }
     const std::string deadline =

@@ -28,7 +28,8 @@ void GameSoundNotiUI::Initialized() {
     BindThreshold("HpPotionNotiCount", HpPotionCount, 100, "NotMoreThan");
     BindPair("IsAutoDamagedNoti", IsAutoDamagedNoti, false);
     BindPair("SettingUI_WeightWarning", _weightWarning, false);
-    BindThreshold("SettingUI_WeightWarningRate", weightRate, 80, "Setting_SoundNoti_Noti_WarningSound_Weight_SliderNote");
+    BindThreshold("SettingUI_WeightWarningRate", weightRate, 80,
+                  "Setting_SoundNoti_Noti_WarningSound_Weight_SliderNote");
     BindPair("SettingUI_HPWarning", _hpWarning, false);
     BindThreshold("SettingUI_HPWarningRate", hpRate, 15, "Setting_SoundNoti_Noti_WarningSound_Hp_SliderNote");
     BindPush("Push_Agree", "Msg_PushAgreed");
@@ -43,7 +44,8 @@ void GameSoundNotiUI::Initialized() {
             Send_C2S_Character_Setting_PartyInvite(static_cast<uint8_t>(index));
         });
     BindToggles(
-        "SettingUI_ItemAcquire_Annonymous", [] { return !SettingUI::Instance->CharacterSettingInfo().isBroadcastAnonymous; },
+        "SettingUI_ItemAcquire_Annonymous",
+        [] { return !SettingUI::Instance->CharacterSettingInfo().isBroadcastAnonymous; },
         [this](int index) {
             Settings::SetInt("SettingUI_ItemAcquire_Annonymous", index);
             Settings::Save();

@@ -29,7 +29,9 @@ void DragScrollSlotPanel::MovePage(int page) {
     if (page != _slotPage && page >= 0 && page < std::ssize(_slotPageOffset)) SlideTo(page);
 }
 
-void DragScrollSlotPanel::SlideTo(int page) { SlideTo(page, std::abs(ContentX() - _slotPageOffset[page]) / kUnitsPerSecond); }
+void DragScrollSlotPanel::SlideTo(int page) {
+    SlideTo(page, std::abs(ContentX() - _slotPageOffset[page]) / kUnitsPerSecond);
+}
 
 void DragScrollSlotPanel::SlideTo(int page, float seconds) {
     _slotPage = page;

@@ -3,6 +3,7 @@
 #include "companions/follower/MagicDollCharacter.h"
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Layers.h"
 #include "items/data/EquipItemInfoTable.h"
 #include "items/data/ItemTable.h"
 #include "maps/minimap/MinimapPoint.h"
@@ -71,6 +72,7 @@ void Character::SetCharacterType(CharacterTypeEnum type, int32_t tableID, int64_
     _characterType = type;
     _tableID = tableID;
     _uid = uid;
+    Object().SetLayerRecursively(IsMonster() ? kMonsterLayer : kCharacterLayer);
     _npcTableData = IsPlayer() ? nullptr : NPCTable::GetProperty(tableID);
     _isPortal = _npcTableData && _npcTableData->NPCSubType == eNPCSubType_Portal;
     AddStates<CharacterIdleState, CharacterMoveState, CharacterAttackState, CharacterDamagedState, CharacterDeadState,

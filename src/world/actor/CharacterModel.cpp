@@ -81,6 +81,7 @@ bool Character::BuildModel() {
     const std::string name = isTransformed ? _transformTableData->GetResPath(classRow->ID) : classRow->DataCode;
     Obj_Character = CopyTemplate(ResourceManager::CharacterPath() + name, &Object());
     if (!Obj_Character) return false;
+    Obj_Character->SetLayerRecursively(Object().Layer());
     _animation = Obj_Character->Get<Animation>();
     // The actor's own agent moves the model.
     if (auto* agent = Obj_Character->Get<NavMeshAgent>()) agent->SetEnabled(false);
