@@ -25,14 +25,16 @@ std::string Atmosphere(const Climate& climate) {
 std::string CameraRig(const MapPlan& plan) {
     return fmt::format(R"(  <Object name="Main Camera_group" tag="CameraGroup" position="{}" rotation="45 0 0">
     <Object name="Shake" class="Animation" autoPlay="false">
-      <Camera name="Main Camera" tag="MainCamera" class="PostProcessVolume" fieldOfView="40" near="1" far="{}" threshold="0.9"/>
+      <Camera name="Main Camera" tag="MainCamera" class="MainCameraPostProcess" fieldOfView="40" near="1" far="{}">
+        <Profile key="{}" threshold="0.9"/>
+      </Camera>
       <Clip name="shake">
         <Track property="position" keys="0: 0 0 0; 0.05: 0.1 -0.16 0; 0.12: -0.08 0.1 0; 0.2: 0.04 -0.05 0; 0.3: 0 0 0"/>
       </Clip>
     </Object>
   </Object>
 )",
-                       Text(OnGround(Middle(plan.start)) + Vec3(0, 12, -11.5f)), plan.climate.fogEnd);
+                       Text(OnGround(Middle(plan.start)) + Vec3(0, 12, -11.5f)), plan.climate.fogEnd, plan.scene);
 }
 
 void AddScene(Pack& pack, const MapPlan& plan, const Scenery& scenery, const Bytes& walkable) {
@@ -53,7 +55,7 @@ void AddScene(Pack& pack, const MapPlan& plan, const Scenery& scenery, const Byt
         const Extent bounds = scenery.structures[i].Bounds();
         add(fmt::format("_{}.glb", i), WriteGlb({{"Walls", scenery.structures[i]}}));
         xml += fmt::format(
-            R"(  <Model name="Structure" source="{}_{}.glb" layer="{}" class="BoxCollider" center="{}" size="{}"/>)"
+            R"(  <Model name="Structure" source="{}_{}.glb" layer="{}" class="BoxCollider RayCheckObject" center="{}" size="{}"/>)"
             "\n",
             plan.scene, i, kWallObjectLayer, Text(bounds.Centre()), Text(bounds.Size()));
     }

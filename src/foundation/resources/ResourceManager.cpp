@@ -51,19 +51,22 @@ std::shared_ptr<void> ResourceManager::LoadFromBundles(const std::string& key, c
     return nullptr;
 }
 
+std::unique_ptr<BundleDownload> ResourceManager::FetchScene(std::string_view sceneName) const {
+    const BundleProperty* row = BundleTable::First(
+        [&](const BundleProperty& bundle) { return AssetKey(bundle.BundleFileName) == AssetKey(sceneName); });
+    if (!row) return nullptr;
+    return std::make_unique<BundleDownload>(fmt::format("{0}{1}.bundle", _bundleAddress, row->BundleFileName),
+                                            row->Version);
+}
+
 Routine ResourceManager::LoadBundleScene(std::string sceneName, bool isUIScene) {
     if (!_bUseBundle) {
         co_await NextFrame();
         co_return;
     }
-    const BundleProperty* row = BundleTable::First(
-        [&](const BundleProperty& bundle) { return AssetKey(bundle.BundleFileName) == AssetKey(sceneName); });
-    if (!row) co_return;
-
     std::shared_ptr<Bundle> bundle;
     while (!bundle) {
-        _www = std::make_unique<BundleDownload>(fmt::format("{0}{1}.bundle", _bundleAddress, row->BundleFileName),
-                                                row->Version);
+        _www = FetchScene(sceneName);
         while (_www && !_www->IsDone()) co_await NextFrame();
         if (!_www) co_return;
         bundle = _www->GetBundle();

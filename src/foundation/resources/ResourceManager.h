@@ -86,6 +86,8 @@ public:
     /// Opens the bundle of a scene, so that the scene can then be loaded by name. That of the interface scene stays
     /// open for the whole run. After a failed download it waits for `RestartDownloadScene`.
     Routine LoadBundleScene(std::string sceneName, bool isUIScene);
+    /// Starts fetching a scene's bundle for a caller that keeps it itself. Null when the bundle table has none.
+    std::unique_ptr<BundleDownload> FetchScene(std::string_view sceneName) const;
     void RestartDownloadScene() { _sceneDownloadFailed = false; }
     void sceneBundleUnload();
 

@@ -123,7 +123,10 @@ public:
     void DisableCapsuleCollider();
 
     // The companion doll.
+    /// The one that the move record names.
     void CreateMagicDoll();
+    /// Null when its row or its model is missing.
+    MagicDollCharacter* CreateMagicDoll(int32_t tableID, bool withEffect);
     /// Destroys the doll linked before; an empty handle only clears the link.
     void SetMagicDollCharacter(Ref<MagicDollCharacter> doll);
     Ref<MagicDollCharacter> GetMagicDollCharacter() const { return _dollCharacter; }

@@ -9,6 +9,7 @@
 #include "foundation/tables/GlobalTable.h"
 #include "world/actor/Character.h"
 #include "world/actor/NicknameUI.h"
+#include "world/actor/Surroundings.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/CharacterTable.h"
 
@@ -19,11 +20,6 @@ constexpr std::string_view kTargetRing = "TargetSelect_Effect";
 constexpr int kFirstGradeWithEffect = 3;
 /// A doll is dropped onto the ground from this height.
 constexpr float kDollHeight = 10;
-
-SceneObject* CopyTemplate(const std::string& path, SceneObject* parent) {
-    const auto found = ResourceManager::Instance->RetrieveObject<ObjectTemplate>(path);
-    return found ? &found->Instantiate(parent) : nullptr;
-}
 
 void AppendOnce(std::vector<MaterialPtr>& materials, const MaterialPtr& extra) {
     if (!extra) return;
@@ -79,7 +75,7 @@ bool Character::BuildModel() {
     if (isTransformed && !_transformTableData) return false;
 
     const std::string name = isTransformed ? _transformTableData->GetResPath(classRow->ID) : classRow->DataCode;
-    Obj_Character = CopyTemplate(ResourceManager::CharacterPath() + name, &Object());
+    Obj_Character = surroundings::CopyTemplate(ResourceManager::CharacterPath() + name, &Object());
     if (!Obj_Character) return false;
     Obj_Character->SetLayerRecursively(Object().Layer());
     _animation = Obj_Character->Get<Animation>();
@@ -121,16 +117,21 @@ void Character::AddOutline() {
 }
 
 void Character::CreateMagicDoll() {
-    const MagicDollTableData* row =
-        _characterMoveInfo ? MagicDollTable::GetProperty(_characterMoveInfo->magicDoll) : nullptr;
-    SceneObject* model = row ? CopyTemplate(ResourceManager::MagicDollPath() + row->PrefabRes, nullptr) : nullptr;
-    if (!model) return;
+    if (_characterMoveInfo) CreateMagicDoll(_characterMoveInfo->magicDoll, false);
+}
+
+MagicDollCharacter* Character::CreateMagicDoll(int32_t tableID, bool withEffect) {
+    const MagicDollTableData* row = MagicDollTable::GetProperty(tableID);
+    SceneObject* model = row ? surroundings::CopyTemplate(ResourceManager::MagicDollPath() + row->PrefabRes) : nullptr;
+    if (!model) return nullptr;
+    const Vec3 cell = Cell::Of(WorldManager::Instance->GettTargetInsideMoveablePosition(_curPos)).AtHeight(kDollHeight);
+    model->SetPosition(surroundings::CellPoint(cell));
     auto& doll = model->Add<MagicDollCharacter>();
     SetMagicDollCharacter(doll);
-    doll.SetMagicDoll(row->ID, *this, false);
-    const Vec2 cell = WorldManager::Instance->GettTargetInsideMoveablePosition(_curPos);
-    doll.SetPosition({cell.x, kDollHeight, cell.y});
+    doll.SetMagicDoll(row->ID, *this, withEffect);
+    doll.SetPosition(cell);
     model->SetLocalScale(Vec3(row->Scale));
+    return &doll;
 }
 
 void Character::SetMagicDollCharacter(Ref<MagicDollCharacter> doll) {

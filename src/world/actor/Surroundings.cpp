@@ -1,6 +1,8 @@
 #include "world/actor/Surroundings.h"
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/navigation/NavMesh.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "ui/hud/MainUI.h"
 #include "ui/settings/GameSettingUI.h"
@@ -21,6 +23,11 @@ std::optional<int32_t> Parameter(std::string_view name) {
 SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate) {
     SceneObject* layer = MainUI::Instance ? MainUI::Instance->Obj_NicknameAttach.Get() : nullptr;
     return layer && displayTemplate ? &displayTemplate->Copy(layer) : nullptr;
+}
+
+SceneObject* CopyTemplate(const std::string& path, SceneObject* parent) {
+    const auto found = ResourceManager::Instance->RetrieveObject<ObjectTemplate>(path);
+    return found ? &found->Instantiate(parent) : nullptr;
 }
 
 Vec3 CellPoint(Vec3 cell) {

@@ -20,6 +20,9 @@ std::optional<int32_t> Parameter(std::string_view name);
 /// A copy of a display template in the HUD's layer of name plates; null without the HUD or the template.
 SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate);
 
+/// A copy of a model or an effect from the bundles; null when there is none.
+SceneObject* CopyTemplate(const std::string& path, SceneObject* parent = nullptr);
+
 /// The middle of a cell, on the ground when there is any.
 Vec3 CellPoint(Vec3 cell);
 

@@ -14,6 +14,8 @@ public:
     static constexpr int32_t kSide = 512;
     static constexpr int kMaxExpansions = 200;
 
+    static bool IsInside(Cell cell) { return cell.x >= 0 && cell.x < kSide && cell.z >= 0 && cell.z < kSide; }
+
     explicit Astar(WalkGrid grid = {}) : _grid(grid) {}
 
     const WalkGrid& Grid() const { return _grid; }
@@ -46,7 +48,6 @@ private:
 
     static constexpr uint8_t kTaken = 1, kReached = 2;
 
-    static bool IsInside(Cell cell) { return cell.x >= 0 && cell.x < kSide && cell.z >= 0 && cell.z < kSide; }
     static size_t IndexOf(Cell cell) { return static_cast<size_t>(cell.x + cell.z * kSide); }
 
     void Expand(uint32_t node, Cell end);

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/scene/Component.h"
+#include "wire/DropItemInfo.h"
+#include "world/actor/CharacterEnums.h"
 #include "world/camera/CameraRig.h"
 #include "world/grid/Astar.h"
 
@@ -17,7 +19,6 @@ class MagicDollCharacter;
 class Material;
 struct AttackInfo;
 struct CharacterMoveInfo;
-struct DropItemInfo;
 struct EventProgressInfo;
 struct MonsterMoveInfo;
 struct RaycastHit;
@@ -220,6 +221,10 @@ public:
 
 private:
     static constexpr double kNever = -1e9;
+    /// How far from a point the ground is looked for.
+    static constexpr float kGroundReach = 100;
+    /// The height that every move request carries.
+    static constexpr float kStepHeight = 10;
 
     struct SkillWait {
         static constexpr float WAIT_TIME = 2;
@@ -248,6 +253,11 @@ private:
     static bool MayWalk();
     static bool IsPadPressed();
 
+    // These three need the own actor.
+    Cell OwnCell() const;
+    int32_t CellsTo(Vec3 cell) const;
+    bool IsOwnActorIn(std::initializer_list<CharacterStateType> states) const;
+
     void SetCurrentMap(const WorldMapTableData* map);
     bool IsInSiege() const;
     void RunPlayer();
@@ -264,7 +274,9 @@ private:
     void Recv_S2C_Character_Remove(int64_t uid);
     void Recv_S2C_OtherCharacterEquipWeapon(int64_t uid, int32_t weaponTID);
     void Recv_S2C_MagicDoll_Info(int64_t uid, int32_t dollTableID, bool visible);
-    void AddCharacter(Character& actor);
+    void AddOther(Character& actor);
+    void MoveOther(Character& actor, Vec3 cell, int32_t warpDistance);
+    void ClearPriorityLists();
     void Forget(Character& actor);
     void DestroyCharactersIf(const std::function<bool(const Character&)>& matches);
     void ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance);
@@ -272,15 +284,16 @@ private:
     Character* CreateOtherPlayer(const CharacterMoveInfo& info);
     void MoveKnownPlayer(Character& actor, const CharacterMoveInfo& info);
     void ApplyCloak(Character& actor, bool hidden) const;
-    MagicDollCharacter* CreateDoll(Character& owner, int32_t dollTableID, bool withEffect);
 
     void TouchPosUpdate();
     std::optional<RaycastHit> CastTouchRay() const;
     void FollowHeldTouch();
     void WalkTo(Vec3 point);
     void TapActor(Character& actor);
+    void ForgetMovement();
     bool IsWaitingForEcho() const;
     bool CanTakeStep() const;
+    /// True when it asked for a step.
     bool FollowPath();
     void SendMove(Vec3 cell);
     void ReceiveEcho(const CharacterMoveInfo& info);
@@ -289,6 +302,8 @@ private:
     void RequestAttack();
 
     void SortByWalkingDistance(CharacterList& list) const;
+    Character* Nearest(CharacterList list) const;
+    bool IsFightingBack() const;
     void UpdateQuestMonsterList();
     void UpdateThirdAttackMonsterList();
     Character* FindPriorityTarget(const Character* current);
@@ -315,10 +330,12 @@ private:
     DropItem* FindDropItem(int64_t uid) const;
     void DestroyDropsIf(const std::function<bool(const DropItem&)>& matches);
     void ProcessGetDropItem();
+    /// Both are false when the drop cannot be had.
     bool ApproachDrop();
     bool PickUpDrop();
 
     void HandleNpcMessages();
+    void TapNpc(Character& npc);
     void Recv_S2C_NPC_Talk(int32_t talkType, int32_t tableID, int64_t npcUID);
     void Recv_S2C_NPC_Talk_Teleport(int16_t result);
     void Recv_S2C_NPC_Talk_Dont(uint8_t result);
@@ -338,6 +355,7 @@ private:
     Routine Teleport_Start(int32_t mapID, Vec3 cell);
     void Arrive(int32_t mapID, Vec3 cell);
     void ArriveOnSameMap(Vec3 cell);
+    void EnterAnew(const WorldMapTableData& map, Vec3 cell);
     void ShowOwnActorAgain();
     Routine WaitQuestProgressUIShow();
     void LoadPresentation(Presentation& presentation);
@@ -346,7 +364,7 @@ private:
     void EndPresentation(Presentation& presentation);
 
     void AdjustPotionRecovery_PVP();
-    static void OverridePotionRules();
+    void OverridePotionRules();
     void PlayWarningSounds();
     void PlayAutoDamagedNotiSound();
     void UpdateViewRange();
@@ -354,8 +372,6 @@ private:
     CameraRig _rig;
     float CameraFov = 40, CameraTownFov = 52;
 
-    /// An index into `_characterList`, where uids are unique.
-    std::map<int64_t, Ref<Character>> _characterByUID;
     /// Rebuilt by every search for a target.
     CharacterList _questMonsterList, _thirdAttackMonsterList;
 
@@ -370,8 +386,8 @@ private:
     /// The last blow that involved the player was between players.
     bool _isPVPState = false;
     int64_t _talkNpcUID = -1;
-    /// What the pick-up under way will add to the sleep screen's loot.
-    std::function<void()> _recordPickUp;
+    /// The answer to a pick-up does not name it, and may come after its removal.
+    std::optional<DropItemInfo> _requestedDrop;
     std::map<int32_t, RoutineHandle> DicEventCheck;
 
     Presentation _gacha{"gacha_scene"}, _hammer{"item_create_hammer"};
