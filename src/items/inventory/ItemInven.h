@@ -73,7 +73,10 @@ public:
     ChangeStamp _lastChangeTime = 0;
 
 private:
+    ItemPtr Merge(const ItemInfo& itemInfo);
     void FindCollectionItem(int32_t tableID) const;
+    /// With no templates named, all collections are checked.
+    static void RecheckCollections(const std::vector<int32_t>& tableIDs = {});
     void SetItemCount(int64_t uid, int64_t count);
 
     void Recv_S2C_ItemInven(const std::vector<ItemInfo>& records);

@@ -50,7 +50,6 @@ public:
 
     static constexpr double kShowDetailTime = 0.5;
 
-    void OnCreate() override;
     void OnUpdate() override;
     void OnPress(const PointerEvent&) override;
     void OnRelease(const PointerEvent&) override { OnMouseRelease(); }
@@ -104,7 +103,7 @@ public:
     void HideObject();
     void ClearRedDot();
     void CreateClickEffect();
-    /// In world units; zero without a scroll view.
+    /// In world units; without a scroll view, its own position.
     Vec3 GetScrollViewCenter() const;
     void OnMousePress();
     void OnMouseRelease();
@@ -163,9 +162,10 @@ public:
     Ref<SceneObject> Obj_Selected;
 
 private:
-    enum class Selection { kKept, kSelected, kDeselected };
+    enum class Selection { kSelected, kDeselected, kStillOn, kStillOff };
 
     void SetMode(bool isButton, bool isToggle);
+    void Attach(ScrollView* scrollView);
     ScrollView* OwnerScrollView() const;
     void DrawIcon(const ItemTableData& data, Color color);
     void DrawItem();
@@ -174,19 +174,21 @@ private:
     void DropItem();
     void UpdatePress();
     void UpdateSkill();
-    void UpdateCoolTime();
+    void ShowCoolTime(bool isShown);
     void ShowDetail();
 
-    void UseItem(bool isAuto);
     void CastSkill(bool isAuto);
     const char* RankUpRefusal() const;
 
     Selection TakeSelection();
+    /// On selection, runs `select` and shows the name. While unselected, withdraws the action and runs `deselect`.
+    void FollowSelection(const std::function<void()>& select, const std::function<void()>& deselect = {});
+    void FollowWarehouseSelection(bool isStored);
+    void ShowCaption(std::string_view key);
     /// An empty key shows no caption, and leaves the button off.
     void OfferAction(std::string_view key);
     void OfferUse();
-    /// A slot whose item waits in its window's list keeps a caption that says so.
-    void WithdrawAction(bool isQueued = false);
+    void WithdrawAction() { OfferAction(""); }
     void ShowName();
     void EndClick();
 

@@ -1,0 +1,239 @@
+#include <set>
+
+#include "items/inventory/InventoryUI.h"
+#include "items/slot/ItemSlotUI.h"
+#include "tests/items/ItemsFixture.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Label.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+
+class InventoryTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        UseTestItems();
+    }
+
+    static std::vector<int64_t> ShownUIDs() {
+        std::vector<int64_t> uids;
+        for (const ItemSlotUI* slot : InventoryUI::Instance->Object().GetAllInChildren<ItemSlotUI>()) {
+            if (slot->IsActive()) uids.push_back(slot->_item->UID());
+        }
+        return uids;
+    }
+
+    using UIDs = std::vector<int64_t>;
+};
+
+TEST_F(InventoryTest, AFullListIsSortedHoldsEachItemOnceAndIsFilteredByTheTabs) {
+    OpenBag(
+        {Record(4, kUnknown), Record(2, kPotion, 1), Record(1, kSword), Record(3, kRelic), Record(2, kPotion, 12345)});
+    EXPECT_EQ(ShownUIDs(), (UIDs{1, 2, 3, 4}));
+    EXPECT_EQ(ui.Text(Slot(1)), "12,345");
+    EXPECT_EQ(ui.Text(Slot(3)), "");
+    EXPECT_EQ(ui.Text("InventoryUI/Label_InvenCount"), "4/50");
+
+    ui.Tap(Slot(0));
+    for (const auto& [tab, uids] : {std::pair{1, UIDs{1}}, {2, {2, 3, 4}}, {3, {3}}, {0, {1, 2, 3, 4}}}) {
+        ui.Tap(fmt::format("Toggle_ItemInven[{}]", tab));
+        EXPECT_EQ(ShownUIDs(), uids) << tab;
+    }
+    EXPECT_EQ(ui.Text(Slot(0)), "") << "a tab change ends the selection";
+}
+
+TEST_F(InventoryTest, TheFirstTapSelectsAndTheSecondEquipsOrUnequips) {
+    OpenBag({Record(1, kSword, 1, kEquipSlot_Weapon), Record(2, kFineSword)});
+    ui.Tap(Slot(1));
+    EXPECT_EQ(ui.Text(Slot(1) + "/Label_SlotAction"), "Equip");
+    EXPECT_EQ(ui.Text("SelectSlotNameUI"), "+2 Fine Sword");
+    ui.Tap(Slot(1));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Equip)), std::tuple(2));
+
+    gameServer.Push(S2C_Item_Equip_Send, 0, 2, 31, 1);
+    EXPECT_FALSE(Inven().GetItemInfoFromUID(2)->IsEquipped()) << "there is no such slot";
+    gameServer.Push(S2C_Item_Equip_Send, 0, 2, kEquipSlot_Weapon, 1);
+    game.RunFrames();
+    EXPECT_FALSE(ui.IsShown(Slot(0) + "/Label_Equipped"));
+    EXPECT_TRUE(ui.IsShown(Slot(1) + "/Label_Equipped"));
+    EXPECT_EQ(Inven().GetEquipItemOptionValues(eOption_Armor), 4);
+
+    ui.Tap(Slot(1));
+    ui.Tap(Slot(1));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_UnEquip)), std::tuple(2));
+    gameServer.Push(S2C_Item_UnEquip_Send, 0, kEquipSlot_Weapon, 2);
+    EXPECT_EQ(MyCharacterInfo::Instance->GetUIDByEquipSlot(kEquipSlot_Weapon), -1);
+    EXPECT_TRUE(Inven().GetEquipItemList().empty());
+}
+
+TEST_F(InventoryTest, APotionCoolsDownAndLeavesTheBagWithItsLastUse) {
+    OpenBag({Record(1, kPotion, 2), Record(2, kOre, 7)});
+    const auto use = [&] {
+        ui.Tap(Slot(0));
+        ui.Tap(Slot(0));
+    };
+    use();
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Use)), std::tuple(1));
+    gameServer.Push(S2C_Item_Use_Send, 0, 1, 1);
+    use();
+    EXPECT_EQ(TakeToasts(), GetText("kSkill_Use_Result_WaitDelay"));
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Item_Use"), 0);
+
+    game.RunFrames(90);
+    use();
+    gameServer.Expect(VOSK_MESSAGE(C2S_Item_Use));
+    const ItemPtr potion = Inven().GetItemInfoFromUID(1);
+    gameServer.Push(S2C_Item_Use_Send, 0, 1, 0);
+    game.RunFrames();
+    EXPECT_FALSE(potion->_itemInfo);
+    EXPECT_EQ(ShownUIDs(), UIDs{2});
+    EXPECT_EQ(ui.Text(Slot(0)), "7");
+}
+
+TEST_F(InventoryTest, EveryRefusalOfTheServerHasItsOwnText) {
+    Receive({Record(1, kSword)});
+    std::set<std::string> texts;
+    const auto expectNewText = [&] {
+        const std::string text = TakeToasts();
+        EXPECT_NE(text, "");
+        EXPECT_TRUE(texts.insert(text).second) << text;
+    };
+    for (const int16_t result : {1, 2, 3, 4, 5, 7}) {
+        gameServer.Push(S2C_Item_Equip_Send, result, 1, 0, -1);
+        expectNewText();
+    }
+    EXPECT_TRUE(texts.contains("This can only be equipped up to level 30."));
+    for (uint8_t result = 1; result <= 18; ++result) {
+        gameServer.Push(S2C_Item_Use_Send, result, 1, 0);
+        expectNewText();
+    }
+    for (uint8_t result = 1; result <= 5; ++result) {
+        gameServer.Push(S2C_Item_Delete_Send, result, 1, 1);
+        expectNewText();
+    }
+
+    gameServer.Push(S2C_Item_Equip_Send, 6, 1, 0, -1);
+    gameServer.Push(S2C_Item_Equip_Send, 7, 99, 0, -1);
+    gameServer.Push(S2C_Item_Lock_Send, 0, 99, true);
+    gameServer.Push(S2C_Item_Count_Send, 99, 0);
+    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_TRUE(Inven().GetItemInfo_Material(kSword));
+}
+
+TEST_F(InventoryTest, MovingNamesBothItemsAndEndsWithTheServersList) {
+    OpenBag({Record(1, kSword), Record(2, kOre)});
+    ui.Tap("Btn_Move");
+    EXPECT_EQ(TakeToasts(), GetText("MsgSelectItem"));
+    ui.Tap(Slot(0));
+    ui.Tap("Btn_Move");
+    ui.Tap(Slot(1));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_ItemInven_MoveSlot)), std::tuple(1, 2));
+    ItemInfo moved = Record(1, kSword);
+    moved._slot = 5;
+    gameServer.Reply(S2C_ItemInven_Send, {moved, Record(2, kOre)});
+    game.RunFrames();
+    EXPECT_EQ(ShownUIDs(), (UIDs{2, 1}));
+    EXPECT_TRUE(ui.IsShown("Btn_Move"));
+    EXPECT_EQ(InventoryUI::Instance->CurrentSelectItem(), nullptr);
+}
+
+TEST_F(InventoryTest, SortingIsAskedForAtMostEveryTenSeconds) {
+    OpenBag({});
+    for (int round = 0; round < 2; ++round) {
+        game.RunFrames(305);
+        ui.Tap("Btn_Alignment");
+        gameServer.Expect(PacketType::protocol_C2S_ItemInven_Alignment_Recv);
+        gameServer.Reply(S2C_ItemInven_Send, {});
+        game.RunFrames(2);
+        ui.Tap("Btn_Alignment");
+        EXPECT_EQ(TakeToasts(), GetText("WaitItemAlignmentTime"));
+    }
+}
+
+TEST_F(InventoryTest, DeletingChecksTheItemAndAsksHowMuchOfAStack) {
+    ItemInfo locked = Record(1, kSword, 1, kEquipSlot_Weapon);
+    locked._isLock = true;
+    OpenBag({locked, Record(2, kFineSword, 1, kEquipSlot_Shield), Record(3, kRelic), Record(4, kOre, 5'000'000'000)});
+    for (const auto& [slot, key] : {std::pair{0, "Toast_ItemDelete_LockItem"},
+                                    {1, "Toast_ItemDelete_EquipItem"},
+                                    {2, "Toast_ItemDelete_NotDeleteItem"}}) {
+        ui.Tap(Slot(slot));
+        ui.Tap("Btn_Decompose");
+        EXPECT_EQ(TakeToasts(), GetText(key));
+    }
+    EXPECT_EQ(Inven().GetTotalWeight(), INT32_MAX);
+
+    ui.Tap(Slot(3));
+    ui.Tap("Btn_Decompose");
+    ui.TapText("Max");
+    ui.Tap("_keyPad/Btn_Confirm");
+    EXPECT_NE(ui.Text("PopupMessageNormal").find("Ore x2147483647"), std::string::npos);
+    ui.Tap("Btn_TypeB_Confirm");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Delete)), std::tuple(4, INT32_MAX));
+    gameServer.Reply(S2C_Item_Delete_Send, 0, 4, INT32_MAX);
+    game.RunFrames();
+    EXPECT_EQ(ui.Text(Slot(3) + "/Label_Count"), "2,852,516,353");
+}
+
+TEST_F(InventoryTest, ExpansionIsOfferedAgainUntilTheBagIsAtItsLargest) {
+    OpenBag({});
+    ui.Tap("InventoryUI/Btn_Expand");
+    for (const int16_t size : {199, 200}) {
+        ui.Tap("Btn_TypeC_Confirm");
+        gameServer.Expect(PacketType::protocol_C2S_ItemInven_Expand_Recv);
+        gameServer.Reply(S2C_ItemInven_Expand_Send, 0, size);
+        EXPECT_EQ(TakeToasts(), GetText("kItemInven_Expand_Result_Success"));
+        EXPECT_EQ(IsPopupOpen(), size < 200);
+    }
+    EXPECT_EQ(ui.Text("InventoryUI/Label_InvenCount"), "0/200");
+    ui.Tap("InventoryUI/Btn_Expand");
+    EXPECT_EQ(TakeToasts(), GetText("kItemInven_Expand_Result_IsMax"));
+}
+
+TEST_F(InventoryTest, AGainIsMergedMarkedAsNewAndRedrawsNoOtherSlot) {
+    OpenBag({Record(1, kPotion, 2), Record(2, kOre, 3)});
+    const ItemPtr potion = Inven().GetItemInfoFromUID(1);
+    ui.Find(Slot(1))->Get<ItemSlotUI>()->SetCount("untouched");
+    gameServer.Push(S2C_Item_Get_Send, Record(1, kPotion, 7));
+    game.RunFrames();
+    EXPECT_EQ(potion->Count(), 7);
+    EXPECT_EQ(ui.Text(Slot(0)), "7");
+    EXPECT_EQ(ui.Text(Slot(1)), "untouched");
+    EXPECT_TRUE(ui.IsShown(Slot(0) + "/Sprite_RedDot"));
+    ui.Tap("InventoryUI/Btn_Close");
+    EXPECT_FALSE(potion->IsNew());
+}
+
+TEST_F(InventoryTest, CountsTellMaterialFromWhatIsLockedOrWorn) {
+    ItemInfo lockedOre = Record(4, kOre, 9), worn = Record(3, kSword, 1, kEquipSlot_Weapon);
+    lockedOre._isLock = true;
+    worn._option = {eOption_Armor, 0, eOption_Armor, 0, 0};
+    worn._option_Value = {1, 10, 100, 0, 0};
+    Receive({Record(1, kSword), Record(2, kSword), worn, lockedOre});
+    EXPECT_EQ(Inven().GetMyItemCount(kSword), 3);
+    EXPECT_EQ(Inven().GetMaterialItemCount(kSword), 2);
+    EXPECT_EQ(Inven().GetMyItemCount(kOre), 9);
+    EXPECT_EQ(Inven().GetMaterialItemCount(kOre), 0);
+    EXPECT_EQ(Inven().GetEquipItemOptionValues(eOption_Armor), 101);
+    EXPECT_EQ(Inven().GetTotalWeightRate(), 0) << "the character's records have not come";
+
+    gameServer.Push(S2C_Item_Count_Send, 3, 0);
+    EXPECT_EQ(MyCharacterInfo::Instance->GetUIDByEquipSlot(kEquipSlot_Weapon), -1);
+}
+
+TEST_F(InventoryTest, OnlyALongPressOpensTheDetails) {
+    OpenBag({Record(1, kPotion, 3)});
+    ui.Hold(Slot(0), 0.4);
+    EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI"));
+    ui.Hold(Slot(0), 0.7);
+    EXPECT_TRUE(ui.IsShown("ItemDetailInfoUI"));
+    EXPECT_EQ(InventoryUI::Instance->CurrentSelectItem(), nullptr);
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Item_Use"), 0);
+}
+
+}  // namespace
+}  // namespace vosk::test

@@ -1,0 +1,184 @@
+#include "items/data/StringManager.h"
+#include "items/detail/ItemCompareUI.h"
+#include "items/detail/ItemDetailInfoUI.h"
+#include "items/detail/ItemDetailSmall.h"
+#include "items/inventory/InventoryUI.h"
+#include "maps/character/CharacterInfoUI.h"
+#include "tests/items/ItemsFixture.h"
+#include "tests/support/game/TableText.h"
+#include "ui/shared/Messages.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+
+class ItemDetailTest : public ItemsFixture {
+protected:
+    void OpenDetails(int slot) {
+        ui.Tap(Slot(slot));
+        ui.Tap("Btn_ShowDetailInfo");
+    }
+};
+
+TEST_F(ItemDetailTest, OptionTextsScaleTheirValues) {
+    UseTestItems();
+    LoadRows("SkillTable",
+             {"ID='7' Name='Bolt' Option_1='eOption_ActiveRate' Option_1_Value='35'", "ID='8' Name='Dud'"});
+    const struct {
+        OptionInfo option;
+        std::string line, value;
+    } cases[] = {
+        {{eOption_AttackSpeedRate, 25}, "Speed +2.5%", "2.5%"},
+        {{eOption_Weight, 123456}, "Load 12345.6", "12,346"},
+        {{eOption_MagicActive_1, 7}, "Bolt at 3.5%", "Bolt"},
+        {{eOption_MagicActive_1, 9}, "", ""},
+        {{eOption_Teleport, 1}, "", ""},
+        {{eOption_Dex_Up, 1}, "", ""},
+    };
+    for (const auto& [option, line, value] : cases) {
+        const OptionDiscription* row = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
+        EXPECT_EQ(StringManager::GetOptionDiscription(row, option), line);
+        EXPECT_EQ(StringManager::GetOptionValue(row, option), value);
+    }
+    const OptionDiscription* active = OptionDiscriptionTable::GetPropertyFromOptionType(eOption_MagicActive_1);
+    EXPECT_EQ(StringManager::GetOptionMagicActiveValue(active, {eOption_MagicActive_1, 7}), "3.5%");
+    EXPECT_EQ(StringManager::GetOptionMagicActiveValue(active, {eOption_MagicActive_1, 8}), "");
+    EXPECT_EQ(TakeErrors("Option ActiveRate Not Found Skill ID[8]"), 1);
+    EXPECT_EQ(StringManager::GetItemGradeName(8), "");
+}
+
+TEST_F(ItemDetailTest, TheDescriptionListsWeightLimitsAndOptions) {
+    UseTestItems();
+    const ItemPtr potions = ClientItemInfo::ForDisplay(kPotion, 5);
+    EXPECT_EQ(DescribeItem(*potions, *potions->TableData(), false).back().value, "1.20 each (6.00 in all)");
+
+    ItemInfo record = Record(1, kSword);
+    record._option = {0, eOption_Armor, eOption_Teleport, 0, 0};
+    record._option_Value = {0, 2, 1, 0, 0};
+    const ItemPtr sword = ClientItemInfo::Create(record);
+    const Description lines = DescribeItem(*sword, *sword->TableData(), false);
+    EXPECT_EQ(Description(lines.begin() + 2, lines.end()), (Description{{"Level", "30 or lower"},
+                                                                        {"Base stats", "[FFDE87]* Speed +2.5%[-]"},
+                                                                        {"", "[FFDE87]* Str +3[-]"},
+                                                                        {"", "[FFDE87]* HP +9[-]"},
+                                                                        {"", "[C8FF7B]* Armor +2[-]"}}));
+}
+
+TEST_F(ItemDetailTest, TheButtonsFollowTheServersAnswers) {
+    UseTestItems();
+    OpenBag({Record(1, kSword)});
+    OpenDetails(0);
+    ui.Tap("Btn_Compare");
+    EXPECT_EQ(TakeToasts(), GetText("PopUpMessage_ItemCompare_CantCompare"));
+
+    ui.Tap("ItemDetailInfoUI/Btn_Equip");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Equip)), std::tuple(1));
+    gameServer.Reply(S2C_Item_Equip_Send, 0, 1, kEquipSlot_Weapon, -1);
+    game.RunFrames(2);
+    ui.Tap("Btn_UnEquip");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_UnEquip)), std::tuple(1));
+    gameServer.Reply(S2C_Item_UnEquip_Send, 0, kEquipSlot_Weapon, 1);
+    EXPECT_FALSE(ui.IsShown("Btn_UnEquip"));
+
+    // The lock must still follow once a full list has replaced the item.
+    Receive({Record(1, kSword)});
+    for (const bool isLock : {true, false}) {
+        ui.Tap("Toggle_Lock");
+        EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Lock)), std::tuple(1, isLock));
+        gameServer.Reply(S2C_Item_Lock_Send, 0, 1, isLock);
+        EXPECT_NE(TakeToasts(), "");
+        EXPECT_EQ(ui.IsShown("ItemDetailInfoUI/Sprite_IsLock"), isLock);
+    }
+
+    ItemDetailInfoUI::Instance->Show(ClientItemInfo::ForDisplay(kSword), true);
+    gameServer.Push(S2C_Item_Lock_Send, 0, 1, true);
+    EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI/Btn_Equip"));
+    EXPECT_FALSE(ui.IsShown("Toggle_Lock"));
+}
+
+TEST_F(ItemDetailTest, UsingClosesTheWindowUnlessThereIsNoDollToSummon) {
+    UseTestItems();
+    OpenBag({Record(1, kPotion, 2), Record(2, kSummonScroll)});
+    OpenDetails(0);
+    ui.Tap("Btn_Use");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Use)), std::tuple(1));
+    OpenDetails(1);
+    ui.Tap("Btn_Use");
+    EXPECT_EQ(TakeToasts(), GetText("Msg_DontUseSummonMagicDollScroll_EmptyMagicDoll"));
+    EXPECT_TRUE(ui.IsShown("ItemDetailInfoUI"));
+}
+
+TEST_F(ItemDetailTest, ComparingShowsScaledDifferencesAndSwapsBothWays) {
+    UseTestItems();
+    OpenBag({Record(1, kSword, 1, kEquipSlot_Weapon), Record(2, kFineSword)});
+    OpenDetails(1);
+    ui.Tap("Btn_Compare");
+    const std::string shown = ui.Text("Right_Target");
+    for (const char* line : {"* Str +1\n▼ 2", "* Speed +5%\n▲ 2.5", "* Armor +4\nNew", "* HP +9\nLost"}) {
+        EXPECT_NE(shown.find(line), shown.npos) << line << " in " << shown;
+    }
+    for (const auto& [off, on] : {std::pair{1, 2}, {2, 1}}) {
+        ui.Tap("ItemCompareUI/Btn_Equip");
+        EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_UnEquip)), std::tuple(off));
+        gameServer.Reply(S2C_Item_UnEquip_Send, 0, kEquipSlot_Weapon, off);
+        EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Equip)), std::tuple(on));
+        gameServer.Reply(S2C_Item_Equip_Send, 0, on, kEquipSlot_Weapon, -1);
+        game.RunFrames(2);
+        EXPECT_TRUE(ui.IsShown("Left_Origin/Label_Equipped"));
+        EXPECT_FALSE(ui.IsShown("Right_Target/Label_Equipped"));
+    }
+}
+
+TEST_F(ItemDetailTest, TheEquipmentPanelFollowsWhatIsWorn) {
+    UseTestItems();
+    Receive({Record(1, kSword, 1, kEquipSlot_Weapon)});
+    CharacterInfoUI::Instance->Show();
+    Receive({Record(1, kFineSword, 1, kEquipSlot_Weapon)});
+    ui.Tap("EquipSlots[0]/ItemSlot");
+    EXPECT_EQ(ui.Text("ItemDetailInfoUI/Label_ItemName"), "+2 Fine Sword");
+    gameServer.Push(S2C_Item_UnEquip_Send, 0, kEquipSlot_Weapon, 1);
+    EXPECT_FALSE(ui.IsShown("EquipSlots[0]/ItemSlot"));
+    EXPECT_TRUE(ui.IsShown("EquipSlots[0]/Sprite_EmptyIcon"));
+}
+
+TEST_F(ItemDetailTest, EveryWindowFitsWithAFullBag) {
+    std::vector<ItemInfo> records = {Record(1, 20103, 1, kEquipSlot_Weapon), Record(2, 20105),
+                                     Record(3, 21204, 1, kEquipSlot_Armor), Record(4, 10201, 1250)};
+    records[1]._option = {eOption_MaxHp, eOption_CriticalRate_Melee};
+    records[1]._option_Value = {40, 3};
+    records[2]._isLock = true;
+    const auto& rows = ItemTable::TableList();
+    while (records.size() < ItemInven::kMaxInvenSize) {
+        const ItemTableData& row = rows[records.size() * 7 % rows.size()];
+        records.push_back(Record(std::ssize(records) + 1, row.ID, row.IsStack ? std::ssize(records) * 13 : 1));
+    }
+    const auto check = [&](const char* window) {
+        game.RunFrames();
+        SavePicture(window);
+        EXPECT_EQ(ui.LayoutFaults(window), "");
+    };
+    OpenBag(records);
+    CharacterInfoUI::Instance->Show();
+    Inven().AddItemInfo(records[5]);
+    game.RunFrames();
+    ui.Tap(Slot(1));
+    check("InventoryUI");
+    check("_itemEquipInfoUI");
+    ui.Tap("Btn_ShowDetailInfo");
+    check("ItemDetailInfoUI");
+    ui.Tap("Btn_Compare");
+    check("ItemCompareUI");
+    ui.Tap("ItemCompareUI/Btn_Close");
+
+    ItemDetailSmall& small = Load<ItemDetailSmall>();
+    const ItemPtr potion = Inven().GetItemInfoFromUID(4);
+    small.Show(potion);
+    check("ItemDetailSmall");
+    Inven().RemoveItemFromUID(4);
+    small.Show(potion);
+    EXPECT_FALSE(small.IsActive());
+}
+
+}  // namespace
+}  // namespace vosk::test
