@@ -4,15 +4,39 @@
 
 namespace vosk {
 
+class CharacterStatInfoUI;
+class ItemEquipInfoUI;
+class Toggle;
+
+/// The character window: equipment, accessories and stats.
 class CharacterInfoUI : public WindowUI {
     VOSK_COMPONENT(CharacterInfoUI, WindowUI)
 
 public:
     static inline Ref<CharacterInfoUI> Instance;
-    void UpdateStatInfoUI() { VOSK_UNBUILT(); }
-    void ShowStatInfo() { VOSK_UNBUILT(); }
-};
 
-inline void CharacterInfoUI::Declare(ClassInfo&) {}
+    void OnCreate() override { SetActive(false); }
+    /// Opens on the equipment.
+    void Show() override;
+    void ShowStatInfo();
+    void Hide() override;
+    void OnCloseButtonClick() { Hide(); }
+    void UpdateStatInfoUI();
+
+    Ref<ItemEquipInfoUI> _itemEquipInfoUI, _accessoryInfoUI;
+    Ref<CharacterStatInfoUI> _statInfoUI;
+
+private:
+    enum Tab { kNoTab = -1, kEquipment, kAccessories, kStats };
+
+    void Open(Tab tab);
+    void OnChangeTab();
+    void OnClickEnchant();
+
+    int _showTabIdx = kNoTab;
+
+    std::vector<Ref<Toggle>> Toggle_Tabs;
+    Ref<SceneObject> Obj_RedDot_Bonus;
+};
 
 }  // namespace vosk

@@ -6,11 +6,6 @@
 
 namespace vosk {
 
-VOSK_FEATURE(quests_quest) {
-    registry.Add<QuestRewardUI>();
-    registry.Add<PopupMission>();
-    registry.Add<QuestAcceptUI>();
-    registry.Add<QuestLogUI>();
-}
+VOSK_FEATURE(quests_quest) { registry.Add<PopupMission, QuestAcceptUI, QuestLogUI, QuestRewardUI>(); }
 
 }  // namespace vosk

@@ -1,16 +1,34 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/shell/WindowUI.h"
 
 namespace vosk {
 
-class QuestAcceptUI : public Component {
-    VOSK_COMPONENT(QuestAcceptUI, Component)
+class ItemSlotUI;
+class Label;
+class ScrollView;
+
+/// The offer of a quest. Refusing sends nothing, so the quest is offered again.
+class QuestAcceptUI : public WindowUI {
+    VOSK_COMPONENT(QuestAcceptUI, WindowUI)
 
 public:
     static inline Ref<QuestAcceptUI> Instance;
-};
 
-inline void QuestAcceptUI::Declare(ClassInfo&) {}
+    void OnCreate() override { SetActive(false); }
+    void Show() override { Show(false); }
+    void Show(bool isScenario);
+
+private:
+    Routine DelayShow();
+    void OnClick_Btn_Accept();
+    void OnClick_Btn_Refuse() { Hide(); }
+
+    bool _isScenario = false;
+
+    Ref<Label> Label_QuestTitle, Label_DetailInfo, Label_DetailInfo2, Label_Grade, Label_RewardExp;
+    std::vector<Ref<ItemSlotUI>> ItemSlots;
+    Ref<ScrollView> ScrollViw_Quest;
+};
 
 }  // namespace vosk

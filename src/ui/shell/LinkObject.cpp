@@ -33,7 +33,7 @@ void LinkObject::OnCreate() {
     Shop_Atlas = NumberedAtlases("Shop");
     ScenarioIllust_Atlas = NumberedAtlases("Portrait");
     ScenarioBg_Atlas = NumberedAtlases("Backdrop");
-    Illustration_Atlas = NumberedAtlases("Backdrop");
+    Illustration_Atlas = {Atlas::Find("Actors"), Atlas::Find("Portrait")};
     EventBg_Atlas = NumberedAtlases("Backdrop");
 }
 

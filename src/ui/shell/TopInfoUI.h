@@ -71,6 +71,7 @@ public:
     void UpdateCharacterInfoLabel();
     void UpdateCharacterBlessInfo();
     void SetClassIcon(std::string_view iconName);
+    void ShowBonusRedDot(bool isShown) { Sprite_RedDot->SetActive(isShown); }
 
     /// Written by the guild.
     Ref<Label> Label_GuildPoint;

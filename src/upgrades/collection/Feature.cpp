@@ -5,10 +5,6 @@
 
 namespace vosk {
 
-VOSK_FEATURE(upgrades_collection) {
-    registry.Add<ItemCollectionPreview>();
-    registry.Add<ItemCollection>();
-    registry.Add<ItemCollectionUI>();
-}
+VOSK_FEATURE(upgrades_collection) { registry.Add<ItemCollectionUI, ItemCollection, ItemCollectionPreview>(); }
 
 }  // namespace vosk

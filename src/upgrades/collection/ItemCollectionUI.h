@@ -1,19 +1,41 @@
 #pragma once
 
+#include <bitset>
+
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
 
+class ItemCollection;
+
+/// The item collection window, and the red dots of its tabs.
 class ItemCollectionUI : public WindowUI {
     VOSK_COMPONENT(ItemCollectionUI, WindowUI)
 
 public:
-    static inline Ref<ItemCollectionUI> Instance;
-    void Send_C2S_Item_Collection_Substitute(int64_t itemUID) { VOSK_UNBUILT(); }
-    bool _bLateInit = false;
-    void ShowRedDot(int tab) { VOSK_UNBUILT(); }
-};
+    /// A row's `MainTapID` is one more.
+    enum Type { None = -1, Grade_1, Grade_2, Grade_3, GemStone, Quest, ETC };
+    static constexpr int kTabCount = ETC + 1;
 
-inline void ItemCollectionUI::Declare(ClassInfo&) {}
+    static inline Ref<ItemCollectionUI> Instance;
+
+    void Show() override { VOSK_UNBUILT(); }
+    void Send_C2S_Item_Collection_Substitute(int64_t itemUID) { VOSK_UNBUILT(); }
+
+    /// A tab that does not exist is ignored.
+    void ShowRedDot(int tab) { SetRedDot(tab, true); }
+    void HideRedDot(int tab) { SetRedDot(tab, false); }
+    void SetRedDot(int tab, bool isLit);
+    bool HasRedDot(Type tab) const { return _redDots.test(tab); }
+    /// Brings the HUD's dot up to date.
+    void CheckTopTab() const;
+
+    Ref<ItemCollection> _itemCollection;
+    /// The inventory has started the late build.
+    bool _bLateInit = false;
+
+private:
+    std::bitset<kTabCount> _redDots;
+};
 
 }  // namespace vosk
