@@ -71,4 +71,6 @@ private:
 /// `(CPacket& packet)` or the message's fields: `(int16_t result, int64_t itemUID, bool isLock)`.
 #define VOSK_HANDLE(Message) VOSK_HANDLE_WITH(Message, Recv_##Message)
 /// The same for a method of another name, such as one that serves several messages.
-#define VOSK_HANDLE_WITH(Message, method) PacketManager::Instance->AddPacket(PacketType::protocol_##Message##_Recv, PacketHelper::Message##_Recv, this, &Self::method)
+#define VOSK_HANDLE_WITH(Message, method)                                                                         \
+    PacketManager::Instance->AddPacket(PacketType::protocol_##Message##_Recv, PacketHelper::Message##_Recv, this, \
+                                       &Self::method)

@@ -51,8 +51,12 @@ void CharacterTransformInven::OnCreate() {
     VOSK_HANDLE_WITH(S2C_TransformCard_Get_ItemBox, RecvItemBox);
 }
 
-void CharacterTransformInven::Send_C2S_TransformItemInven() { Network::Request(PacketHelper::C2S_TransformCard_Inven_Send); }
+void CharacterTransformInven::Send_C2S_TransformItemInven() {
+    Network::Request(PacketHelper::C2S_TransformCard_Inven_Send);
+}
 
-void CharacterTransformInven::Send_C2S_TransformTempInven() { Network::Request(PacketHelper::C2S_TransformCard_TempInven_Send); }
+void CharacterTransformInven::Send_C2S_TransformTempInven() {
+    Network::Request(PacketHelper::C2S_TransformCard_TempInven_Send);
+}
 
 }  // namespace vosk

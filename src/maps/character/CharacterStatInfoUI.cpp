@@ -68,7 +68,8 @@ void ShowValue(Label& label, int32_t value, Color color) {
 }  // namespace
 
 void CharacterStatInfoUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(StatSlots, Btn_GuideInfo, ToolTipPrefab, _StatDetailInfo, Label_BonusStat, SL_StatReset, BTN_StatConfirm);
+    VOSK_FIELDS(StatSlots, Btn_GuideInfo, ToolTipPrefab, _StatDetailInfo, Label_BonusStat, SL_StatReset,
+                BTN_StatConfirm);
     VOSK_METHODS(OnClick_ShowDeatilInfo, OnClick_DetailInfoClose, OnClick_Btn_BonusStat_Info, OnClick_IntQuestion,
                  OnClick_StatConfirm, OnClick_StatResetButton);
 }
@@ -78,7 +79,8 @@ Label& CharacterStatInfoUI::LabelNamed(const std::string& name) const {
 }
 
 void CharacterStatInfoUI::OnCreate() {
-    for (const DerivedValue& value : kDerivedValues) _valueLabels.emplace_back(LabelNamed(Format("Label_{0}", value.name)));
+    for (const DerivedValue& value : kDerivedValues)
+        _valueLabels.emplace_back(LabelNamed(Format("Label_{0}", value.name)));
     VOSK_HANDLE(S2C_StatReset);
     SetActive(false);
 }

@@ -5,6 +5,8 @@
 
 namespace vosk {
 
-VOSK_FEATURE(maps_character) { registry.Add<CharacterInfoUI, CharacterStatInfoUI, StatSlotUI, CharacterDetailInfoUI>(); }
+VOSK_FEATURE(maps_character) {
+    registry.Add<CharacterInfoUI, CharacterStatInfoUI, StatSlotUI, CharacterDetailInfoUI>();
+}
 
 }  // namespace vosk

@@ -77,7 +77,9 @@ void QuestProgressUI::Declare(ClassInfo& type) {
 
 const QuestInfo& QuestProgressUI::GetQuestInfo() const { return QuestLine::Record(IsScenario); }
 
-const QuestTableData* QuestProgressUI::GetQuestData() const { return QuestLine::Quest(IsScenario, GetQuestInfo().questID); }
+const QuestTableData* QuestProgressUI::GetQuestData() const {
+    return QuestLine::Quest(IsScenario, GetQuestInfo().questID);
+}
 
 void QuestProgressUI::Show(bool isScenario) {
     _isScenarioRequested = isScenario;
@@ -121,7 +123,8 @@ void QuestProgressUI::DialogShow(const ScenarioQuestTableData& data) {
 }
 
 void QuestProgressUI::ShowBackground() {
-    const ScenarioProgressTableData* step = IsScenario ? ScenarioProgressTable::GetProperty(_progressData->ID) : nullptr;
+    const ScenarioProgressTableData* step =
+        IsScenario ? ScenarioProgressTable::GetProperty(_progressData->ID) : nullptr;
     const std::vector<AtlasPtr>& atlases = LinkObject::Instance->ScenarioBg_Atlas;
     const bool hasPicture = step && step->BackAtlasNum >= 1 && step->BackAtlasNum <= std::ssize(atlases);
     Sprite_ScenarioBG->SetActive(hasPicture);
@@ -250,7 +253,8 @@ void QuestProgressUI::ProgressEnd() {
             return QuestAcceptUI::Instance->Show(IsScenario);
         case kQuestState_Progress:
             if (_questData->ClearType != kMissionClearType_Progress) return ShowTeleportPopup();
-            return Network::Send(IsScenario ? PacketHelper::C2S_ScenarioQuestClear_Send : PacketHelper::C2S_QuestClear_Send);
+            return Network::Send(IsScenario ? PacketHelper::C2S_ScenarioQuestClear_Send
+                                            : PacketHelper::C2S_QuestClear_Send);
         case kQuestState_Complete:
             return QuestLine::SendAction(IsScenario, kQuestActionType_GetReward);
     }

@@ -19,7 +19,8 @@ void ItemCollection::LateInitCreate() {
     for (const ItemCollectionTableData& row : ItemCollectionTable::TableList()) {
         for (const OptionInfo& option : row.OptionList) {
             const OptionDiscription* wording = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
-            if (StringManager::IsShown(wording) && std::ranges::count(_allOption, wording) == 0) _allOption.push_back(wording);
+            if (StringManager::IsShown(wording) && std::ranges::count(_allOption, wording) == 0)
+                _allOption.push_back(wording);
         }
         for (int32_t slot = 0; slot < std::ssize(row.CollectionItemList); ++slot) {
             for (int32_t tid : row.CollectionItemList[slot]) tempDic[tid].push_back({row.ID, slot, row.MainTapID});
@@ -36,11 +37,14 @@ void ItemCollection::EqualItemCheckInInven(const std::vector<int32_t>& changedTI
         const auto slots = tempDic.find(item->TableID());
         if (slots == tempDic.end() || !item->IsSpendable()) continue;
         for (const CollectionItemIDList& slot : slots->second) {
-            if (slot.GroupID < 1 || slot.GroupID > ItemCollectionUI::kTabCount || canRegister[slot.GroupID - 1]) continue;
-            canRegister[slot.GroupID - 1] = !MyCharacterInfo::Instance->CheckItemCollectionSlot(slot.TableID, slot.SlotNum);
+            if (slot.GroupID < 1 || slot.GroupID > ItemCollectionUI::kTabCount || canRegister[slot.GroupID - 1])
+                continue;
+            canRegister[slot.GroupID - 1] =
+                !MyCharacterInfo::Instance->CheckItemCollectionSlot(slot.TableID, slot.SlotNum);
         }
     }
-    for (int tab = 0; tab < ItemCollectionUI::kTabCount; ++tab) ItemCollectionUI::Instance->SetRedDot(tab, canRegister[tab]);
+    for (int tab = 0; tab < ItemCollectionUI::kTabCount; ++tab)
+        ItemCollectionUI::Instance->SetRedDot(tab, canRegister[tab]);
 }
 
 }  // namespace vosk

@@ -32,10 +32,8 @@ constexpr int kLastChapter = 108;
 constexpr int kMissionGroups = 4;
 
 constexpr ResultText kTeleportFailures[] = {
-    {1, "kQuest_Teleport_Result_NotFoundQuestTeleport"},
-    {2, "Label_NotEnoughGold"},
-    {3, "kNPC_Talk_Teleport_Result_CantTeleportState"},
-    {4, "kNPC_Talk_Teleport_Result_UnderLevel"},
+    {1, "kQuest_Teleport_Result_NotFoundQuestTeleport"}, {2, "Label_NotEnoughGold"},
+    {3, "kNPC_Talk_Teleport_Result_CantTeleportState"},  {4, "kNPC_Talk_Teleport_Result_UnderLevel"},
     {5, "kNPC_Talk_Teleport_Result_OverLevel"},
 };
 
@@ -152,7 +150,9 @@ void MyCharacterInfo::Send_C2S_Achievement_List() { Network::Request(PacketHelpe
 
 void MyCharacterInfo::Send_C2S_Quest_Teleport() { Network::Request(PacketHelper::C2S_Quest_Teleport_Send); }
 
-void MyCharacterInfo::Send_C2S_ScenarioQuest_Teleport() { Network::Request(PacketHelper::C2S_ScenarioQuest_Teleport_Send); }
+void MyCharacterInfo::Send_C2S_ScenarioQuest_Teleport() {
+    Network::Request(PacketHelper::C2S_ScenarioQuest_Teleport_Send);
+}
 
 bool MyCharacterInfo::QuestTableCheck() const { return QuestLine::Quest(false, _questInfo.questID) != nullptr; }
 
