@@ -26,6 +26,7 @@ private:
     void Update_FindTarget();
     void Update_Attack();
     void Update_GetDropItem();
+    /// Each returns whether it found something and changed the state for it.
     bool TakeMonster();
     bool TakeDrop();
 

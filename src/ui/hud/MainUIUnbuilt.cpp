@@ -58,24 +58,4 @@ int32_t MainUI::GetBuffOptionValue(OptionTypeEnum type) const {
     return 0;
 }
 
-void MainUI::UpdateNearByTarget() { VOSK_UNBUILT(); }
-
-void MainUI::CheckChr_uid_InTargetSlot(int& idx, int64_t uid) const { VOSK_UNBUILT(); }
-
-int MainUI::Check_AttackMonster_InNBTSlot(const Character* actor) const {
-    VOSK_UNBUILT();
-    return -1;
-}
-
-void MainUI::TurnON_TargetSlot_ByPartyLeaderTarget(int idx) { VOSK_UNBUILT(); }
-
-void MainUI::TurnOFF_TargetSlot_ByPartyLeaderTarget(int idx) { VOSK_UNBUILT(); }
-
-void MainUI::Swap_TargetSlotByPartyLeaderTarget(int idx) { VOSK_UNBUILT(); }
-
-NearByTargetSlotUI* MainUI::NearByTargetSlot(int idx) const {
-    VOSK_UNBUILT();
-    return nullptr;
-}
-
 }  // namespace vosk

@@ -23,6 +23,8 @@ void VirtualPadUI::OnChangeToggle_Auto() { VOSK_UNBUILT(); }
 
 void VirtualPadUI::OnClick_TargetChange() { VOSK_UNBUILT(); }
 
+void VirtualPadUI::OnBaseAttackButtonClick() { VOSK_UNBUILT(); }
+
 void VirtualPadUI::SetTargetOn(bool isTarget) { VOSK_UNBUILT(); }
 
 void VirtualPadUI::SetReturnTownCoolTime() { VOSK_UNBUILT(); }

@@ -101,6 +101,8 @@ public:
     void Attack(Ref<Character> target, const AttackInfo& info);
     void StopAttack() { ResetStartAttackCount(); }
     void ResetStartAttackCount();
+    /// Attacks that wait for their turn to start.
+    int32_t CountStartAttack() const;
     /// Marks the actor as fought by someone else, for five seconds.
     void SetIsDamaged();
 

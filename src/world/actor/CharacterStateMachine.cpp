@@ -59,6 +59,8 @@ Routine Character::PlayAttackInTurn(Ref<Character> target, AttackInfo info) {
     ChangeState(eAttack);
 }
 
+int32_t Character::CountStartAttack() const { return HasRoutine(kAttackRoutine) ? _coStartAttackCount : 0; }
+
 void Character::ResetStartAttackCount() {
     _coStartAttackCount = 0;
     StopRoutine(kAttackRoutine);
