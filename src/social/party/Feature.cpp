@@ -1,8 +1,10 @@
 #include "engine/scene/Registry.h"
+#include "social/party/PartySettingUI.h"
+#include "social/party/PartySlotUI.h"
 #include "social/party/PartyUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(social_party) { registry.Add<PartyUI>(); }
+VOSK_FEATURE(social_party) { registry.Add<PartyUI, PartySlotUI, PartySettingUI>(); }
 
 }  // namespace vosk

@@ -184,9 +184,9 @@ void WorldManager::Recv_S2C_Party_Member_ItemGet(uint8_t, int64_t uid, int32_t i
     if (!party || party->_partyUID <= 0 || uid <= 0 || !item || !ChattingUI::Instance) return;
     const std::string_view key = ResultKey(kLootLines, static_cast<int>(party->_itemGetType));
     const auto& members = party->memberInfoList;
-    const auto member = std::find_if(members.begin(), members.end(), [&](auto& row) { return row._chrUID == uid; });
+    const auto member = std::find_if(members.begin(), members.end(), [&](auto& row) { return row->_chrUID == uid; });
     if (key.empty() || member == members.end()) return;
-    ChattingUI::Instance->AddSystemMessage(GetText(key, member->_nickname, item->GetNameNonColor()));
+    ChattingUI::Instance->AddSystemMessage(GetText(key, (*member)->_nickname, item->GetNameNonColor()));
 }
 
 }  // namespace vosk

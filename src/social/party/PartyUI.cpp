@@ -1,0 +1,172 @@
+#include "social/party/PartyUI.h"
+
+#include "maps/minimap/MinimapUI.h"
+#include "network/Network.h"
+#include "network/PacketManager.h"
+#include "social/party/PartySettingUI.h"
+#include "social/party/PartySlotUI.h"
+#include "ui/popups/PopupMessageNormal.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Label.h"
+#include "widgets/TableLayout.h"
+#include "wire/SocialMessages.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk {
+
+void PartyUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(_partySettingUI, Obj_PartyList, Table_Party, _slots, _slotsReduce, Btn_CreateParty, Btn_InviteParty,
+                Obj_Btn_PartyLeave, Label_Btn_PartyLeave, Obj_Btn_partySetting, SL_BtnPartyInvite);
+    VOSK_METHODS(OnClick_Btn_CreateParty, OnClick_Btn_InviteParty, OnClick_Btn_PartyLeave, OnClick_PartySetting);
+}
+
+void PartyUI::OnCreate() {
+    VOSK_HANDLE(S2C_Party_Create);
+    VOSK_HANDLE(S2C_Party_Invite);
+    VOSK_HANDLE(S2C_Party_RecvInvite);
+    VOSK_HANDLE(S2C_Party_Info);
+    VOSK_HANDLE(S2C_Party_AddCharacter);
+    VOSK_HANDLE(S2C_Party_Leave);
+    VOSK_HANDLE(S2C_Party_HpMpUpdate);
+    VOSK_HANDLE(S2C_Party_Member_Buff);
+    VOSK_HANDLE(S2C_Party_Ban);
+    VOSK_HANDLE(S2C_Party_Change_PartyMaster);
+    VOSK_HANDLE(S2C_Party_Change_ItemGetType);
+    SL_BtnPartyInvite->SetText(GetText("Btn_Party_Invite"));
+    Clear();
+}
+
+void PartyUI::OnEnable() {
+    if (_partySettingUI->IsActive()) _partySettingUI->Hide();
+    Reposition();
+}
+
+bool PartyUI::IsPartyMember(int64_t chrUID) const {
+    return std::ranges::any_of(_slots,
+                               [&](const Ref<PartySlotUI>& row) { return row->Holds(chrUID) && row->IsActive(); });
+}
+
+bool PartyUI::IsContainParty(int64_t chrUID) const { return chrUID == _masterUID || CheckPartyMember(chrUID); }
+
+bool PartyUI::CheckPartyMember(int64_t chrUID) const {
+    return std::ranges::any_of(_slots, [&](const Ref<PartySlotUI>& row) { return row->Holds(chrUID); });
+}
+
+PartyMemberInfo* PartyUI::GetPartyMemberInfo(int64_t chrUID) const {
+    for (const Ref<PartySlotUI>& row : _slots) {
+        if (row->Holds(chrUID) && row->IsActive()) return row->Get_MemberInfo().get();
+    }
+    return nullptr;
+}
+
+PartyMemberInfo* PartyUI::GetPartyMemberInfoLite(int64_t chrUID) const {
+    for (const Ref<PartySlotUI>& row : _slots) {
+        if (row->Holds(chrUID)) return row->Get_MemberInfo().get();
+    }
+    return nullptr;
+}
+
+bool PartyUI::IsMaster() const { return HasParty() && MyCharacterInfo::Instance->GetCharacterUID() == _masterUID; }
+
+void PartyUI::Clear() {
+    _partyUID = -1;
+    memberInfoList.clear();
+    _itemGetType = ItemGetType::Contribution;
+    AllHideSlots();
+    Btn_CreateParty->SetActive(true);
+    Btn_InviteParty->SetActive(false);
+    Reposition();
+    Obj_PartyList->SetActive(true);
+    Obj_Btn_PartyLeave->SetActive(false);
+    Obj_Btn_partySetting->SetActive(false);
+}
+
+void PartyUI::OnClick_PartySetting() { _partySettingUI->Show(); }
+
+void PartyUI::OnClick_Btn_CreateParty() {
+    PopupMessageNormal::Instance->ShowConfirmPopup(GetText("Btn_Party_Create"), GetText("Msg_CreateParty"),
+                                                   [this] { Send_C2S_Party_Create(); });
+}
+
+void PartyUI::Send_C2S_Party_Create() {
+    Network::Send(PacketHelper::C2S_Party_Create_Send, static_cast<uint8_t>(ItemGetType::Contribution));
+}
+
+void PartyUI::OnClick_Btn_InviteParty() {
+    const std::string text = GetText("PopUp_Party_Invitation01") + "\n\n" + GetText("PopUp_Party_Invitation02");
+    PopupMessageNormal::Instance->ShowInputPopup(
+        GetText("PopUp_Title_PartyInvitation"), text, GetText("PopUp_Party_Invitation03"), "",
+        GetText("Btn_Party_Confirmation"), [this](const std::string& nickname) { OnClick_Btn_InviteSend(nickname); },
+        GetText("Btn_Party_Cancle"), {});
+}
+
+void PartyUI::OnClick_Btn_InviteSend(const std::string& nickname) {
+    if (nickname.empty()) return Toast("EnterYourNickname");
+    Network::Send(PacketHelper::C2S_Party_Invite_Send, nickname);
+}
+
+void PartyUI::OnClick_InviteAccept() {
+    Clear();
+    Send_C2S_Party_AnswerInvite(true);
+}
+
+// A refusal leaves the party that the player is in as it was.
+void PartyUI::OnClick_InviteReject() {
+    Obj_PartyList->SetActive(true);
+    Send_C2S_Party_AnswerInvite(false);
+    Toast("Msg_InvitePartyReject");
+}
+
+void PartyUI::InviteRejection() {
+    Obj_PartyList->SetActive(true);
+    Send_C2S_Party_AnswerInvite(false);
+}
+
+void PartyUI::Send_C2S_Party_AnswerInvite(bool isAccept) {
+    Network::Send(PacketHelper::C2S_Party_AnswerInvite_Send, _invitePartyUID, isAccept);
+}
+
+void PartyUI::OnClick_Btn_PartyLeave() {
+    const bool isMaster = IsMaster();
+    PopupMessageNormal::Instance->ShowConfirmPopup(
+        GetText(isMaster ? "PopUp_Title_PartyDisperse" : "PopUp_Title_PartyLeave"),
+        GetText(isMaster ? "PopUp_Party_PartyDisperseCheck" : "PopUp_Guide_PartyLeaveCheck"), "",
+        GetText("Btn_Party_Confirmation"), [this] { Send_C2S_Party_Leave(); }, GetText("Btn_Party_Cancle"), {});
+}
+
+void PartyUI::Send_C2S_Party_Leave() { Network::Send(PacketHelper::C2S_Party_Leave_Send); }
+
+void PartyUI::RefreshButton() {
+    Obj_Btn_PartyLeave->SetActive(true);
+    Obj_Btn_partySetting->SetActive(true);
+    if (IsMaster()) {
+        const bool hasRoom = std::ranges::any_of(_slots, [](const Ref<PartySlotUI>& row) { return !row->IsActive(); });
+        Btn_InviteParty->SetActive(hasRoom);
+        Label_Btn_PartyLeave->SetText(GetText("PopUp_Title_PartyDisperse"));
+    } else {
+        Btn_InviteParty->SetActive(false);
+        Label_Btn_PartyLeave->SetText(GetText("PopUp_Title_PartyLeave"));
+    }
+    Reposition();
+}
+
+void PartyUI::HideSlotPair(size_t index) {
+    for (const auto* rows : {&_slots, &_slotsReduce}) {
+        if (index >= rows->size()) continue;
+        PartySlotUI& row = *(*rows)[index];
+        row.Clear();
+        row.SetActive(false);
+    }
+}
+
+void PartyUI::AllHideSlots() {
+    for (size_t i = 0; i < _slots.size(); ++i) HideSlotPair(i);
+}
+
+void PartyUI::Reposition() { Table_Party->Reposition(); }
+
+void PartyUI::RedrawMinimap() {
+    if (MinimapUI::Instance) MinimapUI::Instance->UpdateMinimapPoint();
+}
+
+}  // namespace vosk
