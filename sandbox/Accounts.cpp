@@ -26,6 +26,13 @@ Account* Accounts::Authenticate(std::string_view id, std::string_view sign) {
     return account && account->sign == sign ? account : nullptr;
 }
 
+Player* Accounts::FindPlayer(int64_t chrUID) {
+    for (auto& [id, account] : _accounts) {
+        if (Player* player = account.FindPlayer(chrUID)) return player;
+    }
+    return nullptr;
+}
+
 Player* Accounts::FindPlayer(std::string_view nickname) {
     const std::string wanted = ToUpper(nickname);
     for (auto& [id, account] : _accounts) {

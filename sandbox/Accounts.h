@@ -34,6 +34,7 @@ public:
 
     /// Ignores letter case.
     Player* FindPlayer(std::string_view nickname);
+    Player* FindPlayer(int64_t chrUID);
     Player& CreatePlayer(Account& account, size_t server, int32_t classID, std::string nickname);
     /// Carries out the deletions that have fallen due.
     void RemoveDeletedPlayers();

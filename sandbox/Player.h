@@ -53,6 +53,10 @@ struct Player : Actor {
     std::map<int32_t, int32_t> autoBuy;
     std::set<int32_t> autoKeep;
     Totals totals;
+    /// -1 outside a party.
+    int64_t partyUID = -1;
+    /// The parties whose invitations wait for an answer.
+    std::set<int64_t> invitations;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

@@ -17,6 +17,7 @@ Sandbox::Sandbox(const SandboxOptions& options)
     AddItemRoutes(_routes);
     AddSkillRoutes(_routes);
     AddQuestRoutes(_routes);
+    AddPartyRoutes(_routes);
     AddEmptyStateRoutes(_routes);
     AddCrowd(_world, options.crowd);
 }
@@ -35,7 +36,11 @@ void Sandbox::RemoveClosedSessions() {
     _sessions.remove_if([&](const Session& session) {
         if (session.IsOpen()) return false;
         // The character may have come back on a new connection already.
-        if (session.player && session.player->session == &session) Disconnect(_world, *session.player);
+        if (session.player && session.player->session == &session) {
+            // A party keeps no one who has left the game.
+            _parties.Leave(*session.player);
+            Disconnect(_world, *session.player);
+        }
         return true;
     });
 }

@@ -5,6 +5,7 @@
 #include "sandbox/Accounts.h"
 #include "sandbox/ContentHost.h"
 #include "sandbox/Routes.h"
+#include "sandbox/rules/Party.h"
 #include "sandbox/rules/World.h"
 
 namespace vosk::sandbox {
@@ -42,6 +43,7 @@ public:
     ContentHost& GetHost() { return _host; }
     World& GetWorld() { return _world; }
     Accounts& GetAccounts() { return _accounts; }
+    Parties& GetParties() { return _parties; }
     const Routes& GetRoutes() const { return _routes; }
     /// The open sessions in one stage.
     std::vector<Session*> Sessions(Stage stage);
@@ -58,6 +60,7 @@ private:
     Routes _routes;
     World _world;
     Accounts _accounts{_world};
+    Parties _parties{_accounts};
     std::list<Session> _sessions;
 };
 

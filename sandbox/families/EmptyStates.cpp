@@ -29,7 +29,6 @@ void AddEmptyStateRoutes(Routes& routes) {
     VOSK_ROUTE(kGame, C2S_Death_Penalty_ExpList, Always(S2C_Death_Penalty_ExpList_Send, 0, {}));
     VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));
     VOSK_ROUTE(kGame, C2S_TransformCard_Inven, Always(S2C_TransformCard_Inven_Send, {}, 0, 0, 0));
-    VOSK_ROUTE(kGame, C2S_Party_Info, Always(S2C_Party_Info_Send, -1, -1, 0, {}));
     VOSK_ROUTE(kGame, C2S_Guild_Info, Always(S2C_Guild_Info_Send, 0, {.uid = -1}, false, false, false, 0, 0));
     VOSK_ROUTE(kGame, C2S_Character_GuildInfo, Always(S2C_Character_GuildInfo_Send, {._guildUID = -1}));
     VOSK_ROUTE(kGame, C2S_Item_Exchange_ListInfo, Always(S2C_Item_Exchange_ListInfo_Send, {}, true));

@@ -11,6 +11,7 @@ void AddWorldRoutes(Routes& routes);
 void AddItemRoutes(Routes& routes);
 void AddSkillRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
+void AddPartyRoutes(Routes& routes);
 void AddEmptyStateRoutes(Routes& routes);
 
 }  // namespace vosk::sandbox
