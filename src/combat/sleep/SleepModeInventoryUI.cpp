@@ -67,4 +67,9 @@ void SleepModeInventoryUI::AddItemList(const DropItemInfo& drop) {
     _slotList.Add().SetSlotInfo(*data);
 }
 
+bool SleepModeInventoryUI::Lists(int32_t itemTID) const {
+    return _slotList.Find(
+        [&](const SleepModeSlotUI& slot) { return slot.ItemData() && slot.ItemData()->ID == itemTID; });
+}
+
 }  // namespace vosk

@@ -49,6 +49,9 @@ public:
     void OnCreate() override { _slotList.Bind(Res_ItemSlotUI, *_listTable); }
     void AddItemList(const DropItemInfo& drop);
     void ClearItemSlot() { _slotList.Clear(); }
+    /// Kinds of item listed.
+    size_t ItemCount() const { return _slotList.size(); }
+    bool Lists(int32_t itemTID) const;
 
 private:
     RowList<SleepModeSlotUI> _slotList;

@@ -68,16 +68,20 @@ void SleepModeUI::Mute() {
 }
 
 void SleepModeUI::DimRendering() {
-    Main::Instance->SetQualitySetting(Graphics::kSleepQuality, false);
-    Main::Instance->SetFpsSetting(kSlowestFrameRateChoice, false);
+    if (Main::Instance) {
+        Main::Instance->SetQualitySetting(Graphics::kSleepQuality, false);
+        Main::Instance->SetFpsSetting(kSlowestFrameRateChoice, false);
+    }
     _mainCam = Camera::Main();
     if (_mainCam)
         _cullingMaskBefore = std::exchange(_mainCam->cullingMask, 1u << kCharacterLayer | 1u << kMonsterLayer);
 }
 
 void SleepModeUI::RestoreRendering() {
-    Main::Instance->SetQualitySetting(Main::Instance->GetQualitySetting(), true);
-    Main::Instance->SetFpsSetting(Main::Instance->GetFpsSetting(), true);
+    if (Main::Instance) {
+        Main::Instance->SetQualitySetting(Main::Instance->GetQualitySetting(), true);
+        Main::Instance->SetFpsSetting(Main::Instance->GetFpsSetting(), true);
+    }
     if (_mainCam) _mainCam->cullingMask = _cullingMaskBefore;
 }
 
