@@ -48,6 +48,8 @@ void NearByTargetSlotUI::Declare(ClassInfo& type) {
 }
 
 void NearByTargetSlotUI::OnCreate() {
+    _flickerAlpha = Sprite_Group_fx.at(kFlicker)->Alpha();
+    _selectedAlpha = Sprite_Selected->Alpha();
     InNBTSlot_Decide_Damage_Tweening(false);
     AlphaReset();
 }
@@ -109,9 +111,11 @@ void NearByTargetSlotUI::OnUpdate() {
         timing = 0;
         --_IsRealRotionCnt;
     }
-    const float alpha = std::sin(timing * std::numbers::pi_v<float> / 180);
-    Selected_alphacolor = WithAlpha(Sprite_Selected->GetColor(), alpha);
-    fx_alphacolor = WithAlpha(Sprite_Group_fx.at(kFlicker)->GetColor(), alpha);
+    const float wave = std::sin(timing * std::numbers::pi_v<float> / 180);
+    // The mark of the target pulses with the flicker, and is whole again once it ends.
+    const float selected = _IsRealRotionCnt > 0 ? wave * _selectedAlpha : _selectedAlpha;
+    Selected_alphacolor = WithAlpha(Sprite_Selected->GetColor(), selected);
+    fx_alphacolor = WithAlpha(Sprite_Group_fx.at(kFlicker)->GetColor(), wave * _flickerAlpha);
     Sprite_Selected->SetColor(Selected_alphacolor);
     Sprite_Group_fx.at(kFlicker)->SetColor(fx_alphacolor);
 }

@@ -59,6 +59,8 @@ private:
     int _IsRealRotionCnt = 0;
     float _isRealSpeed = 0;
     Color Selected_alphacolor, fx_alphacolor;
+    /// The layout's alphas, which the flicker scales.
+    float _flickerAlpha = 1, _selectedAlpha = 1;
     Ref<Character> _slotCharacter;
     int _distance = 0;
 };
