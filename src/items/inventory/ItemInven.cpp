@@ -40,7 +40,15 @@ auto IsMaterial(int32_t tableID) {
     return [=](const ItemPtr& item) { return item->TableID() == tableID && item->IsSpendable(); };
 }
 
-void TakeOff(int equipSlot) { MyCharacterInfo::Instance->UpdateEquipInfo(equipSlot, -1); }
+void TakeOff(int equipSlot) {
+    const auto character = CharacterInfoUI::Instance;
+    if (character && character->_itemEquipInfoUI && character->_accessoryInfoUI) {
+        character->_itemEquipInfoUI->SetEmptySlot(equipSlot);
+        character->_accessoryInfoUI->SetEmptySlot(equipSlot);
+        if (GemStoneEquipUI::Instance) GemStoneEquipUI::Instance->SetEmptySlot(equipSlot);
+    }
+    MyCharacterInfo::Instance->UpdateEquipInfo(equipSlot, -1);
+}
 
 }  // namespace
 

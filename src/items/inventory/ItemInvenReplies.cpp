@@ -1,5 +1,6 @@
 #include "combat/quickslots/QuickSlotUI.h"
 #include "companions/data/CompanionTables.h"
+#include "companions/window/CharacterTransformUI.h"
 #include "foundation/sdk/AttributionManager.h"
 #include "items/detail/ItemDetailInfoUI.h"
 #include "items/equipment/ItemEquipInfoUI.h"
@@ -109,6 +110,14 @@ int32_t SetEquipSlot(const ItemPtr& item, int16_t slot) {
 
 void ShowEquipChange(int slot) {
     ItemDetailInfoUI::Instance->UpdateInfo();
+    const auto character = CharacterInfoUI::Instance;
+    if (character && character->_itemEquipInfoUI && character->_accessoryInfoUI) {
+        character->_itemEquipInfoUI->UpdateEquipSlotInfo(slot);
+        character->_accessoryInfoUI->UpdateEquipSlotInfo(slot);
+        if (GemStoneEquipUI::Instance && GemStoneEquipUI::Instance->IsActive()) {
+            GemStoneEquipUI::Instance->UpdateEquipSlotInfo(slot);
+        }
+    }
     if (CharacterStatInfoUI::Instance) CharacterStatInfoUI::Instance->UpdateStatInfo();
 }
 
@@ -233,6 +242,11 @@ void ItemInven::Recv_S2C_Use_TransformScroll(uint8_t result, int64_t useItemUID,
         return;
     }
     SetItemCount(useItemUID, scrollCount);
+    // Above grade 3 a card changes the look, which the player has chosen not to see.
+    const TransformTableData* card = CharacterTransformUI::Instance ? CharacterTransformUI::Instance->SelectedCard() : nullptr;
+    if (card && MyCharacterInfo::Instance->_characterInfo._isTransformShowOriginal && card->Grade > 3) {
+        Toast("NoticeMessage_Transform_HideAppearance");
+    }
 }
 
 void ItemInven::Recv_S2C_ItemInven_Expand(int16_t result, int16_t invenSize) {
