@@ -83,22 +83,24 @@ void Network::ShowLoginRefusal(LoginServerResult result, int64_t blockEndTime) {
 
 void Network::Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial) {
     _tutorial = tutorial;
-    // Character selection sees the connection end, and returns to the title.
-    if (result != 0) Shutdown();
     using enum GameServerConnectResult;
-    switch (static_cast<GameServerConnectResult>(result)) {
-        case eSuccess:
-            return ChangeStep(ServerStep::eGameServerConfirm);
-        case GameServerConnectResult::VersionError:
+    const auto refusal = static_cast<GameServerConnectResult>(result);
+    if (refusal == eSuccess) return ChangeStep(ServerStep::eGameServerConfirm);
+    // Any other answer, a wrong password among them, changes nothing.
+    if (refusal != VersionError && refusal != AlreayLogin && refusal != eGameServerCheck &&
+        refusal != eGameServerConnect_InvalidToken)
+        return;
+    // Character selection sees the connection end, and returns to the title.
+    Shutdown();
+    switch (refusal) {
+        case VersionError:
             return ShowNewVersion();
         case AlreayLogin:
             return Popup("이미 접속중인 아이디 입니다.");
         case eGameServerCheck:
             return Popup("서버 점검중입니다.\n\n잠시 후 다시 접속해주세요.\n\n게임이 종료됩니다.", Quit);
-        case eGameServerConnect_InvalidToken:
-            return Popup("로그인에 실패했습니다.\n\n잠시 후 다시 접속해주세요.");
         default:
-            return Popup(InGameMessageTable::GetText("kCreateCharacter_InvalidAccess"));
+            return Popup("로그인에 실패했습니다.\n\n잠시 후 다시 접속해주세요.");
     }
 }
 

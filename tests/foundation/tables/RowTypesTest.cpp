@@ -8,6 +8,7 @@
 #include "items/data/ItemTable.h"
 #include "maps/raid/BossRaidTable.h"
 #include "maps/worldmap/TeleportInfoTable.h"
+#include "network/PacketManager.h"
 #include "platform/Device.h"
 #include "quests/achievements/AchievementTable.h"
 #include "quests/scenario/ScenarioTables.h"
@@ -193,6 +194,8 @@ TEST(CompanionRows, NamesModelsAndCollections) {
     EXPECT_EQ(TransformTable::GetProperty(2)->GetColorName(), "[639eff]Wolf[-]");
     EXPECT_EQ(TransformTable::GetProperty(1)->GetResPath(2), "");
     const Engine engine{Registry()};
+    // The player's data takes its messages from the start.
+    SceneObject::Create("Network").Add<PacketManager>();
     SceneObject::Create("Player").Add<MyCharacterInfo>();
     EXPECT_EQ(TransformTable::GetProperty(1)->GetResPath(2), "b");
     EXPECT_EQ(TransformTable::GetProperty(1)->GetResPath(4), "");

@@ -144,6 +144,8 @@ TEST_F(Actor, APortalAsksOnceForEachEntry) {
     for (int entry = 0; entry < 2; ++entry) {
         me->SetPosition(kCentre + Vec3(0, 0, 2));
         EXPECT_EQ(std::get<0>(gameServer.Expect(VOSK_MESSAGE(C2S_NPC_Talk))), 500);
+        // Until the answer comes, the next request waits in the queue.
+        gameServer.Reply(PacketHelper::S2C_NPC_Talk_Send, 3, 0, 500);
         game.RunSeconds(1);
         me->SetPosition(kCentre);
         game.RunSeconds(1);
