@@ -13,7 +13,7 @@
 namespace vosk {
 
 void CharacterInfoUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_statInfoUI, Toggle_Tabs, Obj_RedDot_Bonus);
+    VOSK_FIELDS(_itemEquipInfoUI, _accessoryInfoUI, _statInfoUI, Toggle_Tabs, Obj_RedDot_Bonus);
     VOSK_METHODS(OnChangeTab, OnCloseButtonClick, OnClickEnchant);
 }
 
