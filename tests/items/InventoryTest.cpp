@@ -4,6 +4,8 @@
 #include "items/slot/ItemSlotUI.h"
 #include "tests/items/ItemsFixture.h"
 #include "ui/shared/Messages.h"
+#include "upgrades/enchant/ItemEnchantUI.h"
+#include "wire/CompanionMessages.h"
 #include "widgets/Label.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -92,6 +94,43 @@ TEST_F(InventoryTest, APotionCoolsDownAndLeavesTheBagWithItsLastUse) {
     EXPECT_FALSE(potion->_itemInfo);
     EXPECT_EQ(ShownUIDs(), UIDs{2});
     EXPECT_EQ(ui.Text(Slot(0)), "7");
+}
+
+TEST_F(InventoryTest, AScrollAsksForACompanionAndAChoiceFirst) {
+    ItemInfo locked = Record(4, kPotion, 3);
+    locked._isLock = true;
+    OpenBag({Record(1, kSummonScroll, 3), Record(2, kTransformScroll, 2), Record(3, kStone, 5), locked});
+    const auto use = [&](int slot) {
+        if (InventoryUI::Instance->CurrentSelectItem() != ui.Find(Slot(slot))->Get<ItemSlotUI>()) ui.Tap(Slot(slot));
+        ui.Tap("Btn_ShowDetailInfo");
+        ui.Tap("ItemDetailInfoUI/Btn_Use");
+        return TakeToasts();
+    };
+    UserCharacterInfo& character = MyCharacterInfo::Instance->_characterInfo;
+    EXPECT_EQ(use(0), GetText("Msg_DontUseSummonMagicDollScroll_EmptyMagicDoll"));
+    EXPECT_TRUE(ui.IsShown("ItemDetailInfoUI")) << "the player may go and find a doll";
+    ui.Tap("ItemDetailInfoUI/Btn_Close");
+    gameServer.Push(S2C_MagicDollInven_Send, {{._uid = 70, ._tableID = 5, ._itemCount = 1}}, 0, 0, 0);
+    EXPECT_EQ(use(0), GetText("NoticeMessage_Main_NotSetBasePet"));
+    character._summonTID = 5;
+    EXPECT_EQ(use(0), "");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Summon_MagicDoll)), std::tuple(1, 5));
+    EXPECT_EQ(use(0), GetText("kSkill_Use_Result_WaitDelay"));
+
+    EXPECT_EQ(use(1), GetText("Msg_DontUseSummonMagicDollScroll_EmptyTransform"));
+    gameServer.Push(S2C_TransformCard_Inven_Send, {{._uid = 80, ._tableID = 9, ._itemCount = 1}}, 0, 0, 0);
+    EXPECT_EQ(use(1), GetText("NoticeMessage_Main_NotSetBaseTransform"));
+    character._autoTransformID = 9;
+    use(1);
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Use_TransformScroll)), std::tuple(9, 2));
+    gameServer.Reply(S2C_Use_TransformScroll_Send, 0, 2, 1);
+    EXPECT_EQ(Inven().GetItemInfoFromUID(2)->Count(), 1);
+
+    use(2);
+    EXPECT_TRUE(ItemEnchantUI::Instance->IsActive()) << "a stone is used in the enchant window";
+    ItemEnchantUI::Instance->Hide();
+    EXPECT_EQ(use(3), GetText("CantUseLockItem"));
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Item_Use"), 0);
 }
 
 TEST_F(InventoryTest, EveryRefusalOfTheServerHasItsOwnText) {

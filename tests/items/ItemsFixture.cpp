@@ -38,7 +38,12 @@ void ItemsFixture::UseTestItems() {
          row(kOre, "Name='Ore' ItemSubType='kItemSubType_Material' IsStack='true' IsDelete='true' Weight='1000' "
                    "Warehouse='true'"),
          row(kRelic, "Name='Relic' ItemSubType='kItemSubType_QuestItem' IsNft='true'"),
-         row(kSummonScroll, "Name='Scroll' ItemType='kUseItem' ItemSubType='kItemSubType_SummonMagicDoll'")}));
+         row(kSummonScroll,
+             "Name='Scroll' ItemType='kUseItem' ItemSubType='kItemSubType_SummonMagicDoll' IsStack='true' "
+             "UseDelay='3000'"),
+         row(kTransformScroll,
+             "Name='Shape Scroll' ItemType='kUseItem' ItemSubType='kItemSubType_TransformScroll' IsStack='true'"),
+         row(kStone, "Name='Stone' ItemType='kUseItem' ItemSubType='kItem_EnchantStone' IsStack='true'")}));
     ASSERT_TRUE(LoadRows("OptionDiscriptionTable",
                          {"OptionType='eOption_AttackSpeedRate' OptionDivision='1000' Discription='Speed +{0}%'",
                           "OptionType='eOption_Str_Up' OptionDivision='1' Discription='Str +{0}'",
