@@ -2,6 +2,7 @@
 
 #include "items/inventory/InventoryUI.h"
 #include "tests/support/game/TableText.h"
+#include "ui/frontend/CharacterSelectUI.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -9,6 +10,8 @@ namespace vosk::test {
 void ItemsFixture::SetUp() {
     NetworkFixture::SetUp();
     EnterGame();
+    // Character selection hides itself when it loads the world, which these tests leave out.
+    CharacterSelectUI::Instance->Hide();
     UserCharacterInfo& character = MyCharacterInfo::Instance->_characterInfo;
     character._tableID = 1;
     character._chrLevel = 10;
