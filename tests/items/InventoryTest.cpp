@@ -5,8 +5,8 @@
 #include "tests/items/ItemsFixture.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
-#include "wire/CompanionMessages.h"
 #include "widgets/Label.h"
+#include "wire/CompanionMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {

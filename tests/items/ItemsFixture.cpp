@@ -26,7 +26,8 @@ void ItemsFixture::UseTestItems() {
             "IconID='Sword_1' Grade='2' {}",
             static_cast<int>(id), rest);
     };
-    const std::string sword = "ItemType='kEquipItem' ItemSubType='kWeapon_OneHandSword' IsDelete='true' Warehouse='true' ";
+    const std::string sword =
+        "ItemType='kEquipItem' ItemSubType='kWeapon_OneHandSword' IsDelete='true' Warehouse='true' ";
     ASSERT_TRUE(LoadRows(
         "ItemTable",
         {row(kSword, sword +
@@ -36,10 +37,12 @@ void ItemsFixture::UseTestItems() {
              sword + "Name='Fine Sword' Enchant='2' Option_1='eOption_AttackSpeedRate' Option_1_Value='50' "
                      "Option_2='eOption_Str_Up' Option_2_Value='1' Option_3='eOption_Armor' Option_3_Value='4'"),
          row(kPotion,
-             "Name='Potion' ItemType='kUseItem' ItemSubType='kItem_Potion' IsStack='true' IsDelete='true' Warehouse='true' "
+             "Name='Potion' ItemType='kUseItem' ItemSubType='kItem_Potion' IsStack='true' IsDelete='true' "
+             "Warehouse='true' "
              "UseDelay='5000' Weight='120'"),
-         row(kOre, "Name='Ore' ItemSubType='kItemSubType_Material' IsStack='true' IsDelete='true' Weight='1000' "
-                   "Warehouse='true'"),
+         row(kOre,
+             "Name='Ore' ItemSubType='kItemSubType_Material' IsStack='true' IsDelete='true' Weight='1000' "
+             "Warehouse='true'"),
          row(kRelic, "Name='Relic' ItemSubType='kItemSubType_QuestItem' IsNft='true'"),
          row(kSummonScroll,
              "Name='Scroll' ItemType='kUseItem' ItemSubType='kItemSubType_SummonMagicDoll' IsStack='true' "

@@ -24,8 +24,9 @@ protected:
     /// Potions, swords and ore can be marked, in that order of rows.
     static void UseTestKinds() {
         UseTestItems();
-        ASSERT_TRUE(LoadRows("WarehouseTable", {"ID='11' ItemID='3' IsShow='true'", "ID='12' ItemID='1' IsShow='true'",
-                                                "ID='13' ItemID='4' IsShow='true'", "ID='14' ItemID='2' IsShow='false'"}));
+        ASSERT_TRUE(
+            LoadRows("WarehouseTable", {"ID='11' ItemID='3' IsShow='true'", "ID='12' ItemID='1' IsShow='true'",
+                                        "ID='13' ItemID='4' IsShow='true'", "ID='14' ItemID='2' IsShow='false'"}));
     }
 
     void Open(const std::vector<ItemInfo>& stored, const std::vector<int32_t>& marks = {}) {
@@ -44,8 +45,8 @@ protected:
     }
     static std::string LineCount(int index) { return Ui::Text(fmt::format("Line[{}]/Label_Count", index)); }
     static std::string LoadAfter(int64_t weight) {
-        const auto percent = static_cast<int>(std::floor(static_cast<float>(weight) /
-                                                         static_cast<float>(MyCharacterInfo::Instance->GetMaxWeight()) * 100));
+        const auto percent = static_cast<int>(std::floor(
+            static_cast<float>(weight) / static_cast<float>(MyCharacterInfo::Instance->GetMaxWeight()) * 100));
         return GetText("Party_Information_RemainHPRating", percent);
     }
 };

@@ -243,7 +243,8 @@ void ItemInven::Recv_S2C_Use_TransformScroll(uint8_t result, int64_t useItemUID,
     }
     SetItemCount(useItemUID, scrollCount);
     // Above grade 3 a card changes the look, which the player has chosen not to see.
-    const TransformTableData* card = CharacterTransformUI::Instance ? CharacterTransformUI::Instance->SelectedCard() : nullptr;
+    const TransformTableData* card =
+        CharacterTransformUI::Instance ? CharacterTransformUI::Instance->SelectedCard() : nullptr;
     if (card && MyCharacterInfo::Instance->_characterInfo._isTransformShowOriginal && card->Grade > 3) {
         Toast("NoticeMessage_Transform_HideAppearance");
     }
