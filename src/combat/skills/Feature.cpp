@@ -1,8 +1,18 @@
+#include "combat/skills/PopupSkillRankUpFailedReturnWindowUI.h"
+#include "combat/skills/SkillDetailInfoUI.h"
+#include "combat/skills/SkillInven.h"
+#include "combat/skills/SkillListSlotUI.h"
+#include "combat/skills/SkillRankUpBasicUI.h"
+#include "combat/skills/SkillRankUpOptionSlotUI.h"
 #include "combat/skills/SkillRankUpUI.h"
+#include "combat/skills/SkillUI.h"
 #include "engine/scene/Registry.h"
 
 namespace vosk {
 
-VOSK_FEATURE(combat_skills) { registry.Add<SkillRankUpUI>(); }
+VOSK_FEATURE(combat_skills) {
+    registry.Add<SkillInven, SkillUI, SkillListSlotUI, SkillDetailInfoUI, SkillRankUpUI, SkillRankUpBasicUI,
+                 SkillRankUpOptionSlotUI, PopupSkillRankUpFailedReturnWindowUI, SkillFailedReturnSlotUI>();
+}
 
 }  // namespace vosk

@@ -23,6 +23,9 @@ public:
     void Show(std::shared_ptr<ClientSkillInfo> skill);
     void Hide() override;
 
+    /// The titles and the values of the skill's lines, one a line.
+    static std::pair<std::string, std::string> OptionLines(const ClientSkillInfo& skill);
+
 private:
     void UpdateInfo();
     void UpdateOptionLabel();

@@ -7,12 +7,13 @@ namespace vosk {
 
 struct SkillTableData;
 
-/// The character's skills as one row for each group.
+/// The character's skills as one row for each group, with the hidden placeholder steps left out.
 class SkillGroupRows : public RowList<SkillListSlotUI> {
 public:
-    /// New skills come first, then learned ones, then by grade, then by `lastKey`. The events are methods of the slot.
-    void Rebuild(int32_t SkillTableData::*lastKey, ScrollView& scrollView, std::string_view onToggle,
-                 std::string_view onClick);
+    /// Sorts the inventory's list: new skills first, then learned ones, then by grade, then by `lastKey`. Then makes
+    /// the rows again, whose slots call those handlers.
+    void Rebuild(int32_t SkillTableData::*lastKey, ScrollView* scrollView, SkillListSlotUI::SlotHandler onToggle,
+                 SkillListSlotUI::SlotHandler onClick);
     SkillListSlotUI* FindGroup(int32_t groupID) const;
 };
 

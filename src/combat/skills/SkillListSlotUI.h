@@ -6,25 +6,32 @@ namespace vosk {
 
 class ClientSkillInfo;
 class ItemSlotUI;
-class Label;
 class ScrollView;
+class Sprite;
 
-/// One skill group: a slot for each of its steps. A position that the row lacks is ignored.
+/// One skill group: a slot for each of its steps, at position `Step` - 1. A position that the row lacks is ignored.
 class SkillListSlotUI : public Component {
     VOSK_COMPONENT(SkillListSlotUI, Component)
 
 public:
+    using SlotHandler = void (ItemSlotUI::*)();
+
     void SetSlotList(const std::shared_ptr<ClientSkillInfo>& skill, ScrollView* scrollView, int position,
                      int32_t groupID);
-    /// The names are methods of the slot.
-    void SetEventDelegate(std::string_view onToggle, std::string_view onClick, int position);
-    /// Hides the positions that hold no skill.
-    void HideEmptySteps();
-    /// Shows the steps of one grade, or all for 0, and the row itself when any is left.
+    void SetEventDelegate(SlotHandler onToggle, SlotHandler onClick, int position);
+    /// Empties a step and hides it.
+    void HideStep(int position);
+    /// For a group of one step: hides every position but the first.
+    void IsCantRankUpSkillList();
+    bool CheckItemToggleValue() const;
+    /// Shows or hides one position that holds a skill, or with `isAll` every one, and the row with them.
+    void CtrlActiveByFilter(bool isShown, bool isAll, int position);
+    /// Shows the steps of that grade, or all for 0; the row stays only when any step is left.
     void FilterByGrade(int grade);
+    /// Switches off every shown slot, and lets each tell its handler.
     void ClearSelection();
 
-    /// Null when the position is empty.
+    /// Null when the position is empty or missing.
     const ClientSkillInfo* SkillAt(int position) const;
     /// The shown slot that is selected, or null.
     ItemSlotUI* SelectedSlot() const;
@@ -34,9 +41,10 @@ public:
 
 private:
     ItemSlotUI* SlotAt(int position) const;
+    void CtrlActiveLine(bool isShown);
 
     std::vector<Ref<ItemSlotUI>> SkillItem;
-    Ref<Label> Label_GroupName;
+    Ref<Sprite> Sprite_Line;
 };
 
 }  // namespace vosk

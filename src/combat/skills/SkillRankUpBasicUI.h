@@ -8,6 +8,7 @@ namespace vosk {
 class Animation;
 class Button;
 class ClientItemInfo;
+class Label;
 class SkillRankUpOptionSlotUI;
 class TableLayout;
 class Toggle;
@@ -18,9 +19,12 @@ class SkillRankUpBasicUI : public WindowUI {
     VOSK_COMPONENT(SkillRankUpBasicUI, WindowUI)
 
 public:
+    static constexpr size_t kMaterialSlots = 3;
+
     static inline Ref<SkillRankUpBasicUI> Instance;
 
     void OnCreate() override;
+    void OnStart() override;
     void Show() override;
     void Hide() override;
 
@@ -36,24 +40,30 @@ public:
     static int32_t InvenCountCheck(int32_t itemTID);
 
 private:
+    /// Empties the target and the materials.
+    void ClearTarget();
     /// Null without a target, or when it has no promotion.
     const SkillPromotionTableData* Promotion() const;
-    void ClearTarget();
-    void ShowMaterial(size_t index, size_t position);
-    void UpdateMaterialCounts();
+    /// Shows the held and needed count of a material slot; false when the bag holds too few.
+    bool ShowMaterialCount(ItemSlotUI& slot, int32_t needed);
+    void EnableStart(bool isReady);
+    void AddComparison(std::string_view name, std::string_view current, std::string_view next);
     void OnClick_SkillRankUp() { StartRoutine(PlayAndSend()); }
     void OnClick_FailedReturnWindow();
+    void OnChangeSubTab() {}
+    void OpenSkillBookTab() {}
+    void CloseSkillBookTab() {}
     Routine PlayAndSend();
     void Send_C2S_Skill_Enchant();
     void Recv_S2C_Skill_Enchant(uint8_t result, int32_t prevSkillTID, int32_t nextSkillTID);
-    void ShowSuccess(int32_t prevSkillTID, int32_t nextSkillTID);
-    void ShowFailure(int32_t prevSkillTID);
+    void RecountMaterials();
 
     std::vector<Ref<Toggle>> Toggle_Tab;
     Ref<ItemSlotUI> Obj_RankUpTargetSlot;
     std::vector<Ref<ItemSlotUI>> Obj_MaterialSlot;
-    Ref<Button> Button_RankupStart;
-    Ref<SceneObject> Obj_StartFx, Button_FailedReturnWindow, Label_RankUpTips;
+    Ref<Button> Button_RankupStart, Button_FailedReturnWindow;
+    Ref<SceneObject> Obj_StartFx, Obj_SuccessFx, Obj_FailedFx;
+    std::vector<Ref<Label>> Label_RankUpTips;
     Ref<Label> SL_Btn_Percell_Cost;
     Ref<Animation> _animation;
     Ref<TableLayout> Table_SkillSlot, Table_OptionSlot;
@@ -63,8 +73,6 @@ private:
 
     SkillGroupRows _SkillSlotList;
     RowList<SkillRankUpOptionSlotUI> _OptionSlotList;
-    /// For each material, the place of the chosen item in its list of substitutes.
-    std::array<uint8_t, 3> _materialIdxs{};
 };
 
 }  // namespace vosk

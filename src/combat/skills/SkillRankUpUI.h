@@ -26,6 +26,7 @@ private:
     enum class SkillRankUpMode { kNone = -1, kBasic, kSpecial };
 
     void OnChangeTab();
+    void OnClick_Close() { Hide(); }
 
     /// The special mode has no behaviour of its own.
     Ref<SceneObject> skillrankupspecialui;

@@ -1,57 +1,121 @@
 #include "combat/skills/SkillUI.h"
 
-#include "combat/skills/SkillDetailInfoUI.h"
-#include "combat/skills/SkillRankUpBasicUI.h"
+#include "combat/quickslots/QuickSlotUI.h"
+#include "combat/settings/NearByTargetSettingUI.h"
+#include "combat/skills/ClientSkillInfo.h"
+#include "combat/skills/SkillInven.h"
 #include "combat/skills/SkillRankUpUI.h"
+#include "items/inventory/InventoryUI.h"
+#include "items/slot/ItemSlotUI.h"
+#include "ui/hud/MainUI.h"
+#include "widgets/ScrollView.h"
+#include "widgets/TableLayout.h"
+#include "widgets/Toggle.h"
 
 namespace vosk {
+namespace {
 
-void SkillUI::Declare(ClassInfo&) {}
+int FirstOn(const std::vector<Ref<Toggle>>& toggles) {
+    const auto on = std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle->Value(); });
+    return on != toggles.end() ? static_cast<int>(on - toggles.begin()) : -1;
+}
 
-void SkillUI::OnCreate() { SetActive(false); }
+void SwitchOnFirst(const std::vector<Ref<Toggle>>& toggles) {
+    // A silent reset makes switching it on a change even when it was on, so that the filter runs.
+    toggles.front()->ResetSilently();
+    toggles.front()->SetValue(true);
+}
 
-void SkillUI::Show() { VOSK_UNBUILT(); }
+}  // namespace
 
-void SkillUI::Hide() { SetActive(false); }
+void SkillUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Toggle_Tabs, Toggle_Side_Tabs, Res_SkillSlotList, _listTable, _itemInvenScrollView);
+    VOSK_METHODS(OnClick_SkillPromotion, OnClick_CloseButton, Click_Btn_SkillGuide, OnChangeTab);
+}
+
+void SkillUI::OnCreate() {
+    _AdvancedSlotList.Bind(Res_SkillSlotList, _listTable->Object());
+    SetActive(false);
+}
+
+void SkillUI::OnFixedUpdate() {
+    if (!_isReposition) return;
+    _isReposition = false;
+    _listTable->Reposition();
+    _itemInvenScrollView->SpringTo(_itemInvenScrollView->Offset());
+}
+
+void SkillUI::Show() {
+    if (InventoryUI::Instance && InventoryUI::Instance->IsActive()) InventoryUI::Instance->Hide();
+    WindowUI::Show();
+    _mainTab = _sideTab = -1;
+    SwitchOnFirst(Toggle_Tabs);
+    SwitchOnFirst(Toggle_Side_Tabs);
+    RebuildRows();
+    if (QuickSlotUI::Instance) QuickSlotUI::Instance->SelectItemClear();
+    if (NearByTargetSettingUI::Instance) NearByTargetSettingUI::Instance->OnClick_Close();
+}
+
+void SkillUI::Hide() {
+    WindowUI::Hide();
+    if (QuickSlotUI::Instance) QuickSlotUI::Instance->SelectItemClear();
+    if (MainUI::Instance) MainUI::Instance->HideRedDot(MenuRedDotType::kSkill);
+    SkillInven::Instance->AllClearNew();
+}
+
+void SkillUI::RebuildRows() {
+    _AdvancedSlotList.Rebuild(&SkillTableData::GroupID, _itemInvenScrollView,
+                              &ItemSlotUI::OnChangeToggle_InSkillInventory, &ItemSlotUI::OnClick_InSkillInventory);
+    _isReposition = true;
+}
+
+void SkillUI::OnChangeTab() {
+    const int mainTab = FirstOn(Toggle_Tabs), grade = FirstOn(Toggle_Side_Tabs);
+    if (mainTab == _mainTab && grade == _sideTab) return;
+    _mainTab = mainTab;
+    _sideTab = grade;
+
+    for (const Ref<SkillListSlotUI>& row : _AdvancedSlotList) {
+        const ClientSkillInfo* first = row->SkillAt(0);
+        if (!first) continue;
+        const bool isCommon = first->_tableData->SkillClassType == kSkillClassType_None;
+        bool isShown = true;
+        if (mainTab == kCommonSkills) {
+            isShown = isCommon;
+        } else if (mainTab == kClassSkills) {
+            isShown = !isCommon;
+        } else if (mainTab != kAllSkills) {
+            continue;
+        }
+        if (!isShown) {
+            row->CtrlActiveByFilter(false, true, 0);
+        } else {
+            row->FilterByGrade(std::max(grade, 0));
+        }
+    }
+    for (const Ref<SkillListSlotUI>& row : _AdvancedSlotList) {
+        if (row->CheckItemToggleValue()) row->ClearSelection();
+    }
+    _isReposition = true;
+}
+
+void SkillUI::OnClick_SkillPromotion() {
+    if (SkillRankUpUI::Instance) SkillRankUpUI::Instance->Show();
+    Hide();
+}
 
 ItemSlotUI* SkillUI::CurrentSelectItem() const {
-    VOSK_UNBUILT();
+    for (const Ref<SkillListSlotUI>& row : _AdvancedSlotList) {
+        if (ItemSlotUI* slot = row->SelectedSlot()) return slot;
+    }
     return nullptr;
 }
 
 ItemSlotUI* SkillUI::GetSlotTID(int32_t skillTID) const {
-    VOSK_UNBUILT();
-    return nullptr;
+    const SkillTableData* data = SkillTable::GetProperty(skillTID);
+    if (!data) return nullptr;
+    const SkillListSlotUI* row = _AdvancedSlotList.FindGroup(data->GroupID);
+    return row ? row->FindSlot(skillTID) : nullptr;
 }
-
-void SkillDetailInfoUI::Declare(ClassInfo&) {}
-
-void SkillDetailInfoUI::Show(std::shared_ptr<ClientSkillInfo> skill) { VOSK_UNBUILT(); }
-
-void SkillDetailInfoUI::Hide() { SetActive(false); }
-
-void SkillRankUpUI::Declare(ClassInfo&) {}
-
-void SkillRankUpUI::Show() { VOSK_UNBUILT(); }
-
-void SkillRankUpUI::Hide() { SetActive(false); }
-
-void SkillRankUpBasicUI::Declare(ClassInfo&) {}
-
-void SkillRankUpBasicUI::OnCreate() { SetActive(false); }
-
-void SkillRankUpBasicUI::Show() { VOSK_UNBUILT(); }
-
-void SkillRankUpBasicUI::Hide() { SetActive(false); }
-
-void SkillRankUpBasicUI::SettingRankUpSkillAndMaterialSlot(const std::shared_ptr<ClientSkillInfo>& skill) {
-    VOSK_UNBUILT();
-}
-
-void SkillRankUpBasicUI::SettingOptionDiffSlot(const std::shared_ptr<ClientSkillInfo>& skill) { VOSK_UNBUILT(); }
-
-void SkillRankUpBasicUI::ReplaceProgress(const ItemSlotUI& materialSlot) { VOSK_UNBUILT(); }
-
-void SkillRankUpBasicUI::ReplaceMaterial(const ClientItemInfo& item, int position) { VOSK_UNBUILT(); }
 
 }  // namespace vosk

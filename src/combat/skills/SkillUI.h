@@ -8,7 +8,7 @@ namespace vosk {
 class TableLayout;
 class Toggle;
 
-/// The skill window.
+/// The skill window: a row for each group of the class's skills, filtered by kind and by grade.
 class SkillUI : public WindowUI {
     VOSK_COMPONENT(SkillUI, WindowUI)
 
@@ -16,6 +16,7 @@ public:
     static inline Ref<SkillUI> Instance;
 
     void OnCreate() override;
+    void OnFixedUpdate() override;
     void Show() override;
     void Hide() override;
     void ShowToggle() { IsActive() ? Hide() : Show(); }
@@ -28,8 +29,12 @@ public:
     ItemSlotUI* GetSlotTID(int32_t skillTID) const;
 
 private:
+    enum MainTab { kAllSkills, kCommonSkills, kClassSkills };
+
+    void RebuildRows();
     void OnClick_SkillPromotion();
     void OnClick_CloseButton() { Hide(); }
+    void Click_Btn_SkillGuide() {}
     void OnChangeTab();
 
     std::vector<Ref<Toggle>> Toggle_Tabs, Toggle_Side_Tabs;
@@ -39,6 +44,7 @@ private:
 
     SkillGroupRows _AdvancedSlotList;
     int _mainTab = -1, _sideTab = -1;
+    bool _isReposition = false;
 };
 
 }  // namespace vosk

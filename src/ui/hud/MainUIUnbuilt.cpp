@@ -58,4 +58,6 @@ int32_t MainUI::GetBuffOptionValue(OptionTypeEnum type) const {
     return 0;
 }
 
+void MainUI::PlaySoundBtnLabelComponent(const SceneObject& button) { VOSK_UNBUILT(); }
+
 }  // namespace vosk
