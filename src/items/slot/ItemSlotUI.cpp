@@ -33,7 +33,17 @@ void ItemSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Sprite_Slot, Sprite_Icon, Sprite_IsLock, Sprite_IsLearn, Sprite_CoolTime, Sprite_RedDot, Sprite_Replace,
                 Sprite_MouseDown);
     VOSK_FIELDS(Label_Enchant, Label_Count, Label_Equipped, Label_SlotAction, Label_On, Label_CoolTime);
-    VOSK_METHODS(OnChangeToggle, OnSlotClick, OnClick_InSkillRankUpReplace, OnClickWorldMapDropItem);
+    // Every context handler, so that a list's layout can name the ones its slots use.
+    VOSK_METHODS(OnChangeToggle, OnSlotClick, OnChangeToggle_InInventory, OnClick_InInventory,
+                 OnChangeToggle_GemStoneInven, OnChangeToggle_InSkillInventory, OnClick_InSkillInventory,
+                 OnChangeToggle_InSkillRankUp, OnClick_InSkillRankUp, OnClick_InSkillRankUpReplace);
+    VOSK_METHODS(OnChangeToggle_WarehouseInvenItem, OnClick_WarehouseInvenItem, OnChangeToggle_WarehouseItem,
+                 OnClick_WarehouseItem, OnChangeToggle_SellShopInvenItem, OnClick_SellShopInvenItem,
+                 OnChangeToggle_ItemExchangeSellInvenItem, OnClick_ItemExchangeSellInvenItem,
+                 OnChangeToggle_NFTWalletInvenItem);
+    VOSK_METHODS(OnClick_ItemEnchantList, OnClick_ItemEnchantMultipleEquipSlot, OnClick_DissolveInvenSlot,
+                 OnClick_DissolveListSlot, OnClick_GemStoneEnchantList, OnClick_GemStoneReproductionList,
+                 OnClick_GemStoneRankUpList, OnClickWorldMapDropItem);
 }
 
 void ItemSlotUI::OnUpdate() {

@@ -1,0 +1,81 @@
+#include "items/data/ClientItemInfo.h"
+#include "items/slot/ItemSlotUI.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/TableText.h"
+#include "widgets/Label.h"
+
+namespace vosk::test {
+namespace {
+
+class ItemSlotTest : public InterfaceTest {
+protected:
+    static constexpr int32_t kHerb = 1, kBlessedRing = 2, kCursedRing = 3;
+
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        const std::string common = "UseableCharacter='0' IconAtlasNum='1' IconID='Sword_1' Grade='3' ";
+        ASSERT_TRUE(
+            LoadRows("ItemTable", {common + "ID='1' Name='Herb' IsStack='true'",
+                                   common + "ID='2' Name='Ring' ItemType='kEquipItem' BlessType='kBlessType_Bless'",
+                                   common + "ID='3' Name='Ring' ItemType='kEquipItem' BlessType='kBlessType_Curse'"}));
+    }
+
+    bool Shows(std::string_view part) const {
+        const SceneObject* found = _slot->Object().Find(part);
+        return found && found->IsActiveInHierarchy();
+    }
+    std::string Count() const { return Shows("Label_Count") ? _slot->Label_Count->Text() : ""; }
+
+    ItemSlotUI* _slot = nullptr;
+};
+
+TEST_F(ItemSlotTest, TheCountAndTheNewMarkFollowTheList) {
+    _slot = &Load<ItemSlotUI>();
+    const struct {
+        ItemSlotUI::ItemSlotUIType context;
+        int64_t count;
+        std::string shown;
+        bool hasRedDot;
+    } cases[] = {
+        {ItemSlotUI::kItemInven, 1, "", true},         {ItemSlotUI::kItemInven, 2, "2", true},
+        {ItemSlotUI::kDefault, 12345, "12,345", true}, {ItemSlotUI::kSkillRankupMaterial, 1, "1", true},
+        {ItemSlotUI::kSleepMode, 5, "", false},        {ItemSlotUI::kItemEnchant, 5, "5", false},
+        {ItemSlotUI::kQuickPotion, 5, "5", false},
+    };
+    for (const auto& [context, count, shown, hasRedDot] : cases) {
+        const ItemPtr herbs = ClientItemInfo::ForDisplay(kHerb, count);
+        herbs->SetNew();
+        _slot->SetItemSlotUIType(context);
+        _slot->SetSlotInfo(herbs);
+        game.RunFrames();
+        EXPECT_EQ(Count(), shown) << context << " " << count;
+        EXPECT_EQ(Shows("Sprite_RedDot"), hasRedDot) << context;
+
+        const ChangeStamp drawn = herbs->LastUpdateTime;
+        _slot->ClearRedDot();
+        EXPECT_FALSE(herbs->IsNew());
+        EXPECT_EQ(herbs->LastUpdateTime, drawn) << "clearing the mark redraws nothing";
+    }
+}
+
+TEST_F(ItemSlotTest, AnEmptiedStackLeavesAnOrdinarySlotBlankAndTheBlessingIsShown) {
+    _slot = &Load<ItemSlotUI>();
+    _slot->SetItemSlotUIType(ItemSlotUI::kDefault);
+    const ItemPtr ring = ClientItemInfo::ForDisplay(kBlessedRing);
+    _slot->SetSlotInfo(ring);
+    game.RunFrames();
+    EXPECT_TRUE(Shows("Obj_BlessEffect"));
+    _slot->SetSlotInfo(ClientItemInfo::ForDisplay(kCursedRing));
+    game.RunFrames();
+    EXPECT_FALSE(Shows("Obj_BlessEffect"));
+
+    const ItemPtr herbs = ClientItemInfo::ForDisplay(kHerb, 3);
+    _slot->SetSlotInfo(herbs);
+    herbs->SetCount(0);
+    game.RunFrames();
+    EXPECT_TRUE(_slot->IsEmpty());
+    EXPECT_FALSE(Shows("Sprite_Icon"));
+}
+
+}  // namespace
+}  // namespace vosk::test
