@@ -67,6 +67,12 @@ void SleepModeInventoryUI::AddItemList(const DropItemInfo& drop) {
     _slotList.Add().SetSlotInfo(*data);
 }
 
+int SleepModeInventoryUI::PickUpCount() const {
+    int count = 0;
+    for (const SleepModeSlotUI* slot : _slotList) count += slot->Count();
+    return count;
+}
+
 bool SleepModeInventoryUI::Lists(int32_t itemTID) const {
     return _slotList.Find(
         [&](const SleepModeSlotUI& slot) { return slot.ItemData() && slot.ItemData()->ID == itemTID; });

@@ -20,6 +20,7 @@ public:
     /// Counts pick-ups, whatever quantity each held.
     void AddItemCount();
     const ItemTableData* ItemData() const { return _itemData; }
+    int Count() const { return currentCount; }
 
 private:
     void OnChangeToggle_SleepModeSlot();
@@ -52,6 +53,8 @@ public:
     /// Kinds of item listed.
     size_t ItemCount() const { return _slotList.size(); }
     bool Lists(int32_t itemTID) const;
+    /// Pick-ups that the list shows.
+    int PickUpCount() const;
 
 private:
     RowList<SleepModeSlotUI> _slotList;

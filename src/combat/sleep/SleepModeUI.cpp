@@ -15,6 +15,7 @@
 #include "ui/settings/GameSettingUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
 #include "ui/shared/Messages.h"
+#include "upgrades/enchant/ItemEnchantUI.h"
 #include "widgets/Label.h"
 #include "world/player/LevelTable.h"
 #include "world/player/MyCharacterInfo.h"
@@ -46,6 +47,7 @@ void SleepModeUI::Show() {
     Mute();
     BeginFullScreen();
     QuickSlotUI::Instance->SetHpPotionPanelDepth(kPotionPanelWhileAsleep);
+    if (ItemEnchantUI::Instance) ItemEnchantUI::Instance->SetParticleSystem(false);
     DimRendering();
     OnUpdate();
 }
@@ -59,6 +61,7 @@ void SleepModeUI::Hide() {
     SleepModeInventoryUI::Instance->ClearItemSlot();
     SoundManager::Instance->SetGeneralOnOff(GameSoundNotiUI::Instance->GetGeneralOn());
     EndFullScreen();
+    if (ItemEnchantUI::Instance) ItemEnchantUI::Instance->SetParticleSystem(true);
 }
 
 void SleepModeUI::Mute() {

@@ -1,5 +1,6 @@
 #include "foundation/app/PlatformHelper.h"
 
+#include "combat/sleep/SleepTimer.h"
 #include "engine/text/Utf.h"
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/sdk/PushSettings.h"
@@ -59,7 +60,11 @@ void PlatformHelper::Send_PushUpdate() {
     Network::Send(PacketHelper::C2S_RegisterPushKey_Send, kSystem, _pushKey, agreed.day, agreed.night);
 }
 
-void PlatformHelper::LogOut() { MainUI::Instance->ShowCharacterSelect(); }
+void PlatformHelper::LogOut() {
+    // Idle time is counted again from the next login.
+    if (SleepTimer::Instance) SleepTimer::Instance->_isLogIn = false;
+    MainUI::Instance->ShowCharacterSelect();
+}
 
 void PlatformHelper::RestartAppForAOS() { Application::Restart(); }
 

@@ -15,6 +15,7 @@ public:
     void SetEuipItemSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void OnClick_ItemEnchantList(ItemSlotUI& slot) { VOSK_UNBUILT(); }
     void OnBtnEquipItemSlotClick_Multiple(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+    void SetParticleSystem(bool on) { VOSK_UNBUILT(); }
     bool _isShowResult = false;
 };
 
