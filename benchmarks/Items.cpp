@@ -1,9 +1,11 @@
 #include "benchmarks/Ratio.h"
+#include "engine/scene/Layouts.h"
 #include "items/detail/ItemCompareUI.h"
 #include "items/detail/ItemDetailInfoUI.h"
 #include "items/inventory/InventoryUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/warehouse/WarehouseUI.h"
+#include "network/Network.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shell/TopInfoUI.h"
 
@@ -14,6 +16,10 @@ namespace {
 struct FullBag : test::InterfaceTest {
     FullBag() {
         SetUp();
+        // The warehouse asks for its marks as it opens; with no server the request just waits.
+        Layouts::LoadText("<Canvas><Network/></Canvas>");
+        game.RunFrames();
+        Network::Instance->StopAllRoutines();
         const auto& rows = ItemTable::TableList();
         for (int uid = 0; uid < ItemInven::kMaxInvenSize; ++uid) {
             ItemInven::Instance->AddItemInfo(
