@@ -154,9 +154,23 @@ TEST_F(InventoryTest, EveryRefusalOfTheServerHasItsOwnText) {
         gameServer.Push(S2C_Item_Delete_Send, result, 1, 1);
         expectNewText();
     }
+    for (uint8_t result = 1; result <= 3; ++result) {
+        gameServer.Push(S2C_Summon_MagicDoll_Send, result, 5, 1, 1);
+        expectNewText();
+    }
+    for (const uint8_t result : {1, 2, 3, 5, 6}) {
+        gameServer.Push(S2C_Use_TransformScroll_Send, result, 1, 1);
+        expectNewText();
+    }
+    for (int16_t result = 1; result <= 3; ++result) {
+        gameServer.Push(S2C_ItemInven_Expand_Send, result, 50);
+        expectNewText();
+    }
 
     gameServer.Push(S2C_Item_Equip_Send, 6, 1, 0, -1);
     gameServer.Push(S2C_Item_Equip_Send, 7, 99, 0, -1);
+    gameServer.Push(S2C_Summon_MagicDoll_Send, 4, 5, 1, 1);
+    gameServer.Push(S2C_Use_TransformScroll_Send, 4, 1, 1);
     gameServer.Push(S2C_Item_Lock_Send, 0, 99, true);
     gameServer.Push(S2C_Item_Count_Send, 99, 0);
     EXPECT_EQ(TakeToasts(), "");

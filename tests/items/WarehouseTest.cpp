@@ -112,6 +112,32 @@ TEST_F(WarehouseTest, DepositingIsFreeAndWithdrawingCostsAFeeForEachLine) {
     EXPECT_FALSE(ui.IsShown("Line[1]/Sprite_ItemIcon"));
 }
 
+TEST_F(WarehouseTest, EachRefusalOfTheServerSaysWhy) {
+    UseTestKinds();
+    Receive({});
+    Open({});
+    const std::pair<int16_t, const char*> deposits[] = {{1, "kWarehouse_ItemIn_Result_WarehouseFull"},
+                                                        {2, "InvalidAccess"}};
+    for (const auto& [result, key] : deposits) {
+        gameServer.Push(S2C_Warehouse_ItemIn_Send, result, {});
+        EXPECT_EQ(TakeToasts(), GetText(key)) << result;
+    }
+    const std::pair<int16_t, const char*> withdrawals[] = {
+        {1, "kWarehouse_ItemOut_Result_InventoryFull"}, {2, "kWarehouse_ItemOut_Result_NotEnoughGold"}, {3, ""}};
+    for (const auto& [result, key] : withdrawals) {
+        gameServer.Push(S2C_Warehouse_ItemOut_Send, result);
+        EXPECT_EQ(TakeToasts(), *key ? GetText(key) : "") << result;
+    }
+    const std::pair<int16_t, const char*> expansions[] = {
+        {1, "kWarehouse_Expand_Result_IsMax"}, {2, "NotEnoughRuby"}, {3, "InvalidAccess"}, {4, ""}};
+    for (const auto& [result, key] : expansions) {
+        gameServer.Push(S2C_Warehouse_Expand_Send, result, 40, 0);
+        EXPECT_EQ(TakeToasts(), *key ? GetText(key) : "") << result;
+    }
+    EXPECT_EQ(ui.Text("Obj_WarehouseInven/Label_InvenCount"), "0/20") << "only a success shows the new size";
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_ItemInven"), 0);
+}
+
 TEST_F(WarehouseTest, MoreRoomIsOfferedAgainAfterEachPurchase) {
     UseTestKinds();
     Receive({});
