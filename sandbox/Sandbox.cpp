@@ -18,6 +18,7 @@ Sandbox::Sandbox(const SandboxOptions& options)
     AddSkillRoutes(_routes);
     AddQuestRoutes(_routes);
     AddPartyRoutes(_routes);
+    AddSiegeRoutes(_routes);
     AddEmptyStateRoutes(_routes);
     AddCrowd(_world, options.crowd);
 }

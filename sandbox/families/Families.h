@@ -12,6 +12,7 @@ void AddItemRoutes(Routes& routes);
 void AddSkillRoutes(Routes& routes);
 void AddQuestRoutes(Routes& routes);
 void AddPartyRoutes(Routes& routes);
+void AddSiegeRoutes(Routes& routes);
 void AddEmptyStateRoutes(Routes& routes);
 
 }  // namespace vosk::sandbox

@@ -49,6 +49,8 @@ void MainUI::OpenQuestProgressSetting() { VOSK_UNBUILT(); }
 
 void MainUI::WorldBossOptimization(bool isEnter) { VOSK_UNBUILT(); }
 
+void MainUI::SiegeDayCoroutineGrp() { VOSK_UNBUILT(); }
+
 void MainUI::ActiveGuildRaidNumber(bool isActive) { VOSK_UNBUILT(); }
 
 void MainUI::OnClickDungeonESC() { VOSK_UNBUILT(); }

@@ -20,7 +20,6 @@ namespace {
 
 /// The map on which every guild's emblem shows.
 constexpr std::string_view kGuildWarScene = "Map_91000";
-constexpr uint8_t kGuildMaster = 3;
 /// How far beyond the screen's edge a plate is still shown, in screens.
 constexpr float kScreenMargin = 0.1f;
 

@@ -1,0 +1,105 @@
+#include "guild/core/GuildUI.h"
+
+#include <fmt/format.h>
+
+#include "foundation/tables/GlobalTable.h"
+#include "foundation/util/ColorString.h"
+#include "guild/core/GuildMemberList.h"
+#include "network/Network.h"
+#include "network/PacketManager.h"
+#include "ui/hud/MainUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Sprite.h"
+#include "wire/GuildMessages.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk {
+
+void GuildUI::Declare(ClassInfo&) {}
+
+void GuildUI::OnCreate() {
+    SetActive(false);
+    VOSK_HANDLE(S2C_Guild_Info);
+    VOSK_HANDLE(S2C_Guild_JoinNotify);
+    VOSK_HANDLE(S2C_Guild_BanNotify);
+    VOSK_HANDLE(S2C_Guild_DestroyNotify);
+    VOSK_HANDLE(S2C_Guild_MemberList);
+    VOSK_HANDLE(S2C_Change_GuildName_Notify);
+    _guildMemberList = GuildMemberList::Instance;
+}
+
+bool GuildUI::IsInGuild() { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }
+
+bool GuildUI::HasJoinLevel() {
+    return MyCharacterInfo::Instance->_characterInfo._chrLevel >= GlobalTable::Note("Guild_Join_Level");
+}
+
+void GuildUI::Send_C2S_Guild_Info() {
+    if (PacketManager::Instance->IsWaitPacketType(PacketType::protocol_C2S_Guild_Info_Send)) return;
+    Network::Request(PacketHelper::C2S_Guild_Info_Send);
+}
+
+void GuildUI::Send_C2S_Guild_MemberList() { Network::Request(PacketHelper::C2S_Guild_MemberList_Send); }
+
+void GuildUI::InfoInit() {
+    _guildInfo = {};
+    _isAttendance = _getAttendanceReward = _getWeeklyReward = _FirstInitialize = false;
+    _memberWeeklyPoint = _memberPrevWeeklyPoint = 0;
+}
+
+const GuildData* GuildUI::GuildTableData() const { return _guildData ? _guildData : GuildTable::GetProperty(1); }
+
+void GuildUI::ShowRedDot(GuildTableTabRedDotType dot) {
+    if (dot < 0 || dot >= kGuildTabCount) return;
+    _tabRedDots[dot] = true;
+    CheckRedDotbySideTab();
+}
+
+void GuildUI::HideRedDot(GuildTableTabRedDotType dot) {
+    if (dot < 0 || dot >= kGuildTabCount) return;
+    _tabRedDots[dot] = false;
+    CheckRedDotbySideTab();
+}
+
+// The ranking tab shows with and without a guild, so its dot counts in both.
+void GuildUI::CheckRedDotbySideTab() {
+    MainUI* hud = MainUI::Instance;
+    if (!hud) return;
+    const bool isMember = IsInGuild();
+    const int first = isMember ? kGuildRanking : kGuildRequestPresent;
+    const int last = isMember ? kGuildManagement : kGuildRanking;
+    bool isLit = false;
+    for (int dot = first; dot <= last; ++dot) isLit = isLit || _tabRedDots[dot];
+    hud->SetRedDot(MenuRedDotType::kGuild, isLit && hud->ExtendBtnEnableCheck(MenuRedDotType::kGuild));
+}
+
+std::string GuildUI::GetGuildPolicy(uint8_t policy) {
+    return GetText(policy != 0 ? "Btn_Guild_StrictPlay" : "Btn_Guild_FreePlay");
+}
+
+int32_t GuildUI::GetGuildEmblemToInt(int32_t bg, int32_t color, int32_t mark) {
+    return bg * 10000 + color * 100 + mark;
+}
+
+void GuildUI::SetGuildEmblem(int32_t id, Sprite& spBg, Sprite& spMark) {
+    const int32_t background = id / 10000 + 1, mark = id % 100 + 1, color = (id / 100) % 100;
+    spBg.SetSpriteName(fmt::format("Img_GuildMark_Bg{:02}", background));
+    const auto& colors = ColorString::GuildMarkColor;
+    spBg.SetColor(color >= 0 && color < std::ssize(colors) ? colors[color] : colors[0]);
+    spMark.SetSpriteName(fmt::format("Img_GuildMark_Mark{:02}", mark));
+}
+
+std::string_view GuildUI::GetGuildMemberTypeIcon(int32_t type) {
+    switch (type) {
+        case kGuildProbationMember:
+            return "Img_Guild_New";
+        case kGuildSubMaster:
+            return "Img_Guild_Senior";
+        case kGuildMaster:
+            return "Img_Guild_Master";
+        default:
+            return "Img_Guild_Crew";
+    }
+}
+
+}  // namespace vosk

@@ -1,0 +1,102 @@
+// What the server tells of the player's guild.
+
+#include "guild/core/GuildUI.h"
+#include "platform/Settings.h"
+#include "ui/shared/Messages.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk {
+namespace {
+
+std::string UidKey() { return fmt::format("Guild_uid{}", MyCharacterInfo::Instance->GetCharacterUID()); }
+std::string GradeKey() { return fmt::format("Guild_MemberType{}", MyCharacterInfo::Instance->GetCharacterUID()); }
+
+void MirrorIdentity(const GuildInfo& guild) {
+    CharacterGuildInfo& identity = MyCharacterInfo::Instance->_characterGuildInfo;
+    identity._guildUID = guild.uid;
+    identity._guildName = guild.guildName;
+    identity._guildMark = guild.guildmark;
+}
+
+}  // namespace
+
+void GuildUI::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, bool isAttendance,
+                                  bool isAttendanceGetReward, bool isWeeklyReward, int64_t memberWeeklyPoint,
+                                  int64_t memberPrevWeeklyPoint) {
+    _memberType = static_cast<GuildMemberType>(memberType);
+    _guildInfo = guildInfo;
+    _isAttendance = isAttendance;
+    _getAttendanceReward = isAttendanceGetReward;
+    _getWeeklyReward = isWeeklyReward;
+    _memberWeeklyPoint = memberWeeklyPoint;
+    _memberPrevWeeklyPoint = memberPrevWeeklyPoint;
+    _guildData = GuildTable::GetProperty(guildInfo.level);
+    // The character record's own guild uid changes only with joining and leaving.
+    MirrorIdentity(guildInfo);
+
+    MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    if (IsInGuild() && HasJoinLevel()) Send_C2S_Guild_MemberList();
+    CheckTransMemberType(_memberType, _guildInfo.uid);
+    me._myGuildListLastUpdateTime = NextChangeStamp();
+}
+
+void GuildUI::Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& guildInfo, bool attendance,
+                                        bool getReward) {
+    _memberType = static_cast<GuildMemberType>(memberType);
+    _guildInfo = guildInfo;
+    _isAttendance = attendance;
+    _getAttendanceReward = getReward;
+    _getWeeklyReward = false;
+    _guildData = GuildTable::GetProperty(guildInfo.level);
+
+    MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    me._characterInfo._guildUID = guildInfo.uid;
+    MirrorIdentity(guildInfo);
+    me.Send_C2S_Join_GuildChannel();
+    me._myGuildListLastUpdateTime = NextChangeStamp();
+    Toast("Guild_JoinNotify");
+}
+
+void GuildUI::Recv_S2C_Guild_BanNotify() { LeaveGuild("Guild_BanNotify"); }
+
+void GuildUI::Recv_S2C_Guild_DestroyNotify() { LeaveGuild("Guild_DestroyNotify"); }
+
+// The stored grade stays, so that a return to the same guild is not taken for a change of grade.
+void GuildUI::LeaveGuild(std::string_view toast) {
+    Toast(toast);
+    MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    me._characterInfo._guildUID = -1;
+    me._characterGuildInfo = {._guildUID = -1};
+    me._myGuildListLastUpdateTime = NextChangeStamp();
+    InfoInit();
+    me.Send_C2S_Out_GuildChannel();
+}
+
+void GuildUI::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {
+    _guildMemberInfos = guildMemberList;
+}
+
+void GuildUI::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName) {
+    if (!changeGuildName.empty() && IsInGuild()) _guildInfo.guildName = changeGuildName;
+}
+
+// Remembers the guild and grade of the last information, so that a grade changed while the player was away is
+// noticed.
+void GuildUI::CheckTransMemberType(int16_t eGetType, int64_t guilduid) {
+    const std::string uidKey = UidKey(), gradeKey = GradeKey();
+    if (eGetType == -1 && guilduid == -1) {
+        Settings::Delete(uidKey);
+        Settings::Delete(gradeKey);
+    }
+    if (guilduid == -1 || !HasJoinLevel()) return;
+    if (Settings::HasKey(uidKey) || Settings::HasKey(gradeKey)) {
+        const int storedGrade = Settings::HasKey(gradeKey) ? Settings::GetInt(gradeKey) : -1;
+        // A move to another guild with the same grade keeps the old guild's uid.
+        if (storedGrade == eGetType) return;
+    }
+    Settings::SetString(uidKey, std::to_string(guilduid));
+    Settings::SetInt(gradeKey, eGetType);
+    Settings::Save();
+}
+
+}  // namespace vosk

@@ -1,0 +1,151 @@
+#include "foundation/util/ColorString.h"
+#include "guild/core/GuildUI.h"
+#include "guild/siege/SiegeUI.h"
+#include "platform/Settings.h"
+#include "tests/network/NetworkFixture.h"
+#include "widgets/Sprite.h"
+#include "wire/GuildContentMessages.h"
+#include "wire/GuildMessages.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+
+constexpr int64_t kGuild = 4400;
+
+class GuildStateTest : public NetworkFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        EnterGame();
+        UserCharacterInfo& me = MyCharacterInfo::Instance->_characterInfo;
+        me._chrUID = 7;
+        me._chrLevel = 20;
+        me._guildUID = -1;
+        MyCharacterInfo::Instance->_characterGuildInfo = {._guildUID = -1};
+    }
+
+    static GuildUI& Guild() { return *GuildUI::Instance; }
+    static GuildInfo Record(int16_t level = 2) {
+        return {.uid = kGuild, .level = level, .guildName = "Oaks", .guildmark = 31507};
+    }
+
+    void Receive(int16_t grade) {
+        gameServer.Push(S2C_Guild_Info_Send, grade, Record(), true, false, false, 5, 6);
+        game.RunFrames();
+    }
+};
+
+TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
+    gameServer.Push(S2C_Guild_JoinNotify_Send, 1, Record(), true, false);
+    game.RunFrames();
+    const MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    EXPECT_EQ(me._characterInfo._guildUID, kGuild);
+    EXPECT_EQ(me._characterGuildInfo._guildName, "Oaks");
+    EXPECT_EQ(me._characterGuildInfo._guildMark, 31507);
+
+    // One request at a time, however often it is asked for.
+    Guild().Send_C2S_Guild_Info();
+    Guild().Send_C2S_Guild_Info();
+    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Info));
+    game.RunFrames(3);
+    EXPECT_EQ(gameServer.Pending(), Names{});
+    gameServer.Reply(S2C_Guild_Info_Send, 2, Record(3), true, true, false, 5, 6);
+    game.RunFrames();
+    EXPECT_TRUE(Guild().IsGuildManager());
+    EXPECT_EQ(Guild().GuildTableData()->MemberNumber, 25);
+    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
+    EXPECT_EQ(Settings::GetString("Guild_uid7"), "4400");
+    EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2);
+
+    gameServer.Push(S2C_Change_GuildName_Notify_Send, "Elms");
+    game.RunFrames();
+    EXPECT_EQ(Guild()._guildInfo.guildName, "Elms");
+
+    gameServer.Push(S2C_Guild_BanNotify_Send);
+    game.RunFrames();
+    EXPECT_EQ(me._characterInfo._guildUID, -1);
+    EXPECT_EQ(me._characterGuildInfo._guildUID, -1);
+    EXPECT_EQ(Guild()._guildInfo.uid, 0);
+    EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2);
+    gameServer.Push(S2C_Change_GuildName_Notify_Send, "Ashes");
+    game.RunFrames();
+    EXPECT_EQ(Guild()._guildInfo.guildName, "");
+}
+
+TEST_F(GuildStateTest, AnEmblemPacksBackgroundColourAndMark) {
+    EXPECT_EQ(GuildUI::GetGuildEmblemToInt(3, 15, 7), 31507);
+    Sprite& background = SceneObject::Create("Emblem").Add<Sprite>();
+    Sprite& mark = SceneObject::Create("Mark").Add<Sprite>();
+    const std::vector<std::tuple<int, std::string, int, std::string>> cases = {
+        {0, "Img_GuildMark_Bg01", 0, "Img_GuildMark_Mark01"},
+        {31507, "Img_GuildMark_Bg04", 15, "Img_GuildMark_Mark08"},
+        {2907, "Img_GuildMark_Bg01", 0, "Img_GuildMark_Mark08"}};
+    for (const auto& [id, bg, colour, emblem] : cases) {
+        GuildUI::SetGuildEmblem(id, background, mark);
+        EXPECT_EQ(background.SpriteName(), bg) << id;
+        EXPECT_EQ(background.GetColor(), ColorString::GuildMarkColor[colour]) << id;
+        EXPECT_EQ(mark.SpriteName(), emblem) << id;
+    }
+    EXPECT_EQ(GuildUI::GetGuildMemberTypeIcon(-1), "Img_Guild_Crew");
+    EXPECT_EQ(GuildUI::GetGuildMemberTypeIcon(4), "Img_Guild_Crew");
+    EXPECT_EQ(GuildUI::GetGuildMemberTypeIcon(3), "Img_Guild_Master");
+}
+
+TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold) {
+    const SiegeInfo monsters{._tid = 1, ._guildUID = -1, ._siegeStartTimeSeconds = 90, ._siegeEndTimeSeconds = -1};
+    gameServer.Push(S2C_Siege_Info_Send, {monsters});
+    game.RunFrames();
+    EXPECT_FALSE(SiegeUI::Instance->IsCastellan());
+
+    MyCharacterInfo::Instance->_characterGuildInfo._guildUID = kGuild;
+    SiegeInfo taken = monsters;
+    taken._guildUID = kGuild;
+    taken._guildName = "Oaks";
+    gameServer.Push(S2C_Siege_Info_Send, {taken});
+    game.RunFrames();
+    EXPECT_TRUE(SiegeUI::Instance->IsCastellan());
+
+    // A notice about a listed castle changes only what is shown.
+    gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_End, monsters);
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), "The defenders of Greenmere Fields have held their castle.");
+    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.front()._guildUID, kGuild);
+    game.RunFrames(65);
+    gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_Start, SiegeInfo{._tid = 9});
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), "There is no such castle.");
+    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 2u);
+}
+
+TEST(SiegeCountdown, ThePhaseFollowsTheCountdownsWhichAskAgainOnlyWhenOneEnds) {
+    struct Case {
+        int64_t start, end;
+        SiegePhase phase;
+        int64_t startAfter, endAfter;
+        bool isAskAgain;
+    };
+    constexpr int64_t kDeclare = 100;
+    const Case cases[] = {
+        {100, -1, SiegePhase::DefenceEnterAndDeclar, 99, -1, false},
+        {101, -1, SiegePhase::PrevDeclare, 100, -1, false},
+        {0, -1, SiegePhase::DefenceEnterAndDeclar, -1, -1, true},
+        {-1, 30, SiegePhase::OffensiveEnterAndCombat, -1, 29, false},
+        {-1, 0, SiegePhase::OffensiveEnterAndCombat, -1, -1, true},
+        {5, 5, SiegePhase::None, 4, 5, false},
+        // No siege is scheduled: nothing runs, so nothing is asked for.
+        {-1, -1, SiegePhase::None, -1, -1, false},
+    };
+    for (const auto& [start, end, phase, startAfter, endAfter, isAskAgain] : cases) {
+        int64_t s = start, e = end;
+        const SiegeStep step = CountDownSiege(s, e, kDeclare);
+        EXPECT_EQ(step.phase, phase) << start << " " << end;
+        EXPECT_EQ(std::tuple(s, e, step.isAskAgain), std::tuple(startAfter, endAfter, isAskAgain))
+            << start << " " << end;
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
