@@ -11,6 +11,7 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "wire/DropItemInfo.h"
+#include "wire/WorldMessages.h"
 #include "world/player/LevelTable.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -113,6 +114,29 @@ TEST_F(SleepMode, ThePickedUpListCountsStacksAndKeepsTheNewest) {
 
     SleepTimer::Instance->EndSleepMode();
     EXPECT_EQ(loot.ItemCount(), 0u);
+}
+
+TEST_F(SleepMode, AFightWithAPlayerWakesTheGameUnlessTheSettingsAllowIt) {
+    arena::AddPlayer(arena::MoveRecord(8, "Bo", 1, 1));
+    const auto beAttacked = [&] {
+        SleepTimer::Instance->StartSleepMode();
+        gameServer.Push(PacketHelper::S2C_Attack_Send, {.attackerUID = 8, .attackSpeed = 400, .targetUID = 7});
+        game.RunSeconds(1.5);
+    };
+    Settings::SetInt("GameSettingUI_SleepMode_PVP", 1);
+    Settings().Initialized();
+    beAttacked();
+    EXPECT_TRUE(IsAsleep());
+    Settings::SetInt("GameSettingUI_SleepMode_PVP", 0);
+    Settings().Initialized();
+    beAttacked();
+    EXPECT_FALSE(IsAsleep());
+}
+
+TEST_F(SleepMode, ALostConnectionWakesTheGame) {
+    SleepTimer::Instance->StartSleepMode();
+    gameServer.Disconnect();
+    ASSERT_TRUE(game.RunUntil([] { return !IsAsleep(); }, 5));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
 
     void OnCreate() override { SetActive(false); }
     void OnUpdate() override;
+    /// The game does not quit with its sound muted and its drawing dimmed.
+    void OnQuit() override { Hide(); }
     void Show() override;
     void Hide() override;
 
