@@ -1,5 +1,6 @@
 #include "tests/combat/skills/SkillsFixture.h"
 
+#include "ui/frontend/CharacterSelectUI.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -7,6 +8,8 @@ namespace vosk::test {
 void SkillsFixture::SetUp() {
     ActorFixture::SetUp();
     EnterGame();
+    // Character selection hides itself when it loads the world, which these tests leave out.
+    CharacterSelectUI::Instance->Hide();
     MyCharacterInfo::Instance->_characterInfo._tableID = 1;
     Stats() = {._hp = 200, ._maxHp = 200, ._mp = 100, ._maxMp = 100};
 }
