@@ -1,10 +1,12 @@
 #include "engine/scene/Registry.h"
+#include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(guild_core) {
+    registry.Add<GuildInfoUI>();
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();
 }

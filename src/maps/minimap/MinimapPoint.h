@@ -13,9 +13,10 @@ class MinimapPoint : public Component {
 
 public:
     void Set(Character& character);
-    /// Follows the actor; false when that is gone.
-    bool UpdatePoint(float scale);
+    /// Follows the actor at that many canvas units to the cell; removes the dot when the actor is gone.
+    void UpdatePoint(float scale);
     void RemoveMinimapPoint();
+    const Character* Owner() const;
 
     /// Classify it anew at the next update.
     bool isUpdate = false;
@@ -24,8 +25,9 @@ public:
 
 private:
     void UpdateInfo();
-    void ShowPlayer();
-    void ShowNpc();
+    void ShowPlayer(const Character& actor);
+    void ShowNpc(const Character& actor);
+    void ApplySettings();
 
     Ref<Sprite> Sprite_Point;
     Ref<Character> ownerCharacter;

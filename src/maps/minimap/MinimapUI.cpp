@@ -1,50 +1,177 @@
 #include "maps/minimap/MinimapUI.h"
 
+#include "foundation/sound/SoundManager.h"
+#include "foundation/tables/GlobalTable.h"
 #include "maps/minimap/MinimapPoint.h"
+#include "maps/worldmap/WorldMapTable.h"
+#include "ui/hud/MainUI.h"
+#include "ui/hud/MenuInfoTable.h"
+#include "ui/settings/SettingUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Atlas.h"
+#include "widgets/Label.h"
+#include "widgets/Slider.h"
+#include "widgets/Sprite.h"
+#include "world/actor/Character.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
+namespace {
 
-void MinimapUI::Declare(ClassInfo&) {}
+/// The menu row whose click sound the settings button plays.
+constexpr int32_t kSettingsMenuRow = 19;
 
-void MinimapUI::OnCreate() {}
+struct ZoneText {
+    ZoneType zone;
+    std::string_view caption, toast;
+};
 
-void MinimapUI::OnStart() {}
+constexpr ZoneText kZoneTexts[] = {
+    {kZoneType_Safety, "ZoneType_Safety", "ColorText_SafetyZone"},
+    {kZoneType_PVP, "ZoneType_PVP", "ColorText_PvpZone"},
+    {kZoneType_NonPVP, "ZoneType_NonPVP", "ColorText_NonePvpZone"},
+    {kZoneType_Combat, "ZoneType_Combat", "ColorText_CombatZone"},
+};
 
-void MinimapUI::OnUpdate() {}
+const WorldMapTableData* CurrentMap() {
+    return WorldManager::Instance ? WorldManager::Instance->CurrentWorldmapData() : nullptr;
+}
+
+}  // namespace
+
+void MinimapUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Slider_Zoom, Sprite_Minimap, Label_SafetyZone, Label_NormalZone, Label_MapName, Obj_Zoom,
+                Btn_MinimapSetting, MinimapPosTrans, Res_MinimapPoint);
+    VOSK_METHODS(OnClickMinimapOnOff, OnClickMinimapSetting, OnClick_Btn_ZoomIn, OnClick_Btn_ZoomOut);
+}
+
+void MinimapUI::OnCreate() {
+    Label_SafetyZone->SetActive(false);
+    Label_NormalZone->SetActive(true);
+    _baseScale = _miniMapScale = static_cast<float>(GlobalTable::Note("MiniMap_Scale"));
+    Slider_Zoom->SetValue(ZoomValue());
+}
+
+void MinimapUI::OnStart() {
+    isMinimapOpen = true;
+    if (MainUI::Instance) MainUI::Instance->SetMiniMapZoom(true);
+}
+
+void MinimapUI::OnUpdate() {
+    const MyCharacterInfo* me = MyCharacterInfo::Instance;
+    if (me && std::max(me->_enemyGuildListlastUpdateTime, me->_allianceGuildListLastUpdateTime) >= _lastUpdateTime) {
+        _lastUpdateTime = NextChangeStamp();
+        UpdateMinimapPoint();
+    }
+    // A dot may remove itself, and with it its entry.
+    for (const Ref<MinimapPoint>& point : std::vector(MinimapPointList)) {
+        if (point) point->UpdatePoint(_miniMapScale);
+    }
+}
 
 MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
-    VOSK_UNBUILT();
-    return nullptr;
+    if (!character || character->IsOwnActor()) return nullptr;
+    if (MyCharacterInfo::Instance && character->GetUID() == MyCharacterInfo::Instance->GetCharacterUID()) {
+        return nullptr;
+    }
+    // Monsters and NPCs carry no move record; for a player it is the one that says whether it is hidden.
+    const std::optional<CharacterMoveInfo>& record = character->_characterMoveInfo;
+    if (character->IsPlayer() && !record) return nullptr;
+    if (record && record->_isHide) return nullptr;
+    MinimapPoint& point = Instantiate(Res_MinimapPoint, &MinimapPosTrans->Object());
+    point.SetActive(true);
+    point.Set(*character);
+    if (!point.IsDestroyed()) MinimapPointList.emplace_back(point);
+    return point.IsDestroyed() ? nullptr : &point;
 }
 
-void MinimapUI::RemoveMinimapPoint(MinimapPoint* mp) { VOSK_UNBUILT(); }
-
-void MinimapUI::ClearMinimapPoint() { VOSK_UNBUILT(); }
-
-void MinimapUI::UpdateMinimapPoint() { VOSK_UNBUILT(); }
-
-void MinimapUI::UpdateMinimapImage() { VOSK_UNBUILT(); }
-
-void MinimapUI::UpdateZoneType() { VOSK_UNBUILT(); }
-
-void MinimapUI::UpdateMinimap(float x, float y) { VOSK_UNBUILT(); }
-
-void MinimapUI::OnClickMinimapOnOff() { VOSK_UNBUILT(); }
-
-float MinimapUI::Scale() const {
-    VOSK_UNBUILT();
-    return 1;
+void MinimapUI::RemoveMinimapPoint(MinimapPoint* mp) {
+    if (!mp) return;
+    std::erase_if(MinimapPointList, [&](const Ref<MinimapPoint>& point) { return point.Get() == mp || !point; });
+    mp->Object().DestroyNow();
 }
 
-void MinimapPoint::Declare(ClassInfo&) {}
-
-void MinimapPoint::Set(Character& character) { VOSK_UNBUILT(); }
-
-bool MinimapPoint::UpdatePoint(float scale) {
-    VOSK_UNBUILT();
-    return false;
+void MinimapUI::ClearMinimapPoint() {
+    for (const Ref<MinimapPoint>& point : std::exchange(MinimapPointList, {})) {
+        if (point) point->Object().DestroyNow();
+    }
 }
 
-void MinimapPoint::RemoveMinimapPoint() { VOSK_UNBUILT(); }
+void MinimapUI::UpdateMinimapPoint() {
+    for (const Ref<MinimapPoint>& point : MinimapPointList) {
+        if (point) point->isUpdate = true;
+    }
+}
+
+void MinimapUI::ActiveOff(MinimapPoint& mp) {
+    if (std::ranges::find(MinimapPointList, &mp, &Ref<MinimapPoint>::Get) != MinimapPointList.end()) {
+        mp.SetActive(false);
+    }
+}
+
+void MinimapUI::ActiveON(MinimapPoint& mp) {
+    if (std::ranges::find(MinimapPointList, &mp, &Ref<MinimapPoint>::Get) != MinimapPointList.end()) {
+        mp.SetActive(true);
+    }
+}
+
+void MinimapUI::UpdateMinimapImage() {
+    const WorldMapTableData* map = CurrentMap();
+    if (!map) return;
+    Sprite_Minimap->SetSprite(Atlas::Find("Minimaps"), std::to_string(map->DataNum));
+    Label_MapName->SetText(map->TownName);
+    SizePicture();
+}
+
+void MinimapUI::SizePicture() {
+    const WorldMapTableData* map = CurrentMap();
+    if (!map) return;
+    const auto whole = [](float units) { return static_cast<float>(static_cast<int>(units)); };
+    Sprite_Minimap->SetSize({whole(_miniMapScale * static_cast<float>(map->MapSize_X)),
+                             whole(_miniMapScale * static_cast<float>(map->MapSize_Y))});
+}
+
+void MinimapUI::UpdateZoneType() {
+    const WorldMapTableData* map = CurrentMap();
+    if (!map) return;
+    const auto text = std::ranges::find(kZoneTexts, map->ZoneType, &ZoneText::zone);
+    if (text == std::end(kZoneTexts)) return;
+    Label_NormalZone->SetTextKey(text->caption);
+    Toast(text->toast);
+}
+
+void MinimapUI::UpdateMinimap(float x, float y) {
+    _chrPosX = x;
+    _chrPosY = y;
+    const Vec3 position(-_miniMapScale * x, -_miniMapScale * y, 0);
+    // The picture moves by its corner at world (0, 0).
+    Sprite_Minimap->Object().SetLocalPosition(position);
+    MinimapPosTrans->Object().SetLocalPosition(position);
+}
+
+void MinimapUI::Zoom(int steps) {
+    const int step = _zoomStep + steps;
+    if (step >= 0 && step <= kZoomSteps) {
+        _zoomStep = step;
+        _miniMapScale = _baseScale + static_cast<float>(_zoomStep - kZoomSteps / 2) * _zoomAmount;
+        SizePicture();
+    }
+    Slider_Zoom->SetValue(ZoomValue());
+    UpdateMinimap(_chrPosX, _chrPosY);
+}
+
+void MinimapUI::OnClickMinimapOnOff() {
+    isMinimapOpen = !isMinimapOpen;
+    if (MainUI::Instance) MainUI::Instance->SetMiniMapZoom(isMinimapOpen);
+    Btn_MinimapSetting->SetActive(isMinimapOpen);
+    Obj_Zoom->SetActive(isMinimapOpen);
+}
+
+void MinimapUI::OnClickMinimapSetting() {
+    isSettingOpen = true;
+    if (SettingUI::Instance) SettingUI::Instance->OpenSettingUIShortCut(0);
+    SoundManager::Instance->PlaySound(MenuInfoTable::GetSoundRes(kSettingsMenuRow));
+}
 
 }  // namespace vosk

@@ -9,33 +9,43 @@ class Label;
 class MinimapPoint;
 class ProgressBar;
 class Sprite;
+class Widget;
 
 /// The HUD's map: the picture moves under the player, who stays at its centre, and carries a dot for each other actor.
 class MinimapUI : public Component {
     VOSK_COMPONENT(MinimapUI, Component)
 
 public:
+    static constexpr float _zoomAmount = 0.37f;
+
     static inline Ref<MinimapUI> Instance;
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
-    /// Null for the player's own actor, and for one that is hidden.
+    /// Null for a missing actor, the player's own, a player without a move record, and one that is hidden.
     MinimapPoint* CreateMinimapPoint(Character* character);
     void RemoveMinimapPoint(MinimapPoint* mp);
     void ClearMinimapPoint();
     /// Has every dot classified anew, after a change of party or guild.
     void UpdateMinimapPoint();
+    void ActiveOff(MinimapPoint& mp);
+    void ActiveON(MinimapPoint& mp);
 
+    /// The picture and the name of the current map.
     void UpdateMinimapImage();
     void UpdateZoneType();
     /// Centres the picture on a world x and z.
     void UpdateMinimap(float x, float y);
     void OnClickMinimapOnOff();
+    void OnClick_Btn_ZoomIn() { Zoom(1); }
+    void OnClick_Btn_ZoomOut() { Zoom(-1); }
 
     /// Canvas units to the cell.
-    float Scale() const;
+    float MiniMapScale() const { return _miniMapScale; }
+    float ZoomValue() const { return static_cast<float>(_zoomStep) / kZoomSteps; }
+    const std::vector<Ref<MinimapPoint>>& Points() const { return MinimapPointList; }
 
     Ref<Label> Label_MapName, Label_NormalZone;
     bool isMinimapOpen = true;
@@ -46,19 +56,21 @@ private:
     static constexpr int kZoomSteps = 10;
 
     void OnClickMinimapSetting();
-    void OnClick_Btn_ZoomIn() { Zoom(1); }
-    void OnClick_Btn_ZoomOut() { Zoom(-1); }
     void Zoom(int steps);
+    void SizePicture();
 
-    Ref<Sprite> Sprite_Minimap;
     Ref<ProgressBar> Slider_Zoom;
-    Ref<SceneObject> Obj_Zoom, Btn_MinimapSetting, MinimapPosTrans;
+    Ref<Sprite> Sprite_Minimap;
+    Ref<Label> Label_SafetyZone;
+    Ref<SceneObject> Obj_Zoom, Btn_MinimapSetting;
+    Ref<Widget> MinimapPosTrans;
     Ref<MinimapPoint> Res_MinimapPoint;
     std::vector<Ref<MinimapPoint>> MinimapPointList;
 
-    float _baseScale = 0;
+    float _baseScale = 0, _miniMapScale = 0;
+    /// The zoom level in tenths, so that there are exactly five steps either way from the start.
     int _zoomStep = kZoomSteps / 2;
-    Vec2 _chrPos{0};
+    float _chrPosX = 0, _chrPosY = 0;
     ChangeStamp _lastUpdateTime = 0;
 };
 

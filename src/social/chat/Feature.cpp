@@ -1,11 +1,15 @@
 #include "engine/scene/Registry.h"
+#include "social/chat/ChatAllianceSlotUI.h"
 #include "social/chat/ChatBubbleUI.h"
+#include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 
 namespace vosk {
 
 VOSK_FEATURE(social_chat) {
+    registry.Add<ChatAllianceSlotUI>();
     registry.Add<ChatBubbleUI>();
+    registry.Add<ChatSlotUI>();
     registry.Add<ChattingUI>();
 }
 

@@ -35,6 +35,8 @@ void MainUI::CheckBtn_MagicDollChange() { VOSK_UNBUILT(); }
 
 void MainUI::CheckBtn_TransformChange() { VOSK_UNBUILT(); }
 
+void MainUI::AddChatting(ChattingTypeEnum type, std::string_view str, std::string_view sprName) { VOSK_UNBUILT(); }
+
 void MainUI::ShowInteractionBar(Character* target) { VOSK_UNBUILT(); }
 
 void MainUI::HideInteractionBar() { VOSK_UNBUILT(); }
@@ -46,6 +48,8 @@ void MainUI::ResetTownCam() { VOSK_UNBUILT(); }
 void MainUI::CloseExtendMenu() { VOSK_UNBUILT(); }
 
 void MainUI::OpenQuestProgressSetting() { VOSK_UNBUILT(); }
+
+void MainUI::SetMiniMapZoom(bool isOpen) { VOSK_UNBUILT(); }
 
 void MainUI::WorldBossOptimization(bool isEnter) { VOSK_UNBUILT(); }
 
