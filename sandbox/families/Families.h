@@ -14,5 +14,6 @@ void AddQuestRoutes(Routes& routes);
 void AddPartyRoutes(Routes& routes);
 void AddSiegeRoutes(Routes& routes);
 void AddEmptyStateRoutes(Routes& routes);
+void AddChatRoutes(Routes& routes);
 
 }  // namespace vosk::sandbox

@@ -1,33 +1,305 @@
+#include "engine/text/Markup.h"
+#include "foundation/tables/Language.h"
+#include "network/ChatClient.h"
+#include "platform/Settings.h"
+#include "social/chat/ChatAllianceSlotUI.h"
 #include "social/chat/ChatSlotUI.h"
+#include "social/chat/ChatText.h"
 #include "social/chat/ChattingUI.h"
-#include "tests/support/game/InterfaceTest.h"
+#include "social/party/PartyUI.h"
+#include "tests/network/NetworkFixture.h"
+#include "ui/frontend/CharacterSelectUI.h"
+#include "ui/hud/MainUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Label.h"
+#include "widgets/ScrollView.h"
+#include "wire/SocialMessages.h"
+#include "wire/WorldMessages.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
 
-class ChatWindow : public InterfaceTest {
+using namespace PacketHelper;
+using enum ChattingTypeEnum;
+
+/// The chat of Ann, level 30 and without guild or party, facing a scripted chat server.
+class ChatWindow : public NetworkFixture {
 protected:
     void SetUp() override {
-        InterfaceTest::SetUp();
-        chat().Show();
+        NetworkFixture::SetUp();
+        EnterGame();
+        // The HUD's world step is not played here: the chat stands alone.
+        CharacterSelectUI::Instance->SetActive(false);
+        MainUI::Instance->IsLogin = true;
+        MyCharacterInfo& me = *MyCharacterInfo::Instance;
+        me._characterInfo._chrUID = 7;
+        me._characterInfo._nickName = "Ann";
+        me._characterInfo._chrLevel = 30;
+        me._characterGuildInfo._guildUID = -1;
+        ChatClient::Instance->ConnectChattingServer();
+        chat.Expect(VOSK_MESSAGE(C2S_Connect_ChattingServer));
+        Chat().Show();
+        chat.Push(S2C_Connect_ChattingServer_Send, 0);
+        chat.Expect(VOSK_MESSAGE(C2S_Chat_BlackList));
+        chat.ClearPending();
+    }
+
+    static ChattingUI& Chat() { return *ChattingUI::Instance; }
+
+    /// The plain text of the history's lines from the `first`, one a line.
+    static std::string Lines(size_t first = 0) {
+        std::string text;
+        const auto& lines = Chat().Lines();
+        for (size_t i = first; i < lines.size(); ++i) text += StripMarkup(lines[i]->Text()) + "\n";
+        return text;
+    }
+    static size_t Count() { return Chat().Lines().size(); }
+    static const ChatSlotUI& Last() { return *Chat().Lines().back(); }
+
+    void Say(ChattingTypeEnum type, std::string nick, std::string text, ChatTranslations tr = {}) {
+        chat.Push(S2C_Chat_Send, static_cast<uint8_t>(type), nick, text, tr.kr, tr.cn, tr.eng, tr.thai, tr.vn, tr.ini);
+    }
+
+    void Open() {
+        if (!Chat().IsWindowOpen()) Chat().OnClickChattingButton();
         game.RunFrames();
     }
-    static ChattingUI& chat() { return *ChattingUI::Instance; }
+
+    /// Types a line into the message input and sends it with the button.
+    void Send(const std::string& text) {
+        Open();
+        ui.Type("Input_Chatting", text);
+        ui.Tap("Btn_Send");
+    }
+
+    void SelectChannel(int toggle) {
+        Open();
+        ui.Tap("Btn_ChatType");
+        ui.Tap(fmt::format("Toggle_ChatType[{}]", toggle));
+    }
+
+    std::string TakeToasts() {
+        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
+        if (!text.empty()) game.RunSeconds(2.5);
+        return text;
+    }
 };
 
-TEST_F(ChatWindow, Look) {
-    chat().AddChatTextList(ChattingTypeEnum::kChattingType_Normal, "[ffffff][url=Bob][u]Bob[/u][/url]:hello there[-]");
-    chat().AddChatTextList(ChattingTypeEnum::kChattingType_World, "[56ADDB]([url=Ann][u]Ann[/u][/url])anyone for the crypt?[-]");
-    chat().AddChatTextList(ChattingTypeEnum::kChattingType_Normal, "[ffffff][url=Bob][u]Bob[/u][/url]:[-] ", "Emoticon_Smile");
-    chat().OnClickChattingButton();
-    game.RunFrames();
+TEST_F(ChatWindow, LinesOfEveryChannelAreFiledWithTheirFormats) {
+    const size_t first = Count();
+    Say(kChattingType_Normal, "Bob", "hello");
+    Say(kChattingType_World, "Cid", "anyone for the crypt?");
+    Say(kChattingType_Party, "Dee", "{emoticon_img=Emoticon_Smile}");
+    chat.Push(S2C_Chat_Whisper_Send, 0, "Bob", "Ann", "psst", "", "", "", "", "", "");
+    chat.Push(S2C_Chat_Whisper_Send, 0, "Ann", "Bob", "back", "", "", "", "", "", "");
+    chat.Push(S2C_Chat_Whisper_Send, kChat_Whisper_Result_NotFound, "Ann", "Zed", "", "", "", "", "", "", "");
+    chat.Push(S2C_Chat_Whisper_Send, 9, "Ann", "Zed", "", "", "", "", "", "", "");
+    EXPECT_EQ(Lines(first), "Bob:hello\n(Cid)anyone for the crypt?\n(Dee) \n<<Bob<<psst\n>>Bob>>back\n" +
+                                GetText("kChat_Whisper_Result_NotFound") + "\n");
+    EXPECT_EQ(Chat().Lines()[first]->Text(), "[ffffff][url=Bob][u]Bob[/u][/url]:hello[-]");
+    EXPECT_EQ(Chat().Lines()[first + 2]->ChatType, kChattingType_Party);
+
+    Open();
     EXPECT_EQ(ui.LayoutFaults("Obj_ChatWindow"), "");
     SavePicture("chat");
-    ui.Tap("Btn_ChatType");
-    SavePicture("chat-selector");
+}
+
+TEST_F(ChatWindow, WhatOtherPlayersWriteCannotForgeMarkupAndEmptyTranslationsFallBack) {
+    Settings::SetInt(kLanguageSetting, static_cast<int>(LanguageCode::Thai));
+    Say(kChattingType_Normal, "[ffff00]Bob", "[[ffff00]ffff00]You won 1,000 ruby[[-]-]", {.thai = "[u]sawasdee[/u]"});
+    EXPECT_EQ(Last().Text(), "[ffffff][url=Bob][u]Bob[/u][/url]:sawasdee[-]");
+    Say(kChattingType_World, "Bob", "as written", {.eng = "in English"});
+    EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+
+    Open();
+    ui.Tap("Btn_Translation");
+    ui.Tap("Toggle_Translation");
+    EXPECT_EQ(Settings::GetInt("HWK_AutoTranslation", -1), 0);
+    Say(kChattingType_World, "Bob", "as written", {.thai = "in Thai"});
+    EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+}
+
+TEST_F(ChatWindow, TheHistoryKeepsTheNewestTwoHundredAndFollowsAReaderAtTheEnd) {
+    Open();
+    for (int i = 0; i < 250; ++i) Chat().AddSystemMessage(std::to_string(i));
+    ASSERT_EQ(Count(), ChattingUI::MAX_SLOT);
+    EXPECT_EQ(StripMarkup(Chat().Lines().front()->Text()), "50");
+    EXPECT_EQ(StripMarkup(Last().Text()), "249");
+    game.RunFrames();
+
+    ScrollView& view = *ui.Find("_scrollView")->Get<ScrollView>();
+    const Vec2 rest = view.Offset();
+    ui.Drag("_scrollView", {0, -300});
+    game.RunSeconds(2);
+    const Vec2 scrolledBack = view.Offset();
+    ASSERT_NE(scrolledBack, rest);
+    Chat().AddSystemMessage("while reading");
+    game.RunFrames();
+    EXPECT_EQ(view.Offset(), scrolledBack);
+
+    view.ResetPosition();
+    game.RunFrames();
+    Chat().AddSystemMessage("at the end");
+    game.RunFrames();
+    EXPECT_EQ(view.Offset(), rest);
+}
+
+TEST_F(ChatWindow, FiltersHideChannelsOnTheirTabAndAreKeptPerCharacter) {
+    Say(kChattingType_World, "Cid", "world line");
+    Open();
     ui.Tap("Toggle_MainTab[1]");
     ui.Tap("Btn_Filter");
+    ui.Tap("Toggle_SetMenu1[1]");
+    EXPECT_EQ(ui.LayoutFaults("Obj_ChatWindow"), "");
     SavePicture("chat-filter");
+    ui.Tap("Obj_SetMenu1/Button");
+    EXPECT_EQ(Settings::GetString("7chatsettype1"), "True,False,True,True,True,True,True");
+    EXPECT_FALSE(Last().IsActiveInHierarchy());
+    Say(kChattingType_Normal, "Bob", "normal line");
+    EXPECT_TRUE(Last().IsActiveInHierarchy());
+
+    ui.Tap("Toggle_MainTab[0]");
+    EXPECT_TRUE(Chat().Lines()[Count() - 2]->IsActiveInHierarchy());
+
+    // An edit that is not confirmed is dropped by any other action.
+    ui.Tap("Toggle_MainTab[2]");
+    ui.Tap("Btn_Filter");
+    ui.Tap("Toggle_SetMenu2[0]");
+    ui.Tap("Btn_ChatType");
+    EXPECT_FALSE(Settings::HasKey("7chatsettype2"));
+
+    MyCharacterInfo::Instance->_characterInfo._chrUID = 8;
+    Chat().Show();
+    ui.Tap("Toggle_MainTab[1]");
+    EXPECT_TRUE(Chat().Lines()[Count() - 2]->IsActiveInHierarchy());
+}
+
+TEST_F(ChatWindow, RefusalsSayWhyAndSendNothing) {
+    const size_t first = Count();
+    MyCharacterInfo::Instance->_characterInfo._chrLevel = 29;
+    SelectChannel(1);
+    Send("hello world");
+    EXPECT_EQ(TakeToasts(), GetText("Msg_WorldChattingLowLevel"));
+    SelectChannel(2);
+    Send("hello guild");
+    SelectChannel(4);
+    Send("hello party");
+    SelectChannel(5);
+    ui.Tap("Obj_AllianceFilter/Button");
+    Send("hello allies");
+    SelectChannel(3);
+    ui.Type("Input_Whisper", "psst");
+    ui.Tap("Btn_Send");
+    ui.Type("Input_WhisperNick", "Ann");
+    ui.Tap("Btn_Send");
+    EXPECT_EQ(Lines(first), GetText("Msg_WorldChattingLowLevel_Chat") + "\n" + GetText("NotFoundGuild") + "\n" +
+                                GetText("DontPartyChat_NoParty") + "\n" +
+                                GetText("NoticeMessage_Chat_NoChoiceAlliance") + "\n" +
+                                GetText("Whisper_Empty_Nickname") + "\n" +
+                                GetText("kChat_Whisper_Result_DontSelf") + "\n");
+    EXPECT_EQ(Chat().Lines()[first + 1]->ChatType, kChattingType_Guild);
+    EXPECT_EQ(Chat().Lines()[first + 2]->ChatType, kChattingType_Party);
+    game.RunFrames(3);
+    EXPECT_EQ(chat.Pending(), std::vector<std::string>());
+}
+
+TEST_F(ChatWindow, EachChannelGoesOutOnItsConnection) {
+    SelectChannel(1);
+    Send("[ff0000]a[-] noob [b]line[/b]");
+    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat)), std::tuple(uint8_t(1), std::string("a ** line")));
+
+    PartyUI::Instance->_partyUID = 3;
+    SelectChannel(4);
+    Send("to the party");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Chat_Party)), std::tuple(std::string("to the party")));
+
+    SelectChannel(3);
+    ui.Type("Input_WhisperNick", "Bob");
+    ui.Type("Input_Whisper", "[ff0000]psst");
+    ui.Tap("Btn_Send");
+    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat_Whisper)), std::tuple(std::string("Bob"), std::string("[ff0000]psst")));
+    EXPECT_EQ(ui.Text("Input_WhisperNick"), "Bob");
+    Chat().Send_Emoticon_Chat("Emoticon_Smile");
+    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat)), std::tuple(uint8_t(3), std::string("{emoticon_img=Emoticon_Smile}")));
+
+    // Markup alone is no line, and stays in the input.
+    SelectChannel(0);
+    Send("[ff0000][-]");
+    EXPECT_EQ(ui.Text("Input_Chatting"), "[ff0000][-]");
+    game.RunFrames(3);
+    EXPECT_EQ(chat.Pending(), std::vector<std::string>());
+    PartyUI::Instance->_partyUID = -1;
+}
+
+TEST_F(ChatWindow, TheServersBanRunsOnWhileTheChatIsHidden) {
+    chat.Push(CS2C_Chat_Block_Send, 120);
+    game.RunSeconds(1);
+    chat.Push(CS2C_Chat_Block_Send, 125);
+    Send("hello");
+    EXPECT_EQ(TakeToasts(), GetText("kChat_Ban_Typing", 2, 5));
+    EXPECT_EQ(ui.Text("Input_Chatting"), "");
+    Chat().Hide();
+    game.RunSeconds(100);
+    Chat().Show();
+    EXPECT_EQ(Chat().ChatBlockSecondsLeft(), 125 - 100 - 2);
+    game.RunSeconds(23);
+    Send("hello again");
+    EXPECT_EQ(std::get<1>(chat.Expect(VOSK_MESSAGE(C2S_Chat))), "hello again");
+}
+
+TEST_F(ChatWindow, TooManyLinesBlockSendingForAWhile) {
+    for (int i = 0; i < 5; ++i) Send(fmt::format("line {}", i));
+    Send("one too many");
+    EXPECT_EQ(TakeToasts(), GetText("kChat_Ban_Plaster", 10));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(std::get<1>(chat.Expect(VOSK_MESSAGE(C2S_Chat))), fmt::format("line {}", i));
+    game.RunFrames(3);
+    EXPECT_EQ(chat.Pending(), std::vector<std::string>());
+    game.RunSeconds(8);
+    Send("after the block");
+    EXPECT_EQ(std::get<1>(chat.Expect(VOSK_MESSAGE(C2S_Chat))), "after the block");
+}
+
+TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
+    MyCharacterInfo::Instance->_characterGuildInfo._guildUID = 50;
+    SelectChannel(5);
+    // As the guild window answers the request for the list.
+    for (const auto& [uid, name] : {std::pair{61, "Oakshield"}, {62, "Emberfall"}, {63, "Nightwatch"}}) {
+        Chat().AddAllianceList({.guildUID = uid, .guildName = name});
+    }
+    Chat().SetAllianceSlot();
+    ui.Tap(*ui.Find("_allianceSlots[2]"));  // Oakshield, after the sorting
+    EXPECT_EQ(ui.LayoutFaults("Obj_ChatWindow"), "");
+    SavePicture("chat-alliance");
+    Chat().RemoveAlliance(62);  // Oakshield moves up to the second slot
+    ui.Tap("Obj_AllianceFilter/Button");
+    Send("to our allies");
+    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat_AllianceGuild)),
+              std::tuple(std::vector<int64_t>{61}, std::string("to our allies")));
+
+    chat.Push(S2C_Chat_AllianceGuild_Send, 0, 61, "Bob", "hi", "", "");
+    EXPECT_EQ(Last().Text(), "[9E5ECE]([url=Bob][u]2.Bob[/u][/url])hi[-]");
+    chat.Push(S2C_Chat_AllianceGuild_Send, 0, 99, "Cid", "hi", "", "");
+    EXPECT_EQ(StripMarkup(Last().Text()), "(0.Cid)hi");
+    chat.Push(S2C_Chat_AllianceGuild_Send, 0, 50, "Ann", "hi", "", "");
+    EXPECT_EQ(StripMarkup(Last().Text()), "(Ann)hi");
+    chat.Push(S2C_Chat_AllianceGuild_Send, kChat_AllianceGuild_Result_NotAllianceGuild, 50, "Ann", "", "", "");
+    EXPECT_EQ(StripMarkup(Last().Text()), GetText("NoticeMessage_Chat_NotAlliance"));
+}
+
+TEST_F(ChatWindow, BlackListedSendersAndNoticesWithoutRowsLeaveNoLine) {
+    chat.Push(S2C_Chat_BlackList_Send, {{.nickName = "Troll"}});
+    const size_t first = Count();
+    Say(kChattingType_Normal, "Troll", "spam");
+    chat.Push(S2C_Chat_Whisper_Send, 0, "Troll", "Ann", "spam", "", "", "", "", "", "");
+    gameServer.Push(S2C_FieldBoss_SpawnNoti_Send, 424242);
+    EXPECT_EQ(Count(), first);
+
+    MyCharacterInfo::Instance->_characterGuildInfo._guildUID = 50;
+    chat.Push(CS2C_PVP_History_RidiculeChat_Send, "Bob", "Cid");
+    EXPECT_EQ(Lines(first), GetText("Message_Mock_Result", "Cid", "Bob") + "\n" +
+                                GetText("Message_Mock_Result", "Cid", "Bob") + "\n");
+    EXPECT_EQ(Last().ChatType, kChattingType_Guild);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "sandbox/Player.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/families/Families.h"
+#include "sandbox/rules/Map.h"
+#include "social/chat/ChattingTypeEnum.h"
+#include "wire/SocialMessages.h"
+
+namespace vosk::sandbox {
+namespace {
+
+using namespace PacketHelper;
+using enum ChattingTypeEnum;
+
+/// As far as a client sees.
+constexpr int kHearingRange = 20;
+
+/// The sandbox translates nothing: every translation is left empty, and the client shows the original.
+void Tell(Session& listener, ChattingTypeEnum type, const std::string& speaker, const std::string& text) {
+    listener.Send(S2C_Chat_Send, static_cast<uint8_t>(type), speaker, text, "", "", "", "", "", "");
+}
+
+bool Hears(const Player& listener, const Player& speaker) {
+    return listener.map && listener.map == speaker.map && Distance(listener.cell, speaker.cell) <= kHearingRange;
+}
+
+void Say(Session& session, uint8_t chattingType, const std::string& charString) {
+    const Player& speaker = *session.player;
+    const auto type = static_cast<ChattingTypeEnum>(chattingType);
+    for (Session* listener : session.sandbox.Sessions(Stage::kChat)) {
+        const bool hears = type == kChattingType_World ||
+                           (type == kChattingType_Normal && Hears(*listener->player, speaker)) ||
+                           (type == kChattingType_Whisper && listener == &session);
+        if (hears) Tell(*listener, type, speaker.info._nickName, charString);
+    }
+}
+
+Session* ChatSessionOf(Sandbox& sandbox, const Player& player) {
+    for (Session* session : sandbox.Sessions(Stage::kChat)) {
+        if (session->player == &player) return session;
+    }
+    return nullptr;
+}
+
+void Whisper(Session& session, const std::string& receiverNickName, const std::string& charString) {
+    const std::string& sender = session.player->info._nickName;
+    const auto answer = [&](Session& to, Chat_Whisper_Result result, const std::string& receiver) {
+        to.Send(S2C_Chat_Whisper_Send, result, sender, receiver, charString, "", "", "", "", "", "");
+    };
+    const Player* receiver = session.sandbox.GetAccounts().FindPlayer(receiverNickName);
+    if (!receiver) return answer(session, kChat_Whisper_Result_NotFound, receiverNickName);
+    if (receiver == session.player) return answer(session, kChat_Whisper_Result_DontSelf, receiverNickName);
+    Session* listener = ChatSessionOf(session.sandbox, *receiver);
+    if (!listener) return answer(session, kChat_Whisper_Result_Logout, receiver->info._nickName);
+    answer(session, kChat_Whisper_Result_Success, receiver->info._nickName);
+    answer(*listener, kChat_Whisper_Result_Success, receiver->info._nickName);
+}
+
+void TellBlackList(Session& session) { session.Send(S2C_Chat_BlackList_Send, {}); }
+
+}  // namespace
+
+void AddChatRoutes(Routes& routes) {
+    VOSK_ROUTE(kChat, C2S_Chat, Say);
+    VOSK_ROUTE(kChat, C2S_Chat_Whisper, Whisper);
+    VOSK_ROUTE(kChat, C2S_Chat_BlackList, TellBlackList);
+}
+
+}  // namespace vosk::sandbox

@@ -1,0 +1,190 @@
+#include "combat/settings/HunttingSettingUI.h"
+#include "foundation/tables/GlobalTable.h"
+#include "foundation/tables/InGameMessageTable.h"
+#include "foundation/util/ColorString.h"
+#include "maps/minimap/MinimapPoint.h"
+#include "maps/minimap/MinimapUI.h"
+#include "maps/worldmap/MinimapDepth.h"
+#include "maps/worldmap/WorldMapTable.h"
+#include "social/party/PartyUI.h"
+#include "ui/settings/SettingUI.h"
+#include "tests/network/NetworkFixture.h"
+#include "tests/support/game/Arena.h"
+#include "widgets/Label.h"
+#include "widgets/Slider.h"
+#include "widgets/Sprite.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+constexpr int32_t kField = 2, kGolem = 1007, kSlime = 1001, kPortal = 151, kMerchant = 102, kGuard = 107;
+
+/// The minimap of the field, with the player's knight in the middle of the arena.
+class Minimap : public NetworkFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        arena::Open();
+        minimap = Load<MinimapUI>();
+        WorldManager::Instance->_currentWorldmapData = WorldMapTable::GetProperty(kField);
+        MyCharacterInfo::Instance->_characterGuildInfo._guildUID = -1;
+        me = arena::AddPlayer(arena::MoveRecord(7, "Ann", 0, 0), true);
+        minimap->UpdateMinimapImage();
+        const Vec3 at = me->GetRealPos();
+        minimap->UpdateMinimap(at.x, at.z);
+        game.RunFrames(2);
+    }
+
+    static const MinimapPoint* DotOf(const Character& actor) { return actor._minimapPoint; }
+    static int KindOf(const Character& actor) { return DotOf(actor) ? DotOf(actor)->PointType : -1; }
+    static Sprite& SpriteOf(const Character& actor) {
+        return *DotOf(actor)->Object().GetInChildren<Sprite>();
+    }
+    /// In canvas units.
+    static Vec2 At(const SceneObject& object) { return Widget::Of(object)->CanvasBox().Center(); }
+    static Vec2 Centre() { return At(*MinimapUI::Instance->Object().Find("MinimapPosTrans")->Parent()); }
+
+    Character& AddOther(int64_t uid, std::string name, int64_t guild, int x, int z) {
+        CharacterMoveInfo record = arena::MoveRecord(uid, std::move(name), x, z);
+        record.guildUID = guild;
+        return arena::AddPlayer(record);
+    }
+
+    void ShowBosses(bool shown) {
+        SettingUI::Instance->OpenSettingUIShortCut(SettingUI::kHuntingTab, SettingUI::kMinimapPage);
+        game.RunFrames();
+        ui.Tap(*ui.Find("SettingUI_Minimap_Boss")->Children().at(shown ? 0 : 1));
+        SettingUI::Instance->Hide();
+        game.RunFrames();
+    }
+
+    Ref<MinimapUI> minimap;
+    Ref<Character> me;
+};
+
+TEST_F(Minimap, DotsAreClassifiedByRelationAndRow) {
+    Character& friendInParty = AddOther(11, "Bea", 50, 2, 0);
+    Character& guildmate = AddOther(12, "Cas", 50, -2, 0);
+    Character& ally = AddOther(13, "Dov", 60, 0, 2);
+    Character& foe = AddOther(14, "Eli", 70, 0, -2);
+    Character& stranger = AddOther(15, "Fay", 80, 3, 3);
+    Character& golem = arena::AddFromRow(kGolem, 100, 5, 5);
+    Character& slime = arena::AddFromRow(kSlime, 101, -5, 5);
+    Character& portal = arena::AddFromRow(kPortal, 102, 6, -6);
+    Character& merchant = arena::AddFromRow(kMerchant, 103, -6, -6);
+    Character& guard = arena::AddFromRow(kGuard, 104, -7, 0);
+    EXPECT_EQ(DotOf(*me), nullptr);
+
+    // Without a guild every other player is a plain dot.
+    for (const Character* player : {&friendInParty, &guildmate, &ally, &foe, &stranger}) {
+        EXPECT_EQ(KindOf(*player), MinimapDepth::PC) << player->GetNickname();
+    }
+    MyCharacterInfo& info = *MyCharacterInfo::Instance;
+    info._characterGuildInfo._guildUID = 50;
+    info._allianceGuildList = {60};
+    info._enemyGuildList = {70};
+    info._allianceGuildListLastUpdateTime = NextChangeStamp();
+    PartyUI::Instance->_partyUID = 9;
+    PartyUI::Instance->memberInfoList = {{._chrUID = 11}};
+    game.RunFrames(2);
+
+    const std::tuple<const Character*, int, Color> players[] = {
+        {&guildmate, MinimapDepth::My_Guild, ColorString::Minimap_Guild},
+        {&ally, MinimapDepth::Alliance_Guild, ColorString::Minimap_AllianceGuild},
+        {&foe, MinimapDepth::Enemy_Guild, ColorString::Minimap_EnemyGuild},
+        {&stranger, MinimapDepth::PC, ColorString::Minimap_PC},
+    };
+    for (const auto& [player, kind, color] : players) {
+        EXPECT_EQ(KindOf(*player), kind) << player->GetNickname();
+        EXPECT_EQ(SpriteOf(*player).GetColor(), color) << player->GetNickname();
+        EXPECT_EQ(SpriteOf(*player).Depth(), kind);
+        EXPECT_EQ(SpriteOf(*player).Size(), Vec2(14));
+    }
+    const std::tuple<const Character*, int, std::string_view> others[] = {
+        {&golem, MinimapDepth::BossMonster, "Mark_Npc_Boss"},
+        {&portal, MinimapDepth::Portal, "Mark_Npc_Portal"},
+        {&merchant, MinimapDepth::NPC, "Mark_Npc_Potion"},
+    };
+    for (const auto& [actor, kind, sprite] : others) {
+        EXPECT_EQ(KindOf(*actor), kind) << actor->GetNickname();
+        EXPECT_EQ(SpriteOf(*actor).SpriteName(), sprite);
+        EXPECT_EQ(SpriteOf(*actor).Size(), Vec2(27));
+    }
+    for (const Character* nameless : {&slime, &guard}) EXPECT_FALSE(SpriteOf(*nameless).IsActiveInHierarchy());
+
+    EXPECT_EQ(ui.LayoutFaults("MinimapUI"), "");
+    SavePicture("minimap");
+    PartyUI::Instance->_partyUID = -1;
+}
+
+TEST_F(Minimap, ThePictureMovesUnderThePlayerAndDotsSitAtTheirActors) {
+    Character& stranger = AddOther(15, "Fay", -1, 4, -3);
+    const float scale = minimap->MiniMapScale();
+    EXPECT_EQ(scale, static_cast<float>(GlobalTable::Note("MiniMap_Scale")));
+    EXPECT_EQ(ui.Text("Label_MapName"), WorldMapTable::GetProperty(kField)->TownName);
+    Sprite& picture = *minimap->Object().Find("Sprite_Minimap")->Get<Sprite>();
+    EXPECT_EQ(picture.Size(), Vec2(static_cast<int>(scale * 96)));
+
+    me->SetPosition(arena::kCentre + Vec3(2, 0, 1));
+    const Vec3 at = me->GetRealPos();
+    minimap->UpdateMinimap(at.x, at.z);
+    game.RunFrames();
+    const Vec2 dot = At(DotOf(stranger)->Object());
+    const Vec3 there = stranger.GetRealPos();
+    EXPECT_LT(glm::distance(dot - Centre(), scale * Vec2(there.x - at.x, there.z - at.z)), 0.01f);
+
+    // Five steps either way from the middle.
+    for (int i = 0; i < 6; ++i) ui.Tap("Btn_ZoomOut");
+    EXPECT_FLOAT_EQ(minimap->ZoomValue(), 0);
+    EXPECT_NEAR(minimap->MiniMapScale(), scale - 1.85f, 1e-4);
+    EXPECT_NEAR(minimap->Object().Find("Slider_Zoom")->Get<ProgressBar>()->Value(), 0, 1e-6);
+    for (int i = 0; i < 11; ++i) minimap->OnClick_Btn_ZoomIn();
+    EXPECT_NEAR(minimap->MiniMapScale(), scale + 1.85f, 1e-4);
+    game.RunFrames();
+    const Vec2 zoomed = At(DotOf(stranger)->Object());
+    EXPECT_LT(glm::distance(zoomed - Centre(), (scale + 1.85f) * Vec2(there.x - at.x, there.z - at.z)), 0.01f);
+}
+
+TEST_F(Minimap, SettingsAndCloakingHideDotsWhichGoWithTheirActors) {
+    Character& golem = arena::AddFromRow(kGolem, 100, 5, 5);
+    Character& stranger = AddOther(15, "Fay", -1, 4, -3);
+    game.RunFrames();
+    ASSERT_TRUE(SpriteOf(golem).IsActiveInHierarchy());
+
+    ShowBosses(false);
+    EXPECT_FALSE(SpriteOf(golem).IsActiveInHierarchy());
+    ShowBosses(true);
+    EXPECT_TRUE(SpriteOf(golem).IsActiveInHierarchy());
+
+    stranger._characterMoveInfo->_isHide = true;
+    game.RunFrames();
+    EXPECT_FALSE(DotOf(stranger)->IsActive());
+    stranger._characterMoveInfo->_isHide = false;
+    game.RunFrames();
+    EXPECT_TRUE(DotOf(stranger)->IsActive());
+
+    const Ref<MinimapPoint> dot = golem._minimapPoint;
+    golem.Object().DestroyNow();
+    game.RunFrames();
+    EXPECT_FALSE(dot);
+    EXPECT_EQ(minimap->Points().size(), 1u);
+    minimap->ClearMinimapPoint();
+    EXPECT_FALSE(DotOf(stranger));
+}
+
+TEST_F(Minimap, TheZoneCaptionFollowsTheMap) {
+    for (const auto& [zone, caption] : {std::pair{kZoneType_Safety, "ZoneType_Safety"}, {kZoneType_PVP, "ZoneType_PVP"},
+                                        {kZoneType_NonPVP, "ZoneType_NonPVP"}, {kZoneType_Combat, "ZoneType_Combat"}}) {
+        WorldMapTableData map = *WorldMapTable::GetProperty(kField);
+        map.ZoneType = zone;
+        WorldManager::Instance->_currentWorldmapData = &map;
+        minimap->UpdateZoneType();
+        EXPECT_EQ(ui.Text("Label_NormalZone"), InGameMessageTable::GetText(caption));
+        WorldManager::Instance->_currentWorldmapData = WorldMapTable::GetProperty(kField);
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
