@@ -7,9 +7,9 @@
 #include "maps/worldmap/MinimapDepth.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "social/party/PartyUI.h"
-#include "ui/settings/SettingUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "tests/support/game/Arena.h"
+#include "ui/settings/SettingUI.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
 #include "widgets/Sprite.h"
@@ -39,9 +39,7 @@ protected:
 
     static const MinimapPoint* DotOf(const Character& actor) { return actor._minimapPoint; }
     static int KindOf(const Character& actor) { return DotOf(actor) ? DotOf(actor)->PointType : -1; }
-    static Sprite& SpriteOf(const Character& actor) {
-        return *DotOf(actor)->Object().GetInChildren<Sprite>();
-    }
+    static Sprite& SpriteOf(const Character& actor) { return *DotOf(actor)->Object().GetInChildren<Sprite>(); }
     /// In canvas units.
     static Vec2 At(const SceneObject& object) { return Widget::Of(object)->CanvasBox().Center(); }
     static Vec2 Centre() { return At(*MinimapUI::Instance->Object().Find("MinimapPosTrans")->Parent()); }
@@ -87,10 +85,12 @@ TEST_F(Minimap, DotsAreClassifiedByRelationAndRow) {
     info._enemyGuildList = {70};
     info._allianceGuildListLastUpdateTime = NextChangeStamp();
     PartyUI::Instance->_partyUID = 9;
-    PartyUI::Instance->memberInfoList = {{._chrUID = 11}};
+    PartyUI::Instance->_masterUID = 11;
     game.RunFrames(2);
 
+    // Bea leads the party and is in the guild as well.
     const std::tuple<const Character*, int, Color> players[] = {
+        {&friendInParty, MinimapDepth::Party, ColorString::Minimap_Party},
         {&guildmate, MinimapDepth::My_Guild, ColorString::Minimap_Guild},
         {&ally, MinimapDepth::Alliance_Guild, ColorString::Minimap_AllianceGuild},
         {&foe, MinimapDepth::Enemy_Guild, ColorString::Minimap_EnemyGuild},
@@ -116,7 +116,7 @@ TEST_F(Minimap, DotsAreClassifiedByRelationAndRow) {
 
     EXPECT_EQ(ui.LayoutFaults("MinimapUI"), "");
     SavePicture("minimap");
-    PartyUI::Instance->_partyUID = -1;
+    PartyUI::Instance->_partyUID = PartyUI::Instance->_masterUID = -1;
 }
 
 TEST_F(Minimap, ThePictureMovesUnderThePlayerAndDotsSitAtTheirActors) {
@@ -175,8 +175,10 @@ TEST_F(Minimap, SettingsAndCloakingHideDotsWhichGoWithTheirActors) {
 }
 
 TEST_F(Minimap, TheZoneCaptionFollowsTheMap) {
-    for (const auto& [zone, caption] : {std::pair{kZoneType_Safety, "ZoneType_Safety"}, {kZoneType_PVP, "ZoneType_PVP"},
-                                        {kZoneType_NonPVP, "ZoneType_NonPVP"}, {kZoneType_Combat, "ZoneType_Combat"}}) {
+    for (const auto& [zone, caption] : {std::pair{kZoneType_Safety, "ZoneType_Safety"},
+                                        {kZoneType_PVP, "ZoneType_PVP"},
+                                        {kZoneType_NonPVP, "ZoneType_NonPVP"},
+                                        {kZoneType_Combat, "ZoneType_Combat"}}) {
         WorldMapTableData map = *WorldMapTable::GetProperty(kField);
         map.ZoneType = zone;
         WorldManager::Instance->_currentWorldmapData = &map;

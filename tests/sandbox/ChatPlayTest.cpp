@@ -57,7 +57,8 @@ TEST_F(ChatPlay, AWhisperReachesBothEndsOrSaysWhyNot) {
                   std::tuple(int16_t(0), "Ann", "Bob", "psst"));
     }
     for (const auto& [to, result] : {std::pair{"Ann", kChat_Whisper_Result_DontSelf},
-                                     {"Nobody", kChat_Whisper_Result_NotFound}, {"Dee", kChat_Whisper_Result_Logout}}) {
+                                     {"Nobody", kChat_Whisper_Result_NotFound},
+                                     {"Dee", kChat_Whisper_Result_Logout}}) {
         ann.Push(C2S_Chat_Whisper_Send, to, "psst");
         EXPECT_EQ(std::get<0>(ann.Expect(VOSK_MESSAGE(S2C_Chat_Whisper))), result) << to;
     }

@@ -33,11 +33,20 @@ TEST(ChatText, EverySlangWordBecomesTwoStars) {
 TEST(ChatText, TheReadersLanguagePicksTheTranslation) {
     const ChatTranslations all{"kr", "cn", "en", "th", "vn", "id"};
     const std::tuple<LanguageCode, LanguageCode, std::string_view> cases[] = {
-        {Korean, English, "kr"},          {Chinese, English, "cn"},          {ChineseSimplified, English, "cn"},
-        {ChineseTraditional, Korean, "cn"}, {Thai, English, "th"},         {Vietnamese, English, "vn"},
-        {Indonesian, English, "id"},      {Japanese, Korean, "en"},          {English, Thai, "en"},
-        {kLanguageUnset, English, "en"},  {kLanguageUnset, Chinese, "cn"},   {kLanguageUnset, Thai, "th"},
-        {kLanguageUnset, Indonesian, "id"}, {kLanguageUnset, Japanese, "en"},
+        {Korean, English, "kr"},
+        {Chinese, English, "cn"},
+        {ChineseSimplified, English, "cn"},
+        {ChineseTraditional, Korean, "cn"},
+        {Thai, English, "th"},
+        {Vietnamese, English, "vn"},
+        {Indonesian, English, "id"},
+        {Japanese, Korean, "en"},
+        {English, Thai, "en"},
+        {kLanguageUnset, English, "en"},
+        {kLanguageUnset, Chinese, "cn"},
+        {kLanguageUnset, Thai, "th"},
+        {kLanguageUnset, Indonesian, "id"},
+        {kLanguageUnset, Japanese, "en"},
     };
     for (const auto& [stored, device, expected] : cases) {
         EXPECT_EQ(chat_text::Pick(stored, device, "as written", all), expected)

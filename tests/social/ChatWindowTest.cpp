@@ -193,11 +193,10 @@ TEST_F(ChatWindow, RefusalsSayWhyAndSendNothing) {
     ui.Tap("Btn_Send");
     ui.Type("Input_WhisperNick", "Ann");
     ui.Tap("Btn_Send");
-    EXPECT_EQ(Lines(first), GetText("Msg_WorldChattingLowLevel_Chat") + "\n" + GetText("NotFoundGuild") + "\n" +
-                                GetText("DontPartyChat_NoParty") + "\n" +
-                                GetText("NoticeMessage_Chat_NoChoiceAlliance") + "\n" +
-                                GetText("Whisper_Empty_Nickname") + "\n" +
-                                GetText("kChat_Whisper_Result_DontSelf") + "\n");
+    EXPECT_EQ(Lines(first),
+              GetText("Msg_WorldChattingLowLevel_Chat") + "\n" + GetText("NotFoundGuild") + "\n" +
+                  GetText("DontPartyChat_NoParty") + "\n" + GetText("NoticeMessage_Chat_NoChoiceAlliance") + "\n" +
+                  GetText("Whisper_Empty_Nickname") + "\n" + GetText("kChat_Whisper_Result_DontSelf") + "\n");
     EXPECT_EQ(Chat().Lines()[first + 1]->ChatType, kChattingType_Guild);
     EXPECT_EQ(Chat().Lines()[first + 2]->ChatType, kChattingType_Party);
     game.RunFrames(3);
@@ -221,7 +220,8 @@ TEST_F(ChatWindow, EachChannelGoesOutOnItsConnection) {
     EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat_Whisper)), std::tuple(std::string("Bob"), std::string("[ff0000]psst")));
     EXPECT_EQ(ui.Text("Input_WhisperNick"), "Bob");
     Chat().Send_Emoticon_Chat("Emoticon_Smile");
-    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat)), std::tuple(uint8_t(3), std::string("{emoticon_img=Emoticon_Smile}")));
+    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat)),
+              std::tuple(uint8_t(3), std::string("{emoticon_img=Emoticon_Smile}")));
 
     // Markup alone is no line, and stays in the input.
     SelectChannel(0);

@@ -230,7 +230,9 @@ void ChattingUI::RepositionScroll() {
     _scrollView->ResetPosition();
 }
 
-std::string ChattingUI::GetSettingTypeKey(int64_t uid, int filter) { return fmt::format("{0}chatsettype{1}", uid, filter); }
+std::string ChattingUI::GetSettingTypeKey(int64_t uid, int filter) {
+    return fmt::format("{0}chatsettype{1}", uid, filter);
+}
 
 std::vector<bool> ChattingUI::GetDefaultType() { return std::vector<bool>(ChatEnumMaxCount, true); }
 

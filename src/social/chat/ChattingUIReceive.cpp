@@ -88,9 +88,9 @@ std::string ChattingUI::PickTranslation(const std::string& original, const ChatT
     return chat_text::Pick(StoredLanguage(), Device::Language(), original, translations);
 }
 
-void ChattingUI::Recv_S2C_Chat(uint8_t chattingType, std::string nickName, std::string charString,
-                               std::string krString, std::string cnString, std::string engString,
-                               std::string thaiString, std::string vnString, std::string iniString) {
+void ChattingUI::Recv_S2C_Chat(uint8_t chattingType, std::string nickName, std::string charString, std::string krString,
+                               std::string cnString, std::string engString, std::string thaiString,
+                               std::string vnString, std::string iniString) {
     const auto type = static_cast<ChattingTypeEnum>(chattingType);
     nickName = StripAllMarkup(nickName);
     charString = StripAllMarkup(charString);
@@ -164,16 +164,16 @@ void ChattingUI::Recv_S2C_Chat_AllianceGuild(int16_t result, int64_t senderGuild
         return AddChatTextList(kChattingType_Alliance, Format(ALLIANCE_EMOTICON_FORMAT, senderNickName, shownName),
                                *sprite);
     }
-    const std::string shown =
-        IsTranslation ? chat_text::PickAlliance(StoredLanguage(), Device::Language(), charString,
-                                                StripAllMarkup(krString), StripAllMarkup(cnString))
-                      : charString;
+    const std::string shown = IsTranslation
+                                  ? chat_text::PickAlliance(StoredLanguage(), Device::Language(), charString,
+                                                            StripAllMarkup(krString), StripAllMarkup(cnString))
+                                  : charString;
     AddChatTextList(kChattingType_Alliance, Format(ALLIANCE_MESSAGE_FORMAT, senderNickName, shownName, shown));
 }
 
 void ChattingUI::Recv_S2C_RidiclueChat(std::string attackCharacterNickname, std::string deadCharacterNickname) {
-    const std::string text = GetText("Message_Mock_Result", StripAllMarkup(deadCharacterNickname),
-                                     StripAllMarkup(attackCharacterNickname));
+    const std::string text =
+        GetText("Message_Mock_Result", StripAllMarkup(deadCharacterNickname), StripAllMarkup(attackCharacterNickname));
     AddSystemMessage(text);
     const MyCharacterInfo* me = MyCharacterInfo::Instance;
     if (me && me->_characterGuildInfo._guildUID != -1) {

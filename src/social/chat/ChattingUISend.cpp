@@ -29,9 +29,8 @@ ChattingTypeEnum ChannelOfToggle(int toggle) {
 }
 
 std::string_view LabelKey(ChattingTypeEnum type) {
-    static constexpr std::string_view kKeys[] = {"kChattingType_Normal", "kChattingType_World",
-                                                 "kChattingType_Guild",  "kChattingType_Whisper",
-                                                 "kChattingType_Party",  {},
+    static constexpr std::string_view kKeys[] = {"kChattingType_Normal",   "kChattingType_World", "kChattingType_Guild",
+                                                 "kChattingType_Whisper",  "kChattingType_Party", {},
                                                  "Btn_Guild_AllianceGuild"};
     const auto index = static_cast<size_t>(type);
     return index < std::size(kKeys) ? kKeys[index] : std::string_view();
