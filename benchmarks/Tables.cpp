@@ -4,6 +4,7 @@
 
 #include "benchmarks/Ratio.h"
 #include "foundation/tables/TableCatalog.h"
+#include "foundation/tables/TableSet.h"
 #include "items/data/ItemTable.h"
 
 namespace vosk::bench {
@@ -28,29 +29,34 @@ std::string ItemFile(int rows) {
     return text + "</Items></ItemTable>";
 }
 
-/// The client loads its tables once, into memory that it has not touched yet. Left alone, the allocator would keep
-/// some rounds' memory and return that of others, and the page faults would land on either side by chance.
-void ReturnFreeMemory(benchmark::State& state) {
+/// The client loads its tables once, into memory that it has not touched yet, and never frees them. So each round
+/// frees the last round's result and hands the memory back with the clock stopped. Left alone, the allocator would
+/// keep some rounds' memory and return that of others, and the page faults would land on either side by chance.
+template <class Result>
+void Discard(benchmark::State& state, std::unique_ptr<Result>& result) {
     state.PauseTiming();
+    result.reset();
     malloc_trim(0);
     state.ResumeTiming();
 }
 
 void Load(benchmark::State& state, int rows) {
     const std::string text = ItemFile(rows);
+    std::unique_ptr<TableSet> tables;
     for (auto _ : state) {
-        ReturnFreeMemory(state);
-        TableSet tables;
-        if (!TableCatalog::Load(tables, "ItemTable", text)) state.SkipWithError("the table was refused");
+        Discard(state, tables);
+        tables = std::make_unique<TableSet>();
+        if (!TableCatalog::Load(*tables, "ItemTable", text)) state.SkipWithError("the table was refused");
     }
 }
 
 void ParseOnly(benchmark::State& state, int rows) {
     const std::string text = ItemFile(rows);
+    std::unique_ptr<pugi::xml_document> document;
     for (auto _ : state) {
-        ReturnFreeMemory(state);
-        pugi::xml_document document;
-        if (!document.load_buffer(text.data(), text.size())) state.SkipWithError("the text was refused");
+        Discard(state, document);
+        document = std::make_unique<pugi::xml_document>();
+        if (!document->load_buffer(text.data(), text.size())) state.SkipWithError("the text was refused");
     }
 }
 
