@@ -18,7 +18,13 @@ int main(int argc, char** argv) {
     app.add_option("--crowd", options.crowd, "Add this many walking, fighting actors to the field")
         ->check(CLI::Range(0, 2000));
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return app.exit(error);
+        Debug::LogError("{} (see --help)", error.what());
+        return 2;
+    }
     Debug::SetVerbose(verbose);
 
     if (!std::filesystem::is_directory(options.site)) {

@@ -14,7 +14,13 @@ int main(int argc, char** argv) {
     app.add_option("--root", options.root, "The project's root")->check(CLI::ExistingDirectory);
     app.add_option("--output", options.output, "The folder that receives package/ and site/");
     app.add_flag("--lenient", options.lenient, "Report dangling references as warnings");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return app.exit(error);
+        fmt::print(stderr, "vosk-pack: error: {} (see --help)\n", error.what());
+        return 2;
+    }
 
     const PackReport report = RunPacker(options, AllGenerators());
     for (const std::string& line : report.warnings) fmt::print(stderr, "vosk-pack: warning: {}\n", line);
