@@ -191,3 +191,10 @@ GlyphBitmap Font::Rasterize(uint32_t glyphIndex, float pixelSize, float shift, f
 }
 
 }  // namespace vosk
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Fontconfig loses a little of its own memory on some runs, which would fail whichever program met a font.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+#endif
