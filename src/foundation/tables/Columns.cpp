@@ -39,18 +39,19 @@ void Columns::AddLines(std::string_view pattern, size_t count, std::vector<std::
 
 void Columns::AddEnum(std::string_view name, void* field, const EnumNames& names) {
     // A column mostly repeats the member of the row before, so that one is kept at hand.
-    AddColumn(name, field, [&names, last = std::optional<std::string>(), lastValue = int32_t{0}](
-                               void* to, std::string_view text) mutable {
-        text = TrimCell(text);
-        if (last != text) {
-            const std::optional<int32_t> value = names.Find(text);
-            if (!value) return false;
-            last = text;
-            lastValue = *value;
-        }
-        std::memcpy(to, &lastValue, sizeof lastValue);
-        return true;
-    });
+    AddColumn(
+        name, field,
+        [&names, last = std::optional<std::string>(), lastValue = int32_t{0}](void* to, std::string_view text) mutable {
+            text = TrimCell(text);
+            if (last != text) {
+                const std::optional<int32_t> value = names.Find(text);
+                if (!value) return false;
+                last = text;
+                lastValue = *value;
+            }
+            std::memcpy(to, &lastValue, sizeof lastValue);
+            return true;
+        });
 }
 
 void Columns::AddColumn(std::string_view name, void* field, std::function<bool(void*, std::string_view)> set) {
