@@ -2,6 +2,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Families.h"
 #include "sandbox/rules/Map.h"
+#include "sandbox/rules/Party.h"
 #include "social/chat/ChattingTypeEnum.h"
 #include "wire/SocialMessages.h"
 
@@ -55,6 +56,19 @@ void Whisper(Session& session, const std::string& receiverNickName, const std::s
     answer(*listener, kChat_Whisper_Result_Success, receiver->info._nickName);
 }
 
+/// Party lines come over the game connection and go out over the members' chat connections.
+void SayToParty(Session& session, const std::string& charString) {
+    Sandbox& sandbox = session.sandbox;
+    const Party* party = sandbox.GetParties().Find(session.player->partyUID);
+    if (!party) return;
+    for (const int64_t member : party->members) {
+        const Player* listener = sandbox.GetAccounts().FindPlayer(member);
+        if (Session* chat = listener ? ChatSessionOf(sandbox, *listener) : nullptr) {
+            Tell(*chat, kChattingType_Party, session.player->info._nickName, charString);
+        }
+    }
+}
+
 void TellBlackList(Session& session) { session.Send(S2C_Chat_BlackList_Send, {}); }
 
 }  // namespace
@@ -63,6 +77,7 @@ void AddChatRoutes(Routes& routes) {
     VOSK_ROUTE(kChat, C2S_Chat, Say);
     VOSK_ROUTE(kChat, C2S_Chat_Whisper, Whisper);
     VOSK_ROUTE(kChat, C2S_Chat_BlackList, TellBlackList);
+    VOSK_ROUTE(kGame, C2S_Chat_Party, SayToParty);
 }
 
 }  // namespace vosk::sandbox

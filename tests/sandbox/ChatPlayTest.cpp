@@ -1,3 +1,4 @@
+#include "sandbox/rules/Party.h"
 #include "social/chat/ChattingTypeEnum.h"
 #include "tests/sandbox/PlayTest.h"
 #include "wire/SocialMessages.h"
@@ -62,6 +63,24 @@ TEST_F(ChatPlay, AWhisperReachesBothEndsOrSaysWhyNot) {
         ann.Push(C2S_Chat_Whisper_Send, to, "psst");
         EXPECT_EQ(std::get<0>(ann.Expect(VOSK_MESSAGE(S2C_Chat_Whisper))), result) << to;
     }
+}
+
+TEST_F(ChatPlay, PartyLinesReachTheMembersOnly) {
+    Visitor& annVisit = Visit("Ann");
+    Visitor& bobVisit = Visit("Bob", kArcher);
+    test::ScriptedClient& ann = Chat(annVisit);
+    test::ScriptedClient& bob = Chat(bobVisit);
+    test::ScriptedClient& cid = Chat(Visit("Cid"));
+    Parties& parties = sandbox.GetParties();
+    parties.Create(annVisit.player, 0);
+    ASSERT_EQ(parties.Invite(annVisit.player, "Bob"), InviteResult::kSuccess);
+    ASSERT_EQ(parties.Answer(bobVisit.player, annVisit.player.partyUID, true), AnswerResult::kAccept);
+
+    bobVisit.Push(C2S_Chat_Party_Send, "to the party");
+    EXPECT_EQ(Heard(ann), std::tuple(4, "Bob", "to the party"));
+    EXPECT_EQ(Heard(bob), std::tuple(4, "Bob", "to the party"));
+    Run(0.5);
+    EXPECT_EQ(cid.Pending(), std::vector<std::string>());
 }
 
 }  // namespace
