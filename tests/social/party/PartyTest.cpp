@@ -177,6 +177,8 @@ TEST_F(PartyTest, AnInvitationIsAnsweredAndARefusalKeepsThePartyThePlayerIsIn) {
     EXPECT_FALSE(Ui::IsShown("PartyUI/Obj_PartyList"));
     ASSERT_TRUE(IsPopupOpen());
     EXPECT_TRUE(PopupShows("Bo invites you to join their party."));
+    EXPECT_EQ(ui.LayoutFaults("PopupMessageNormal"), "");
+    SavePicture("PartyInvitation");
 
     // Letting it lapse refuses, as the button does.
     game.RunSeconds(61);

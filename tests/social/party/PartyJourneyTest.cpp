@@ -1,0 +1,78 @@
+#include "sandbox/Sandbox.h"
+#include "social/party/PartyUI.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/ScriptedPeer.h"
+#include "wire/ConnectionEnums.h"
+#include "wire/ConnectionMessages.h"
+#include "wire/SocialMessages.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+using PartyJourney = SandboxGameTest;
+
+std::vector<std::string> Names(const std::vector<PartyMemberInfo>& members) {
+    std::vector<std::string> names;
+    for (const PartyMemberInfo& member : members) names.push_back(member._nickname);
+    return names;
+}
+
+TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
+    EnterWorld();
+    // The first quest greets a new character; it can wait.
+    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    const std::string me = MyCharacterInfo::Instance->_characterInfo._nickName;
+    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+    sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
+    ScriptedClient other(game.GetSandbox().GamePort(), [this] { game.RunFrames(); });
+    other.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo.uid);
+    other.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
+    // The HUD's party tab shows the panel.
+    PartyUI::Instance->SetActive(true);
+    game.RunFrames();
+
+    ui.Tap("PartyUI/Btn_CreateParty");
+    ui.Tap("Btn_TypeB_Confirm");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
+    ui.Tap("PartyUI/Btn_InviteParty");
+    ui.Type("Input_TypeD", "bo");
+    ui.Tap("Btn_TypeD_Confirm");
+    const auto [partyUID, rule, inviter] = other.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
+    EXPECT_EQ(inviter, me);
+    other.Push(C2S_Party_AnswerInvite_Send, partyUID, true);
+    const auto [uid, master, loot, members] = other.Expect(VOSK_MESSAGE(S2C_Party_Info));
+    EXPECT_EQ(Names(members), (std::vector<std::string>{me, "Bo"}));
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]"); }));
+    EXPECT_EQ(Ui::Text("PartyUI/_slots[0]/Label_Nickname"), "Bo");
+    EXPECT_TRUE(PartyUI::Instance->IsPartyMember(bo.info._chrUID));
+
+    // The leader's leaving ends the party for both.
+    ui.Tap("PartyUI/Obj_Btn_PartyLeave");
+    ui.Tap("Btn_TypeB_Confirm");
+    EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Leave)), std::tuple(master));
+    ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID == -1; }));
+    EXPECT_TRUE(Ui::IsShown("PartyUI/Btn_CreateParty"));
+
+    // Invited in turn, the player joins and leaves again.
+    other.ClearPending();
+    other.Request(C2S_Party_Invite_Send, me);
+    other.Expect(VOSK_MESSAGE(S2C_Party_Invite));
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("Btn_TypeT_Confirm"); }));
+    ui.Tap("Btn_TypeT_Confirm");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]"); }));
+    EXPECT_EQ(Ui::Text("PartyUI/_slots[0]/Label_Nickname"), "Bo");
+    EXPECT_TRUE(Ui::IsShown("PartyUI/_slots[0]/Sprite_Master"));
+    ui.Tap("PartyUI/Obj_Btn_PartyLeave");
+    ui.Tap("Btn_TypeB_Confirm");
+    EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Leave)), std::tuple(MyCharacterInfo::Instance->GetCharacterUID()));
+    ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID == -1; }));
+    // The HUD's quest slots are not laid out yet.
+    TakeErrors("use of an empty reference to vosk::SceneObject");
+}
+
+}  // namespace
+}  // namespace vosk::test
