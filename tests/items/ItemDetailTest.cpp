@@ -165,6 +165,9 @@ TEST_F(ItemDetailTest, EveryWindowFitsWithAFullBag) {
     ui.Tap(Slot(1));
     check("InventoryUI");
     check("_itemEquipInfoUI");
+    ui.Tap("Toggle_Tabs[1]");
+    check("_accessoryInfoUI");
+    ui.Tap("Toggle_Tabs[0]");
     ui.Tap("Btn_ShowDetailInfo");
     check("ItemDetailInfoUI");
     ui.Tap("Btn_Compare");

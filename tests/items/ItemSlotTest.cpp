@@ -3,21 +3,23 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/TableText.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace vosk::test {
 namespace {
 
 class ItemSlotTest : public InterfaceTest {
 protected:
-    static constexpr int32_t kHerb = 1, kBlessedRing = 2, kCursedRing = 3;
+    static constexpr int32_t kHerb = 1, kBlessedRing = 2, kCursedRing = 3, kStrayIcon = 4;
 
     void SetUp() override {
         InterfaceTest::SetUp();
         const std::string common = "UseableCharacter='0' IconAtlasNum='1' IconID='Sword_1' Grade='3' ";
-        ASSERT_TRUE(
-            LoadRows("ItemTable", {common + "ID='1' Name='Herb' IsStack='true'",
-                                   common + "ID='2' Name='Ring' ItemType='kEquipItem' BlessType='kBlessType_Bless'",
-                                   common + "ID='3' Name='Ring' ItemType='kEquipItem' BlessType='kBlessType_Curse'"}));
+        ASSERT_TRUE(LoadRows("ItemTable",
+                             {common + "ID='1' Name='Herb' IsStack='true'",
+                              common + "ID='2' Name='Ring' ItemType='kEquipItem' BlessType='kBlessType_Bless'",
+                              common + "ID='3' Name='Ring' ItemType='kEquipItem' BlessType='kBlessType_Curse'",
+                              "ID='4' Name='Stray' UseableCharacter='0' IconAtlasNum='9' IconID='Sword_1' Grade='9'"}));
     }
 
     bool Shows(std::string_view part) const {
@@ -68,6 +70,11 @@ TEST_F(ItemSlotTest, AnEmptiedStackLeavesAnOrdinarySlotBlankAndTheBlessingIsShow
     _slot->SetSlotInfo(ClientItemInfo::ForDisplay(kCursedRing));
     game.RunFrames();
     EXPECT_FALSE(Shows("Obj_BlessEffect"));
+
+    _slot->SetSlotInfo(ClientItemInfo::ForDisplay(kStrayIcon));
+    game.RunFrames();
+    EXPECT_EQ(_slot->Sprite_Icon->GetAtlas(), nullptr) << "an atlas that does not exist draws nothing";
+    EXPECT_EQ(_slot->Sprite_Slot->SpriteName(), "Slot_Grade_7");
 
     const ItemPtr herbs = ClientItemInfo::ForDisplay(kHerb, 3);
     _slot->SetSlotInfo(herbs);
