@@ -13,6 +13,8 @@ class BuffIconGrid : public Component {
     VOSK_COMPONENT(BuffIconGrid, Component)
 
 public:
+    void OnCreate() override;
+
     /// Destroys the icons; whether the grid is extended stays.
     void ClearBuffList();
     /// Adds an icon. A buff without a row is skipped.
@@ -28,6 +30,7 @@ public:
 
 private:
     void ToggleStyleBuffSlot();
+    /// Collapsed: the last icon within the limit stands for the rest. Otherwise every icon shows its normal face.
     void ShowIcons(bool limited);
     bool IsOverLimit() const { return Window_LimitedNumb > 0 && std::ssize(_buffIconList) > Window_LimitedNumb; }
 

@@ -1,8 +1,15 @@
+#include "combat/buffs/BuffIconGrid.h"
+#include "combat/buffs/BuffIconUI.h"
+#include "combat/buffs/BuffInfoDetailUI.h"
+#include "combat/buffs/BuffInfoSlotUI.h"
 #include "combat/buffs/BuffInfoUI.h"
+#include "combat/buffs/BuffListUI.h"
 #include "engine/scene/Registry.h"
 
 namespace vosk {
 
-VOSK_FEATURE(combat_buffs) { registry.Add<BuffInfoUI>(); }
+VOSK_FEATURE(combat_buffs) {
+    registry.Add<BuffIconUI, BuffIconGrid, BuffListUI, BuffInfoUI, BuffInfoSlotUI, BuffInfoDetailUI>();
+}
 
 }  // namespace vosk

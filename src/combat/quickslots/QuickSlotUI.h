@@ -18,8 +18,13 @@ class QuickSlotUI : public Component {
 public:
     static inline Ref<QuickSlotUI> Instance;
 
+    /// A press held this long clears its slot, in real seconds.
+    static constexpr double kSlotResetTime = 1;
+    static constexpr double kHpPotionCountNotiInterval = 5;
+
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     /// Also asks the server for the slots.
     void Show();
     void Hide();
@@ -27,13 +32,14 @@ public:
     void AllHideRedDot();
 
     // The list that the server keeps.
-    /// Fills the slots from the list. With `isChange`, automatic flags that this turns off are stored so.
+    /// Fills the slots from the list, by position in it. With `isChange`, automatic flags are stored as they turn out.
     void LoadQuickSlotData(bool isChange);
     void SlotInfoChage(uint8_t slotIdx, uint8_t slotType, int64_t slotValue);
     /// The slots change when the server's next list arrives.
     void ClearAllQuickSlot();
     /// The item that this widget shows has run out.
     void SetEmptyFromSlot(const ItemSlotUI& itemSlot);
+    const std::vector<QuickSlotInfo>& QuickSlotInfoList() const { return _quickSlotInfoList; }
 
     // Automatic use.
     void AddQuickSlot(QuickSlot& slot);
@@ -42,6 +48,8 @@ public:
     void QuickSlotStop(int itemSubType);
     /// Buff slots first, then by index.
     static bool QuickSlotSort(const QuickSlot& a, const QuickSlot& b);
+    /// In the order of automatic use.
+    const std::vector<Ref<QuickSlot>>& AutoSlots() const { return _quickSlotList; }
 
     // Marking the slots as places for what a window has selected.
     void SelectInventoryItem(const std::shared_ptr<ClientItemInfo>&) { MarkSlots(true); }
@@ -69,24 +77,30 @@ public:
 private:
     void Recv_S2C_QuickSlot_Info(std::vector<QuickSlotInfo> slotInfos);
     void MarkSlots(bool marked);
+    /// False when the player can do nothing this frame.
+    bool UseHpPotion();
+    void FollowSleepMode();
+    void WarnOfFewPotions();
     void UpdateAutoSlots();
     void UpdateLongPress();
-    void UpdatePotionPanelDepth();
-    void WarnOfFewPotions();
     void OnClickHpPotionSlot();
 
     Ref<Panel> Panel_HpPotion;
+    /// The potion's depth in the HUD, and whether sleep mode has lifted it above the sleep screen.
     int _hpPotionDepth = 0;
+    bool _isSet = false;
+    int32_t _hpPotionItemTID = -1, _hpPotionItemTID2 = -1;
     double _lastHpPotionCountNotiTIme = 0;
 
     std::vector<QuickSlotInfo> _quickSlotInfoList;
     /// Those that take part in automatic use, in its order.
     std::vector<Ref<QuickSlot>> _quickSlotList;
+    bool isUpdateSlotList = false;
 
     Ref<QuickSlot> _currentClickSlot;
+    bool _isPressed = false, isResetCompleted = false;
     double _pressedTime = 0;
-    float _startPosX = 0;
-    bool _wasAutoAtPress = false;
+    float _startPosX = 0, _startPosY = 0;
 };
 
 }  // namespace vosk

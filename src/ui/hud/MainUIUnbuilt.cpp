@@ -59,11 +59,6 @@ void MainUI::ActiveGuildRaidNumber(bool isActive) { VOSK_UNBUILT(); }
 
 void MainUI::OnClickDungeonESC() { VOSK_UNBUILT(); }
 
-int32_t MainUI::GetBuffOptionValue(OptionTypeEnum type) const {
-    VOSK_UNBUILT();
-    return 0;
-}
-
 void MainUI::PlaySoundBtnLabelComponent(const SceneObject& button) { VOSK_UNBUILT(); }
 
 }  // namespace vosk
