@@ -30,7 +30,7 @@ void AddStatusEffect(Character& actor, BuffTypeEnum type) {
 void BuffListUI::Declare(ClassInfo& type) { VOSK_FIELDS(Table_BuffList, Res_BuffIconUI); }
 
 void BuffListUI::OnCreate() {
-    RemoveAllBuffIcon();
+    Table_BuffList->Object().DestroyChildrenNow();
     VOSK_HANDLE(S2C_BuffList);
     VOSK_HANDLE(S2C_AddBuff);
     VOSK_HANDLE(S2C_RemoveBuff);
@@ -41,8 +41,8 @@ void BuffListUI::OnLateUpdate() {
 }
 
 void BuffListUI::RefreshWindows(bool rebuildRows) {
-    if (CharacterInfoUI::Instance) CharacterInfoUI::Instance->UpdateStatInfoUI();
-    if (rebuildRows && BuffInfoUI::Instance) BuffInfoUI::Instance->UpdateSlot();
+    if (CharacterInfoUI::Instance && CharacterInfoUI::Instance->IsCreated()) CharacterInfoUI::Instance->UpdateStatInfoUI();
+    if (rebuildRows && BuffInfoUI::Instance && BuffInfoUI::Instance->IsCreated()) BuffInfoUI::Instance->UpdateSlot();
 }
 
 void BuffListUI::Recv_S2C_BuffList(std::vector<BuffInfo> buffInfoes) {
