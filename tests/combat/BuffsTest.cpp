@@ -3,8 +3,8 @@
 #include "combat/buffs/BuffListUI.h"
 #include "combat/buffs/BuffTable.h"
 #include "tests/combat/skills/SkillsFixture.h"
-#include "ui/frontend/CharacterSelectUI.h"
 #include "tests/support/game/TableText.h"
+#include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
@@ -23,15 +23,14 @@ protected:
         // Character selection hides itself when it loads the world, which these tests leave out.
         CharacterSelectUI::Instance->Hide();
         ASSERT_TRUE(LoadRows(
-            "BuffTable",
-            {"ID='5' Name='Guard' BuffIcon='Buff_Defense' BuffType='kBuffType_Shield' DurationTime='90' "
-             "Option_1='eOption_Armor' Option_1_Value='5' Option_2='eOption_MaxHp' Option_2_Value='9'",
-             "ID='6' Name='Blessing' BuffIcon='Buff_Bless' BuffType='kBuffType_StatUp' DurationTime='-1' "
-             "Option_1='eOption_Armor' Option_1_Value='3' Option_2='eOption_Armor' Option_2_Value='40'",
-             "ID='7' Name='Path' BuffIcon='Buff_Speed' BuffType='kBuffType_MagicDoll' DurationTime='60' "
-             "Option_1='eOption_Teleport' Option_1_Value='1'",
-             "ID='8' Name='Lost' BuffType='kBuffType_Shield' DurationTime='60' Option_1_Value='4' "
-             "Option_1='eOption_Armor'"}));
+            "BuffTable", {"ID='5' Name='Guard' BuffIcon='Buff_Defense' BuffType='kBuffType_Shield' DurationTime='90' "
+                          "Option_1='eOption_Armor' Option_1_Value='5' Option_2='eOption_MaxHp' Option_2_Value='9'",
+                          "ID='6' Name='Blessing' BuffIcon='Buff_Bless' BuffType='kBuffType_StatUp' DurationTime='-1' "
+                          "Option_1='eOption_Armor' Option_1_Value='3' Option_2='eOption_Armor' Option_2_Value='40'",
+                          "ID='7' Name='Path' BuffIcon='Buff_Speed' BuffType='kBuffType_MagicDoll' DurationTime='60' "
+                          "Option_1='eOption_Teleport' Option_1_Value='1'",
+                          "ID='8' Name='Lost' BuffType='kBuffType_Shield' DurationTime='60' Option_1_Value='4' "
+                          "Option_1='eOption_Armor'"}));
         ASSERT_TRUE(LoadRows("OptionDiscriptionTable",
                              {"OptionType='eOption_Armor' OptionDivision='1' Discription='Armor +{0}'",
                               "OptionType='eOption_MaxHp' OptionDivision='1' Discription='HP +{0}'",

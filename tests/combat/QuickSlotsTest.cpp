@@ -9,8 +9,8 @@
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Settings.h"
 #include "tests/combat/skills/SkillsFixture.h"
-#include "ui/frontend/CharacterSelectUI.h"
 #include "tests/support/game/TableText.h"
+#include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
@@ -28,8 +28,8 @@ using Records = std::vector<QuickSlotInfo>;
 /// The knight beside a slime, logged in, with the quick-slot bar shown and nothing in it.
 class QuickSlots : public SkillsFixture {
 protected:
-    static constexpr int32_t kHealing = 10101, kNovice = 10102, kMana = 10103, kHaste = 10201,
-                             kReturn = 10301, kChest = 10402;
+    static constexpr int32_t kHealing = 10101, kNovice = 10102, kMana = 10103, kHaste = 10201, kReturn = 10301,
+                             kChest = 10402;
 
     void SetUp() override {
         SkillsFixture::SetUp();
@@ -75,7 +75,13 @@ protected:
 TEST_F(QuickSlots, AListFillsTheSlotsByItsOrderAndLeavesWhatCannotBeShownEmpty) {
     Items({Item(11, kHaste, 3), Item(12, kHealing, 5)});
     Learned({kStrike});
-    Slots({{0, 1, 11}, {9, 3, kStrike}, {2, 2, kMana}, {3, 1, 999}, {4, 3, kWhirlwind}, {5, 2, 424242}, {6, 2, kHealing}});
+    Slots({{0, 1, 11},
+           {9, 3, kStrike},
+           {2, 2, kMana},
+           {3, 1, 999},
+           {4, 3, kWhirlwind},
+           {5, 2, 424242},
+           {6, 2, kHealing}});
     EXPECT_EQ(Shown(Widget(0)), 11);
     ASSERT_TRUE(Widget(1).IsSkill()) << "the place in the list counts, not the index in the record";
     EXPECT_EQ(Widget(1)._skill->_tableData->ID, kStrike);
@@ -198,16 +204,16 @@ TEST_F(QuickSlots, BuffsAreCastAgainWhenMissingOrRunningOutButABuffWithoutEndNev
     };
     // Slot 0 compares its buff by kind, with a pre-load time of 3 s; slot 1 by id, below 2 s; slot 2 is a potion.
     const Case cases[] = {
-        {0, 0, 0, true},   {0, 11, 3, true},  {0, 11, 5, false}, {0, 13, -1, false}, {1, 12, 3, false},
-        {1, 12, 1, true},  {1, 12, -1, false}, {2, 0, 0, true},  {2, 1, 1, false},   {2, 0, 0, true, 10},
-        {0, 0, 0, false, 10},
+        {0, 0, 0, true},   {0, 11, 3, true},    {0, 11, 5, false},    {0, 13, -1, false},
+        {1, 12, 3, false}, {1, 12, 1, true},    {1, 12, -1, false},   {2, 0, 0, true},
+        {2, 1, 1, false},  {2, 0, 0, true, 10}, {0, 0, 0, false, 10},
     };
     for (const Case& test : cases) {
         const std::string what =
             fmt::format("slot {}, buff {} for {} s, {} MP", test.slot, test.buffID, test.lifeTime, test.mp);
         Stats()._mp = test.mp;
-        gameServer.Push(S2C_BuffList_Send, test.buffID ? std::vector<BuffInfo>{{test.buffID, test.lifeTime}}
-                                                       : std::vector<BuffInfo>{});
+        gameServer.Push(S2C_BuffList_Send,
+                        test.buffID ? std::vector<BuffInfo>{{test.buffID, test.lifeTime}} : std::vector<BuffInfo>{});
         gameServer.ClearPending();
         const auto record = [&](int index, uint8_t type, int64_t value) {
             return test.slot == index ? QuickSlotInfo{static_cast<uint8_t>(index), type, value}

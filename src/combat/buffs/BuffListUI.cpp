@@ -17,11 +17,20 @@ Character* OwnActor() { return WorldManager::Instance ? WorldManager::Instance->
 /// The buffs whose lasting effect an actor takes on when it gets them.
 void AddStatusEffect(Character& actor, BuffTypeEnum type) {
     switch (type) {
-        case kBuffType_WordLock: actor.AddWordLockEffect(); break;
-        case kBuffType_UltiamteProtection: actor.AddUltiamteProtectionEffect(); break;
-        case kBuffType_KillingAura: actor.AddKillingAuraEffect(); break;
-        case kBuffType_BanPosition: actor.AddBanPositionEffect(); break;
-        default: break;
+        case kBuffType_WordLock:
+            actor.AddWordLockEffect();
+            break;
+        case kBuffType_UltiamteProtection:
+            actor.AddUltiamteProtectionEffect();
+            break;
+        case kBuffType_KillingAura:
+            actor.AddKillingAuraEffect();
+            break;
+        case kBuffType_BanPosition:
+            actor.AddBanPositionEffect();
+            break;
+        default:
+            break;
     }
 }
 
@@ -41,7 +50,8 @@ void BuffListUI::OnLateUpdate() {
 }
 
 void BuffListUI::RefreshWindows(bool rebuildRows) {
-    if (CharacterInfoUI::Instance && CharacterInfoUI::Instance->IsCreated()) CharacterInfoUI::Instance->UpdateStatInfoUI();
+    if (CharacterInfoUI::Instance && CharacterInfoUI::Instance->IsCreated())
+        CharacterInfoUI::Instance->UpdateStatInfoUI();
     if (rebuildRows && BuffInfoUI::Instance && BuffInfoUI::Instance->IsCreated()) BuffInfoUI::Instance->UpdateSlot();
 }
 
@@ -57,7 +67,8 @@ void BuffListUI::Recv_S2C_AddBuff(int64_t characterUID, BuffInfo buffInfo) {
     const BuffTableData* row = BuffTable::GetProperty(buffInfo.tableID);
     CheckBuffListNull();
     if (row) {
-        Character* actor = WorldManager::Instance ? WorldManager::Instance->FindCharacterFromUID(characterUID) : nullptr;
+        Character* actor =
+            WorldManager::Instance ? WorldManager::Instance->FindCharacterFromUID(characterUID) : nullptr;
         if (actor == OwnActor()) {
             if (BuffIconUI* icon = GetActiveBuffFromTableID(buffInfo.tableID)) {
                 icon->SetBuffIcon(buffInfo, BuffIconType::Buff_List);

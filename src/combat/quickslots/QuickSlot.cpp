@@ -47,7 +47,9 @@ bool IsHpBelowRecovery() {
     return Hunting().HpRecoveryRate() * static_cast<float>(Stats()._maxHp) > static_cast<float>(Stats()._hp);
 }
 
-float MpShare() { return Stats()._maxMp > 0 ? static_cast<float>(Stats()._mp) / static_cast<float>(Stats()._maxMp) : 0; }
+float MpShare() {
+    return Stats()._maxMp > 0 ? static_cast<float>(Stats()._mp) / static_cast<float>(Stats()._maxMp) : 0;
+}
 
 bool CanPay(const SkillTableData& skill) { return Stats()._mp >= skill.CostMp && Stats()._hp >= skill.CostHp; }
 
@@ -375,7 +377,7 @@ void QuickSlot::UpdateAuto() {
         case kAutoUseType_Transform: {
             if (!TakeCheckTurn() || !MayBuffNow(*OwnActor())) break;
             const bool isActive = _autoUseType == kAutoUseType_SummonMagicDoll ? MainUI::Instance->IsMagicDollActive()
-                                                                                : MainUI::Instance->IsTransformlActive();
+                                                                               : MainUI::Instance->IsTransformlActive();
             if (!isActive) Use();
             break;
         }
@@ -410,8 +412,8 @@ bool QuickSlot::WantsBuff() const {
     const float recastBelow =
         _autoBuffData->TypeCheck ? static_cast<float>(QuickSlotUI::Instance->buffCheckTime) : kBuffIdRecastSeconds;
     const bool isRunningOut =
-        !active || (!active->IsEndless() && (_autoBuffData->TypeCheck ? active->lifeTime() <= recastBelow
-                                                                        : active->lifeTime() < recastBelow));
+        !active || (!active->IsEndless() &&
+                    (_autoBuffData->TypeCheck ? active->lifeTime() <= recastBelow : active->lifeTime() < recastBelow));
     return isRunningOut && ItemSlot_QuickSlot->IsUseableSkill();
 }
 

@@ -97,9 +97,8 @@ void QuickSlotUI::OnUpdate() {
 
 void QuickSlotUI::OnLateUpdate() {
     if (!std::exchange(isUpdateSlotList, false)) return;
-    std::ranges::sort(_quickSlotList, [](const Ref<QuickSlot>& a, const Ref<QuickSlot>& b) {
-        return QuickSlotSort(*a, *b);
-    });
+    std::ranges::sort(_quickSlotList,
+                      [](const Ref<QuickSlot>& a, const Ref<QuickSlot>& b) { return QuickSlotSort(*a, *b); });
 }
 
 bool QuickSlotUI::UseHpPotion() {
@@ -195,10 +194,18 @@ void QuickSlotUI::LoadQuickSlotData(bool isChange) {
         // Template ids and skill ids travel in the low half.
         const auto id = static_cast<int32_t>(info._slotValue);
         switch (info._slotType) {
-            case QuickSlot::kItem: slot.SetQuickSlotItem(index, info._slotValue, 0, isChange); break;
-            case QuickSlot::kItemTemplate: slot.SetQuickSlotItem(index, 0, id, isChange); break;
-            case QuickSlot::kSkill: slot.SetQuickSlotSkill(index, id, isChange); break;
-            default: slot.SetQuickSlotItem(index, 0, 0, false); break;
+            case QuickSlot::kItem:
+                slot.SetQuickSlotItem(index, info._slotValue, 0, isChange);
+                break;
+            case QuickSlot::kItemTemplate:
+                slot.SetQuickSlotItem(index, 0, id, isChange);
+                break;
+            case QuickSlot::kSkill:
+                slot.SetQuickSlotSkill(index, id, isChange);
+                break;
+            default:
+                slot.SetQuickSlotItem(index, 0, 0, false);
+                break;
         }
     }
     UpdateHpPotionSlot();
