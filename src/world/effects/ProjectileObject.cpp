@@ -30,8 +30,10 @@ void ProjectileObject::Shoot(std::string_view effectID, Ref<Character> attacker,
 }
 
 bool ProjectileObject::FindHitBone() {
-    SceneObject* bone = _target->Object().Find("fx_spawn_body");
-    _targetHitBone = bone ? *bone : _target->Object();
+    constexpr std::string_view kHitBone = "fx_spawn_body";
+    SceneObject& target = _target->Object();
+    SceneObject* bone = target.Name() == kHitBone ? &target : target.Find(kHitBone);
+    _targetHitBone = bone ? *bone : target;
     return bone != nullptr;
 }
 
