@@ -12,10 +12,11 @@ class ChatClient : public Component {
 public:
     static inline Ref<ChatClient> Instance;
 
-    /// Builds a message and sends it: `ChatClient::Send(PacketHelper::C2S_Chat_Send, channel, text);`
+    /// Builds a message and sends it: `ChatClient::Send(PacketHelper::C2S_Chat_Send, channel, text);`. Nothing is sent
+    /// before the connection exists.
     template <class... Fields>
     static void Send(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fields) {
-        Instance->SendPacket(Encode(writer, fields...));
+        if (Instance) Instance->SendPacket(Encode(writer, fields...));
     }
 
     void OnCreate() override;

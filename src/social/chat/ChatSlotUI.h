@@ -13,6 +13,7 @@ class ChatSlotUI : public Component {
     VOSK_COMPONENT(ChatSlotUI, Component)
 
 public:
+    void OnCreate() override;
     void SetLabel(ChattingTypeEnum type, std::string_view label, std::string_view spriteName);
     ChattingTypeEnum ChatType = ChattingTypeEnum::kChattingType_Normal;
     const std::string& Text() const;

@@ -217,7 +217,7 @@ void ChattingUI::HideSetMenu() {
     SetShown(Obj_TranslationMenu, false);
     _chatSetTypeTemp.clear();
     RefleshChattingList();
-    RepositionScroll();
+    _chatTable->Reposition();
 }
 
 void ChattingUI::HideSelectors() {
