@@ -32,6 +32,7 @@ void Sandbox::Step() {
     RemoveClosedSessions();
     _accounts.RemoveDeletedPlayers();
     _world.Step();
+    _parties.Step();
 }
 
 void Sandbox::RemoveClosedSessions() {

@@ -108,6 +108,7 @@ void Parties::Leave(Player& player) {
     if (party->masterUID == player.info._chrUID) return Dissolve(*party);
     ForEachMember(*party, [&](const Player& member) { member.Send(S2C_Party_Leave_Send, player.info._chrUID); });
     std::erase(party->members, player.info._chrUID);
+    party->told.erase(player.info._chrUID);
     player.partyUID = -1;
 }
 
@@ -121,6 +122,7 @@ BanResult Parties::Ban(Player& master, int64_t chrUID) {
         if (&member != &master) member.Send(S2C_Party_Ban_Send, static_cast<uint8_t>(BanResult::kSuccess), chrUID);
     });
     std::erase(party->members, chrUID);
+    party->told.erase(chrUID);
     if (Player* banned = _accounts.FindPlayer(chrUID)) banned->partyUID = -1;
     return BanResult::kSuccess;
 }
@@ -143,6 +145,23 @@ bool Parties::ChangeItemGetType(Player& master, uint8_t itemGetType) {
     ForEachMember(
         *party, [&](const Player& member) { member.Send(S2C_Party_Change_ItemGetType_Send, uint8_t{0}, itemGetType); });
     return true;
+}
+
+void Parties::Step() {
+    for (auto& [uid, party] : _parties) {
+        ForEachMember(party, [&](const Player& member) {
+            const CharacterStatsInfo& stats = member.stats;
+            const std::array<int32_t, 4> now = {stats._hp, stats._maxHp, stats._mp, stats._maxMp};
+            const auto [told, isNew] = party.told.try_emplace(member.info._chrUID, now);
+            if (isNew || told->second == now) return;
+            told->second = now;
+            ForEachMember(party, [&](const Player& other) {
+                if (&other != &member) {
+                    other.Send(S2C_Party_HpMpUpdate_Send, member.info._chrUID, now[0], now[1], now[2], now[3]);
+                }
+            });
+        });
+    }
 }
 
 uint8_t Parties::ItemGetType(const Player& player) const {

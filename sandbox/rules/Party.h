@@ -15,6 +15,8 @@ struct Party {
     uint8_t itemGetType = 0;
     /// In the order they joined.
     std::vector<int64_t> members;
+    /// HP and MP of each member as the others last heard them: hp, maxHp, mp, maxMp.
+    std::map<int64_t, std::array<int32_t, 4>> told;
 };
 
 enum class CreateResult : uint8_t { kSuccess, kAlreadyParty };
@@ -58,6 +60,8 @@ public:
     bool ChangeItemGetType(Player& master, uint8_t itemGetType);
     /// The rule in force for the player's party; 0 outside one.
     uint8_t ItemGetType(const Player& player) const;
+    /// Tells the members of every party whose HP or MP has changed.
+    void Step();
 
 private:
     Party* Of(const Player& player);

@@ -70,6 +70,14 @@ TEST_F(SandboxParty, TheMasterRemovesHandsOverAndEndsTheParty) {
     Join(ann, cy);
     const int64_t annUID = ann.player.info._chrUID, boUID = bo.player.info._chrUID, cyUID = cy.player.info._chrUID;
 
+    // The others hear of a member's wounds.
+    bo.SetHp(10);
+    const auto [hurt, hp, maxHp, mp, maxMp] = cy.Expect(VOSK_MESSAGE(S2C_Party_HpMpUpdate));
+    EXPECT_EQ(std::tuple(hurt, hp, maxHp), std::tuple(boUID, 10, bo.player.stats._maxHp));
+    EXPECT_TRUE(ann.Got("S2C_Party_HpMpUpdate"));
+    EXPECT_FALSE(bo.Got("S2C_Party_HpMpUpdate"));
+    ann.ClearPending();
+
     EXPECT_EQ(ASK(bo, Party_Ban, cyUID), std::tuple(uint8_t{1}, cyUID));
     EXPECT_EQ(ASK(ann, Party_Ban, annUID), std::tuple(uint8_t{2}, annUID));
     EXPECT_EQ(ASK(ann, Party_Ban, cyUID), std::tuple(uint8_t{0}, cyUID));
