@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "sandbox/Events.h"
 #include "sandbox/Sandbox.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     app.add_option("--crowd", options.crowd, "Add this many walking, fighting actors to the field")
         ->check(CLI::Range(0, 2000));
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
+    bool events = false;
+    app.add_flag("--events", events, "Print a line when a player enters the world or kills a monster");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Debug::SetVerbose(verbose);
+    sandbox::Events::Enable(events);
 
     if (!std::filesystem::is_directory(options.site)) {
         Debug::LogError("There is no site at {}; run vosk-pack first", options.site.string());

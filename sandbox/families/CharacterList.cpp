@@ -2,6 +2,7 @@
 
 #include "engine/text/Utf.h"
 #include "platform/Clock.h"
+#include "sandbox/Events.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Families.h"
 #include "wire/ConnectionMessages.h"
@@ -41,6 +42,7 @@ void Create(Session& session, const std::string& id, int32_t classID, const std:
     const uint8_t result = CheckCreation(session, id, classID, nickname);
     if (result == kSuccess) {
         session.sandbox.GetAccounts().CreatePlayer(*session.account, session.server, classID, nickname);
+        Events::Say("created {}", nickname);
     }
     session.Reply(S2C_CreateCharacter_Send, result, ListCharacters(*session.account, session.server));
 }

@@ -1,5 +1,6 @@
 #include "engine/text/Dates.h"
 #include "platform/Clock.h"
+#include "sandbox/Events.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/CharacterList.h"
 #include "sandbox/families/Families.h"
@@ -46,6 +47,7 @@ void Login(Session& session, int32_t version, const std::string& id, const std::
                   {Describe(ServerTypeEnum::eGameServer, sandbox.GamePort()),
                    Describe(ServerTypeEnum::eChattingServer, sandbox.ChatPort())},
                   ListCharacters(account, session.server), account.characterSlots, 0);
+    Events::Say("signed-in");
 }
 
 void SearchCharacters(Session& session, const std::string& id, const std::string&, int16_t) {

@@ -1,6 +1,7 @@
 #include "sandbox/rules/Combat.h"
 
 #include "platform/Clock.h"
+#include "sandbox/Events.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Inventory.h"
@@ -85,6 +86,7 @@ void Reward(World& world, Player& killer, const Npc& monster) {
     killer.Send(S2C_GetMonsterGoldExp_Send, exp, gold, info._chrLevel, info._chrExp, info._gold, info._lawful);
     DropLoot(world, monster, killer);
     AdvanceQuest(world, killer, kMissionClearType_MonsterKill, row.ID);
+    Events::Say("killed {} {}", info._nickName, row.ID);
 }
 
 void Penalize(const World& world, Player& player) {

@@ -1,6 +1,7 @@
 #include "sandbox/rules/Travel.h"
 
 #include "maps/worldmap/TeleportInfoTable.h"
+#include "sandbox/Events.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Quests.h"
@@ -46,6 +47,7 @@ void Arrive(World& world, Player& player) {
     player.isArriving = false;
     player.Send(S2C_Character_AttackSpeed_Send, SwingMilliseconds(world, player));
     CheckQuest(world, player);
+    Events::Say("entered {} {}", player.info._nickName, player.info._mapNum);
 }
 
 void Walk(World& world, Player& player, Cell cell) {
