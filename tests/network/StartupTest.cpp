@@ -1,0 +1,136 @@
+#include "platform/BuildSettings.h"
+#include "platform/Files.h"
+#include "sandbox/ContentHost.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/game/GameTest.h"
+
+namespace vosk::test {
+namespace {
+
+using Request = sandbox::ContentHost::Request;
+
+const std::string kBundleFolder = fmt::format("bundles/{}/", BuildSettings().version);
+const std::string kBundleTable = kBundleFolder + "androidbundletable.bundle";
+
+#define EXPECT_CONTAINS(text, part) EXPECT_NE(std::string(text).find(part), std::string::npos) << (text)
+
+/// The sample game's bundles on the content host, the bundle table apart, with their total size.
+std::vector<std::string> SiteBundles(int64_t* totalSize) {
+    std::vector<std::string> paths;
+    *totalSize = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(sandbox::SandboxOptions::DefaultSite() / kBundleFolder)) {
+        const std::string path = kBundleFolder + entry.path().filename().string();
+        if (path == kBundleTable) continue;
+        paths.push_back(path);
+        *totalSize += static_cast<int64_t>(entry.file_size());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+class Startup : public testing::Test {
+protected:
+    Startup() { game.StartSandbox(); }
+
+    sandbox::ContentHost& Host() { return game.GetSandbox().GetHost(); }
+
+    /// The bundles fetched since the last call, the bundle table apart, in the order of their names.
+    std::vector<Request> TakeBundleRequests() {
+        std::vector<Request> bundles;
+        for (const Request& request : Host().TakeRequests()) {
+            if (request.path.starts_with(kBundleFolder) && request.path != kBundleTable) bundles.push_back(request);
+        }
+        std::ranges::sort(bundles, {}, [](const Request& request) { return std::tie(request.path, request.offset); });
+        return bundles;
+    }
+
+    /// Runs until the message box shows, and gives its text.
+    std::string AwaitBox(double seconds) {
+        if (!game.RunUntil([] { return Ui::IsShown("MessageBoxUI/_okButton"); }, seconds)) return "";
+        return Ui::Text("MessageBoxUI");
+    }
+
+    void OverrideConfiguration(const std::string& text) { Host().Override(kConfigurationPath, text); }
+
+    GameHarness game;
+    Ui& ui = game.ui;
+};
+
+TEST_F(Startup, AFirstStartAsksWithTheSizeResumesACutDownloadAndASecondStartFetchesNoBundle) {
+    int64_t totalSize = 0;
+    const std::vector<std::string> bundles = SiteBundles(&totalSize);
+    ASSERT_GT(bundles.size(), 2u);
+    const std::string& cut = bundles[1];
+    Host().CutNextTransfer(cut, 1000);
+
+    game.Start();
+    ui.Tap(ui.Wait("LocalTermsView/Btn_AgreeAll"));
+    ui.Wait("MessageBoxUI/Obj_Download");
+    EXPECT_CONTAINS(Ui::Text("MessageBoxUI"), fmt::format("{:.2f}MB", totalSize * 0x1p-20));
+    ui.Tap("MessageBoxUI/_okButton");
+
+    // The progress line names each bundle in turn, with the size received so far. The cut transfer asks for a
+    // retry, which fetches only the rest.
+    std::vector<std::string> progress;
+    const auto atTitleOrBox = [&] {
+        if (SceneObject* label = Ui::Find("Label_DownloadProgress"); label && !Ui::Text(*label).empty()) {
+            if (progress.empty() || progress.back() != Ui::Text(*label)) progress.push_back(Ui::Text(*label));
+        }
+        return Ui::IsShown("Obj_SelectLoginType") || Ui::IsShown("MessageBoxUI/_okButton");
+    };
+    ASSERT_TRUE(game.RunUntil(atTitleOrBox));
+    EXPECT_CONTAINS(Ui::Text("MessageBoxUI"), "The download failed.");
+    ui.Tap("MessageBoxUI/_okButton");
+    ASSERT_TRUE(game.RunUntil(atTitleOrBox));
+    ASSERT_TRUE(Ui::IsShown("Obj_SelectLoginType")) << Ui::Tree();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_CONTAINS(progress.front(), fmt::format("(1/{})", bundles.size()));
+    EXPECT_CONTAINS(progress.back(), fmt::format("({0}/{0})", bundles.size()));
+    EXPECT_GE(progress.size(), bundles.size());
+    ReachTitle(game);
+
+    std::vector<Request> expected;
+    for (const std::string& path : bundles) expected.push_back({path, 0});
+    expected.insert(std::ranges::find(expected, Request{cut, 0}) + 1, Request{cut, 1000});
+    EXPECT_EQ(TakeBundleRequests(), expected);
+
+    game.Start();
+    ReachTitle(game);
+    EXPECT_TRUE(TakeBundleRequests().empty());
+    EXPECT_FALSE(Ui::IsShown("MessageBoxUI/Obj_Download"));
+}
+
+TEST_F(Startup, MaintenanceShowsItsTextAndOkQuits) {
+    const std::string open = SampleConfiguration(game, game.GetSandbox().LoginPort());
+    const size_t use = open.find("\"serveruse\": 1");
+    ASSERT_NE(use, std::string::npos);
+    OverrideConfiguration(std::string(open).replace(use, 14, "\"serveruse\": 0"));
+    SkipFirstStart(game);
+
+    game.Start();
+    EXPECT_EQ(AwaitBox(5), "The servers are down for maintenance. Please come back later.\nOK");
+    ui.Tap("MessageBoxUI/_okButton");
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_TRUE(TakeBundleRequests().empty());
+}
+
+TEST_F(Startup, AConfigurationThatIsBrokenOrUnreachableEndsInTheNetworkBoxAfterTwentySeconds) {
+    OverrideConfiguration(R"({"notice": [{"serveruse": "one"}]})");
+    SkipFirstStart(game);
+    for (const bool isReachable : {true, false}) {
+        SCOPED_TRACE(isReachable ? "broken" : "unreachable");
+        // Nothing listens on port 1.
+        if (!isReachable) game.options.build.configHost = "http://127.0.0.1:1/";
+
+        game.Start();
+        EXPECT_EQ(AwaitBox(19.5), "");
+        EXPECT_EQ(AwaitBox(1), "The server cannot be reached.\nPlease check your network connection.\nOK");
+        EXPECT_EQ(TakeErrors("The configuration file is malformed"), isReachable ? 1 : 0);
+        ui.Tap("MessageBoxUI/_okButton");
+        EXPECT_FALSE(game.IsRunning());
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
