@@ -1,0 +1,75 @@
+#include "combat/skills/ClientSkillInfo.h"
+#include "combat/skills/SkillInven.h"
+#include "combat/skills/SkillRankUpBasicUI.h"
+#include "combat/skills/SkillUI.h"
+#include "items/slot/ItemSlotUI.h"
+#include "sandbox/Director.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/game/GameTest.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using SkillJourney = SandboxGameTest;
+
+constexpr int32_t kStrike = 100101, kStrike2 = 100102, kGuard = 100201, kPowder = 7001;
+
+ClientSkillInfo& Skill(int32_t skillTID) { return *SkillInven::Instance->GetSkill(skillTID); }
+
+TEST_F(SkillJourney, AKnightLearnsCastsWaitsAndPromotesAgainstTheServer) {
+    EnterWorld();
+    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    sandbox::Player& player = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    sandbox::Director director(game.GetSandbox().GetWorld(), player);
+    EXPECT_TRUE(Skill(kStrike).IsLearn) << "the starter kit's book";
+
+    director.Learn(kGuard);
+    ASSERT_TRUE(game.RunUntil([] { return Skill(kGuard).IsLearn; }));
+    EXPECT_TRUE(Skill(kGuard).IsNew());
+    SkillUI::Instance->Show();
+    game.RunFrames();
+    const auto cast = [&] {
+        ui.Tap(*SkillUI::Instance->GetSlotTID(kGuard));
+        ui.Tap(*SkillUI::Instance->GetSlotTID(kGuard));
+    };
+    const int mp = player.stats._mp;
+    const int used = player.totals.skillsUsed;
+    cast();
+    ASSERT_TRUE(game.RunUntil([] { return Skill(kGuard).CoolTime() > 0; }, 3));
+    EXPECT_NEAR(Skill(kGuard).CoolTime(), 5, 0.5) << "its own cool-down";
+    EXPECT_LT(player.stats._mp, mp) << "it costs mana";
+    EXPECT_EQ(MyCharacterInfo::Instance->_characterStatsInfo._mp, player.stats._mp) << "the reply brings the stats";
+    game.RunSeconds(1.5);
+    cast();
+    game.RunSeconds(0.5);
+    EXPECT_EQ(player.totals.skillsUsed, used + 1) << "nothing is sent while it cools down";
+    ASSERT_TRUE(game.RunUntil([] { return Skill(kGuard).CoolTime() == 0; }, 6));
+    cast();
+    ASSERT_TRUE(game.RunUntil([&] { return player.totals.skillsUsed == used + 2; }, 3));
+
+    director.Give(kPowder, 3);
+    ui.Tap("SkillUI/Btn_SkillRankUp");
+    game.RunFrames();
+    for (ItemSlotUI* slot : SkillRankUpBasicUI::Instance->Object().GetAllInChildren<ItemSlotUI>()) {
+        if (slot->_skill && slot->_skill->_tableData->ID == kStrike &&
+            slot->Object().Name() != "Obj_RankUpTargetSlot") {
+            ui.Tap(*slot);
+            ui.Tap(*slot);
+            break;
+        }
+    }
+    ui.Tap("SkillRankUpUI/Button_RankupStart");
+    ASSERT_TRUE(game.RunUntil([] { return Skill(kStrike2).IsLearn; }, 5));
+    EXPECT_FALSE(Skill(kStrike).IsLearn);
+    EXPECT_TRUE(player.skills.contains(kStrike2));
+    EXPECT_EQ(player.bag.Count(kPowder), 0);
+    SavePicture("SkillJourney");
+    // The HUD's quest slots are not laid out yet.
+    TakeErrors("use of an empty reference to vosk::SceneObject");
+}
+
+}  // namespace
+}  // namespace vosk::test
