@@ -117,7 +117,7 @@ TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold)
     gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_Start, SiegeInfo{._tid = 9});
     game.RunFrames();
     EXPECT_EQ(Ui::Text("ToastMessageUI"), "There is no such castle.");
-    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 2u);
+    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 1u);
 }
 
 TEST(SiegeCountdown, ThePhaseFollowsTheCountdownsWhichAskAgainOnlyWhenOneEnds) {

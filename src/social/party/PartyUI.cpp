@@ -68,8 +68,10 @@ PartyMemberInfo* PartyUI::GetPartyMemberInfoLite(int64_t chrUID) const {
 
 bool PartyUI::IsMaster() const { return HasParty() && MyCharacterInfo::Instance->GetCharacterUID() == _masterUID; }
 
+// The master goes too, or a former master would still count as a member.
 void PartyUI::Clear() {
     _partyUID = -1;
+    _masterUID = -1;
     memberInfoList.clear();
     _itemGetType = ItemGetType::Contribution;
     AllHideSlots();

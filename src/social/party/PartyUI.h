@@ -42,7 +42,7 @@ public:
     bool HasParty() const { return _partyUID != -1; }
     bool IsMaster() const;
 
-    /// Leaves the panel as it is without a party. The uid of the master and that of the last invitation stay.
+    /// Leaves the panel as it is without a party. The uid of the last invitation stays.
     void Clear();
 
     void OnClick_PartySetting();

@@ -138,6 +138,7 @@ TEST_F(PartyTest, LeavingAndRemovalTakeTheMemberOutOfRowsAndList) {
     game.RunFrames();
     EXPECT_EQ(TakeToasts(), "Your party has been disbanded.");
     EXPECT_EQ(Party()._partyUID, -1);
+    EXPECT_FALSE(Party().IsContainParty(kAnn));
     EXPECT_EQ(Rows(), "");
     EXPECT_TRUE(Ui::IsShown("PartyUI/Btn_CreateParty"));
 
