@@ -1,7 +1,9 @@
+#include "combat/buffs/BuffIconGrid.h"
 #include "combat/buffs/BuffIconUI.h"
 #include "combat/buffs/BuffInfoUI.h"
 #include "combat/buffs/BuffListUI.h"
 #include "combat/buffs/BuffTable.h"
+#include "engine/scene/Layouts.h"
 #include "tests/combat/skills/SkillsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/frontend/CharacterSelectUI.h"
@@ -135,6 +137,48 @@ TEST_F(Buffs, TheWindowListsTheBuffsAndItsDetailsShowEffectsAndDuration) {
     EXPECT_FALSE(ui.IsShown("BuffInfoUI"));
     ui.Tap(Icon(5));
     EXPECT_TRUE(ui.IsShown("Prefab_BuffSlot#1")) << "a tap on a buff opens the window again";
+}
+
+TEST_F(Buffs, APartyGridShowsItsLimitAndOpensToAllByItsLastIcon) {
+    SceneObject& slot = Layouts::LoadText(
+        R"(<Widget anchor="center" size="300 100">
+             <Widget name="Grid" class="BuffIconGrid" size="300 100" vStartPosition="0 0" vOffset="30 -30"
+                     Window_LimitedNumb="5"/>
+           </Widget>)",
+        Ui::Find("Interface"));
+    BuffIconGrid& grid = *slot.Find("Grid")->Get<BuffIconGrid>();
+    const Ref<BuffIconUI> icon = Layouts::LoadTemplate("BuffIconUI.xml").Get<BuffIconUI>();
+    const auto fill = [&](std::initializer_list<int32_t> ids) {
+        grid.ClearBuffList();
+        for (const int32_t id : ids) grid.SetBuff({id, 30}, icon);
+        grid.Reposition();
+        grid.FilteringByLimitedNum();
+        game.RunFrames();
+    };
+    const auto shown = [&] {
+        std::string faces;
+        for (const Ref<BuffIconUI>& each : grid.Get_buffIconOriginList()) {
+            faces += !each->IsActive() ? '-' : each->IsExtendFace() ? '+' : 'o';
+        }
+        return faces;
+    };
+
+    fill({5, 6, 999, 7, 8, 5, 6, 7});
+    EXPECT_EQ(shown(), "oooo+--") << "a buff without a row is skipped";
+    std::vector<Vec3> places;
+    for (int i = 0; i < 5; ++i) places.push_back(grid.Get_buffIconOriginList()[i]->Object().LocalPosition());
+    EXPECT_EQ(places, (std::vector<Vec3>{{0, 0, 0}, {0, -30, 0}, {30, 0, 0}, {30, -30, 0}, {60, 0, 0}}));
+
+    ui.Tap(*grid.Get_buffIconOriginList()[1]);
+    EXPECT_EQ(shown(), "oooo+--") << "only the icon that stands for the rest opens the grid";
+    ui.Tap(*grid.Get_buffIconOriginList()[4]);
+    EXPECT_EQ(shown(), "ooooooo");
+    EXPECT_TRUE(grid.IsExtend);
+    ui.Tap(*grid.Get_buffIconOriginList()[4]);
+    EXPECT_EQ(shown(), "oooo+--");
+
+    fill({5, 6, 7, 8, 5});
+    EXPECT_EQ(shown(), "ooooo");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "combat/buffs/BuffIconUI.h"
+#include "combat/quickslots/QuickSlot.h"
+#include "combat/quickslots/QuickSlotUI.h"
+#include "items/data/ClientItemInfo.h"
+#include "items/inventory/ItemInven.h"
+#include "items/slot/ItemSlotUI.h"
+#include "network/Network.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/hud/MainUI.h"
+#include "wire/SkillMessages.h"
+
+namespace vosk::test {
+namespace {
+
+using QuickSlotJourney = SandboxGameTest;
+
+constexpr int32_t kHastePotion = 10201, kHaste = 1;
+
+QuickSlot& SlotHolding(int32_t itemTID) {
+    for (const Ref<QuickSlot>& slot : QuickSlotUI::Instance->_quickSlots) {
+        const ItemPtr& item = slot->ItemSlot_QuickSlot->_item;
+        if (item && item->TableID() == itemTID) return *slot;
+    }
+    throw std::runtime_error("no quick slot holds the item");
+}
+
+int64_t Potions() {
+    const ItemPtr potions = ItemInven::Instance->GetItemInfoFromTableID(kHastePotion);
+    return potions ? potions->Count() : 0;
+}
+
+const BuffIconUI* Haste() { return MainUI::Instance->GetActiveBuffFromTableID(kHaste); }
+
+TEST_F(QuickSlotJourney, APotionFromTheBarBuffsThePlayerAndItsSlotRemembersToDrinkAgain) {
+    EnterWorld();
+    // The first quest greets a new character; it can wait.
+    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    const int64_t potions = Potions();
+    ASSERT_EQ(potions, 3);
+    const int index = SlotHolding(kHastePotion).SlotIndex();
+
+    ui.Tap(SlotHolding(kHastePotion));
+    ASSERT_TRUE(game.RunUntil([] { return Haste(); }));
+    EXPECT_EQ(Potions(), 2);
+    EXPECT_NEAR(Haste()->lifeTime(), 300, 1);
+
+    ui.Drag(SlotHolding(kHastePotion), {0, -40});
+    EXPECT_TRUE(SlotHolding(kHastePotion).IsAuto());
+    game.Start();
+    EnterWorld();
+    // The HUD's quest slot, which has no layout yet, is reached when the quest comes again.
+    TakeErrors("MyCharacterInfo: use of an empty reference to vosk::SceneObject");
+    ASSERT_TRUE(game.RunUntil([] { return !QuickSlotUI::Instance->AutoSlots().empty(); }));
+    EXPECT_TRUE(SlotHolding(kHastePotion).IsAuto()) << "the switch is kept on the device";
+
+    // What the HUD's first entry and its delayed login do, until they land: the buffs are asked for, and automatic
+    // use may begin.
+    Network::Send(PacketHelper::C2S_BuffList_Send);
+    ASSERT_TRUE(game.RunUntil([] { return Haste(); }));
+    MainUI::Instance->IsLogin = true;
+    game.RunSeconds(60);
+    EXPECT_EQ(Potions(), 2) << "not while the buff lasts";
+    ASSERT_TRUE(game.RunUntil([] { return Potions() == 1; }, 300)) << "the server ends the buff, and the slot drinks";
+    ASSERT_TRUE(game.RunUntil([] { return Haste() && Haste()->lifeTime() > 290; }));
+
+    ASSERT_TRUE(game.RunUntil([] { return Potions() == 0; }, 310));
+    const QuickSlotInfo& record = QuickSlotUI::Instance->QuickSlotInfoList().at(index);
+    EXPECT_EQ(record._slotType, QuickSlot::kItemTemplate) << "the slot keeps the potion's place for the next one";
+    EXPECT_EQ(record._slotValue, kHastePotion);
+}
+
+}  // namespace
+}  // namespace vosk::test
