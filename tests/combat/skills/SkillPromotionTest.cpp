@@ -60,6 +60,10 @@ TEST_F(SkillPromotionTest, AChosenStepShowsItsMaterialsCostAndChanges) {
     EXPECT_FALSE(ui.IsShown("SkillUI"));
     Choose(kStrike);
     EXPECT_EQ(TakeToasts(), "You have already learned a higher rank of this skill.");
+    Choose(kFirstAid);
+    EXPECT_EQ(TakeToasts(), "This skill is already at its highest rank.");
+    Choose(100202);
+    EXPECT_EQ(TakeToasts(), "Learn the previous rank first.");
 
     Choose(kStrike2);
     EXPECT_EQ(ui.Text(Material(0) + "/Label_Count"), "6/6");
@@ -112,8 +116,17 @@ TEST_F(SkillPromotionTest, ASubstituteIsSentByItsPlaceAndTheAnswerPromotesTheSki
     EXPECT_EQ(TakeToasts(), "You do not have enough materials.");
     EXPECT_FALSE(CanStart());
 
+    for (const auto& [result, text] : {std::pair{2, "A locked item cannot be used as a material."},
+                                       {4, "This skill is already at its highest rank."},
+                                       {5, "You do not have enough gold."},
+                                       {6, "This promotion cannot be made."}}) {
+        gameServer.Push(S2C_Skill_Enchant_Send, result, kStrike2, -1);
+        EXPECT_EQ(TakeToasts(), text) << result;
+    }
+    EXPECT_TRUE(Skill(kStrike2).IsLearn) << "a refusal changes no skill";
     ui.Tap("SkillRankUpUI/Button_RankupStart");
-    EXPECT_TRUE(gameServer.Pending().empty()) << "a disabled button sends nothing";
+    game.RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Skill_Enchant"), 0) << "a disabled button sends nothing";
     gameServer.Push(S2C_ItemInven_Send, std::vector<ItemInfo>{Stack(1, kPowder, 6), Stack(3, kCrystal, 1)});
     Choose(kStrike2);
     ui.Tap("SkillRankUpUI/Button_RankupStart");

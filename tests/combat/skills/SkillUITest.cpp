@@ -101,8 +101,9 @@ TEST_F(SkillUITest, ASelectedSkillIsCastOnTheTargetWithinItsRangeAndCosts) {
     EXPECT_NEAR(Skill(kStrike).CoolTime(), 4, 0.05);
 
     game.RunSeconds(1.2);
-    ui.Tap(*SkillUI::Instance->GetSlotTID(kStrike));
-    EXPECT_TRUE(gameServer.Pending().empty()) << "its own cool-down still runs";
+    cast(kStrike);
+    game.RunFrames(2);
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Skill_Use"), 0) << "its own cool-down still runs";
     game.RunSeconds(1);
     Stats()._mp = 5;
     cast(kWhirlwind);
