@@ -76,8 +76,6 @@ int NpcKind(NPCSubTypeEnum subType) {
 
 void MinimapPoint::Declare(ClassInfo& type) { VOSK_FIELDS(Sprite_Point); }
 
-const Character* MinimapPoint::Owner() const { return ownerCharacter.Get(); }
-
 void MinimapPoint::Set(Character& character) {
     ownerCharacter = character;
     UpdateInfo();

@@ -16,7 +16,6 @@ public:
     /// Follows the actor at that many canvas units to the cell; removes the dot when the actor is gone.
     void UpdatePoint(float scale);
     void RemoveMinimapPoint();
-    const Character* Owner() const;
 
     /// Classify it anew at the next update.
     bool isUpdate = false;

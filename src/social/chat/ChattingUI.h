@@ -68,7 +68,6 @@ public:
     /// Selects a tab by code, running its change even when it is selected already; `None` selects `Normal`.
     void OnChangeChatToggle(MainTabType type);
     bool IsWindowOpen() const;
-    MainTabType SelectedTab() const { return _selectTab; }
 
     // ChattingUIHistory.cpp
     /// Adds a yellow line to the system channel. Works from creation on.
@@ -91,7 +90,6 @@ public:
     bool CheckBlockChat(double time);
     /// Switches the input to a whisper to this nickname.
     void OnChangeWhisperType(std::string_view nickName);
-    ChattingTypeEnum SelectedChattingType() const { return _selectChattingType; }
     /// The seconds left of the server's chat ban; 0 without one.
     int64_t ChatBlockSecondsLeft() const;
 
@@ -101,7 +99,6 @@ public:
     /// Redraws the slots, in the order of the guilds' names.
     void SetAllianceSlot();
     void SetAllianceTicked(int64_t guildUID, bool ticked);
-    const std::vector<GuildLightSearchInfo>& AllianceList() const { return _allianceList; }
 
     /// Received lines are shown in the reader's language.
     bool IsTranslation = true;

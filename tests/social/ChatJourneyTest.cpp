@@ -1,0 +1,144 @@
+#include "engine/scene/Layouts.h"
+#include "engine/text/Markup.h"
+#include "foundation/tables/InGameMessageTable.h"
+#include "maps/minimap/MinimapPoint.h"
+#include "maps/minimap/MinimapUI.h"
+#include "maps/worldmap/MinimapDepth.h"
+#include "network/ChatClient.h"
+#include "sandbox/Director.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/rules/Party.h"
+#include "social/chat/ChatSlotUI.h"
+#include "social/chat/ChattingUI.h"
+#include "social/party/PartyUI.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/ScriptedPeer.h"
+#include "ui/hud/MainUI.h"
+#include "wire/ConnectionEnums.h"
+#include "wire/ConnectionMessages.h"
+#include "wire/SocialMessages.h"
+#include "wire/WorldMessages.h"
+#include "world/actor/Character.h"
+#include "world/grid/Cell.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+using enum ChattingTypeEnum;
+
+/// The client and Bo, a second player whose game and chat connections the test plays, side by side in the town.
+class ChatJourney : public SandboxGameTest {
+protected:
+    void SetUp() override {
+        EnterWorld();
+        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        me = MyCharacterInfo::Instance->GetNickname();
+        // What the HUD's world step does once the world has loaded.
+        MainUI::Instance->IsLogin = true;
+        ChatClient::Instance->ConnectChattingServer();
+        ASSERT_TRUE(game.RunUntil([] { return Shows(GetText("kConnect_ChattingServer_Result_Success")); }));
+
+        // The HUD gives the minimap its place; here it stands alone.
+        Layouts::Load("MinimapUI.xml", Ui::Find("Interface"));
+        MinimapUI::Instance->UpdateMinimapImage();
+
+        sandbox::Sandbox& sandbox = game.GetSandbox();
+        sandbox::Accounts& accounts = sandbox.GetAccounts();
+        bo = &accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
+        sandbox::Player& own = *accounts.FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        sandbox::Director(sandbox.GetWorld(), *bo)
+            .MoveTo(MyCharacterInfo::Instance->_characterInfo._mapNum, {own.cell.x + 2, own.cell.z});
+        boGame.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo->uid);
+        boGame.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
+        boGame.Push(C2S_WorldMap_Loaded_Send);
+        boChat.Push(C2S_Connect_ChattingServer_Send, "Bo", "", bo->uid);
+        ASSERT_EQ(std::get<0>(boChat.Expect(VOSK_MESSAGE(S2C_Connect_ChattingServer))), 0);
+    }
+
+    static std::string GetText(std::string_view key) { return InGameMessageTable::GetText(key); }
+    /// Whether a line of the history reads so, without its markup.
+    static bool Shows(std::string_view line) {
+        const auto& lines = ChattingUI::Instance->Lines();
+        return std::ranges::any_of(lines,
+                                   [&](const Ref<ChatSlotUI>& slot) { return StripMarkup(slot->Text()) == line; });
+    }
+
+    std::tuple<int, std::string, std::string> BoHears() {
+        const auto [type, nick, text, kr, cn, en, th, vn, id] = boChat.Expect(VOSK_MESSAGE(S2C_Chat));
+        return {type, nick, text};
+    }
+
+    void Send(int channelToggle, const std::string& text) {
+        if (!ChattingUI::Instance->IsWindowOpen()) ChattingUI::Instance->OnClickChattingButton();
+        ui.Tap("Btn_ChatType");
+        ui.Tap(fmt::format("Toggle_ChatType[{}]", channelToggle));
+        ui.Type("Input_Chatting", text);
+        ui.Tap("Btn_Send");
+    }
+
+    std::string me;
+    sandbox::Player* bo = nullptr;
+    ScriptedClient boGame{game.GetSandbox().GamePort(), [this] { game.RunFrames(); }};
+    ScriptedClient boChat{game.GetSandbox().ChatPort(), [this] { game.RunFrames(); }};
+};
+
+TEST_F(ChatJourney, TwoPlayersSeeEachOtherAndTalkOnEveryChannelThatNeedsNoGuild) {
+    ASSERT_TRUE(game.RunUntil([this] { return WorldManager::Instance->FindCharacterFromUID(bo->uid); }));
+    const MinimapPoint* dot = WorldManager::Instance->FindCharacterFromUID(bo->uid)->_minimapPoint;
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->PointType, MinimapDepth::PC);
+
+    // The picture follows the player, who walks north as a held pad has it.
+    const Character& player = *WorldManager::Instance->_playerCharacter;
+    const Vec3 start = player.GetRealPos();
+    ASSERT_TRUE(game.RunUntil([&] {
+        WorldManager::Instance->MoveDirection(kDirectionTop);
+        return glm::distance(player.GetRealPos(), start) > 1.5f;
+    }));
+    const Vec3 at = player.GetRealPos();
+    const Vec3 picture = ui.Find("Sprite_Minimap")->LocalPosition();
+    const float scale = MinimapUI::Instance->MiniMapScale();
+    EXPECT_LT(glm::distance(Vec2(picture), -scale * Vec2(at.x, at.z)), scale * 0.5f);
+
+    Send(0, "hello Bo");
+    EXPECT_EQ(BoHears(), std::tuple(0, me, "hello Bo"));
+    ASSERT_TRUE(game.RunUntil([this] { return Shows(me + ":hello Bo"); }));
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "hi there");
+    EXPECT_EQ(BoHears(), std::tuple(0, "Bo", "hi there"));
+    ASSERT_TRUE(game.RunUntil([] { return Shows("Bo:hi there"); }));
+
+    Send(1, "too early");
+    ASSERT_TRUE(game.RunUntil([] { return Shows(GetText("Msg_WorldChattingLowLevel_Chat")); }));
+    // The sandbox leaves the level to the client.
+    MyCharacterInfo::Instance->_characterInfo._chrLevel = 30;
+    Send(1, "anyone for the crypt?");
+    EXPECT_EQ(BoHears(), std::tuple(1, me, "anyone for the crypt?"));
+
+    ChattingUI::Instance->OnChangeWhisperType("bo");
+    ui.Type("Input_Whisper", "psst");
+    ui.Tap("Btn_Send");
+    ASSERT_TRUE(game.RunUntil([] { return Shows(">>Bo>>psst"); }));
+    const auto whisper = boChat.Expect(VOSK_MESSAGE(S2C_Chat_Whisper));
+    EXPECT_EQ(std::tuple(std::get<1>(whisper), std::get<3>(whisper)), std::tuple(me, std::string("psst")));
+
+    sandbox::Parties& parties = game.GetSandbox().GetParties();
+    sandbox::Player& own = *game.GetSandbox().GetAccounts().FindPlayer(me);
+    parties.Create(own, 0);
+    ASSERT_EQ(parties.Invite(own, "Bo"), sandbox::InviteResult::kSuccess);
+    ASSERT_EQ(parties.Answer(*bo, own.partyUID, true), sandbox::AnswerResult::kAccept);
+    ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID != -1; }));
+    Send(4, "stay close");
+    EXPECT_EQ(BoHears(), std::tuple(4, me, "stay close"));
+    ASSERT_TRUE(game.RunUntil([this] { return Shows("(" + me + ")stay close"); }));
+    SavePicture("chat-journey");
+    // The HUD's quest slots are not laid out yet.
+    TakeErrors("use of an empty reference to vosk::SceneObject");
+}
+
+}  // namespace
+}  // namespace vosk::test
