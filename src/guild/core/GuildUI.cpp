@@ -4,7 +4,6 @@
 
 #include "foundation/tables/GlobalTable.h"
 #include "foundation/util/ColorString.h"
-#include "guild/core/GuildMemberList.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/hud/MainUI.h"
@@ -25,7 +24,6 @@ void GuildUI::OnCreate() {
     VOSK_HANDLE(S2C_Guild_DestroyNotify);
     VOSK_HANDLE(S2C_Guild_MemberList);
     VOSK_HANDLE(S2C_Change_GuildName_Notify);
-    _guildMemberList = GuildMemberList::Instance;
 }
 
 bool GuildUI::IsInGuild() { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }

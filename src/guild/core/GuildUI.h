@@ -9,7 +9,6 @@
 
 namespace vosk {
 
-class GuildMemberList;
 class GuildRequestPresentUI;
 class Sprite;
 
@@ -71,7 +70,6 @@ public:
     bool _getWeeklyReward = false;
     int64_t _memberWeeklyPoint = 0, _memberPrevWeeklyPoint = 0;
     Ref<GuildRequestPresentUI> _guildRequestPresentUI;
-    Ref<GuildMemberList> _guildMemberList;
 
 private:
     // GuildUIReplies.cpp
