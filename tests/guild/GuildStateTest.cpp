@@ -3,6 +3,8 @@
 #include "guild/siege/SiegeUI.h"
 #include "platform/Settings.h"
 #include "tests/network/NetworkFixture.h"
+#include "ui/shell/TopInfoUI.h"
+#include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "wire/GuildContentMessages.h"
 #include "wire/GuildMessages.h"
@@ -57,8 +59,25 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     EXPECT_TRUE(Guild().IsGuildManager());
     EXPECT_EQ(Guild().GuildTableData()->MemberNumber, 25);
     gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
+    gameServer.Reply(S2C_Guild_MemberList_Send, {{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}});
+    game.RunFrames();
+    EXPECT_EQ(Guild()._guildMemberInfos.size(), 2u);
     EXPECT_EQ(Settings::GetString("Guild_uid7"), "4400");
     EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2);
+
+    // Every information asks for the members again, unless the siege window shows.
+    Receive(2);
+    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
+    gameServer.Reply(S2C_Guild_MemberList_Send, {});
+    SiegeUI::Instance->SetActive(true);
+    TopInfoUI::Instance->Show();
+    TopInfoUI::Instance->ShowGuildPoint(true);
+    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Info));
+    gameServer.Reply(S2C_Guild_Info_Send, 2, {.uid = kGuild, .guildPoint = 12345}, true, false, false, 5, 6);
+    game.RunFrames(3);
+    EXPECT_EQ(gameServer.Pending(), Names{});
+    EXPECT_EQ(TopInfoUI::Instance->Label_GuildPoint->Text(), "12,345");
+    SiegeUI::Instance->SetActive(false);
 
     gameServer.Push(S2C_Change_GuildName_Notify_Send, "Elms");
     game.RunFrames();

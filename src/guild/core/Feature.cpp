@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "guild/core/GuildInfoUI.h"
+#include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildUI.h"
 
@@ -9,6 +10,8 @@ VOSK_FEATURE(guild_core) {
     registry.Add<GuildInfoUI>();
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();
+    registry.Add<GuildInfoUI>();
+    registry.Add<GuildManagementUI>();
 }
 
 }  // namespace vosk

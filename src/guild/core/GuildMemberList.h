@@ -10,6 +10,8 @@ class GuildMemberList : public Component {
 public:
     static inline Ref<GuildMemberList> Instance;
     void RedDotListClear() { VOSK_UNBUILT(); }
+    void Send_C2S_Guild_JoinList() { VOSK_UNBUILT(); }
+    void Send_C2S_Guild_Management_Invite_List() { VOSK_UNBUILT(); }
 };
 
 inline void GuildMemberList::Declare(ClassInfo&) {}

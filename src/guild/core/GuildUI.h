@@ -81,6 +81,7 @@ private:
     void Recv_S2C_Guild_DestroyNotify();
     void Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList);
     void Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName);
+    void AskForFollowUps();
     void LeaveGuild(std::string_view toast);
     void CheckTransMemberType(int16_t eGetType, int64_t guilduid);
 

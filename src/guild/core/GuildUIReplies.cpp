@@ -1,8 +1,15 @@
 // What the server tells of the player's guild.
 
+#include "guild/core/GuildInfoUI.h"
+#include "guild/core/GuildManagementUI.h"
+#include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildUI.h"
+#include "guild/divide/GuildDivideStatementDivide.h"
+#include "guild/siege/SiegeUI.h"
 #include "platform/Settings.h"
 #include "ui/shared/Messages.h"
+#include "ui/shell/TopInfoUI.h"
+#include "widgets/Label.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -34,10 +41,36 @@ void GuildUI::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo
     // The character record's own guild uid changes only with joining and leaving.
     MirrorIdentity(guildInfo);
 
-    MyCharacterInfo& me = *MyCharacterInfo::Instance;
-    if (IsInGuild() && HasJoinLevel()) Send_C2S_Guild_MemberList();
+    // While the siege window shows, only its guild points follow.
+    const TopInfoUI* top = TopInfoUI::Instance;
+    if (top && top->IsActive() && SiegeUI::Instance && SiegeUI::Instance->IsActive()) {
+        top->Label_GuildPoint->SetText(FormatAmount(guildInfo.guildPoint));
+        return;
+    }
+    if (IsInGuild() && HasJoinLevel()) AskForFollowUps();
     CheckTransMemberType(_memberType, _guildInfo.uid);
-    me._myGuildListLastUpdateTime = NextChangeStamp();
+    MyCharacterInfo::Instance->_myGuildListLastUpdateTime = NextChangeStamp();
+}
+
+// The diplomacy lists go out once for each membership, the other lists with every information.
+void GuildUI::AskForFollowUps() {
+    GuildInfoUI::Instance->DonationRedDotProgress();
+    Send_C2S_Guild_MemberList();
+    if (_memberType >= kGuildNormalMember && !_FirstInitialize) {
+        GuildDivideStatementDivide::Instance->Send_GuildRuby_Distribution_HistoryIdxList();
+    }
+    if (!IsGuildManager()) return;
+    GuildMemberList::Instance->Send_C2S_Guild_JoinList();
+    GuildMemberList::Instance->Send_C2S_Guild_Management_Invite_List();
+    if (!_FirstInitialize) {
+        GuildInfoUI& info = *GuildInfoUI::Instance;
+        info.Send_C2S_Guild_Alliance_List();
+        info.Send_C2S_Guild_Enemy_List();
+        info.Send_C2S_Guild_Alliance_SendRequestList();
+        info.Send_C2S_Guild_Alliance_RecvRequestList();
+        _FirstInitialize = true;
+    }
+    GuildManagementUI::Instance->ShowChangeName(_guildInfo.changeNameTicket != 0);
 }
 
 void GuildUI::Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& guildInfo, bool attendance,

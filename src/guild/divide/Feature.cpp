@@ -1,8 +1,9 @@
 #include "engine/scene/Registry.h"
 #include "guild/divide/GuildDivideRegistWindowUI.h"
+#include "guild/divide/GuildDivideStatementDivide.h"
 
 namespace vosk {
 
-VOSK_FEATURE(guild_divide) { registry.Add<GuildDivideRegistWindowUI>(); }
+VOSK_FEATURE(guild_divide) { registry.Add<GuildDivideRegistWindowUI, GuildDivideStatementDivide>(); }
 
 }  // namespace vosk
