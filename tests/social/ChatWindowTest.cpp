@@ -268,14 +268,17 @@ TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
         Chat().AddAllianceList({.guildUID = uid, .guildName = name});
     }
     Chat().SetAllianceSlot();
-    ui.Tap(*ui.Find("_allianceSlots[2]"));  // Oakshield, after the sorting
+    // Sorted by name: Emberfall, Nightwatch, Oakshield.
+    ui.Tap(*ui.Find("_allianceSlots[1]"));
+    ui.Tap(*ui.Find("_allianceSlots[2]"));
     EXPECT_EQ(ui.LayoutFaults("Obj_ChatWindow"), "");
     SavePicture("chat-alliance");
-    Chat().RemoveAlliance(62);  // Oakshield moves up to the second slot
+    // The ticks stay with their guilds as the slots move up.
+    Chat().RemoveAlliance(62);
     ui.Tap("Obj_AllianceFilter/Button");
     Send("to our allies");
     EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat_AllianceGuild)),
-              std::tuple(std::vector<int64_t>{61}, std::string("to our allies")));
+              std::tuple(std::vector<int64_t>{63, 61}, std::string("to our allies")));
 
     chat.Push(S2C_Chat_AllianceGuild_Send, 0, 61, "Bob", "hi", "", "");
     EXPECT_EQ(Last().Text(), "[9E5ECE]([url=Bob][u]2.Bob[/u][/url])hi[-]");
