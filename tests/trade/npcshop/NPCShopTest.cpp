@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(LoadRows(
             "ItemTable",
             {Item(kPotion, "Potion", "IsStack='true' Weight='7'"), Item(kOre, "Ore", "IsStack='true' Weight='300'"),
-             Item(kSword, "Sword", "Weight='10'"), Item(kRelic, "Arrow", "IsStack='true'")}));
+             Item(kSword, "Sword", "Weight='10'"), Item(kRelic, "Arrow", "IsStack='true'"),
+             Currency(1001, "Gold", "i_purcell"), Currency(1101, "Ruby", "i_diamond")}));
         ASSERT_TRUE(LoadRows(
             "NPCShopTable",
             {Shop(kNoviceLine, kPotion, "BuyMaxLevel='5' CostItem='1101'"), Shop(kPotionLine, kPotion, "AutoMax='50'"),
@@ -39,6 +40,12 @@ protected:
             "ID='{}' Name='{}' ItemType='kUseItem' ItemSubType='kItem_Potion' IconID='Potion_Red' "
             "IconAtlasNum='1' UseableCharacter='0' Exchange='true' PrevID='-1' NextID='-1' {}",
             static_cast<int>(id), name, rest);
+    }
+    static std::string Currency(int id, std::string_view name, std::string_view icon) {
+        return fmt::format(
+            "ID='{}' Name='{}' ItemType='kEtc' ItemSubType='kItemSubType_Goods' IconID='{}' "
+            "IconAtlasNum='1' UseableCharacter='0' IsStack='true' PrevID='-1' NextID='-1'",
+            id, name, icon);
     }
     static std::string Shop(Line id, Tid item, std::string_view rest) {
         return fmt::format("ID='{}' NPCTableID='{}' ItemTableID='{}' CostItem='1001' Price='12' UseCharacter='0' {}",
@@ -95,6 +102,8 @@ TEST_F(NPCShopTest, AStackGrowsInOnePlaceUpToItsLimitAndRemovalClosesTheGap) {
     ui.Tap(Row(1));
     EXPECT_EQ(Counts(), (std::vector<int64_t>{2, 1, 1}));
     EXPECT_EQ(Ui::Text("NPCShopUI/_totalPrice"), "48");
+    // The shop is paid in what its first line costs, though that line is not for this level.
+    EXPECT_NE(Ui::Tree("NPCShopUI/_totalPrice").find("<i_diamond>"), std::string::npos);
 
     // A sword is not a stack: +10 buys one more of it.
     ui.Tap("NPCShopUI/Btn_Plus10");
