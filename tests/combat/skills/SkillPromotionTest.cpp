@@ -86,6 +86,15 @@ TEST_F(SkillPromotionTest, AChosenStepShowsItsMaterialsCostAndChanges) {
     SavePicture("skill-promotion-refund");
     ui.Tap("popupSkillRankupfailedwindowui/Btn_Close");
 
+    ui.Tap("SkillRankUpUI/Toggle_Tab[1]");
+    EXPECT_TRUE(ui.IsShown("SkillRankUpUI/skillrankupspecialui"));
+    EXPECT_FALSE(ui.IsShown("SkillRankUpUI/skillrankupbasicui"));
+    EXPECT_EQ(ui.LayoutFaults("SkillRankUpUI"), "");
+    SavePicture("skill-promotion-special");
+    ui.Tap("SkillRankUpUI/Toggle_Tab[0]");
+    EXPECT_FALSE(ui.IsShown("SkillRankUpUI/Obj_RankUpTargetSlot/Sprite_Icon")) << "the normal view starts afresh";
+    Choose(kStrike2);
+
     ui.Tap("SkillRankUpUI/Obj_RankUpTargetSlot");
     EXPECT_FALSE(ui.IsShown(Material(0) + "/Sprite_Icon")) << "a tap on the target lets it go";
     EXPECT_EQ(ui.Text("SkillRankUpUI/ScrollView_OptionSlot"), "");

@@ -63,6 +63,7 @@ TEST_F(SkillUITest, RowsHoldTheStepsOfAGroupAndTheTabsFilterThem) {
 
     ui.Tap(*SkillUI::Instance->GetSlotTID(kStrike));
     EXPECT_EQ(SkillUI::Instance->CurrentSelectItem(), SkillUI::Instance->GetSlotTID(kStrike));
+    SavePicture("skills-selected");
     ui.Tap("Toggle_Tabs[0]");
     EXPECT_EQ(SkillUI::Instance->CurrentSelectItem(), nullptr) << "a tab change ends the selection";
 
