@@ -10,8 +10,10 @@ class CompanionUI : public WindowUI {
     VOSK_COMPONENT(CompanionUI, WindowUI)
 
 public:
+    void Show() override { VOSK_UNBUILT(); }
     /// The card window calls its last tab `Decide`.
     enum TabType { None = -1, Info, Synthesis, Collection, Bless, Exchange, Decide = Exchange };
+    void ShowType(TabType tab) { VOSK_UNBUILT(); }
 
     void ShowRedDot(TabType tab) { VOSK_UNBUILT(); }
     void HideRedDot(TabType tab) { VOSK_UNBUILT(); }

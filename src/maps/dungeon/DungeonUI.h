@@ -10,6 +10,7 @@ class DungeonUI : public WindowUI {
 
 public:
     static inline Ref<DungeonUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void OnClickDropItem(ItemSlotUI& slot) { VOSK_UNBUILT(); }
 };
 

@@ -10,6 +10,7 @@ class BossRaidUI : public WindowUI {
 
 public:
     static inline Ref<BossRaidUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     const BossRaidTableData* SelectedRaid() const {
         VOSK_UNBUILT();
         return {};

@@ -9,6 +9,7 @@ class TeleportUI : public WindowUI {
 
 public:
     static inline Ref<TeleportUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     bool isShowLocalMap = false;
 };
 

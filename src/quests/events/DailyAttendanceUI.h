@@ -9,6 +9,7 @@ class DailyAttendanceUI : public WindowUI {
 
 public:
     static inline Ref<DailyAttendanceUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
 };
 
 inline void DailyAttendanceUI::Declare(ClassInfo&) {}

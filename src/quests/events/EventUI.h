@@ -9,6 +9,7 @@ class EventUI : public WindowUI {
 
 public:
     static inline Ref<EventUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
 };
 
 inline void EventUI::Declare(ClassInfo&) {}

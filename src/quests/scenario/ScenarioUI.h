@@ -9,6 +9,7 @@ class ScenarioUI : public WindowUI {
 
 public:
     static inline Ref<ScenarioUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void HideRedDot(int chapter) { VOSK_UNBUILT(); }
     void UpdateSlot() { VOSK_UNBUILT(); }
     void OnClickClose() { VOSK_UNBUILT(); }

@@ -9,6 +9,7 @@ class MailBoxUI : public WindowUI {
 
 public:
     static inline Ref<MailBoxUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
 };
 
 inline void MailBoxUI::Declare(ClassInfo&) {}

@@ -9,6 +9,7 @@ class PVPContentsUI : public WindowUI {
 
 public:
     static inline Ref<PVPContentsUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     enum class PVPRedDotType { None = -1, History, Honor, End };
     void ShowRedDot(PVPRedDotType type) { VOSK_UNBUILT(); }
 };

@@ -10,6 +10,7 @@ class RankingUI : public WindowUI {
 
 public:
     static inline Ref<RankingUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void Recv_HonorRank_List(CPacket& packet) { VOSK_UNBUILT(); }
     void Clear() { VOSK_UNBUILT(); }
 };

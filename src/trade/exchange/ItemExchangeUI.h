@@ -10,6 +10,7 @@ class ItemExchangeUI : public WindowUI {
 
 public:
     static inline Ref<ItemExchangeUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void ShowItemSearch(int32_t tableID, ItemSubTypeEnum subType) { VOSK_UNBUILT(); }
     std::function<void(int32_t)> _actionRecvLastPrice;
 };

@@ -9,6 +9,7 @@ class ShopUI : public WindowUI {
 
 public:
     static inline Ref<ShopUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void ShowContents(int mainTab, int subTab) { VOSK_UNBUILT(); }
 };
 

@@ -9,6 +9,7 @@ class NFTExchangeUI : public WindowUI {
 
 public:
     static inline Ref<NFTExchangeUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void SetBtnExportEnable(bool isEnabled) { VOSK_UNBUILT(); }
     void Clear() { VOSK_UNBUILT(); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -13,10 +14,11 @@ class Button;
 class Character;
 class Label;
 class NearByTargetSlotUI;
-class QuestQuickSlotUI;
-class SmallChatUI;
+class Panel;
+class ScrollView;
 class Sprite;
 class Toggle;
+class Widget;
 enum BuffTypeEnum : int32_t;
 enum OptionTypeEnum : int32_t;
 enum class ChattingTypeEnum : int32_t;
@@ -27,12 +29,14 @@ class MainUI : public Component {
     VOSK_COMPONENT(MainUI, Component)
 
 public:
-    enum RightMenuEnum { None = -1, Toggle_Quest, Toggle_NearByTarget, Toggle_Party };
+    /// `Toggle_partyOFF` is the party tab while the panel is open.
+    enum RightMenuEnum { None = -1, Toggle_Quest, Toggle_NearByTarget, Toggle_Party, Toggle_partyOFF };
 
     static inline Ref<MainUI> Instance;
 
     void OnCreate() override;
     void OnFixedUpdate() override;
+    void OnLateUpdate() override;
 
     void Show();
     void Hide() { SetActive(false); }
@@ -52,6 +56,7 @@ public:
     void HideRedDot(MenuRedDotType type);
     void SetRedDot(MenuRedDotType type, bool shown) { shown ? ShowRedDot(type) : HideRedDot(type); }
     void AllHideRedDot();
+    bool IsRedDotShown(MenuRedDotType type) const;
     /// Whether the button that carries this dot is enabled.
     bool ExtendBtnEnableCheck(MenuRedDotType type) const;
 
@@ -76,8 +81,11 @@ public:
     void OpenQuestProgressSetting();
     void SetMiniMapZoom(bool isOpen);
     void ChangeRightMenu(RightMenuEnum tab);
+    RightMenuEnum RightTab() const { return RightTabType; }
+    bool IsRightMenuOpen() const { return _RightMenuOpen; }
     /// Plays the menu table's sound for the first label on or below `button`.
     static void PlaySoundBtnLabelComponent(const SceneObject& button);
+    static void PlaySoundBtnLabelComponent(const Label& label);
 
     // Timed content.
     void SiegeDayCoroutineGrp();
@@ -128,15 +136,18 @@ private:
     void LoadCamera();
     void ApplyCamera();
     void OnClick_ChangeCam();
+    void OnClick_HuntingArea() {}
+    Routine HideSmallChat();
 
     // MainUISession.cpp
     Routine OnWorldLoaded();
-    Routine EnterWorld();
+    Routine FirstEntrySteps();
     Routine DelayLogin();
     Routine CorEventInfoCheck();
+    void CheckSpecialAttendance();
 
     // MainUIMenus.cpp
-    static void DeclareMenus(ClassInfo& type);
+    void FillCaptions();
     void OnChangeExtendMenuToggle();
     bool PassLevelGate(Button& button, std::string_view levelParameter, std::string_view refusalKey);
     void LeaveMenuBy(Button& button);
@@ -161,6 +172,7 @@ private:
     void OnClick_BtnNearByTargetSetting();
     void OnClick_BtnBuffDetail();
     void OnClick_BtnSpecialAttendance();
+    void OnClick_Btn_Community();
     void OnClick_Btn_MagicDollChangeUI();
     void OnClick_Btn_TransformChangeUI();
     void OnClick_GemStoneBtn(Button& button);
@@ -176,13 +188,18 @@ private:
     void OnClick_Btn_SleepMode();
 
     // MainUIPanels.cpp
-    void LoadRightMenu();
     void SetRightMenuPosition();
     void OnClick_Btn_RightMenuSwitch();
     void OnChange_RightTab();
+    void OnClick_TabQuest() { OnClick_Tab(Toggle_Quest); }
+    void OnClick_TabNearByTarget() { OnClick_Tab(Toggle_NearByTarget); }
+    void OnClick_TabParty() { OnClick_Tab(Toggle_Party); }
     void OnClick_Tab(int tab);
-    void UpdateArrowTabInOut();
-    RightMenuEnum SelectedRightTab() const;
+    void UpdateArrowTabInOut(int tab, bool isOpen);
+    /// The highest tab whose toggle is on, or `None`.
+    int SelectedRightTab() const;
+    bool IsTabMarked(int tab) const;
+    void Check_IsForPartyState();
 
     // MainUINotices.cpp
     void RegisterHandlers();
@@ -195,7 +212,7 @@ private:
     void Recv_S2C_RedDot_MailBox(bool isShow);
     void Recv_S2C_ReturnTown();
     void Recv_S2C_HealthCheck();
-    void ShowNotice(const Ref<SceneObject>& notice, std::string_view text);
+    void ShowNotice(const Ref<SceneObject>& notice, std::string_view text, bool isVisible);
     void LvUPScenarioProgress();
 
     // MainUITimers.cpp
@@ -210,6 +227,9 @@ private:
     Routine RaidTimer(int64_t seconds);
     Routine UpdateDungeonTime();
     Routine SiegeDayCheck();
+    void ShowSiegeCount(int64_t seconds, std::string_view captionKey);
+    /// When a count has run out: asks the siege window again, or hides the button without one.
+    void AskForSiegeAgain();
 
     // combat/nearby/MainUINearby.cpp
     void RefreshNearByTargetOnTimer();
@@ -226,15 +246,29 @@ private:
     /// Counted from 1.
     int _camNumber = 1;
 
-    Ref<SceneObject> Obj_Minimap, Obj_MinimapClosed;
+    // The left side follows the minimap's open state.
+    Ref<SceneObject> Obj_Minimap, Obj_LeftMenu;
+    Vec3 kLeftMinimapPos_Open{0}, kLeftMinimapPos_Close{-2000, -2000, 0};
+    Vec3 kLeftMenu_Open{0}, kLeftMenu_Close{0};
+
+    // The right panel: 0 quest, 1 nearby targets, 2 party; the fourth list entry is the party list.
     std::vector<Ref<Toggle>> Toggle_RightMenu;
     std::vector<Ref<SceneObject>> Obj_RightMenuList, Objs_Arrow_Tab_In, Objs_Arrow_Tab_Out;
-    Ref<SceneObject> Obj_RightMenu, Sprite_RightMenuSwitch;
+    Ref<SceneObject> Obj_RightMenu, Obj_NearByTargetSlot, Sprite_RightMenuSwitch;
+    Vec3 kRightMenuPos_Open{0}, kRightMenuPos_Close{1000, 0, 0};
+    Vec3 kRightSwitchPos_Open{0}, kRightSwitchPos_Close{0};
+    Vec3 kRightPosForpartyList_Reduce_ON{0}, kRightPosForpartyList_Reduce_OFF{0};
     bool _RightMenuOpen = true;
     RightMenuEnum RightTabType = None;
 
-    Ref<QuestQuickSlotUI> _mainQuest, _scenarioQuest;
-    Ref<SmallChatUI> _smallChat;
+    Ref<Label> Label_QuestTitle, Label_QuestInfo, Label_QuestCount;
+    Ref<Label> Label_ScenarioTitle, Label_ScenarioInfo, Label_ScenarioCount;
+
+    Ref<Widget> Panel_SmallChat;
+    Ref<ScrollView> ScrollView_SmallChat;
+    Ref<SceneObject> Table_SmallChat, Res_SmallChatText, Res_SmallChatEmoticon;
+    /// Oldest first.
+    std::deque<Ref<SceneObject>> _ChatSlots;
 
     std::vector<Ref<NearByTargetSlotUI>> _nearByTargetSlotUI;
     Ref<SceneObject> Label_NoneTarget;
@@ -250,13 +284,13 @@ private:
     Ref<SceneObject> Obj_RaidNumber;
     Ref<Sprite> Sprite_RaidNumber;
     Ref<Label> Label_Raid_Number, Label_Raid_Timer;
+    Vec3 kRaidTimerPos_GuildRaid{-37, 0, 0}, kRaidTimerPos_GuildHouse{-12, 0, 0}, kRaidTimerPos_TimeDungeon{-12, 0, 0};
     std::optional<DungeonTimeInfo> _dungeonTimeInfo;
 
     Ref<SceneObject> Obj_SiegeBtn;
     Ref<Label> Label_SiegeTime, Label_SiegeState;
-    bool _hasAskedForSiege = false;
 
-    RoutineHandle _eventCheck, _worldBossTimer, raidTimer, _dungeonTimer, _siegeCheck;
+    RoutineHandle _smallChatFade, _eventCheck, _worldBossTimer, raidTimer, _dungeonTimer, _siegeCheck;
 };
 
 }  // namespace vosk

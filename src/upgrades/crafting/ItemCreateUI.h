@@ -9,6 +9,7 @@ class ItemCreateUI : public WindowUI {
 
 public:
     static inline Ref<ItemCreateUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     void SetSerchID(int32_t id, const std::string& text) { VOSK_UNBUILT(); }
 };
 

@@ -9,6 +9,7 @@ class ItemDissolveUI : public WindowUI {
 
 public:
     static inline Ref<ItemDissolveUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
 };
 
 inline void ItemDissolveUI::Declare(ClassInfo&) {}

@@ -9,6 +9,7 @@ class GemStoneContentsUI : public WindowUI {
 
 public:
     static inline Ref<GemStoneContentsUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
     enum TabType { None = -1, Equip, Enchant, Reproduction, RankUp };
     void ShowType(TabType type) { VOSK_UNBUILT(); }
     enum class Type { None = -1, Equip, Enchant, Reproduction, RankUp };

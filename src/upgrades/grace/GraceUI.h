@@ -9,6 +9,7 @@ class GraceUI : public WindowUI {
 
 public:
     static inline Ref<GraceUI> Instance;
+    void Show() override { VOSK_UNBUILT(); }
 };
 
 inline void GraceUI::Declare(ClassInfo&) {}

@@ -2,6 +2,7 @@
 #include "social/party/PartyUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "ui/frontend/CharacterSelectUI.h"
+#include "ui/hud/MainUI.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/settings/SettingUI.h"
 #include "wire/SocialMessages.h"
@@ -26,7 +27,9 @@ protected:
         EnterGame();
         MyCharacterInfo::Instance->_characterInfo._chrUID = kMe;
         CharacterSelectUI::Instance->SetActive(false);
-        Party().SetActive(true);
+        // The party panel is the HUD's third tab.
+        MainUI::Instance->Show();
+        MainUI::Instance->ChangeRightMenu(MainUI::Toggle_Party);
         game.RunFrames();
     }
 

@@ -1,0 +1,295 @@
+#include "items/inventory/InventoryUI.h"
+#include "platform/Input.h"
+#include "platform/Settings.h"
+#include "quests/steps/QuestProgressUI.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/frontend/CharacterSelectUI.h"
+#include "ui/hud/MainUI.h"
+#include "ui/pad/VirtualPadUI.h"
+#include "ui/settings/GameSettingUI.h"
+#include "widgets/Canvas.h"
+#include "widgets/Label.h"
+#include "wire/ConnectionMessages.h"
+#include "wire/GuildContentMessages.h"
+#include "wire/QuestMessages.h"
+#include "wire/SocialMessages.h"
+#include "wire/WorldMessages.h"
+#include "world/actor/Character.h"
+#include "world/grid/Cell.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+using Dot = MenuRedDotType;
+
+/// In the world through taps, facing a game server that the test plays, with the dialogue of the first quest closed.
+class HudTest : public ScriptedGameTest {
+protected:
+    void SetUp() override {
+        EnterWorld();
+        // The login completes a few seconds after the first world load.
+        for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
+            Serve();
+            game.RunFrames();
+        }
+        Settle();
+        if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+        game.RunFrames();
+    }
+
+    static MainUI& Hud() { return *MainUI::Instance; }
+
+    /// Each dot's index when it is shown.
+    static std::string ShownDots() {
+        std::string shown;
+        for (int dot = 0; dot <= static_cast<int>(Dot::kRestore); ++dot) {
+            if (Hud().IsRedDotShown(static_cast<Dot>(dot))) shown += std::to_string(dot) + " ";
+        }
+        return shown;
+    }
+
+    std::string TakeToasts() {
+        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
+        if (!text.empty()) game.RunSeconds(2.2);
+        return text;
+    }
+
+    /// In pixels.
+    static Vec2 PadCentre() {
+        return Canvas::ToScreen(Widget::Of(*Ui::Find("_padCenterSprite"))->CanvasBox().Center());
+    }
+};
+
+TEST_F(HudTest, TheFirstWorldLoadAsksForEverythingOnceAndALaterOneOnlyForTheWorldBoss) {
+    EXPECT_TRUE(Ui::IsShown("MainUI"));
+    EXPECT_TRUE(Ui::IsShown("VirtualPadUI"));
+    EXPECT_FALSE(Ui::IsShown("CharacterSelectUI"));
+    EXPECT_TRUE(Hud().IsLogin);
+
+    // A character without a guild asks for no guild check-in dot.
+    const std::vector<std::string> expected = {"C2S_RedDot_MailBox",      "C2S_RedDot_DailyAttendance",
+                                               "C2S_Character_GuildInfo", "C2S_BuffList",
+                                               "C2S_Character_Setting",   "C2S_WorldBoss_StartTime"};
+    std::vector<std::string> asked;
+    for (const std::string& name : served) {
+        if (std::ranges::count(expected, name)) asked.push_back(name);
+    }
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(std::ranges::count(served, "C2S_RedDot_GuildAttendance"), 0);
+
+    served.clear();
+    Hud().StartCO_OnWorldLoaded();
+    Settle();
+    EXPECT_EQ(served, std::vector<std::string>{"C2S_WorldBoss_StartTime"});
+}
+
+TEST_F(HudTest, TheHudFitsEveryScreenShape) {
+    EXPECT_EQ(ui.LayoutFaults("MainUI"), "");
+    EXPECT_EQ(ui.LayoutFaults("VirtualPadUI"), "");
+    SavePicture("hud");
+}
+
+TEST_F(HudTest, RedDotsLightTheExtendedMenuOnlyForItsOwnButtons) {
+    server.Push(S2C_RedDot_MailBox_Send, true);
+    server.Push(S2C_RedDot_DailyAttendance_Send, true);
+    game.RunFrames();
+    EXPECT_EQ(ShownDots(), "3 5 7 8 ");
+
+    Hud().ShowRedDot(Dot::kRestore);
+    Hud().ShowRedDot(static_cast<Dot>(17));
+    server.Push(S2C_RedDot_DailyAttendance_Send, false);
+    game.RunFrames();
+    EXPECT_EQ(ShownDots(), "5 8 16 ");
+    Hud().HideRedDot(Dot::kMailBox);
+    // The restore dot is outside the extended menu, yet it keeps the menu's dot lit.
+    EXPECT_EQ(ShownDots(), "5 16 ");
+    Hud().HideRedDot(Dot::kRestore);
+    EXPECT_EQ(ShownDots(), "");
+
+    EXPECT_TRUE(Hud().ExtendBtnEnableCheck(Dot::kGuild));
+    Hud().AllHideRedDot();
+    EXPECT_EQ(ShownDots(), "");
+}
+
+TEST_F(HudTest, MenusOpenTheirWindowsAndLevelGatesKeepTheMenuOpen) {
+    ui.Tap("Btn_Inventory");
+    EXPECT_TRUE(InventoryUI::Instance->IsActive());
+    ui.Tap("Toggle_ExtendeMenu");
+    EXPECT_TRUE(Ui::IsShown("Obj_ExtendMenu"));
+    // Opening the extended menu closes the bag.
+    EXPECT_FALSE(InventoryUI::Instance->IsActive());
+
+    MyCharacterInfo::Instance->_characterInfo._chrLevel = 1;
+    ui.Tap("Obj_ExtendMenu/Btn_Guild");
+    EXPECT_EQ(TakeToasts(), "Your level is too low to join a guild.");
+    EXPECT_TRUE(Ui::IsShown("Obj_ExtendMenu"));
+
+    ui.Tap("Obj_ExtendMenu/Btn_Setting");
+    EXPECT_FALSE(Ui::IsShown("Obj_ExtendMenu"));
+    EXPECT_TRUE(Ui::IsShown("SettingUI"));
+}
+
+TEST_F(HudTest, TheSelectedTabFoldsThePanelAndAnotherTabOpensIt) {
+    const auto isOpen = [] { return Hud().IsRightMenuOpen(); };
+    ASSERT_EQ(Hud().RightTab(), MainUI::Toggle_Quest);
+    ui.Tap("Toggle_RightMenu[0]");
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(Settings::GetInt("MainUI_RightMenu_Open", 1), 0);
+    ui.Tap("Sprite_RightMenuSwitch");
+    EXPECT_TRUE(isOpen());
+
+    ui.Tap("Sprite_RightMenuSwitch");
+    Hud().ChangeRightMenu(MainUI::Toggle_NearByTarget);
+    game.RunFrames();
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(Ui::IsShown("Tab_NearByTarget"));
+    EXPECT_FALSE(Ui::IsShown("Tab_Quest"));
+    EXPECT_TRUE(Ui::IsShown("Objs_Arrow_Tab_Out[1]"));
+}
+
+TEST_F(HudTest, GainsAndLevelUpsShowTheirNoticesUnlessTheSettingsHideThem) {
+    server.Push(S2C_GetMonsterGoldExp_Send, 50, 7, 10, 1234, 10'007, 3);
+    game.RunFrames(2);
+    EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._gold, 10'007);
+    EXPECT_TRUE(Ui::IsShown("Obj_Notices/Res_GetExp"));
+    EXPECT_EQ(Ui::Text("Obj_Notices/Res_GetExp"), "Exp 50");
+    EXPECT_EQ(Ui::Text("Obj_Notices/Res_GetGold"), "7");
+    game.RunSeconds(2);
+    EXPECT_FALSE(Ui::IsShown("Obj_Notices/Res_GetExp"));
+
+    GameSettingUI::Instance->_effect_EXP = 1;
+    server.Push(S2C_GetMonsterGoldExp_Send, 50, 7, 10, 1234, 10'014, 3);
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("Obj_Notices/Res_GetExp"));
+    EXPECT_TRUE(Ui::IsShown("Obj_Notices/Res_GetGold"));
+
+    server.Push(S2C_LevelExpInfo_Send, 11, 0, 210, 210, 55, 55, 0);
+    game.RunFrames(2);
+    EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._chrLevel, 11);
+    EXPECT_EQ(Ui::Text("Obj_Notices/Res_LevelUp"), "Level 11!");
+}
+
+TEST_F(HudTest, TheWorldBossButtonCountsDownAndGoesOneSecondAfterNought) {
+    server.Push(S2C_WorldBoss_StartTime_Send, 1, 3);
+    game.RunFrames(2);
+    EXPECT_EQ(Ui::Text("Label_WorldBossStartTime"), "Starts in 3s");
+    game.RunSeconds(3);
+    EXPECT_EQ(Ui::Text("Label_WorldBossStartTime"), "Starts in 0s");
+    game.RunSeconds(1);
+    EXPECT_FALSE(Ui::IsShown("Btn_WorldBoss"));
+
+    server.Push(S2C_WorldBoss_StartTime_Send, 1, 30);
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("Btn_WorldBoss"));
+    server.Push(S2C_WorldBoss_StartTime_Send, 1, -1);
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("Btn_WorldBoss"));
+}
+
+TEST_F(HudTest, RaidTimersReadAsClocksAndDaysAndADungeonCountsItsLastRecord) {
+    Hud().ActiveGuildRaidNumber(true);
+    for (const auto& [seconds, text] : std::vector<std::pair<int64_t, std::string>>{
+             {3'700, "1:01:40"}, {309, "05:09"}, {59, "00:59"}, {90'000, "1d 1h 0m"}, {0, "00:00"}}) {
+        server.Push(S2C_Map_Close_Seconds_Send, seconds);
+        game.RunFrames(2);
+        EXPECT_EQ(Ui::Text("Label_Raid_Timer"), text) << seconds;
+    }
+
+    server.Push(S2C_DungeonTimeInfoUpdate_Send, DungeonTimeInfo{._tid = 1, ._endTimeSeconds = 100});
+    server.Push(S2C_DungeonTimeInfoUpdate_Send, DungeonTimeInfo{._tid = 1, ._endTimeSeconds = 5});
+    game.RunFrames(2);
+    game.RunSeconds(2);
+    // One countdown, from the second record.
+    EXPECT_EQ(Ui::Text("Label_Raid_Timer"), "00:03");
+    game.RunSeconds(4);
+    EXPECT_EQ(Ui::Text("Label_Raid_Timer"), "00:00");
+
+    server.Push(S2C_GuildRaid_Step_Send, 2, 5);
+    game.RunFrames(2);
+    EXPECT_EQ(Hud().Object().Find("Label_Raid_Number")->Get<Label>()->Text(), "2/5");
+}
+
+TEST_F(HudTest, TheSiegeButtonShowsWithinADayAndHidesWhenNoSiegeIsScheduled) {
+    Hud()._siegeStartTime = 86'399;
+    Hud().SiegeDayCoroutineGrp();
+    game.RunFrames();
+    EXPECT_TRUE(Ui::IsShown("Obj_SiegeBtn"));
+    EXPECT_EQ(Ui::Text("Label_SiegeState"), "until the siege");
+
+    Hud()._siegeStartTime = 86'400;
+    Hud().SiegeDayCoroutineGrp();
+    game.RunFrames();
+    EXPECT_FALSE(Ui::IsShown("Obj_SiegeBtn"));
+
+    Hud()._siegeStartTime = -1;
+    Hud()._siegeEndTime = 2;
+    Hud().SiegeDayCoroutineGrp();
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("Label_SiegeState"), "of siege left");
+
+    Hud()._siegeEndTime = -1;
+    Hud().SiegeDayCoroutineGrp();
+    game.RunSeconds(2);
+    EXPECT_FALSE(Ui::IsShown("Obj_SiegeBtn"));
+}
+
+TEST_F(HudTest, TheServersHealthCheckIsAnsweredAndAReturnToTownCoolsDown) {
+    server.Push(S2C_HealthCheck_Send);
+    server.Expect(VOSK_MESSAGE(C2S_HealthCheck));
+
+    server.Push(S2C_ReturnTown_Send);
+    game.RunFrames(2);
+    const VirtualPadUI& pad = *VirtualPadUI::Instance;
+    EXPECT_NEAR(pad.ReturnTownCoolTime(), 10, 0.2);
+    game.RunSeconds(5);
+    EXPECT_NEAR(pad.ReturnTownCoolTime(), 5, 0.2);
+    game.RunSeconds(5.1);
+    EXPECT_EQ(pad.ReturnTownCoolTime(), 0);
+}
+
+TEST_F(HudTest, ThePadStepsTowardsTheFingerOnlyBeyondItsCentre) {
+    const Vec3 start = WorldManager::Instance->_playerCharacter->_curPos;
+    const Vec2 centre = PadCentre();
+    const float unit = Canvas::PixelsPerUnit();
+    server.ClearPending();
+
+    // Within a tenth of the radius the knob follows, and the player stays.
+    Input::PushTouchDown(0, centre);
+    game.RunFrames();
+    Input::PushTouchMove(0, centre + Vec2(-3 * unit, 0));
+    game.RunFrames(10);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0);
+    EXPECT_TRUE(VirtualPadUI::Instance->IsPress());
+
+    // A second finger on the right does not take the pad over.
+    Input::PushTouchDown(1, Canvas::ToScreen(Vec2(300, -200)));
+    Input::PushTouchMove(0, centre + Vec2(-60 * unit, 0));
+    game.RunFrames();
+    EXPECT_EQ(VirtualPadUI::Instance->TrackedFinger(), 0);
+    auto [x, y, z] = server.Expect(VOSK_MESSAGE(C2S_CharacterMove));
+    EXPECT_EQ(x, static_cast<int>(start.x) - 1);
+    EXPECT_EQ(z, static_cast<int>(start.z));
+    Input::PushTouchUp(1, Canvas::ToScreen(Vec2(300, -200)));
+    Input::PushTouchUp(0, centre + Vec2(-60 * unit, 0));
+    game.RunFrames(2);
+    EXPECT_FALSE(VirtualPadUI::Instance->IsPress());
+    EXPECT_EQ(VirtualPadUI::Instance->TrackedFinger(), -1);
+}
+
+TEST(VirtualPad, TheAngleFromTheFingerToTheCentreNamesWhereTheFingerIs) {
+    const std::pair<float, DirectionEnum> cases[] = {
+        {0, kDirectionLeft},         {-22.5f, kDirectionLeft},      {-22.6f, kDirectionLeftTop},
+        {22.5f, kDirectionLeftDown}, {-90, kDirectionTop},          {90, kDirectionDown},
+        {-135, kDirectionRightTop},  {135, kDirectionRightDown},    {-180, kDirectionRight},
+        {179.9f, kDirectionRight},   {180, kDirectionRight},        {-67.5f, kDirectionLeftTop},
+        {67.5f, kDirectionDown},     {std::nanf(""), eDirectionMax}};
+    for (const auto& [degrees, direction] : cases) {
+        EXPECT_EQ(VirtualPadUI::GetDirectionFromDegree(degrees), direction) << degrees;
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
