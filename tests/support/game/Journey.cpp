@@ -1,6 +1,5 @@
 #include "tests/support/game/Journey.h"
 
-#include "combat/skills/SkillInven.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleDownload.h"
 #include "foundation/resources/BundleTable.h"
@@ -128,7 +127,6 @@ void EnterWorld(GameHarness& game, const NewCharacter& character, const std::fun
         me.IsFirstReceive_QuestInfo = me.IsFirstReceive_ScenarioQuestInfo = me.IsFirstReceive_ItemCollectionInfo =
             me.IsFirstReceive_MissionList = me.IsFirstReceive_AchievementList =
                 me.IsFirstReceive_MagicDollCollectionInfo = me.IsFirstReceive_TransformCollectionInfo = true;
-        SkillInven::Instance->IsFirstReceiveSkillList = true;
         if (serve) serve();
         if (!IsInWorld()) StepTowardsWorld(game, character);
     });
