@@ -9,6 +9,7 @@
 #include "social/party/PartyUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "tests/support/game/Arena.h"
+#include "ui/hud/MainUI.h"
 #include "ui/settings/SettingUI.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
@@ -27,7 +28,9 @@ protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         arena::Open();
-        minimap = Load<MinimapUI>();
+        // The minimap is part of the HUD.
+        MainUI::Instance->Show();
+        minimap = MinimapUI::Instance;
         WorldManager::Instance->_currentWorldmapData = WorldMapTable::GetProperty(kField);
         MyCharacterInfo::Instance->_characterGuildInfo._guildUID = -1;
         me = arena::AddPlayer(arena::MoveRecord(7, "Ann", 0, 0), true);

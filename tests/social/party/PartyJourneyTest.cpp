@@ -32,8 +32,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     other.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo.uid);
     other.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
     // The HUD's party tab shows the panel.
-    PartyUI::Instance->SetActive(true);
-    game.RunFrames();
+    ui.Tap("Toggle_RightMenu[2]");
 
     ui.Tap("PartyUI/Btn_CreateParty");
     ui.Tap("Btn_TypeB_Confirm");

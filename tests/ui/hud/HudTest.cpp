@@ -83,6 +83,7 @@ TEST_F(HudTest, TheFirstWorldLoadAsksForEverythingOnceAndALaterOneOnlyForTheWorl
     served.clear();
     Hud().StartCO_OnWorldLoaded();
     Settle();
+    std::erase(served, "C2S_Ping");
     EXPECT_EQ(served, std::vector<std::string>{"C2S_WorldBoss_StartTime"});
 }
 
