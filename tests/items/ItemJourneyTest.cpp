@@ -40,7 +40,11 @@ TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
     choose(*slotOf(kNovicePotion));
     ASSERT_TRUE(game.RunUntil([&] { return Held(kNovicePotion) == potions - 1; }));
     choose(*slotOf(kNovicePotion));
-    EXPECT_TRUE(game.RunUntil([] { return Ui::Text("ToastMessageUI") == GetText("kSkill_Use_Result_WaitDelay"); }));
+    // The minimap's news of the safe zone may still be on the toast line.
+    EXPECT_TRUE(game.RunUntil([] {
+        return Ui::IsShown("ToastMessageUI") &&
+               Ui::Text("ToastMessageUI").find(GetText("kSkill_Use_Result_WaitDelay")) != std::string::npos;
+    }));
     EXPECT_EQ(Held(kNovicePotion), potions - 1) << "the cool-down holds the next one back";
 
     const bool wasWorn = slotOf(kWornSword)->_item->IsEquipped();
