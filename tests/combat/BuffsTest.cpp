@@ -89,9 +89,9 @@ TEST_F(Buffs, IconsComeAndGoByTheNoticesAndCountDownInRealTime) {
     EXPECT_EQ(Count(), 1u);
     EXPECT_EQ(MainUI::Instance->GetActiveBuffFromTableID(5), nullptr);
 
-    gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{{7, 40}, {8, 20}});
+    gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{{7, 40}, {999, 30}, {8, 20}});
     game.RunFrames(2);
-    EXPECT_EQ(Count(), 2u);
+    EXPECT_EQ(Count(), 2u) << "a buff without a row is skipped";
     EXPECT_TRUE(MainUI::Instance->IsMagicDollActive());
     EXPECT_EQ(MainUI::Instance->GetActiveBuffFromBuffType(kBuffType_StatUp), nullptr);
     gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{});

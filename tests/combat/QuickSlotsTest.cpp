@@ -3,6 +3,8 @@
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/settings/HunttingSettingUI.h"
+#include "combat/sleep/SleepModeUI.h"
+#include "combat/sleep/SleepTimer.h"
 #include "items/data/ClientItemInfo.h"
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
@@ -14,6 +16,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
+#include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "widgets/Toggle.h"
 #include "wire/ItemMessages.h"
@@ -115,6 +118,9 @@ TEST_F(QuickSlots, ATapUsesAndAHoldClearsOnceTellingTheServerTheFormerValue) {
     Slots({{0, 1, 11}});
     ui.Tap(Slot(0));
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Use)), std::tuple(11));
+    game.RunSeconds(3.5);
+    ui.Tap(Slot(0));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Use)), std::tuple(11)) << "the slot stays tappable after a use";
 
     ui.Hold(Slot(0), 1.5);
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_QuickSlot_InfoChange)), std::tuple(0, 0, 11));
@@ -175,6 +181,17 @@ TEST_F(QuickSlots, ThePotionSlotDrinksBelowTheThresholdWhateverTheSwitchesSayBut
     me->ChangeState(eStun);
     game.RunSeconds(2);
     EXPECT_EQ(Sent("C2S_Item_Use"), 0);
+}
+
+TEST_F(QuickSlots, ThePotionStaysInSightAboveTheSleepScreen) {
+    const Panel& potion = *Ui::Find("Panel_HpPotion")->Get<Panel>();
+    const int awake = potion.Depth();
+    SleepTimer::Instance->StartSleepMode();
+    game.RunFrames(2);
+    EXPECT_GT(potion.Depth(), Ui::Find("SleepModeUI")->Get<Panel>()->Depth());
+    SleepModeUI::Instance->Hide();
+    game.RunFrames(2);
+    EXPECT_EQ(potion.Depth(), awake);
 }
 
 TEST_F(QuickSlots, BuffsAreCastAgainWhenMissingOrRunningOutButABuffWithoutEndNever) {
@@ -257,6 +274,16 @@ TEST_F(QuickSlots, AttackSkillsStrikeATargetInReachOutsideTownsAndOtherwiseLendT
     EXPECT_EQ(skill, kStrike);
     EXPECT_EQ(target, slime->GetUID());
     WorldManager::Instance->_currentWorldmapData = map;
+}
+
+TEST_F(QuickSlots, AutomaticUseStepsBuffsFirstAndOtherwiseGoesByIndex) {
+    Learned({kStrike, kGuard, kWarCry});
+    Items({Item(51, kHaste, 2), Item(52, kHealing, 2)});
+    Slots({{0, 3, kStrike}, {1, 1, 52}, {2, 0, 0}, {3, 1, 51}, {4, 0, 0}, {5, 3, kWarCry}, {6, 0, 0}, {7, 3, kGuard}});
+    game.RunFrames();
+    std::vector<int> order;
+    for (const Ref<QuickSlot>& slot : QuickSlotUI::Instance->AutoSlots()) order.push_back(slot->SlotIndex());
+    EXPECT_EQ(order, (std::vector<int>{3, 5, 7, 0, 1}));
 }
 
 TEST_F(QuickSlots, ABoxIsOpenedUntilTheBagIsFullAndManaPotionsWaitForATap) {

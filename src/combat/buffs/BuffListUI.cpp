@@ -93,6 +93,8 @@ void BuffListUI::Recv_S2C_RemoveBuff(int32_t buffTableID) {
 }
 
 void BuffListUI::AddBuffIcon(const BuffInfo& info) {
+    // An icon needs its row for its picture and its time.
+    if (!BuffTable::GetProperty(info.tableID)) return;
     BuffIconUI& icon = Instantiate(Res_BuffIconUI, &Table_BuffList->Object());
     icon.SetActive(true);
     icon.SetBuffIcon(info, BuffIconType::Buff_List);
