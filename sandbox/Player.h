@@ -57,6 +57,9 @@ struct Player : Actor {
     int64_t partyUID = -1;
     /// The parties whose invitations wait for an answer.
     std::set<int64_t> invitations;
+    /// The UTC day of the last daily check-in, counted from 1970, and how many there have been.
+    int64_t checkInDay = -1;
+    uint8_t checkIns = 0;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

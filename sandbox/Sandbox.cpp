@@ -20,6 +20,7 @@ Sandbox::Sandbox(const SandboxOptions& options)
     AddPartyRoutes(_routes);
     AddSiegeRoutes(_routes);
     AddEmptyStateRoutes(_routes);
+    AddHudRoutes(_routes);
     AddChatRoutes(_routes);
     AddCrowd(_world, options.crowd);
 }

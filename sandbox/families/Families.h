@@ -15,5 +15,6 @@ void AddPartyRoutes(Routes& routes);
 void AddSiegeRoutes(Routes& routes);
 void AddEmptyStateRoutes(Routes& routes);
 void AddChatRoutes(Routes& routes);
+void AddHudRoutes(Routes& routes);
 
 }  // namespace vosk::sandbox

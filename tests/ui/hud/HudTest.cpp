@@ -88,9 +88,27 @@ TEST_F(HudTest, TheFirstWorldLoadAsksForEverythingOnceAndALaterOneOnlyForTheWorl
 }
 
 TEST_F(HudTest, TheHudFitsEveryScreenShape) {
+    // Out of town, with a world boss announced, a siege running and something to restore.
+    VirtualPadUI::Instance->UpdateVirtualPadButtons(false);
+    Hud().ResetTownCam();
+    server.Push(S2C_WorldBoss_StartTime_Send, 1, 3'599);
+    Hud()._siegeEndTime = 7'000;
+    Hud().SiegeDayCoroutineGrp();
+    Hud().Btn_Restore->SetActive(true);
+    Hud().ActiveGuildRaidNumber(true);
+    server.Push(S2C_Map_Close_Seconds_Send, 1'800);
+    game.RunFrames(2);
     EXPECT_EQ(ui.LayoutFaults("MainUI"), "");
     EXPECT_EQ(ui.LayoutFaults("VirtualPadUI"), "");
     SavePicture("hud");
+
+    ui.Tap("Toggle_ExtendeMenu");
+    EXPECT_EQ(ui.LayoutFaults("Obj_ExtendMenu"), "");
+    SavePicture("hud-menu");
+    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Toggle_RightMenu[1]");
+    EXPECT_EQ(ui.LayoutFaults("MainUI"), "");
+    SavePicture("hud-nearby");
 }
 
 TEST_F(HudTest, RedDotsLightTheExtendedMenuOnlyForItsOwnButtons) {

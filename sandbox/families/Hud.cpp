@@ -1,0 +1,61 @@
+// What the HUD asks for itself: its red dots and the world boss's hour. There is no mail and nobody is in a guild; the
+// daily check-in is due once each UTC day. The world boss is announced for every full hour, and is never open.
+
+#include "maps/raid/BossRaidTable.h"
+#include "platform/Clock.h"
+#include "sandbox/Player.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/families/Families.h"
+#include "wire/GuildMessages.h"
+#include "wire/QuestMessages.h"
+#include "wire/SocialMessages.h"
+#include "wire/WorldMessages.h"
+
+namespace vosk::sandbox {
+namespace {
+
+using namespace PacketHelper;
+
+constexpr int64_t kDay = 86'400, kHour = 3'600;
+constexpr uint8_t kNoEntryTime = 1;
+
+int64_t Today() { return Clock::UnixSeconds() / kDay; }
+
+void TellMailDot(Session& session) { session.Reply(S2C_RedDot_MailBox_Send, false); }
+
+void TellGuildDot(Session& session) { session.Reply(S2C_RedDot_GuildAttendance_Send, false); }
+
+void TellCheckInDot(Session& session) {
+    session.Reply(S2C_RedDot_DailyAttendance_Send, session.player->checkInDay != Today());
+}
+
+void CheckIn(Session& session) {
+    Player& player = *session.player;
+    if (player.checkInDay != Today()) {
+        player.checkInDay = Today();
+        ++player.checkIns;
+    }
+    session.Reply(S2C_DailyAttendance_Send, 0, player.checkIns);
+}
+
+void TellWorldBoss(Session& session) {
+    const auto raids = session.GetWorld().data.Rows<BossRaidTableData>();
+    if (raids.empty()) return session.Reply(S2C_WorldBoss_StartTime_Send, 0, -1);
+    const int64_t untilHour = kHour - Clock::UnixSeconds() % kHour;
+    session.Reply(S2C_WorldBoss_StartTime_Send, raids.front().ID, untilHour);
+}
+
+void TeleportToWorldBoss(Session& session) { session.Reply(S2C_WorldBoss_Teleport_Send, kNoEntryTime); }
+
+}  // namespace
+
+void AddHudRoutes(Routes& routes) {
+    VOSK_ROUTE(kGame, C2S_RedDot_MailBox, TellMailDot);
+    VOSK_ROUTE(kGame, C2S_RedDot_GuildAttendance, TellGuildDot);
+    VOSK_ROUTE(kGame, C2S_RedDot_DailyAttendance, TellCheckInDot);
+    VOSK_ROUTE(kGame, C2S_DailyAttendance, CheckIn);
+    VOSK_ROUTE(kGame, C2S_WorldBoss_StartTime, TellWorldBoss);
+    VOSK_ROUTE(kGame, C2S_WorldBoss_Teleport, TeleportToWorldBoss);
+}
+
+}  // namespace vosk::sandbox
