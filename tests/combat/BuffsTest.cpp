@@ -4,6 +4,7 @@
 #include "combat/buffs/BuffListUI.h"
 #include "combat/buffs/BuffTable.h"
 #include "engine/scene/Layouts.h"
+#include "items/inventory/InventoryUI.h"
 #include "tests/combat/skills/SkillsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/frontend/CharacterSelectUI.h"
@@ -103,8 +104,10 @@ TEST_F(Buffs, IconsComeAndGoByTheNoticesAndCountDownInRealTime) {
 TEST_F(Buffs, TheWindowListsTheBuffsAndItsDetailsShowEffectsAndDuration) {
     gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{{5, 50}, {6, -1}, {7, 30}});
     game.RunFrames(2);
+    InventoryUI::Instance->Show();
     ui.Tap(Icon(6));
     ASSERT_TRUE(ui.IsShown("BuffInfoUI"));
+    EXPECT_FALSE(ui.IsShown("InventoryUI")) << "the window takes the inventory's place";
     EXPECT_EQ(BuffInfoUI::Instance->SelectedIndex(), -1);
     EXPECT_EQ(ui.Text("Prefab_BuffSlot#1"), "Blessing\n-");
     EXPECT_EQ(ui.Text("Prefab_BuffSlot#2/Label_Name"), "Path");

@@ -3,6 +3,7 @@
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/settings/HunttingSettingUI.h"
+#include "combat/skills/SkillUI.h"
 #include "combat/sleep/SleepModeUI.h"
 #include "combat/sleep/SleepTimer.h"
 #include "items/data/ClientItemInfo.h"
@@ -111,6 +112,25 @@ TEST_F(QuickSlots, AListFillsTheSlotsByItsOrderAndLeavesWhatCannotBeShownEmpty) 
     EXPECT_EQ(Shown(Widget(3)), 12);
     EXPECT_EQ(QuickSlotUI::Instance->QuickSlotInfoList()[3]._slotType, QuickSlot::kItem);
     EXPECT_EQ(Sent("C2S_Item_Use"), 0) << "registering uses nothing";
+}
+
+TEST_F(QuickSlots, ASkillSelectedInTheSkillWindowGoesIntoTheSlotTappedNext) {
+    Learned({kGuard});
+    Slots({});
+    SkillUI::Instance->Show();
+    game.RunFrames(2);
+    ItemSlotUI* row = SkillUI::Instance->GetSlotTID(kGuard);
+    ASSERT_NE(row, nullptr);
+    ui.Tap(*row);
+    EXPECT_TRUE(Widget(2).Obj_Selected->IsActive()) << "the bar shows where it may go";
+    ui.Tap(Slot(2));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_QuickSlot_InfoChange)), std::tuple(2, 3, kGuard));
+    ASSERT_TRUE(Widget(2).IsSkill());
+    EXPECT_EQ(Widget(2)._skill->_tableData->ID, kGuard);
+    EXPECT_EQ(Slot(2).GetAutoUseType(), QuickSlot::kAutoUseType_Buff);
+    EXPECT_EQ(Sent("C2S_Skill_Use"), 0) << "registering casts nothing";
+    SkillUI::Instance->Hide();
+    EXPECT_FALSE(Widget(2).Obj_Selected->IsActive());
 }
 
 TEST_F(QuickSlots, ATapUsesAndAHoldClearsOnceTellingTheServerTheFormerValue) {

@@ -32,9 +32,10 @@ void BuffInfoUI::Show() {
         !NearByTargetSettingUI::Instance) {
         return;
     }
-    CharacterInfoUI::Instance->SetActive(false);
+    // Closed through the window stack, and only when open: the inventory clears its new marks as it closes.
+    if (CharacterInfoUI::Instance->IsActive()) CharacterInfoUI::Instance->Hide();
     ChattingUI::Instance->Hide();
-    InventoryUI::Instance->Hide();
+    if (InventoryUI::Instance->IsActive()) InventoryUI::Instance->Hide();
     TopInfoUI::Instance->DepthCtrl_SubInfo(TopInfoUI::kSubInfoBelowWindows);
     NearByTargetSettingUI::Instance->OnClick_Close();
     UpdateSlot();
