@@ -4,7 +4,6 @@
 #include "items/slot/ItemSlotUI.h"
 #include "items/warehouse/WarehouseUI.h"
 #include "sandbox/Sandbox.h"
-#include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/shared/Messages.h"
 #include "world/actor/Character.h"
@@ -31,9 +30,7 @@ TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
         ui.Tap(slot);
         ui.Tap(slot);
     };
-    // What the bag button does, until the HUD is in.
-    InventoryUI::Instance->ShowToggle();
-    game.RunFrames();
+    ui.Tap("MainUI/Btn_Inventory");
 
     const int64_t potions = Held(kNovicePotion);
     ASSERT_GT(potions, 1);
@@ -53,14 +50,14 @@ TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
     EXPECT_EQ(MyCharacterInfo::Instance->GetUIDByEquipSlot(kEquipSlot_Weapon) != -1, !wasWorn);
     EXPECT_EQ(ui.LayoutFaults("InventoryUI"), "");
     SavePicture("ItemJourneyBag");
-    InventoryUI::Instance->ShowToggle();
+    ui.Tap("InventoryUI/Btn_Close");
 
     const auto& actors = WorldManager::Instance->_characterList;
     const auto keeper = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
         return actor && actor->_npcTableData && actor->_npcTableData->ID == kKeeper;
     });
     ASSERT_NE(keeper, actors.end());
-    // What a tap on him does, until the HUD hands touches of the world on.
+    // What a tap on him does; he stands out of sight of where the player starts.
     WorldManager::Instance->NpcButtonClickEvent(*keeper);
     ASSERT_TRUE(game.RunUntil([] { return WarehouseUI::Instance->IsActive() && !Ui::IsShown("WaitUI"); }, 20));
 
@@ -85,8 +82,6 @@ TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
     EXPECT_EQ(ui.Text("Obj_WarehouseInven/Res_ItemSlotUI#0"), "10");
     EXPECT_EQ(ui.LayoutFaults("WarehouseUI"), "");
     SavePicture("ItemJourneyWarehouse");
-    // The HUD's quest slots are not laid out yet.
-    TakeErrors("use of an empty reference to vosk::SceneObject");
 }
 
 }  // namespace
