@@ -1,7 +1,10 @@
+#include "combat/auto/AutoManager.h"
 #include "items/inventory/InventoryUI.h"
+#include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
 #include "platform/Settings.h"
 #include "quests/steps/QuestProgressUI.h"
+#include "social/chat/ChatSlotUI.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
@@ -9,8 +12,10 @@
 #include "ui/settings/GameSettingUI.h"
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
+#include "widgets/Toggle.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/GuildContentMessages.h"
+#include "wire/ItemMessages.h"
 #include "wire/QuestMessages.h"
 #include "wire/SocialMessages.h"
 #include "wire/WorldMessages.h"
@@ -296,6 +301,146 @@ TEST_F(HudTest, ThePadStepsTowardsTheFingerOnlyBeyondItsCentre) {
     game.RunFrames(2);
     EXPECT_FALSE(VirtualPadUI::Instance->IsPress());
     EXPECT_EQ(VirtualPadUI::Instance->TrackedFinger(), -1);
+}
+
+TEST_F(HudTest, WeightNoticesComeOnlyWhenTheRateRisesPastAThreshold) {
+    // The sample's thresholds are 50 % and 85 %; a crystal weighs 5.
+    const int capacity = MyCharacterInfo::Instance->GetMaxWeight();
+    ASSERT_GT(capacity, 0);
+    const auto carry = [&](int percent) {
+        const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
+        server.Push(S2C_ItemInven_Send,
+                    {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
+        game.RunFrames(2);
+        return TakeToasts();
+    };
+    EXPECT_EQ(carry(40), "");
+    EXPECT_EQ(carry(95), "Your bag is heavy: you no longer recover HP and MP.");
+    EXPECT_EQ(Ui::Text("Btn_Inventory"), "95%");
+    EXPECT_EQ(carry(60), "");
+    EXPECT_EQ(carry(95), "Your bag is too heavy to fight.");
+}
+
+TEST_F(HudTest, TheSmallChatCutsLinksKeepsSevenLinesAndFadesAway) {
+    const auto lines = [] {
+        std::vector<std::string> texts;
+        for (const SceneObject* line : Ui::Find("Table_SmallChat")->Children()) {
+            texts.push_back(line->Get<ChatSlotUI>()->Text());
+        }
+        return texts;
+    };
+    const auto add = [&](std::string_view text) {
+        Hud().AddChatting(ChattingTypeEnum::kChattingType_Normal, text);
+        game.RunFrames();
+    };
+    add("Ann: [url=item:20101][u]Worn Sword[/u][/url] for sale");
+    add("Bo: [url=item:1][u]Scroll[/u][/url]");
+    // A closing mark before its opening one is left alone.
+    add("Cy: [u]x[/u][/url] [url=a]y");
+    // The chat's own greeting may come first.
+    const std::vector<std::string> shown = lines();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::vector(shown.end() - 3, shown.end()),
+              (std::vector<std::string>{"Ann: Worn Sword for sale", "Bo: Scroll", "Cy: [u]x [url=a]y"}));
+    for (int i = 1; i <= 7; ++i) add(fmt::format("line {}", i));
+    ASSERT_EQ(lines().size(), 7u);
+    EXPECT_EQ(lines().front(), "line 1");
+    add("line 8");
+    EXPECT_EQ(lines().front(), "line 2");
+
+    const Widget& panel = *Widget::Of(*Ui::Find("Panel_SmallChat"));
+    game.RunSeconds(1);
+    EXPECT_EQ(panel.Alpha(), 1);
+    game.RunSeconds(8);
+    EXPECT_EQ(panel.Alpha(), 0);
+}
+
+TEST_F(HudTest, TheCameraButtonGoesRoundThePresetsAndRemembersTheLast) {
+    WorldManager& world = *WorldManager::Instance;
+    Hud().ResetTownCam();
+    game.RunFrames();
+    ui.Tap("Obj_BtnCam");
+    EXPECT_EQ(Ui::Text("Label_CamNumber"), "2");
+    EXPECT_EQ(world._cameraY, world.CameraPosition[1].y);
+    EXPECT_EQ(Settings::GetInt("CamNum"), 2);
+    ui.Tap("Obj_BtnCam");
+    ui.Tap("Obj_BtnCam");
+    EXPECT_EQ(Ui::Text("Label_CamNumber"), "1");
+    EXPECT_EQ(world._cameraZoom, world.CameraPosition[0].z);
+
+    Hud().SetTownCam();
+    game.RunFrames();
+    EXPECT_FALSE(Ui::IsShown("Obj_BtnCam"));
+    EXPECT_EQ(world._cameraY, world.CameraTownPosition.y);
+}
+
+TEST_F(HudTest, AutoAndHoldTurnEachOtherOffAndATownEndsThem) {
+    WorldManager& world = *WorldManager::Instance;
+    const WorldMapTableData* town = world._currentWorldmapData;
+    world._currentWorldmapData = WorldMapTable::GetProperty(2);
+    VirtualPadUI& pad = *VirtualPadUI::Instance;
+    pad.UpdateVirtualPadButtons(false);
+    pad.Obj_ToggleHold->SetActive(true);
+    game.RunFrames();
+
+    ui.Tap("Toggle_Auto");
+    EXPECT_TRUE(AutoManager::Instance->IsAuto());
+    EXPECT_TRUE(Ui::IsShown("Obj_ToggleAutoFx"));
+    ui.Tap("Toggle_Hold");
+    EXPECT_FALSE(pad.Toggle_Auto->Value());
+    EXPECT_TRUE(pad.IsHold());
+    EXPECT_TRUE(AutoManager::Instance->IsAuto()) << "holding is hunting in place";
+    EXPECT_FALSE(Ui::IsShown("Obj_ToggleAutoFx"));
+    ui.Tap("Toggle_Auto");
+    EXPECT_FALSE(pad.IsHold());
+
+    world._currentWorldmapData = town;
+    pad.UpdateVirtualPadButtons(true);
+    game.RunFrames();
+    EXPECT_FALSE(pad.Toggle_Auto->Value());
+    EXPECT_FALSE(AutoManager::Instance->IsAuto());
+    EXPECT_FALSE(Ui::IsShown("Obj_Buttons"));
+}
+
+TEST_F(HudTest, TheTownButtonAsksToReturnAndStopsHunting) {
+    WorldManager::Instance->_currentWorldmapData = WorldMapTable::GetProperty(2);
+    VirtualPadUI& pad = *VirtualPadUI::Instance;
+    pad.UpdateVirtualPadButtons(false);
+    pad.SetAutoToggle(true);
+    game.RunFrames();
+    server.ClearPending();
+    ui.Tap("Btn_ReturnTown");
+    server.Expect(VOSK_MESSAGE(C2S_ReturnTown));
+    EXPECT_FALSE(pad.Toggle_Auto->Value());
+}
+
+TEST_F(HudTest, TheWorldBossTeleportNamesItsRefusals) {
+    server.Push(S2C_WorldBoss_StartTime_Send, 10002, 600);
+    server.Push(S2C_WorldBoss_Teleport_Send, 3);
+    game.RunFrames(2);
+    EXPECT_EQ(TakeToasts(), "You must be level 15 to enter.");
+    server.Push(S2C_WorldBoss_Teleport_Send, 1);
+    game.RunFrames(2);
+    EXPECT_EQ(TakeToasts(), "The world boss cannot be entered now.");
+    server.Push(S2C_WorldBoss_Teleport_Send, 9);
+    game.RunFrames(2);
+    EXPECT_EQ(TakeToasts(), "");
+}
+
+TEST_F(HudTest, LoggingOutReturnsToServerSelectionAndTheNextEntryAsksAgain) {
+    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Obj_ExtendMenu/Btn_Restart");
+    ui.Tap("Btn_TypeB_Confirm");
+    game.RunSeconds(1);
+    EXPECT_TRUE(Ui::IsShown("ServerSelectUI"));
+    EXPECT_FALSE(Ui::IsShown("MainUI"));
+    EXPECT_FALSE(Hud().IsLogin);
+    EXPECT_FALSE(Hud().IsRedDotShown(Dot::kExtendMenu));
+
+    served.clear();
+    SetUp();
+    EXPECT_TRUE(Ui::IsShown("MainUI"));
+    EXPECT_EQ(std::ranges::count(served, "C2S_RedDot_MailBox"), 1);
 }
 
 TEST(VirtualPad, TheAngleFromTheFingerToTheCentreNamesWhereTheFingerIs) {
