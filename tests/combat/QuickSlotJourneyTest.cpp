@@ -49,16 +49,11 @@ TEST_F(QuickSlotJourney, APotionFromTheBarBuffsThePlayerAndItsSlotRemembersToDri
     EXPECT_TRUE(SlotHolding(kHastePotion).IsAuto());
     game.Start();
     EnterWorld();
-    // The HUD's quest slot, which has no layout yet, is reached when the quest comes again.
-    TakeErrors("MyCharacterInfo: use of an empty reference to vosk::SceneObject");
     ASSERT_TRUE(game.RunUntil([] { return !QuickSlotUI::Instance->AutoSlots().empty(); }));
     EXPECT_TRUE(SlotHolding(kHastePotion).IsAuto()) << "the switch is kept on the device";
 
-    // What the HUD's first entry and its delayed login do, until they land: the buffs are asked for, and automatic
-    // use may begin.
-    Network::Send(PacketHelper::C2S_BuffList_Send);
-    ASSERT_TRUE(game.RunUntil([] { return Haste(); }));
-    MainUI::Instance->IsLogin = true;
+    // The HUD asks for the buffs on entry, and lets automatic use begin once the player is logged in.
+    ASSERT_TRUE(game.RunUntil([] { return MainUI::Instance->IsLogin && Haste(); }));
     game.RunSeconds(60);
     EXPECT_EQ(Potions(), 2) << "not while the buff lasts";
     ASSERT_TRUE(game.RunUntil([] { return Potions() == 1; }, 300)) << "the server ends the buff, and the slot drinks";
