@@ -6,15 +6,20 @@
 #include "combat/skills/SkillUI.h"
 #include "combat/sleep/SleepModeUI.h"
 #include "combat/sleep/SleepTimer.h"
+#include "engine/assets/Bundle.h"
+#include "foundation/resources/ResourceManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "items/data/ClientItemInfo.h"
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "maps/worldmap/WorldMapTable.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "tests/combat/skills/SkillsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/settings/GameSoundNotiUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/Panel.h"
@@ -201,6 +206,33 @@ TEST_F(QuickSlots, ThePotionSlotDrinksBelowTheThresholdWhateverTheSwitchesSayBut
     me->ChangeState(eStun);
     game.RunSeconds(2);
     EXPECT_EQ(Sent("C2S_Item_Use"), 0);
+}
+
+TEST_F(QuickSlots, TheBarWarnsOfFewPotionsEveryFiveSeconds) {
+    GameSoundNotiUI::Instance->IsHpPotionCountNoti = true;
+    GameSoundNotiUI::Instance->HpPotionCount = 10;
+    const auto warnings = [&](double seconds) {
+        int count = 0;
+        bool wasPlaying = false;
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+            game.RunFrames();
+            const bool isPlaying = SoundManager::Instance->Object().Find("NotEnoughHpPotion") != nullptr;
+            count += isPlaying && !wasPlaying;
+            wasPlaying = isPlaying;
+        }
+        return count;
+    };
+    const Files::Path sounds = Files::ProgramFolder() / "../site/bundles/1.0.0/sounds.bundle";
+    ResourceManager::Instance->AddBundle({Bundle::OpenFile(sounds), "BundleData/Sounds/"});
+    Items({Item(21, kHealing, 11)});
+    QuickSlotUI::Instance->UpdateHpPotionSlot();
+    EXPECT_EQ(warnings(6), 0);
+    Items({Item(21, kHealing, 10)});
+    QuickSlotUI::Instance->UpdateHpPotionSlot();
+    EXPECT_EQ(warnings(12), 3) << "at the warning count";
+    Items({});
+    QuickSlotUI::Instance->UpdateHpPotionSlot();
+    EXPECT_GE(warnings(6), 1) << "and with no potion at all";
 }
 
 TEST_F(QuickSlots, ThePotionStaysInSightAboveTheSleepScreen) {
