@@ -3,6 +3,8 @@
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Settings.h"
 #include "tests/world/actor/ActorFixture.h"
+#include "ui/pad/VirtualPadUI.h"
+#include "widgets/Toggle.h"
 #include "wire/WorldMessages.h"
 #include "world/drops/DropItem.h"
 #include "world/player/MyCharacterInfo.h"
@@ -109,6 +111,24 @@ TEST_F(AutoHunting, FromAClosedInCellOnlyWhatIsWithinReachIsFought) {
     EXPECT_EQ(World().TargetCharacter(), nullptr) << "the one out of reach is given up at once";
     game.RunFrames();
     EXPECT_EQ(World().TargetCharacter(), slime.Get());
+}
+
+TEST_F(AutoHunting, HoldingStillNeitherWalksToDropsNorWaitsForThem) {
+    slime->SetPosition(arena::kCentre + Vec3(4, 0, 0));
+    DropPotion(900, 0, 3);
+    VirtualPadUI::Instance->Toggle_Hold->SetValue(true);
+    ASSERT_TRUE(Hunt().IsAuto());
+    game.RunSeconds(1);
+    EXPECT_EQ(World().TargetDropItem(), nullptr);
+    EXPECT_EQ(World().TargetCharacter(), nullptr) << "the slime is out of reach";
+    EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_CharacterMove"), 0);
+
+    World().SetTargetDropItem(World()._dropItemList.front());
+    game.RunFrames(2);
+    EXPECT_EQ(World().TargetDropItem(), nullptr) << "a drop chosen by hand is given up too";
+    slime->SetPosition(arena::kCentre + Vec3(1, 0, 0));
+    ASSERT_TRUE(game.RunUntil([&] { return World().TargetCharacter() == slime.Get(); }, 2));
+    EXPECT_EQ(std::get<0>(gameServer.Expect(VOSK_MESSAGE(C2S_AttackMonster))), slime->GetUID());
 }
 
 }  // namespace
