@@ -2,6 +2,9 @@
 #include "combat/skills/SkillInven.h"
 #include "combat/skills/SkillRankUpBasicUI.h"
 #include "combat/skills/SkillUI.h"
+#include "items/data/ClientItemInfo.h"
+#include "items/inventory/InventoryUI.h"
+#include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
@@ -14,7 +17,7 @@ namespace {
 
 using SkillJourney = SandboxGameTest;
 
-constexpr int32_t kStrike = 100101, kStrike2 = 100102, kGuard = 100201, kPowder = 7001;
+constexpr int32_t kStrike = 100101, kStrike2 = 100102, kGuard = 100201, kGuardBook = 30102, kPowder = 7001;
 
 ClientSkillInfo& Skill(int32_t skillTID) { return *SkillInven::Instance->GetSkill(skillTID); }
 
@@ -26,8 +29,22 @@ TEST_F(SkillJourney, AKnightLearnsCastsWaitsAndPromotesAgainstTheServer) {
     sandbox::Director director(game.GetSandbox().GetWorld(), player);
     EXPECT_TRUE(Skill(kStrike).IsLearn) << "the starter kit's book";
 
-    director.Learn(kGuard);
+    // Reading the book from the bag, by taps.
+    director.SetLevel(3);
+    director.Give(kGuardBook);
+    ASSERT_TRUE(game.RunUntil([] { return ItemInven::Instance->GetItemInfoFromTableID(kGuardBook) != nullptr; }));
+    InventoryUI::Instance->Show();
+    game.RunFrames();
+    const auto book = [] {
+        for (ItemSlotUI* slot : InventoryUI::Instance->Object().GetAllInChildren<ItemSlotUI>()) {
+            if (slot->_item && slot->_item->TableID() == kGuardBook) return slot;
+        }
+        throw std::runtime_error("the book is not in the bag");
+    };
+    ui.Tap(*book());
+    ui.Tap(*book());
     ASSERT_TRUE(game.RunUntil([] { return Skill(kGuard).IsLearn; }));
+    EXPECT_FALSE(player.bag.FindTemplate(kGuardBook)) << "the book is used up";
     EXPECT_TRUE(Skill(kGuard).IsNew());
     SkillUI::Instance->Show();
     game.RunFrames();
