@@ -94,7 +94,6 @@ void MainUI::OnCreate() {
     Hide();
     Btn_Restore->SetActive(false);
     Obj_SiegeBtn->SetActive(false);
-    LoadCamera();
     _RightMenuOpen = Settings::GetInt("MainUI_RightMenu_Open", 1) == 1;
     SetRightMenuPosition();
     SetMiniMapZoom(MinimapUI::Instance && MinimapUI::Instance->isMinimapOpen);
@@ -115,11 +114,10 @@ void MainUI::OnCreate() {
     RegisterHandlers();
 }
 
-void MainUI::OnFixedUpdate() { RefreshNearByTargetOnTimer(); }
+// The world's presets exist once the interface scene has been created.
+void MainUI::OnStart() { LoadCamera(); }
 
-void MainUI::OnLateUpdate() {
-    // The buff row lays itself out after the frame's changes; nothing else here needs a late step.
-}
+void MainUI::OnFixedUpdate() { RefreshNearByTargetOnTimer(); }
 
 void MainUI::Show() {
     SetActive(true);
@@ -271,7 +269,8 @@ void MainUI::LoadCamera() {
     const int presets = WorldManager::Instance ? static_cast<int>(WorldManager::Instance->CameraPosition.size()) : 1;
     _camNumber = std::clamp(Settings::GetInt("CamNum", 1), 1, std::max(presets, 1));
     Label_CamNumber->SetText(std::to_string(_camNumber));
-    ApplyCamera();
+    // In a town the town camera holds until it is reset.
+    if (Obj_BtnCam->IsActive()) ApplyCamera();
 }
 
 void MainUI::ApplyCamera() {

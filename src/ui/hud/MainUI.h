@@ -35,8 +35,8 @@ public:
     static inline Ref<MainUI> Instance;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnFixedUpdate() override;
-    void OnLateUpdate() override;
 
     void Show();
     void Hide() { SetActive(false); }

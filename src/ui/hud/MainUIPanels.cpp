@@ -46,10 +46,14 @@ bool MainUI::IsTabMarked(int tab) const {
 void MainUI::OnChange_RightTab() {
     const int tab = SelectedRightTab();
     if (tab == None || tab == RightTabType) return;
-    if (!_RightMenuOpen) OnClick_Btn_RightMenuSwitch();
+    // The first tab selects itself at start, which must not undo a panel that the player left folded.
+    if (!_RightMenuOpen && RightTabType != None) OnClick_Btn_RightMenuSwitch();
     RightTabType = static_cast<RightMenuEnum>(tab);
     for (int i = 0; i < kTabCount && i < std::ssize(Obj_RightMenuList); ++i) Obj_RightMenuList[i]->SetActive(i == tab);
-    if (std::ssize(Obj_RightMenuList) > kPartyList) Obj_RightMenuList[kPartyList]->SetActive(tab == Toggle_Party);
+    // The short party list stands in for the party tab while the panel is folded away; the original puts it off the
+    // screen instead of hiding it.
+    if (std::ssize(Obj_RightMenuList) > kPartyList)
+        Obj_RightMenuList[kPartyList]->SetActive(tab == Toggle_Party && !_RightMenuOpen);
     if (tab == Toggle_NearByTarget) UpdateNearByTarget();
     UpdateArrowTabInOut(tab, _RightMenuOpen);
 }
@@ -82,8 +86,8 @@ void MainUI::Check_IsForPartyState() {
         partyList.SetActive(false);
         partyList.SetLocalPosition(kRightPosForpartyList_Reduce_OFF);
     } else if (tab == Toggle_Party && IsTabMarked(tab)) {
-        // With the panel closed the party list stays on screen, moved to where the panel was.
-        partyList.SetActive(true);
+        // With the panel closed the short list stays on screen, at the edge where the panel was.
+        partyList.SetActive(!_RightMenuOpen);
         partyList.SetLocalPosition(_RightMenuOpen ? kRightPosForpartyList_Reduce_OFF : kRightPosForpartyList_Reduce_ON);
     }
 }

@@ -443,6 +443,33 @@ TEST_F(HudTest, LoggingOutReturnsToServerSelectionAndTheNextEntryAsksAgain) {
     EXPECT_EQ(std::ranges::count(served, "C2S_RedDot_MailBox"), 1);
 }
 
+/// A device that has played before: the camera's stored preset is beyond those of the world, and the panel was folded.
+class HudStoredTest : public HudTest {
+protected:
+    void SetUp() override {
+        game.beforeScene = [earlier = std::move(game.beforeScene)] {
+            if (earlier) earlier();
+            Settings::SetInt("CamNum", 5);
+            Settings::SetInt("MainUI_RightMenu_Open", 0);
+        };
+        HudTest::SetUp();
+    }
+};
+
+TEST_F(HudStoredTest, TheStoredCameraIsKeptWithinThePresetsAndTheFoldedPanelStaysFolded) {
+    EXPECT_FALSE(Hud().IsRightMenuOpen());
+    EXPECT_EQ(ui.LayoutFaults("MainUI"), "");
+    SavePicture("hud-folded");
+    Hud().ResetTownCam();
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("Label_CamNumber"), "3");
+    EXPECT_EQ(WorldManager::Instance->_cameraZoom, WorldManager::Instance->CameraPosition[2].z);
+    // Another tab opens the panel on it.
+    ui.Tap("Toggle_RightMenu[1]");
+    EXPECT_TRUE(Hud().IsRightMenuOpen());
+    EXPECT_EQ(Hud().RightTab(), MainUI::Toggle_NearByTarget);
+}
+
 TEST(VirtualPad, TheAngleFromTheFingerToTheCentreNamesWhereTheFingerIs) {
     const std::pair<float, DirectionEnum> cases[] = {
         {0, kDirectionLeft},         {-22.5f, kDirectionLeft},      {-22.6f, kDirectionLeftTop},
