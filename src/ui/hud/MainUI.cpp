@@ -92,6 +92,9 @@ void MainUI::OnCreate() {
     if (MenuRedDots.size() != kRedDotCount)
         throw std::runtime_error(fmt::format("the HUD has {} red dots, not {}", MenuRedDots.size(), kRedDotCount));
     Hide();
+    // The extended menu starts closed, without the sound of opening or closing it.
+    Toggle_ExtendeMenu->SetValue(false);
+    Obj_ExtendMenu->SetActive(false);
     Btn_Restore->SetActive(false);
     Obj_SiegeBtn->SetActive(false);
     _RightMenuOpen = Settings::GetInt("MainUI_RightMenu_Open", 1) == 1;

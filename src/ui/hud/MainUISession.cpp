@@ -1,5 +1,6 @@
 // Entering the world, and leaving it again.
 
+#include "combat/buffs/BuffListUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/skills/SkillInven.h"
 #include "combat/skills/SkillUI.h"
@@ -202,6 +203,7 @@ void MainUI::ShowCharacterSelect() {
     IsLogin = false;
     PartyUI::Instance->Clear();
     AllHideRedDot();
+    BuffListUI::Instance->RemoveAllBuffIcon();
     CloseExtendMenu();
     Network& network = *Network::Instance;
     network.Send_LogOut();

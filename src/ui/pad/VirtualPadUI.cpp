@@ -67,6 +67,10 @@ DirectionEnum VirtualPadUI::GetDirectionFromDegree(float degrees) {
 }
 
 void VirtualPadUI::OnCreate() {
+    // Setting them here keeps their first start from notifying: hunting is not switched, nor its sound played, when
+    // the HUD first shows.
+    Toggle_Auto->SetValue(false);
+    Toggle_Hold->SetValue(false);
     Sprite_ReturnTownCoolTime->SetActive(false);
     Label_ReturnTownCoolTime->SetActive(false);
     if (Obj_ToggleHold) Obj_ToggleHold->SetActive(false);

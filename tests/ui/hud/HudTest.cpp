@@ -254,10 +254,31 @@ TEST_F(HudTest, TheSiegeButtonShowsWithinADayAndHidesWhenNoSiegeIsScheduled) {
     game.RunFrames();
     EXPECT_EQ(Ui::Text("Label_SiegeState"), "of siege left");
 
+    // A count that runs out asks the siege window again; a reply of "none scheduled" asks nothing more.
+    Settle();
+    game.RunSeconds(3);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Siege_Info"), 1);
+    server.ClearPending();
     Hud()._siegeEndTime = -1;
     Hud().SiegeDayCoroutineGrp();
     game.RunSeconds(2);
     EXPECT_FALSE(Ui::IsShown("Obj_SiegeBtn"));
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Siege_Info"), 0);
+}
+
+TEST_F(HudTest, LeavingTheWorldBossRaidGivesBackTheSettingsWithTheirOwnDefaults) {
+    GameSettingUI& settings = *GameSettingUI::Instance;
+    for (const char* key : {"Setting_ViewRange", "Show_Pet", "GameSettingUI_Effect_Skill"}) Settings::Delete(key);
+    Hud().WorldBossOptimization(true);
+    EXPECT_TRUE(Hud().IsEnteredRaid);
+    EXPECT_FALSE(settings._pet);
+    EXPECT_EQ(settings._effect_Skill, 1);
+    Hud().WorldBossOptimization(false);
+    EXPECT_FALSE(Hud().IsEnteredRaid);
+    EXPECT_TRUE(settings._pet);
+    EXPECT_EQ(settings._effect_Skill, 0);
+    // Without a stored choice the settings window draws every character, and so does the world after the raid.
+    EXPECT_FALSE(settings._viewRange);
 }
 
 TEST_F(HudTest, TheServersHealthCheckIsAnsweredAndAReturnToTownCoolsDown) {
