@@ -131,5 +131,22 @@ TEST_F(AutoHunting, HoldingStillNeitherWalksToDropsNorWaitsForThem) {
     EXPECT_EQ(std::get<0>(gameServer.Expect(VOSK_MESSAGE(C2S_AttackMonster))), slime->GetUID());
 }
 
+TEST_F(AutoHunting, AStunPausesItAndADeathSwitchesThePadOff) {
+    VirtualPadUI::Instance->Toggle_Auto->SetValue(true);
+    ASSERT_TRUE(Hunt().IsAuto());
+    me->_characterMoveInfo->stunTime = 2;
+    me->ChangeState(eStun);
+    game.RunFrames(3);
+    EXPECT_EQ(Hunt().State(), AutoManager::eAutoState_FindTarget) << "a stunned player chooses nothing";
+    EXPECT_EQ(World().TargetCharacter(), nullptr);
+
+    me->_characterMoveInfo->stunTime = 0;
+    me->ChangeState(eIdle);
+    me->Dead();
+    game.RunFrames(2);
+    EXPECT_FALSE(VirtualPadUI::Instance->Toggle_Auto->Value());
+    EXPECT_FALSE(Hunt().IsAuto());
+}
+
 }  // namespace
 }  // namespace vosk::test
