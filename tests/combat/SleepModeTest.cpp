@@ -103,6 +103,8 @@ TEST_F(SleepMode, ThePickedUpListCountsStacksAndKeepsTheNewest) {
     for (int i = 0; i < 5; ++i) loot.AddItemList({._itemTableID = stack->ID, ._itemCount = 7});
     game.RunFrames();
     EXPECT_EQ(ui.Text("SleepModeInventoryUI/Label_Count"), "5");
+    ui.Tap("SleepModeInventoryUI/Res_ItemSlotUI");
+    EXPECT_EQ(ui.Text("SelectSlotNameUI/Label_Name"), stack->GetNameNonColor()) << "a chosen row names its item";
     SavePicture("sleep-loot");
     for (const ItemTableData* kind : kinds) loot.AddItemList({._itemTableID = kind->ID});
     game.RunFrames();
