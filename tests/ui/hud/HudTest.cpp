@@ -3,6 +3,7 @@
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
 #include "platform/Settings.h"
+#include "quests/quest/QuestEnums.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChatSlotUI.h"
 #include "tests/support/game/GameTest.h"
@@ -462,6 +463,30 @@ TEST_F(HudTest, LoggingOutReturnsToServerSelectionAndTheNextEntryAsksAgain) {
     SetUp();
     EXPECT_TRUE(Ui::IsShown("MainUI"));
     EXPECT_EQ(std::ranges::count(served, "C2S_RedDot_MailBox"), 1);
+}
+
+TEST_F(HudTest, TheQuestSlotFollowsTheMainQuestsState) {
+    QuestInfo& quest = MyCharacterInfo::Instance->_questInfo;
+    const auto slot = [&](int32_t id, QuestState state, int32_t progress = 0) {
+        quest = {.questID = id, .questState = static_cast<uint8_t>(state), .progressCount = progress};
+        Hud().UpdateQuestQuickSlotLabel();
+        const auto text = [](std::string_view name) {
+            return Hud().Object().Find(std::string(name))->Get<Label>()->Text();
+        };
+        return fmt::format("{}|{}|{}", text("Label_QuestTitle"), text("Label_QuestInfo"), text("Label_QuestCount"));
+    };
+    EXPECT_EQ(slot(101, kQuestState_AcceptWait), "Trouble in the Meadows|Talk to the quest giver.|");
+    EXPECT_EQ(slot(101, kQuestState_Progress, 2), "Trouble in the Meadows||2/3");
+    EXPECT_EQ(slot(101, kQuestState_Complete, 3), "Trouble in the Meadows|Complete: claim your reward.|");
+    EXPECT_EQ(slot(101, kQuestState_GotReward), "||");
+    EXPECT_EQ(slot(999, kQuestState_Progress), "||") << "a quest without a row empties the slot";
+}
+
+TEST_F(HudTest, TheExitPromptAsksBeforeQuitting) {
+    Hud().PushMessageBoxExitGame();
+    game.RunFrames();
+    EXPECT_TRUE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_NE(Ui::Text("PopupMessageNormal").find("Leave the game?"), std::string::npos);
 }
 
 /// A device that has played before: the camera's stored preset is beyond those of the world, and the panel was folded.
