@@ -156,7 +156,9 @@ Window::Window(Mode mode, const std::string& title) : _native(std::make_unique<N
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
     // SDL falls back to this driver, and a game that nobody can see should say so.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    // An empty choice counts as none, for SDL as here.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && (!chosen || !*chosen))
         throw std::runtime_error("Cannot open a window: there is no display");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -16,6 +16,9 @@ using Gallery = test::WidgetTest;
 TEST_F(Gallery, IsSoundAtEveryShape) {
     std::ifstream file(Files::ProgramFolder() / "../../../tests/widgets/Gallery.xml");
     _root = Layouts::LoadText(std::string(std::istreambuf_iterator<char>(file), {}));
+    // The chosen look of a pair and of a card shows only once one of them is on.
+    Get<Toggle>("Bloom[1]").SetValue(true);
+    Get<Toggle>("Quest2").SetValue(true);
     for (const char* window : {"Gallery", "Side", "Dialog"}) {
         _root->Find(window)->SetActive(true);
         RunFrames();

@@ -31,7 +31,8 @@ TEST_F(Drawing, PlainSampleFilesShow) {
           "BoxTextured-glTF-Embedded/BoxTextured.gltf", "BoxTexcoords-glTF/boxTexcoords.gltf",
           "BoxBadNormals-glTF-Binary/BoxBadNormals.glb", "2CylinderEngine-glTF-Binary/2CylinderEngine.glb",
           "ClearCoat-glTF/ClearCoatTest.gltf", "cameras/Cameras.gltf",
-          "glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube.gltf"}) {
+          "glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube.gltf",
+          "BoxTextured-glTF-pbrSpecularGlossiness/BoxTextured.gltf", "issue_3269/texcoord_crash.gltf"}) {
         model.SetData(LoadSample(name));
         Bounds bounds;
         for (const Renderer* renderer : stage.GetAllInChildren<Renderer>()) bounds.Add(renderer->WorldBounds());
