@@ -4,6 +4,7 @@
 #include "tests/widgets/WidgetTest.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
+#include "widgets/TextList.h"
 #include "widgets/Texts.h"
 #include "widgets/Toggle.h"
 
@@ -19,6 +20,7 @@ TEST_F(Gallery, IsSoundAtEveryShape) {
     // The chosen look of a pair and of a card shows only once one of them is on.
     Get<Toggle>("Bloom[1]").SetValue(true);
     Get<Toggle>("Quest2").SetValue(true);
+    for (const char* line : {"[f5de36]Sword[-] +1", "Potion x5", "Received 1,200 gold"}) Get<TextList>("Log").Add(line);
     for (const char* window : {"Gallery", "Side", "Dialog"}) {
         _root->Find(window)->SetActive(true);
         RunFrames();
