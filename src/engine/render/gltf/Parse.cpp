@@ -36,9 +36,25 @@ const Json& ListOf(const Json& object, const char* key) {
     return *found;
 }
 
+/// A whole number from 0 on, also when written as "48.0"; converting a fraction or a huge one would be undefined.
+size_t Count(const Json& number, const char* why) {
+    if (number.is_number_float()) {
+        const double value = number.get<double>();
+        Require(value >= 0 && value < 0x1p53 && value == std::floor(value), why);
+        return static_cast<size_t>(value);
+    }
+    Require(number.is_number_unsigned(), why);
+    return number.get<size_t>();
+}
+
+size_t Count(const Json& object, const char* key, size_t fallback, const char* why) {
+    const auto found = object.find(key);
+    return found == object.end() ? fallback : Count(*found, why);
+}
+
 void RequireIndex(const Json& object, const char* key, size_t count, const char* why) {
     const auto found = object.find(key);
-    Require(found == object.end() || (found->is_number_unsigned() && found->get<size_t>() < count), why);
+    Require(found == object.end() || Count(*found, why) < count, why);
 }
 
 /// Refuses what the parsing library would follow unchecked: deep nesting, and indexes that it uses while loading.
@@ -50,19 +66,20 @@ void Inspect(std::span<const uint8_t> text) {
     const Json& buffers = ListOf(root, "buffers");
     const Json& views = ListOf(root, "bufferViews");
     const Json& accessors = ListOf(root, "accessors");
-    for (const Json& buffer : buffers) Require(buffer.at("byteLength").get<int64_t>() > 0, "a buffer is empty");
+    for (const Json& buffer : buffers)
+        Require(Count(buffer.at("byteLength"), "a buffer is empty") > 0, "a buffer is empty");
     for (const Json& view : views) {
-        const auto size = buffers.at(view.at("buffer").get<size_t>()).at("byteLength").get<size_t>();
-        const auto offset = view.value("byteOffset", size_t{0});
-        Require(offset < size && view.at("byteLength").get<size_t>() <= size - offset,
-                "a buffer view lies outside its buffer");
+        constexpr const char* kOutside = "a buffer view lies outside its buffer";
+        const size_t size = Count(buffers.at(Count(view.at("buffer"), kOutside)).at("byteLength"), kOutside);
+        const size_t offset = Count(view, "byteOffset", 0, kOutside);
+        Require(offset < size && Count(view.at("byteLength"), kOutside) <= size - offset, kOutside);
     }
     for (const Json& accessor : accessors) RequireIndex(accessor, "bufferView", views.size(), "no such buffer view");
     for (const Json& image : ListOf(root, "images")) RequireIndex(image, "bufferView", views.size(), "no such view");
 
     const auto requireData = [&](const Json& index) {
-        Require(index.is_number_unsigned() && accessors.at(index.get<size_t>()).contains("bufferView"),
-                "a mesh names an accessor with no data");
+        constexpr const char* kNoData = "a mesh names an accessor with no data";
+        Require(accessors.at(Count(index, kNoData)).contains("bufferView"), kNoData);
     };
     for (const Json& mesh : ListOf(root, "meshes")) {
         for (const Json& primitive : ListOf(mesh, "primitives")) {
