@@ -3,6 +3,7 @@
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "tests/items/ItemsFixture.h"
+#include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
 #include "widgets/Label.h"
@@ -273,6 +274,13 @@ TEST_F(InventoryTest, CountsTellMaterialFromWhatIsLockedOrWorn) {
     EXPECT_EQ(Inven().GetMaterialItemCount(kOre), 0);
     EXPECT_EQ(Inven().GetEquipItemOptionValues(eOption_Armor), 101);
     EXPECT_EQ(Inven().GetTotalWeightRate(), 0) << "the character's records have not come";
+
+    // Red diamonds are a counter of the character, except where spending and prices look at the bag.
+    MyCharacterInfo::Instance->_characterInfo._redDia = 70;
+    Inven().AddItemInfo(Record(5, kRedDiamond, 4));
+    EXPECT_EQ(Inven().GetMyItemCount(kRedDiamond), 70);
+    EXPECT_EQ(Inven().GetMaterialItemCount(kRedDiamond), 4);
+    EXPECT_EQ(CostView::OwnedAmount(kRedDiamond), 4);
 
     gameServer.Push(S2C_Item_Count_Send, 3, 0);
     EXPECT_EQ(MyCharacterInfo::Instance->GetUIDByEquipSlot(kEquipSlot_Weapon), -1);

@@ -49,7 +49,8 @@ void ItemsFixture::UseTestItems() {
              "UseDelay='3000'"),
          row(kTransformScroll,
              "Name='Shape Scroll' ItemType='kUseItem' ItemSubType='kItemSubType_TransformScroll' IsStack='true'"),
-         row(kStone, "Name='Stone' ItemType='kUseItem' ItemSubType='kItem_EnchantStone' IsStack='true'")}));
+         row(kStone, "Name='Stone' ItemType='kUseItem' ItemSubType='kItem_EnchantStone' IsStack='true'"),
+         row(kRedDiamond, "Name='Red Diamond' ItemSubType='kItemSubType_Goods' IsStack='true'")}));
     ASSERT_TRUE(LoadRows("OptionDiscriptionTable",
                          {"OptionType='eOption_AttackSpeedRate' OptionDivision='1000' Discription='Speed +{0}%'",
                           "OptionType='eOption_Str_Up' OptionDivision='1' Discription='Str +{0}'",

@@ -9,7 +9,18 @@ namespace vosk::test {
 /// A level 10 knight with an empty bag of 50 places, facing a scripted game server.
 class ItemsFixture : public NetworkFixture {
 protected:
-    enum Tid { kSword = 1, kFineSword, kPotion, kOre, kRelic, kSummonScroll, kTransformScroll, kStone, kUnknown = 999 };
+    enum Tid {
+        kSword = 1,
+        kFineSword,
+        kPotion,
+        kOre,
+        kRelic,
+        kSummonScroll,
+        kTransformScroll,
+        kStone,
+        kUnknown = 999,
+        kRedDiamond = 1102
+    };
 
     void SetUp() override;
 
