@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "benchmarks/Ratio.h"
 #include "platform/RunState.h"
 
@@ -66,8 +68,22 @@ std::vector<const Ratio*>& Ratio::All() {
 
 int main(int argc, char** argv) {
     using namespace vosk::bench;
+    // Each side of a ratio runs under one inner name, so a filter picks ratios by their description instead.
+    constexpr std::string_view kFilter = "--benchmark_filter=";
+    std::string pattern;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kFilter)) {
+            pattern = argument.substr(kFilter.size());
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
     benchmark::Initialize(&argc, argv);
-    const std::string_view word = argc > 1 ? argv[1] : "";
+    if (argc > 1) pattern = argv[1];
+    const std::regex chosen(pattern, std::regex::icase);
     for (const Ratio* ratio : Ratio::All())
-        if (ratio->description.find(word) != std::string::npos) Report(*ratio);
+        if (std::regex_search(ratio->description, chosen)) Report(*ratio);
 }
