@@ -1,13 +1,18 @@
 #include <set>
 
+#include "engine/text/Markup.h"
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
+#include "social/chat/ChatSlotUI.h"
+#include "social/chat/ChattingUI.h"
 #include "tests/items/ItemsFixture.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
 #include "widgets/Label.h"
+#include "widgets/ScrollView.h"
 #include "wire/CompanionMessages.h"
+#include "wire/WorldMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -47,6 +52,19 @@ TEST_F(InventoryTest, AFullListIsSortedHoldsEachItemOnceAndIsFilteredByTheTabs) 
         EXPECT_EQ(ShownUIDs(), uids) << tab;
     }
     EXPECT_EQ(ui.Text(Slot(0)), "") << "a tab change ends the selection";
+}
+
+TEST_F(InventoryTest, OnlyABagOfMoreThanSixteenScrolls) {
+    for (const int count : {16, 17}) {
+        std::vector<ItemInfo> records;
+        for (int uid = 1; uid <= count; ++uid) records.push_back(Record(uid, kSword));
+        OpenBag(records);
+        ScrollView& view = *ui.Find("InventoryUI/_itemInvenScrollView")->Get<ScrollView>();
+        const Vec2 rest = view.Offset();
+        ui.Drag("InventoryUI/_itemInvenScrollView", {0, 200});
+        EXPECT_EQ(view.Offset() != rest, count > 16) << count;
+        ui.Tap("InventoryUI/Btn_Close");
+    }
 }
 
 TEST_F(InventoryTest, TheFirstTapSelectsAndTheSecondEquipsOrUnequips) {
@@ -260,6 +278,27 @@ TEST_F(InventoryTest, AGainIsMergedMarkedAsNewAndRedrawsNoOtherSlot) {
     EXPECT_TRUE(ui.IsShown(Slot(0) + "/Sprite_RedDot"));
     ui.Tap("InventoryUI/Btn_Close");
     EXPECT_FALSE(potion->IsNew());
+}
+
+TEST_F(InventoryTest, EachGainIsToldInTheChatWithWhatItBrought) {
+    Receive({Record(1, kPotion, 2)});
+    const auto& lines = ChattingUI::Instance->Lines();
+    const auto told = [&](const auto& push) {
+        const size_t before = lines.size();
+        push();
+        return lines.size() == before + 1 ? StripMarkup(lines.back()->Text()) : std::string("no single line");
+    };
+    EXPECT_EQ(told([&] { gameServer.Push(S2C_Item_Get_Send, Record(1, kPotion, 3)); }), "Obtained Potion.");
+    EXPECT_EQ(told([&] { gameServer.Push(S2C_Item_Get_Send, Record(1, kPotion, 8)); }), "Obtained Potion x5.");
+    EXPECT_EQ(told([&] { gameServer.Push(S2C_Item_Get_Send, Record(2, kOre, 40)); }), "Obtained Ore x40.");
+    EXPECT_EQ(told([&] { gameServer.Push(S2C_Get_Gold_Send, 12345); }), "Obtained 12,345 gold.");
+    EXPECT_EQ(told([&] { gameServer.Push(S2C_Get_Ruby_Send, 1000); }), "Obtained 1,000 rubies.");
+
+    const size_t before = lines.size();
+    gameServer.Push(S2C_Item_Get_Send, Record(3, kUnknown, 4));
+    EXPECT_EQ(lines.size(), before) << "an item without a template has no name to tell";
+    EXPECT_EQ(Inven().CurrentItemCount(), 3) << "but it is kept, once";
+    EXPECT_EQ(Inven().GetItemInfoFromUID(1)->Count(), 8);
 }
 
 TEST_F(InventoryTest, CountsTellMaterialFromWhatIsLockedOrWorn) {
