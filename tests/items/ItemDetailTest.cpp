@@ -1,5 +1,6 @@
 #include "items/data/StringManager.h"
 #include "items/detail/ItemCompareUI.h"
+#include "items/detail/ItemComparison.h"
 #include "items/detail/ItemDetailInfoUI.h"
 #include "items/detail/ItemDetailSmall.h"
 #include "items/inventory/InventoryUI.h"
@@ -128,6 +129,25 @@ TEST_F(ItemDetailTest, ComparingShowsScaledDifferencesAndSwapsBothWays) {
         EXPECT_TRUE(ui.IsShown("Left_Origin/Label_Equipped"));
         EXPECT_FALSE(ui.IsShown("Right_Target/Label_Equipped"));
     }
+}
+
+TEST_F(ItemDetailTest, ATypeCarriedTwicePairsOnceAndIsMeasuredByItsLastValue) {
+    UseTestItems();
+    const std::string sword =
+        "UseableCharacter='0' PrevID='-1' NextID='-1' ItemType='kEquipItem' "
+        "ItemSubType='kWeapon_OneHandSword' ";
+    ASSERT_TRUE(LoadRows("ItemTable", {"ID='1' Name='Old' " + sword +
+                                           "Option_1='eOption_Str_Up' Option_1_Value='1' "
+                                           "Option_2='eOption_Str_Up' Option_2_Value='5'",
+                                       "ID='2' Name='New' " + sword + "Option_1='eOption_Str_Up' Option_1_Value='3'"}));
+    const ItemComparison comparison(*ClientItemInfo::Create(Record(1, 1)), *ClientItemInfo::Create(Record(2, 2)));
+    std::vector<std::pair<std::string, std::string>> right;
+    for (const ItemComparison::Line& line : comparison.right) {
+        if (!line.difference.empty()) right.emplace_back(line.value, line.difference);
+    }
+    EXPECT_EQ(right,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"* Str +3", "[FF4040]▼ 2[-]"}, {"[808080]* Str +5[-]", GetText("Item_Compare_OptionDelete")}}));
 }
 
 TEST_F(ItemDetailTest, TheEquipmentPanelFollowsWhatIsWorn) {

@@ -62,6 +62,10 @@ std::string LostLine(const OptionInfo& option) {
 
 /// Lists what both have, then what would be gained, then what would be lost.
 void ListChanges(Side& side, const Options& worn, Options other) {
+    // A template that carries a type twice is measured by the last of them.
+    const auto wornValue = [&](OptionTypeEnum type) -> const OptionInfo& {
+        return *std::ranges::find(worn.rbegin(), worn.rend(), type, &OptionInfo::OptionType);
+    };
     Options lost;
     for (const OptionInfo& option : worn) {
         const auto match = std::ranges::find(other, option.OptionType, &OptionInfo::OptionType);
@@ -69,7 +73,7 @@ void ListChanges(Side& side, const Options& worn, Options other) {
             lost.push_back(option);
             continue;
         }
-        side.Add(OptionLine(*match), Difference(option, *match));
+        side.Add(OptionLine(*match), Difference(wornValue(option.OptionType), *match));
         other.erase(match);
     }
     for (const OptionInfo& option : other) side.Add(OptionLine(option), GetText("Item_Compare_OptionAdd"));
