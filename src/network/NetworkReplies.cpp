@@ -86,11 +86,8 @@ void Network::Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial) {
     using enum GameServerConnectResult;
     const auto refusal = static_cast<GameServerConnectResult>(result);
     if (refusal == eSuccess) return ChangeStep(ServerStep::eGameServerConfirm);
-    // Any other answer, a wrong password among them, changes nothing.
-    if (refusal != VersionError && refusal != AlreayLogin && refusal != eGameServerCheck &&
-        refusal != eGameServerConnect_InvalidToken)
-        return;
-    // Character selection sees the connection end, and returns to the title.
+    // Every refusal ends the connection and says why: character selection sees the connection end and returns to
+    // server selection, where a new tap starts again. Otherwise the entry would wait for ever behind its cover.
     Shutdown();
     switch (refusal) {
         case VersionError:
@@ -99,8 +96,10 @@ void Network::Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial) {
             return Popup("이미 접속중인 아이디 입니다.");
         case eGameServerCheck:
             return Popup("서버 점검중입니다.\n\n잠시 후 다시 접속해주세요.\n\n게임이 종료됩니다.", Quit);
-        default:
+        case eGameServerConnect_InvalidToken:
             return Popup("로그인에 실패했습니다.\n\n잠시 후 다시 접속해주세요.");
+        default:
+            return Popup(InGameMessageTable::GetText("kCreateCharacter_InvalidAccess"));
     }
 }
 

@@ -63,8 +63,6 @@ TEST_F(NetworkTest, RefusalsShowTheirReason) {
         {10, InGameMessageTable::GetText("ServerState_SessionOut")},
         {5, "This account is suspended until 2001-09-09 PM 01:46."}};
     ConnectToLogin();
-    login.Push(S2C_Connect_GameServer_Send, 3, 0);
-    EXPECT_FALSE(IsPopupOpen());
     for (const auto& [result, text] : refusals) {
         login.Push(S2C_Connect_LoginServer_Send, result, "", 0, {}, {}, 0, 1'000'043'200);
         EXPECT_TRUE(PopupShows(text)) << result;
