@@ -1,6 +1,8 @@
 // The way from character selection into the game.
 
 #include "combat/skills/SkillInven.h"
+#include "companions/inventory/CharacterTransformInven.h"
+#include "companions/inventory/MagicDollInven.h"
 #include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildUI.h"
 #include "guild/siege/SiegeUI.h"
@@ -50,6 +52,12 @@ std::vector<EntryRequest> EntryRequests() {
             Ask(&Me::Send_C2S_Mission_List, &Me::IsFirstReceive_MissionList),
             Ask(&Me::Send_C2S_Achievement_List, &Me::IsFirstReceive_AchievementList),
             Ask(&GuildUI::Send_C2S_Guild_Info),
+            Ask(&MagicDollInven::Send_C2S_MagicDollItemInven, &MagicDollInven::IsFirstReceiveMagicDollInven),
+            Ask(&MagicDollInven::Send_C2S_MagicDollTempInven, &MagicDollInven::IsFirstReceiveMagicDollTempInven),
+            Ask(&CharacterTransformInven::Send_C2S_TransformItemInven,
+                &CharacterTransformInven::IsFirstReceiveTransformInven),
+            Ask(&CharacterTransformInven::Send_C2S_TransformTempInven,
+                &CharacterTransformInven::IsFirstReceiveTransformTempInven),
             Ask(&Me::Send_C2S_MagicDoll_Collection_Info, &Me::IsFirstReceive_MagicDollCollectionInfo),
             Ask(&Me::Send_C2S_TransformCard_Collection_Info, &Me::IsFirstReceive_TransformCollectionInfo),
             Ask(&SiegeUI::Send_C2S_Siege_Info)};

@@ -13,7 +13,6 @@
 #include "ui/loading/LoadingUI.h"
 #include "ui/notices/WaitUI.h"
 #include "ui/shell/TopInfoUI.h"
-#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 
@@ -122,11 +121,6 @@ void EnterWorld(GameHarness& game, const NewCharacter& character, const std::fun
     const bool isPastTitle = TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() > TopInfoUI::kServerSelectUI;
     if (!isPastTitle) ReachTitle(game);
     Walk(game, "The world", IsInWorld, [&] {
-        VOSK_UNBUILT();  // The handlers that set these have not all landed.
-        MyCharacterInfo& me = *MyCharacterInfo::Instance;
-        me.IsFirstReceive_QuestInfo = me.IsFirstReceive_ScenarioQuestInfo = me.IsFirstReceive_ItemCollectionInfo =
-            me.IsFirstReceive_MissionList = me.IsFirstReceive_AchievementList =
-                me.IsFirstReceive_MagicDollCollectionInfo = me.IsFirstReceive_TransformCollectionInfo = true;
         if (serve) serve();
         if (!IsInWorld()) StepTowardsWorld(game, character);
     });
