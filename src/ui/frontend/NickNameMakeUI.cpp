@@ -4,6 +4,7 @@
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "ui/frontend/Nickname.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "widgets/Button.h"
 #include "widgets/InputField.h"
 
 namespace vosk {
@@ -21,13 +22,19 @@ bool IsReserved(std::string_view nickname) {
 }  // namespace
 
 void NickNameMakeUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_nicknameInput);
+    VOSK_FIELDS(_nicknameInput, Btn_Ok);
     VOSK_METHODS(OnOkButtonClick);
 }
 
-// Each outcome is a modal pop-up, which keeps a second tap from the button.
+// A refused name, or a question closed without a yes, lets the player try again.
+void NickNameMakeUI::OnUpdate() {
+    if (!Btn_Ok->IsEnabled() && !PopupMessageNormal::Instance->IsActive()) Btn_Ok->SetEnabled(true);
+}
+
+// Each outcome is a modal pop-up. The protocol has no message for the name, so a yes only closes the window.
 void NickNameMakeUI::OnOkButtonClick() {
     using System = InGameSystemMessageTable;
+    Btn_Ok->SetEnabled(false);
     PopupMessageNormal& popup = *PopupMessageNormal::Instance;
     const std::string& nickname = _nicknameInput->Text();
     if (Utf16Length(nickname) > kMaxNicknameLength) {

@@ -4,6 +4,7 @@
 
 namespace vosk {
 
+class Button;
 class InputField;
 
 /// The stand-alone nickname window. Nothing opens it, and the protocol has no message for what it asks.
@@ -14,11 +15,13 @@ public:
     static inline Ref<NickNameMakeUI> Instance;
 
     void OnCreate() override { SetActive(false); }
+    void OnUpdate() override;
 
 private:
     void OnOkButtonClick();
 
     Ref<InputField> _nicknameInput;
+    Ref<Button> Btn_Ok;
 };
 
 }  // namespace vosk
