@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     app.add_option("--site", options.site, "The site folder that vosk-pack wrote");
     app.add_option("--crowd", options.crowd, "Add this many walking, fighting actors to the field")
         ->check(CLI::Range(0, 2000));
+    options.queue = 1;
+    app.add_option("--queue", options.queue, "Players before a new account's first sign-in in the login queue")
+        ->check(CLI::Range(0, 1000));
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
     bool events = false;
     app.add_flag("--events", events, "Print a line when a player enters the world or kills a monster");

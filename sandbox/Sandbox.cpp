@@ -10,7 +10,9 @@ namespace vosk::sandbox {
 std::filesystem::path SandboxOptions::DefaultSite() { return Files::ProgramFolder().parent_path() / "site"; }
 
 Sandbox::Sandbox(const SandboxOptions& options)
-    : _host(options.site, options.port, LoginPorts()), _world(options.site, options.seed) {
+    : _host(options.site, options.port, LoginPorts()),
+      _world(options.site, options.seed),
+      _loginQueue(std::max(options.queue, 0)) {
     AddConnectionRoutes(_routes);
     AddCharacterListRoutes(_routes);
     AddWorldRoutes(_routes);

@@ -19,6 +19,8 @@ struct SandboxOptions {
     uint64_t seed = 1;
     /// How many walking, fighting actors to add to the field.
     int crowd = 0;
+    /// How many players stand before a new account's first sign-in in the login queue; each poll moves one ahead.
+    int queue = 0;
 
     static std::filesystem::path DefaultSite();
 };
@@ -45,6 +47,7 @@ public:
     Accounts& GetAccounts() { return _accounts; }
     Parties& GetParties() { return _parties; }
     const Routes& GetRoutes() const { return _routes; }
+    int LoginQueue() const { return _loginQueue; }
     /// The open sessions in one stage.
     std::vector<Session*> Sessions(Stage stage);
 
@@ -62,6 +65,7 @@ private:
     Accounts _accounts{_world};
     Parties _parties{_accounts};
     std::list<Session> _sessions;
+    int _loginQueue;
 };
 
 }  // namespace vosk::sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "wire/PacketConnection.h"
 
 namespace vosk::sandbox {
@@ -48,6 +50,9 @@ public:
     Account* account = nullptr;
     /// Set in `kGame` and `kChat`.
     Player* player = nullptr;
+    /// On a login connection in the queue: the players still ahead, and the sign-in that waits for them.
+    int queueAhead = 0;
+    std::function<void()> queuedLogin;
 
 private:
     void Handle(CPacket& request);

@@ -29,6 +29,21 @@ ServerInfo Describe(ServerTypeEnum type, uint16_t port) {
     return {static_cast<int16_t>(type), "Sandbox", "127.0.0.1", static_cast<int16_t>(port)};
 }
 
+void Admit(Session& session, const std::string& id, const std::string& sign, int16_t loginType) {
+    Sandbox& sandbox = session.sandbox;
+    Account& account = sandbox.GetAccounts().FindOrCreate(id);
+    for (Stage stage : {Stage::kLobby, Stage::kGame, Stage::kChat}) Evict(sandbox, account, stage);
+    account.sign = sign;
+    session.account = &account;
+    session.stage = Stage::kLobby;
+    session.queuedLogin = nullptr;
+    session.Reply(S2C_Connect_LoginServer_Send, 0, id, loginType,
+                  {Describe(ServerTypeEnum::eGameServer, sandbox.GamePort()),
+                   Describe(ServerTypeEnum::eChattingServer, sandbox.ChatPort())},
+                  ListCharacters(account, session.server), account.characterSlots, 0);
+    Events::Say("signed-in");
+}
+
 void Login(Session& session, int32_t version, const std::string& id, const std::string& sign, const std::string&,
            int16_t loginType) {
     const auto refuse = [&](LoginServerResult result) {
@@ -37,17 +52,22 @@ void Login(Session& session, int32_t version, const std::string& id, const std::
     if (version != kProtocolVersion) return refuse(LoginServerResult::eLoginServerConnect_VersionError);
     if (id.empty()) return refuse(LoginServerResult::eLoginServerConnect_InvalidToken);
 
-    Sandbox& sandbox = session.sandbox;
-    Account& account = sandbox.GetAccounts().FindOrCreate(id);
-    for (Stage stage : {Stage::kLobby, Stage::kGame, Stage::kChat}) Evict(sandbox, account, stage);
-    account.sign = sign;
-    session.account = &account;
-    session.stage = Stage::kLobby;
-    session.Reply(S2C_Connect_LoginServer_Send, 0, id, loginType,
-                  {Describe(ServerTypeEnum::eGameServer, sandbox.GamePort()),
-                   Describe(ServerTypeEnum::eChattingServer, sandbox.ChatPort())},
-                  ListCharacters(account, session.server), account.characterSlots, 0);
-    Events::Say("signed-in");
+    // A new account waits its turn; the client asks again until it is at the front.
+    const int ahead = session.sandbox.LoginQueue();
+    if (ahead > 0 && !session.sandbox.GetAccounts().Find(id)) {
+        session.queueAhead = ahead;
+        session.queuedLogin = [&session, id, sign, loginType] { Admit(session, id, sign, loginType); };
+        return session.Reply(S2C_Connect_LoginWait_Send, ahead);
+    }
+    Admit(session, id, sign, loginType);
+}
+
+void WaitInQueue(Session& session) {
+    if (!session.queuedLogin) return session.Reply(S2C_Connect_LoginWait_Send, 0);
+    if (--session.queueAhead > 0) return session.Reply(S2C_Connect_LoginWait_Send, session.queueAhead);
+    // Keeps the sign-in alive while it runs, since it clears itself.
+    const std::function<void()> admit = std::move(session.queuedLogin);
+    admit();
 }
 
 void SearchCharacters(Session& session, const std::string& id, const std::string&, int16_t) {
@@ -106,6 +126,7 @@ void SetAnonymous(Session& session, bool anonymous) { session.player->settings.i
 
 void AddConnectionRoutes(Routes& routes) {
     VOSK_ROUTE(kLoginGate, C2S_Connect_LoginServer, Login);
+    VOSK_ROUTE(kLoginGate, C2S_Connect_LoginWait, WaitInQueue);
     VOSK_ROUTE(kLoginGate, C2S_Connect_LoginServer_SearchCharacter, SearchCharacters);
     VOSK_ROUTE(kGameGate, C2S_Connect_GameServer, EnterGame);
     VOSK_ROUTE(kChatGate, C2S_Connect_ChattingServer, EnterChat);

@@ -28,8 +28,10 @@ GameHarness::~GameHarness() {
     ResetRunState();
 }
 
-sandbox::Sandbox& GameHarness::StartSandbox() {
-    _sandbox = std::make_unique<sandbox::Sandbox>();
+sandbox::Sandbox& GameHarness::StartSandbox() { return StartSandbox({}); }
+
+sandbox::Sandbox& GameHarness::StartSandbox(const sandbox::SandboxOptions& sandboxOptions) {
+    _sandbox = std::make_unique<sandbox::Sandbox>(sandboxOptions);
     options.build.configHost = _sandbox->Url();
     return *_sandbox;
 }

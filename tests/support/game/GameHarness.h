@@ -10,7 +10,8 @@
 
 namespace vosk::sandbox {
 class Sandbox;
-}
+struct SandboxOptions;
+}  // namespace vosk::sandbox
 
 namespace vosk::test {
 
@@ -50,6 +51,7 @@ public:
 
     /// Starts the sandbox in this process and makes it the configuration host. It lasts through restarts.
     sandbox::Sandbox& StartSandbox();
+    sandbox::Sandbox& StartSandbox(const sandbox::SandboxOptions& sandboxOptions);
     sandbox::Sandbox& GetSandbox();
 
     /// Starts the client, after stopping the one that runs. The data folder and the clock carry over.
