@@ -1,0 +1,181 @@
+#include "sandbox/Sandbox.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/frontend/CharacterSelectUI.h"
+#include "ui/frontend/NickNameMakeUI.h"
+#include "ui/frontend/ServerSelectUI.h"
+#include "ui/shared/Messages.h"
+#include "ui/shell/TopInfoUI.h"
+#include "widgets/Button.h"
+#include "wire/ConnectionMessages.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+using enum PacketType;
+using Names = std::vector<std::string>;
+
+class FrontEnd : public ScriptedGameTest {
+protected:
+    static bool PopupSays(std::string_view text) {
+        return Ui::IsShown("PopupMessageNormal") && Ui::Text("PopupMessageNormal").find(text) != std::string::npos;
+    }
+    static TopInfoUI::State Screen() { return TopInfoUI::Instance->CurrentStaet(); }
+
+    /// Taps the enter button and answers the game server's connection with `result`.
+    void EnterWith(int16_t result) {
+        ui.Tap("Button_ConnectGameServer");
+        const int32_t request = server.Expect(protocol_C2S_Connect_GameServer_Send).GetSequenceNumber();
+        server.Push(Encode(S2C_Connect_GameServer_Send, result, 0), request);
+        game.RunSeconds(0.5);
+    }
+};
+
+TEST_F(FrontEnd, ARefusedEntrySaysWhyAndReturnsToServerSelectionForOneNewLogin) {
+    // Table keys, or fixed texts.
+    const std::pair<int16_t, std::string> refusals[] = {{3, "kCreateCharacter_InvalidAccess"},
+                                                        {4, "이미 접속중인 아이디 입니다."},
+                                                        {9, "로그인에 실패했습니다."},
+                                                        {42, "kCreateCharacter_InvalidAccess"}};
+    for (const auto& [result, text] : refusals) {
+        LogIn({ListEntry()});
+        EXPECT_EQ(server.Pending(), Names{}) << "one tap, one login";
+        EXPECT_FALSE(CharacterSelectUI::Instance->IsBlocking()) << result;
+        EnterWith(result);
+        EXPECT_TRUE(PopupSays(text.starts_with("k") ? GetText(text) : text)) << result;
+        EXPECT_EQ(Screen(), TopInfoUI::kServerSelectUI) << result;
+        ui.Tap("Btn_TypeA_Confirm");
+    }
+}
+
+TEST_F(FrontEnd, AMapWithoutARowSaysSoAndLeavesTheTitleUsable) {
+    me._mapNum = 9999;
+    LogIn({ListEntry()});
+    ui.Tap("Button_ConnectGameServer");
+    for (int frame = 0; frame < 900 && !Ui::IsShown("PopupMessageNormal"); ++frame) {
+        Serve();
+        game.RunFrames();
+    }
+    EXPECT_TRUE(PopupSays(GetText("Msg_MapUnavailable")));
+    EXPECT_EQ(Screen(), TopInfoUI::kServerSelectUI);
+    ui.Tap("Btn_TypeA_Confirm");
+    server.ClearPending();
+    LogIn({ListEntry()});
+    EXPECT_EQ(Screen(), TopInfoUI::kCharacterSelectUI);
+}
+
+TEST_F(FrontEnd, TheEntryAsksForEverythingInItsOrderAndWaitsForTheAnswers) {
+    EnterWorld();
+    std::erase(served, "C2S_Ping");
+    const Names entry(std::ranges::find(served, "C2S_ItemInven"), std::ranges::find(served, "C2S_Skill_List") + 1);
+    EXPECT_EQ(entry, (Names{"C2S_ItemInven", "C2S_CharacterInfo", "C2S_CharacterStatsInfo", "C2S_Item_Collection_Info",
+                            "C2S_QuestInfo", "C2S_ScenarioQuestInfo", "C2S_Mission_List", "C2S_Achievement_List",
+                            "C2S_Guild_Info", "C2S_MagicDollInven", "C2S_MagicDollTempInven", "C2S_TransformCard_Inven",
+                            "C2S_TransformCard_TempInven", "C2S_MagicDoll_Collection_Info",
+                            "C2S_TransformCard_Collection_Info", "C2S_Siege_Info", "C2S_Skill_List"}));
+    EXPECT_EQ(Screen(), TopInfoUI::kMainUI);
+}
+
+TEST_F(FrontEnd, ACharacterWhoseDeletionRanOutIsGoneForGood) {
+    LightUserCharacterInfo leaving = ListEntry();
+    leaving._deleteWaitSeconds = 2;
+    LogIn({leaving});
+    EXPECT_FALSE(Ui::IsShown("Button_ConnectGameServer"));
+    EXPECT_TRUE(Ui::IsShown("Button_DeleteCancel"));
+    EXPECT_EQ(ui.LayoutFaults("CharacterSelectUI"), "");
+    SavePicture("character-deleting");
+
+    game.RunSeconds(3);
+    EXPECT_FALSE(Ui::IsShown("Button_ConnectGameServer"));
+    EXPECT_FALSE(Ui::IsShown("Button_DeleteCancel"));
+    EXPECT_FALSE(Ui::IsShown("Button_Delete"));
+    EXPECT_EQ(Ui::Text("_slots[0]/Label_Nicknmae"), GetText("CreateCharacterEmpty"));
+    ui.Tap("_slots[0]");
+    game.RunSeconds(0.5);
+    EXPECT_EQ(Screen(), TopInfoUI::kCreateCharacterUI);
+}
+
+TEST_F(FrontEnd, CancellingAWithdrawalNamesTheAccountThatSignedIn) {
+    ReachTitle();
+    ui.Tap("Btn_Start");
+    const int32_t login = server.Expect(protocol_C2S_Connect_LoginServer_Send).GetSequenceNumber();
+    server.Push(Encode(S2C_Connect_LoginServer_Send, 4, "", 0, {}, {}, 0, 0), login);
+    game.RunFrames(3);
+    ui.Tap("Btn_TypeA_Confirm");
+    const auto [id] = server.Expect(VOSK_MESSAGE(C2S_UnregistCancel));
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(id, ServerSelectUI::Instance->TempID());
+}
+
+TEST_F(FrontEnd, EachCreationResultShowsItsTextAndTheBackKeyLeadsToTheTitle) {
+    const std::pair<int16_t, const char*> results[] = {{1, "kCreateCharacter_AlreadyMakeNickName"},
+                                                       {3, "kCreateCharacter_SlangNickName"},
+                                                       {4, "kCreateCharacter_CharacterSlotFull"},
+                                                       {7, "kCreateCharacter_NicknameLengthError"},
+                                                       {9, "kCreateCharacter_CanNotCreate_Server"}};
+    LogIn({});
+    ASSERT_TRUE(Ui::IsShown("CreateCharacterUI"));
+    EXPECT_EQ(ui.LayoutFaults("CreateCharacterUI"), "");
+    for (const auto& [result, key] : results) {
+        ui.Tap("Btn_Create");
+        ui.Type("Input_TypeD", "Mira");
+        ui.Tap("Btn_TypeD_Confirm");
+        ui.Tap("Btn_TypeB_Confirm");
+        const int32_t request = server.Expect(protocol_C2S_CreateCharacter_Send).GetSequenceNumber();
+        server.Push(Encode(S2C_CreateCharacter_Send, result, {}), request);
+        game.RunFrames(3);
+        EXPECT_TRUE(PopupSays(GetText(key))) << result;
+        ui.Tap("Btn_TypeA_Confirm");
+        EXPECT_TRUE(Ui::IsShown("CreateCharacterUI")) << result;
+    }
+    TopInfoUI::Instance->PressEscKey();
+    game.RunFrames(2);
+    EXPECT_EQ(Screen(), TopInfoUI::kServerSelectUI);
+}
+
+TEST_F(FrontEnd, TheStandAloneNicknameWindowLetsTheNameBeTriedAgainAndSendsNothing) {
+    LogIn({ListEntry()});
+    NickNameMakeUI& window = *NickNameMakeUI::Instance;
+    window.SetActive(true);
+    game.RunFrames();
+    const Button& ok = *ui.Find("NickNameMakeUI/Btn_Ok")->Get<Button>();
+    for (const char* refused : {"Ninelongs", "xGmx"}) {
+        ui.Type("_nicknameInput", refused);
+        ui.Tap("NickNameMakeUI/Btn_Ok");
+        EXPECT_FALSE(ok.IsEnabled()) << refused;
+        EXPECT_TRUE(Ui::IsShown("PopupMessageNormal")) << refused;
+        ui.Tap("Btn_TypeA_Confirm");
+        game.RunFrames();
+        EXPECT_TRUE(ok.IsEnabled()) << refused;
+    }
+    ui.Type("_nicknameInput", "Mira");
+    ui.Tap("NickNameMakeUI/Btn_Ok");
+    ui.Tap("Btn_TypeB_Confirm");
+    game.RunSeconds(1);
+    EXPECT_FALSE(window.IsActive());
+    EXPECT_EQ(server.Pending(), Names{});
+}
+
+class FrontEndQueue : public SandboxGameTest {};
+
+TEST_F(FrontEndQueue, ANewPlayerWaitsInTheQueueAndGoesOnIntoTheWorld) {
+    game.StartSandbox({.queue = 2});
+    ReachTitle();
+    ui.Tap("Btn_Start");
+    game.RunSeconds(1);
+    ASSERT_TRUE(Ui::IsShown("LoginWaitCountUI"));
+    EXPECT_EQ(Ui::Text("Label_Msg2"), GetText("ConnectStandbyOrder", 2));
+    EXPECT_EQ(ui.LayoutFaults("LoginWaitCountUI"), "");
+    SavePicture("login-queue");
+    game.RunSeconds(9.5);
+    EXPECT_EQ(Ui::Text("Label_Msg2"), GetText("ConnectStandbyOrder", 1));
+    game.RunSeconds(10);
+    EXPECT_FALSE(Ui::IsShown("LoginWaitCountUI"));
+    EXPECT_TRUE(Ui::IsShown("CreateCharacterUI"));
+
+    EnterWorld();
+    EXPECT_EQ(TopInfoUI::Instance->CurrentStaet(), TopInfoUI::kMainUI);
+}
+
+}  // namespace
+}  // namespace vosk::test
