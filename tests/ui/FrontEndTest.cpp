@@ -167,6 +167,13 @@ TEST_F(FrontEndQueue, ANewPlayerWaitsInTheQueueAndGoesOnIntoTheWorld) {
     EXPECT_EQ(Ui::Text("Label_Msg2"), GetText("ConnectStandbyOrder", 2));
     EXPECT_EQ(ui.LayoutFaults("LoginWaitCountUI"), "");
     SavePicture("login-queue");
+    // Giving up and trying again starts one new sign-in, at the back of the queue.
+    ui.Tap("LoginWaitCountUI/Btn_Close");
+    game.RunSeconds(11);
+    EXPECT_FALSE(Ui::IsShown("LoginWaitCountUI"));
+    ui.Tap("Btn_Start");
+    game.RunSeconds(1);
+    EXPECT_EQ(Ui::Text("Label_Msg2"), GetText("ConnectStandbyOrder", 2));
     game.RunSeconds(9.5);
     EXPECT_EQ(Ui::Text("Label_Msg2"), GetText("ConnectStandbyOrder", 1));
     game.RunSeconds(10);

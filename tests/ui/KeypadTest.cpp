@@ -27,6 +27,7 @@ TEST_F(Keypad, KeysKeepTheAmountWithinItsBounds) {
         {7, 100, "Reset Plus 0", "20"},
         {0, 0, "9 Plus Max", "0"},
         {kHuge / 5, kHuge, "9 Plus", "9,223,372,036,854,775,807"},
+        {kHuge / 10, kHuge, "9 9", "9,223,372,036,854,775,807"},
     };
     KeypadPublic& keypad = Load<KeypadPublic>();
     for (const auto& [start, max, keys, shown] : cases) {
