@@ -112,6 +112,21 @@ TEST_F(WarehouseTest, DepositingIsFreeAndWithdrawingCostsAFeeForEachLine) {
     EXPECT_FALSE(ui.IsShown("Line[1]/Sprite_ItemIcon"));
 }
 
+TEST_F(WarehouseTest, TheThousandButtonAddsNineThousandNineHundredAndNinetyNine) {
+    UseTestKinds();
+    Receive({Record(1, kOre, 20'000)});
+    Open({});
+    Choose(Bag(0));
+    const std::pair<const char*, const char*> taps[] = {
+        {"Btn_Plus10", "11"}, {"Btn_Plus100", "111"}, {"Btn_Plus1000", "10110"}, {"Btn_Plus1000", "20000"}};
+    for (const auto& [button, count] : taps) {
+        ui.Tap(button);
+        EXPECT_EQ(LineCount(0), count) << button;
+    }
+    ui.Tap("Btn_InOut");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Warehouse_ItemIn)), std::tuple(Lines{{1, 20'000}}));
+}
+
 TEST_F(WarehouseTest, EachRefusalOfTheServerSaysWhy) {
     UseTestKinds();
     Receive({});
