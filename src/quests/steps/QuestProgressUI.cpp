@@ -10,6 +10,7 @@
 #include "quests/quest/QuestLine.h"
 #include "quests/quest/QuestRewardUI.h"
 #include "quests/scenario/ScenarioTables.h"
+#include "trade/npcshop/NPCShopUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupMessageLarge.h"
 #include "ui/popups/PopupMessageNormal.h"
@@ -150,6 +151,7 @@ Routine QuestProgressUI::Process() {
     }
     co_await EndOfFrame();
     while (QuestRewardUI::Instance->IsActive()) co_await NextFrame();
+    while (NPCShopUI::Instance->IsActive()) co_await NextFrame();
 
     if (!_progressData) {
         Hide();
