@@ -1,8 +1,10 @@
+#include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "social/party/PartyUI.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/ScriptedPeer.h"
+#include "ui/hud/MainUI.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/SocialMessages.h"
@@ -13,6 +15,8 @@ namespace {
 
 using namespace PacketHelper;
 using PartyJourney = SandboxGameTest;
+
+constexpr int32_t kField = 2;
 
 std::vector<std::string> Names(const std::vector<PartyMemberInfo>& members) {
     std::vector<std::string> names;
@@ -49,6 +53,22 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     EXPECT_EQ(Ui::Text("PartyUI/_slots[0]/Label_Nickname"), "Bo");
     EXPECT_TRUE(PartyUI::Instance->IsPartyMember(bo.info._chrUID));
 
+    // Only the first world load after a login starts without a party.
+    ASSERT_TRUE(game.RunUntil([] { return MainUI::Instance->IsLogin; }, 30));
+    sandbox::Director(game.GetSandbox().GetWorld(), *accounts.FindPlayer(MyCharacterInfo::Instance->GetCharacterUID()))
+        .MoveTo(kField, {48, 16});
+    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._mapNum == kField; }, 20));
+    ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("LoadingUI") && !Ui::IsShown("WaitUI"); }, 20));
+    game.RunSeconds(2);
+    EXPECT_EQ(PartyUI::Instance->_partyUID, uid);
+    EXPECT_TRUE(PartyUI::Instance->IsPartyMember(bo.info._chrUID));
+    for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
+        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        game.RunSeconds(1);
+    }
+    if (!Ui::IsShown("PartyUI")) ui.Tap("Toggle_RightMenu[2]");
+
     // The leader's leaving ends the party for both.
     ui.Tap("PartyUI/Obj_Btn_PartyLeave");
     ui.Tap("Btn_TypeB_Confirm");
@@ -69,8 +89,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     ui.Tap("Btn_TypeB_Confirm");
     EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Leave)), std::tuple(MyCharacterInfo::Instance->GetCharacterUID()));
     ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID == -1; }));
-    // The HUD's quest slots are not laid out yet.
-    TakeErrors("use of an empty reference to vosk::SceneObject");
+    EXPECT_EQ(TakeErrors("use of an empty reference to vosk::SceneObject"), 0);
 }
 
 }  // namespace
