@@ -19,6 +19,8 @@ public:
 
     /// Classify it anew at the next update.
     bool isUpdate = false;
+    /// The minimap's list holds it; a dot that has left it is not shown or hidden any more.
+    bool isListed = false;
     /// A `MinimapDepth`; 0 until it is classified.
     int PointType = 0;
 

@@ -82,19 +82,24 @@ MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
     MinimapPoint& point = Instantiate(Res_MinimapPoint, &MinimapPosTrans->Object());
     point.SetActive(true);
     point.Set(*character);
-    if (!point.IsDestroyed()) MinimapPointList.emplace_back(point);
-    return point.IsDestroyed() ? nullptr : &point;
+    if (point.IsDestroyed()) return nullptr;
+    point.isListed = true;
+    MinimapPointList.emplace_back(point);
+    return &point;
 }
 
 void MinimapUI::RemoveMinimapPoint(MinimapPoint* mp) {
     if (!mp) return;
+    mp->isListed = false;
     std::erase_if(MinimapPointList, [&](const Ref<MinimapPoint>& point) { return point.Get() == mp || !point; });
     mp->Object().DestroyNow();
 }
 
 void MinimapUI::ClearMinimapPoint() {
     for (const Ref<MinimapPoint>& point : std::exchange(MinimapPointList, {})) {
-        if (point) point->Object().DestroyNow();
+        if (!point) continue;
+        point->isListed = false;
+        point->Object().DestroyNow();
     }
 }
 
@@ -105,15 +110,11 @@ void MinimapUI::UpdateMinimapPoint() {
 }
 
 void MinimapUI::ActiveOff(MinimapPoint& mp) {
-    if (std::ranges::find(MinimapPointList, &mp, &Ref<MinimapPoint>::Get) != MinimapPointList.end()) {
-        mp.SetActive(false);
-    }
+    if (mp.isListed) mp.SetActive(false);
 }
 
 void MinimapUI::ActiveON(MinimapPoint& mp) {
-    if (std::ranges::find(MinimapPointList, &mp, &Ref<MinimapPoint>::Get) != MinimapPointList.end()) {
-        mp.SetActive(true);
-    }
+    if (mp.isListed) mp.SetActive(true);
 }
 
 void MinimapUI::UpdateMinimapImage() {
