@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Unplayed.h"
+#include "social/chat/ChattingTypeEnum.h"
 #include "tests/support/game/ScriptedPeer.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
@@ -144,6 +146,52 @@ TEST_F(SandboxTest, GarbageDropsOnlyItsSender) {
     }
     game->Request(C2S_CharacterInfo_Send);
     EXPECT_EQ(std::get<0>(game->Expect(VOSK_MESSAGE(S2C_CharacterInfo)))._nickName, "ann");
+}
+
+TEST_F(SandboxTest, NoLogLineCarriesAPacketsBody) {
+    std::vector<std::string> lines;
+    struct Listening {
+        Debug::Sink previous;
+        ~Listening() {
+            Debug::SetVerbose(false);
+            Debug::SetSink(previous);
+        }
+    } listening{Debug::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); })};
+    Debug::SetVerbose(true);
+
+    const int64_t chrUID = NewPlayer("ann");
+    Enter("ann", "ann-token", chrUID);
+    const auto chat = Connect(sandbox.ChatPort());
+    chat->Push(C2S_Connect_ChattingServer_Send, "ann", "ann-token", chrUID);
+    chat->Expect(VOSK_MESSAGE(S2C_Connect_ChattingServer));
+    chat->Push(C2S_Chat_Send, uint8_t(ChattingTypeEnum::kChattingType_World), "my secret words");
+    chat->Push(C2S_Chat_Whisper_Send, "nobody", "my secret words");
+    game->ExpectAnswerTo(game->Request(C2S_Coupon_Use_Send, "ann-token"));
+    // The same request under the number of no message, and under that of a reply.
+    for (const auto type : {uint16_t{0xFFFF}, static_cast<uint16_t>(FindMessage("S2C_Connect_GameServer")->type)}) {
+        CPacket request;
+        C2S_Connect_GameServer_Send(request, kProtocolVersion, "ann", "ann-token", chrUID);
+        std::vector<uint8_t> bytes(request.getBuffer().begin(), request.getBuffer().end());
+        bytes[2] = static_cast<uint8_t>(type);
+        bytes[3] = static_cast<uint8_t>(type >> 8);
+        const auto vandal = Connect(sandbox.GamePort());
+        vandal->PushBytes(bytes);
+        EXPECT_FALSE(vandal->IsConnected());
+    }
+    EXPECT_TRUE(chat->IsConnected());
+
+    EXPECT_FALSE(lines.empty()) << "the sandbox tells what it does not play";
+    // Strings travel as UTF-16.
+    const auto wide = [](std::string_view text) {
+        std::string units;
+        for (const char c : text) units += {c, '\0'};
+        return units;
+    };
+    for (const std::string& line : lines) {
+        for (const std::string& secret :
+             {std::string("ann-token"), std::string("secret"), wide("ann-to"), wide("secr")})
+            EXPECT_EQ(line.find(secret), line.npos) << line;
+    }
 }
 
 TEST(Unplayed, IsARefusalOrAnEmptyListButNeverASuccess) {
