@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/frontend/CharacterSelectUI.h"
+#include "ui/frontend/LoginMainUI.h"
 #include "ui/frontend/NickNameMakeUI.h"
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/shared/Messages.h"
@@ -62,6 +63,9 @@ TEST_F(FrontEnd, AMapWithoutARowSaysSoAndLeavesTheTitleUsable) {
     server.ClearPending();
     LogIn({ListEntry()});
     EXPECT_EQ(Screen(), TopInfoUI::kCharacterSelectUI);
+    TopInfoUI::Instance->PressEscKey();
+    game.RunFrames(2);
+    EXPECT_EQ(Screen(), TopInfoUI::kServerSelectUI);
 }
 
 TEST_F(FrontEnd, TheEntryAsksForEverythingInItsOrderAndWaitsForTheAnswers) {
@@ -135,10 +139,20 @@ TEST_F(FrontEnd, EachCreationResultShowsItsTextAndTheBackKeyLeadsToTheTitle) {
 
 TEST_F(FrontEnd, TheStandAloneNicknameWindowLetsTheNameBeTriedAgainAndSendsNothing) {
     LogIn({ListEntry()});
+    // The older sign-in screen, which nothing opens either, lays out too.
+    LoginMainUI::Instance->SetActive(true);
+    LoginMainUI::Instance->ReallyShow();
+    game.RunFrames();
+    EXPECT_EQ(ui.LayoutFaults("LoginMainUI"), "");
+    SavePicture("legacy-login");
+    LoginMainUI::Instance->SetActive(false);
+
     NickNameMakeUI& window = *NickNameMakeUI::Instance;
     window.SetActive(true);
     game.RunFrames();
     const Button& ok = *ui.Find("NickNameMakeUI/Btn_Ok")->Get<Button>();
+    EXPECT_EQ(ui.LayoutFaults("NickNameMakeUI"), "");
+    SavePicture("nickname-window");
     for (const char* refused : {"Ninelongs", "xGmx"}) {
         ui.Type("_nicknameInput", refused);
         ui.Tap("NickNameMakeUI/Btn_Ok");
