@@ -1,0 +1,87 @@
+#include "items/data/OptionInfo.h"
+#include "maps/character/CharacterInfoUI.h"
+#include "maps/character/CharacterStatInfoUI.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/TableText.h"
+#include "widgets/Label.h"
+#include "wire/UpgradeMessages.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+using Stats = CharacterStatInfoUI;
+
+/// A knight with two points to spend, whose only options come from a completed collection.
+class CharacterStats : public ScriptedGameTest {
+protected:
+    void SetUp() override {
+        stats._str = 16;
+        stats._dex = 12;
+        stats._con = 16;
+        stats._bonusStat = 2;
+        ReachTitle();
+        LogIn({ListEntry()});
+        EnterWorld();
+        ASSERT_TRUE(LoadRows("StatStrTable", {"ID='16' AttackDamage_Melee='11'", "ID='17' AttackDamage_Melee='12'"}));
+        ASSERT_TRUE(LoadRows("StatDexTable", {"ID='12' AttackRate_Range='6'", "ID='13' AttackRate_Range='6'"}));
+        ASSERT_TRUE(LoadRows("StatConTable", {"ID='16' ArmorClass='37' WeightPoint='100' BonusHp='10'"}));
+        // A collection without slots is complete as soon as it is listed.
+        ASSERT_TRUE(LoadRows("ItemCollectionTable",
+                             {"ID='1' MainTapID='1' Application='true' Option_1='eOption_AttackPoint_Small' "
+                              "Option_1_Value='5' Option_2='eOption_AttackPoint_Big' Option_2_Value='7' "
+                              "Option_3='eOption_Reduction' Option_3_Value='4' Option_4='eOption_Weight' "
+                              "Option_4_Value='99'"}));
+        server.Push(S2C_Item_Collection_Info_Send, std::vector<ItemCollectionInfo>{{1, 0}});
+        Settle();
+    }
+
+    static const Label& Value(std::string_view name) {
+        return *Ui::Find(fmt::format("_statInfoUI/Label_{}", name))->Get<Label>();
+    }
+};
+
+TEST_F(CharacterStats, TheFormulasAddTheOptionsToTheRowOfTheStat) {
+    EXPECT_EQ(Stats::GetOptionPoint(eOption_AttackPoint_Big), 7);
+    // No weapon is worn, so neither weapon option counts.
+    EXPECT_EQ(Stats::GetAttackDamage_Melee(16), 11);
+    EXPECT_EQ(Stats::GetAttackDamage_Range(12), 0) << "no row";
+    EXPECT_EQ(Stats::GetAttackDamage_Melee(99), 0) << "no row, whatever the options";
+    EXPECT_EQ(Stats::GetArmorClass(16), 37);
+    EXPECT_EQ(Stats::GetReduction(16), 34);
+    EXPECT_EQ(Stats::GetWeightFromStat(16), 1);
+    EXPECT_EQ(Stats::GetWeightTotal(), 199);
+    EXPECT_EQ(MyCharacterInfo::Instance->GetMaxWeight(), 199);
+
+    UserCharacterInfo& me = MyCharacterInfo::Instance->_characterInfo;
+    EXPECT_GT(Stats::GetMaxHp(16), 10);
+    me._tableID = 4;
+    EXPECT_EQ(Stats::GetMaxHp(16), 0) << "no such class";
+    EXPECT_EQ(Stats::GetMaxMp(16), 0);
+    me._tableID = 1;
+}
+
+TEST_F(CharacterStats, PendingPointsColourOnlyTheValuesThatTheyRaise) {
+    CharacterInfoUI::Instance->ShowStatInfo();
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_AttackDamage_Melee"), "11");
+    EXPECT_EQ(Value("AttackDamage_Melee").GetColor(), Stats::OriColor);
+    ui.Tap("StatSlots[0]/Btn_Plus");
+    ui.Tap("StatSlots[1]/Btn_Plus");
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_AttackDamage_Melee"), "12");
+    EXPECT_EQ(Value("AttackDamage_Melee").GetColor(), Stats::ChangeColor);
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_AttackRate_Range"), "6");
+    EXPECT_EQ(Value("AttackRate_Range").GetColor(), Stats::OriColor);
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_BonusStat"), "0");
+    EXPECT_EQ(ui.LayoutFaults("CharacterInfoUI"), "");
+
+    // A change of the server's count drops what is pending.
+    MyCharacterInfo::Instance->_characterStatsInfo._bonusStat = 3;
+    CharacterInfoUI::Instance->UpdateStatInfoUI();
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_AttackDamage_Melee"), "11");
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_BonusStat"), "3");
+}
+
+}  // namespace
+}  // namespace vosk::test
