@@ -30,6 +30,15 @@ void PacketManager::AddPacket(PacketType type, Component& owner, EventHandler ha
     if (!registration.owner) registration = {owner, std::move(handler)};
 }
 
+std::vector<PacketType> PacketManager::HandledTypes() const {
+    std::vector<PacketType> types;
+    for (const auto& [type, registration] : _packetEvent) {
+        if (registration.owner) types.push_back(type);
+    }
+    std::ranges::sort(types);
+    return types;
+}
+
 void PacketManager::PushPacket(CPacket packet) {
     // Many handlers are registered when their window starts, which the previous message may have caused.
     Engine::RunPendingStarts();

@@ -37,6 +37,8 @@ public:
 
     void RemovePacket(PacketType type) { _packetEvent.erase(type); }
     void ClearHandler() { _packetEvent.clear(); }
+    /// The types whose handler's owner still lives, in ascending order.
+    std::vector<PacketType> HandledTypes() const;
 
     /// Releases the request with the packet's sequence number, then runs the handler, if there is one.
     void PushPacket(CPacket packet);

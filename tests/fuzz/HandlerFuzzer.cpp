@@ -1,0 +1,121 @@
+#include <cstdlib>
+#include <memory>
+
+#include "network/PacketManager.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "tests/support/game/Journey.h"
+#include "ui/loading/LoadingUI.h"
+#include "ui/shell/TopInfoUI.h"
+#include "wire/Catalogue.h"
+
+// A hostile game server. The client enters the world against the sandbox once and opens a few windows; then each
+// input is one message that arrives as the connection would hand it over. The first two bytes name the message:
+// its number when it has a handler, or else a pick among those that have one. The rest is its body. One frame
+// follows each message, so that updates and routines meet whatever the handler left behind.
+//
+// With VOSK_WRITE_SEEDS=FOLDER the fuzzer writes a seed for every handled message instead, each with the fields
+// that the message declares, all zero, and leaves.
+namespace {
+
+using namespace vosk;
+
+// Windows that keep their handlers busy with what they show.
+constexpr const char* kWindows[] = {"Btn_Inventory", "Btn_Skill", "Btn_Quest", "Btn_MailBox"};
+
+bool IsInWorld() {
+    return TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() == TopInfoUI::kMainUI &&
+           !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy());
+}
+
+class HostileServer {
+public:
+    HostileServer() {
+        _game.StartSandbox();
+        test::SkipFirstStart(_game);
+        Enter();
+    }
+
+    /// After a message that ends the session (a kick, a map change gone wrong), the next input starts again.
+    void EnsureInWorld() {
+        if (_game.IsRunning() && IsInWorld() && !_handled.empty()) return;
+        _game.Stop();
+        Enter();
+    }
+
+    void Deliver(const uint8_t* data, size_t size) {
+        uint16_t number = 0;
+        PackedReader({data, size}).Get(number);
+        auto type = static_cast<PacketType>(number);
+        if (!std::ranges::binary_search(_handled, type)) type = _handled[number % _handled.size()];
+
+        const size_t body = std::min(size - std::min(size, sizeof number), kMaxPacketSize - CPacket::_headerSize);
+        CPacket sent;
+        sent.setType(type);
+        sent.writePacketBuffer({data + (size - body), body});
+        sent.setSize();
+        PacketManager::Instance->PushPacket(CPacket(sent.getBuffer()));
+        _game.RunFrames();
+    }
+
+    const std::vector<PacketType>& Handled() const { return _handled; }
+
+private:
+    void Enter() {
+        test::EnterWorld(_game);
+        _game.RunSeconds(2);
+        // The first quest greets a new character.
+        for (int tries = 0; tries < 5 && test::Ui::IsShown("QuestProgressUI"); ++tries) {
+            if (test::Ui::IsShown("QuestProgressUI/Btn_Skip")) _game.ui.Tap("QuestProgressUI/Btn_Skip");
+            if (test::Ui::IsShown("QuestAcceptUI/Btn_Refuse")) _game.ui.Tap("QuestAcceptUI/Btn_Refuse");
+            _game.RunSeconds(1);
+        }
+        for (const char* button : kWindows) {
+            if (test::Ui::IsShown(button)) _game.ui.Tap(button);
+            _game.RunSeconds(0.5);
+        }
+        if (std::getenv("VOSK_SHOW_TREE")) fmt::print("{}\n", test::Ui::Tree());
+        _handled = PacketManager::Instance->HandledTypes();
+        if (_handled.empty()) std::abort();
+    }
+
+    test::GameHarness _game;
+    std::vector<PacketType> _handled;
+};
+
+void WriteSeeds(const Files::Path& folder, const std::vector<PacketType>& handled) {
+    for (const PacketType type : handled) {
+        const MessageInfo* message = FindMessage(type);
+        if (!message) continue;
+        CPacket empty;
+        empty.setType(type);
+        const CPacket zeros = message->transcribe(empty);
+        std::vector<uint8_t> seed;
+        PackedWriter(seed).Put(static_cast<uint16_t>(type));
+        const ByteSpan fields = zeros.getBuffer().subspan(CPacket::_headerSize);
+        seed.insert(seed.end(), fields.begin(), fields.end());
+        (void)Files::WriteAtomic(folder / std::string(message->name), std::string(seed.begin(), seed.end()));
+    }
+}
+
+// Kept to the end: taking the client down at exit is not what is under test.
+HostileServer* server = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Malformed bodies are refused with logged errors; only crashes, hangs and sanitizer reports count.
+    Debug::SetSink([](LogLevel, std::string_view) {});
+    server = new HostileServer;
+    if (const char* folder = std::getenv("VOSK_WRITE_SEEDS")) {
+        WriteSeeds(folder, server->Handled());
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    server->EnsureInWorld();
+    server->Deliver(data, size);
+    return 0;
+}
