@@ -27,6 +27,7 @@
 #include "trade/exchange/ItemExchangeSettlementUI.h"
 #include "trade/exchange/ItemExchangeUI.h"
 #include "trade/token/NFTExchangeUI.h"
+#include "ui/frontend/LoginWaitCountUI.h"
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/loading/LoadingUI.h"
@@ -217,6 +218,8 @@ void MainUI::ShowCharacterSelect() {
     if (SkillUI::Instance) SkillUI::Instance->Clear();
     LoadingUI::Instance->LoadScene("Empty", LoadingUI::kNone);
     TopInfoUI::Instance->AllHideShowWindow();
+    // The queue is not on the window stack; a place in it means nothing once the connection is given up.
+    LoginWaitCountUI::Instance->Hide();
     TopInfoUI::Instance->ChangeState(TopInfoUI::kServerSelectUI, true);
     MyCharacterInfo::Instance->ClearCharacterInfo();
     GuildUI::Instance->InfoInit();
