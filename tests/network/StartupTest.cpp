@@ -1,5 +1,6 @@
 #include "platform/BuildSettings.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "sandbox/ContentHost.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -99,6 +100,20 @@ TEST_F(Startup, AFirstStartAsksWithTheSizeResumesACutDownloadAndASecondStartFetc
     ReachTitle(game);
     EXPECT_TRUE(TakeBundleRequests().empty());
     EXPECT_FALSE(Ui::IsShown("MessageBoxUI/Obj_Download"));
+}
+
+TEST_F(Startup, TermsThatDeclineBothPushMessagesStoreBothRefusals) {
+    game.Start();
+    ui.Tap(ui.Wait("LocalTermsView/Btn_Agree"));
+    EXPECT_TRUE(Ui::IsShown("LocalTermsView")) << "the terms and the privacy policy are required";
+    EXPECT_FALSE(Settings::HasKey("Push_Agree"));
+    ui.Tap("LocalTermsView/_toggle[0]");
+    ui.Tap("LocalTermsView/_toggle[1]");
+    ui.Tap("LocalTermsView/Btn_Agree");
+    ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("LocalTermsView"); }));
+    game.RunFrames(3);
+    EXPECT_EQ(Settings::GetInt("Push_Agree", -1), 0);
+    EXPECT_EQ(Settings::GetInt("Push_NightAgree", -1), 0);
 }
 
 TEST_F(Startup, MaintenanceShowsItsTextAndOkQuits) {
