@@ -210,7 +210,6 @@ private:
     void Recv_S2C_RedDot_DailyAttendance(bool isShow);
     void Recv_S2C_RedDot_GuildAttendance(bool isShow);
     void Recv_S2C_RedDot_MailBox(bool isShow);
-    void Recv_S2C_ReturnTown();
     void Recv_S2C_HealthCheck();
     void ShowNotice(const Ref<SceneObject>& notice, std::string_view text, bool isVisible);
     void LvUPScenarioProgress();

@@ -36,7 +36,7 @@ void MainUI::RegisterHandlers() {
     VOSK_HANDLE(S2C_RedDot_MailBox);
     VOSK_HANDLE(S2C_WorldBoss_Teleport);
     VOSK_HANDLE(S2C_WorldBoss_StartTime);
-    VOSK_HANDLE(S2C_ReturnTown);
+    // The world answers S2C_ReturnTown, and starts the pad's cool time there.
     VOSK_HANDLE(S2C_Map_Close_Seconds);
     VOSK_HANDLE(S2C_GuildRaid_Step);
     VOSK_HANDLE(S2C_DungeonTimeInfoUpdate);
@@ -108,8 +108,6 @@ void MainUI::Recv_S2C_RedDot_GuildAttendance(bool isShow) {
 }
 
 void MainUI::Recv_S2C_RedDot_MailBox(bool isShow) { SetRedDot(MenuRedDotType::kMailBox, isShow); }
-
-void MainUI::Recv_S2C_ReturnTown() { VirtualPadUI::Instance->SetReturnTownCoolTime(); }
 
 void MainUI::Recv_S2C_HealthCheck() { Network::Send(PacketHelper::C2S_HealthCheck_Send); }
 
