@@ -1,0 +1,383 @@
+#include "combat/sleep/SleepModeInventoryUI.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "maps/worldmap/WorldMapTable.h"
+#include "platform/Input.h"
+#include "quests/restore/DeathPenaltyUI.h"
+#include "quests/steps/QuestProgressUI.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/world/grid/PlainPathFinder.h"
+#include "ui/hud/MainUI.h"
+#include "ui/pad/VirtualPadUI.h"
+#include "ui/settings/GameSettingUI.h"
+#include "wire/AttackInfo.h"
+#include "wire/QuestMessages.h"
+#include "wire/WorldMessages.h"
+#include "world/actor/Character.h"
+#include "world/drops/DropItem.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+using enum PacketType;
+
+constexpr int32_t kSlime = 1001, kWayfinder = 105, kScoutCamp = 201, kField = 2;
+
+/// In the town by taps, before a game server that the test plays, with the first quest's dialogue closed.
+class WorldJourney : public ScriptedGameTest {
+protected:
+    void SetUp() override {
+        EnterWorld();
+        for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
+            Serve();
+            game.RunFrames();
+        }
+        Settle();
+        if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+        ASSERT_TRUE(World().IsWorldLoaded);
+        // The server's first record of the own character dresses it.
+        server.Push(S2C_Character_Move_Send, MeAt(CellOf(Me())));
+        game.RunFrames();
+    }
+
+    static WorldManager& World() { return *WorldManager::Instance; }
+    static Character& Me() { return *World()._playerCharacter; }
+    static Cell CellOf(const Character& actor) { return Cell::Of(actor._curPos); }
+
+    CharacterMoveInfo MeAt(Cell cell) const {
+        return {.characterUID = me._chrUID,
+                .characterTableID = me._tableID,
+                .posX = cell.x,
+                .posY = 10,
+                .posZ = cell.z,
+                .moveSpeed = 400,
+                .guildUID = -1,
+                ._nickName = me._nickName};
+    }
+
+    static Vec2 OnScreen(Vec3 point) { return Vec2(World().MainCamera->WorldToScreenPoint(point)); }
+
+    void TapGround(Cell cell) {
+        const std::optional<Vec3> ground = NavMesh::SamplePosition(cell.AtHeight(0) + Vec3(0.5f, 0, 0.5f), 5);
+        ASSERT_TRUE(ground) << cell.x << "," << cell.z;
+        ui.TapAt(OnScreen(*ground));
+    }
+    void TapActor(const Character& actor) { ui.TapAt(OnScreen(actor.GetRealPos() + Vec3(0, 0.6f, 0))); }
+
+    /// Echoes every move request until none has come for a second, and returns the cells asked for. The other
+    /// messages of the client are kept in `heard`.
+    /// A finger that is held follows `finger` meanwhile.
+    std::vector<Cell> Walk(const std::function<Vec2()>& finger = {}) {
+        std::vector<Cell> cells;
+        for (int quiet = 0; quiet < 30; ++quiet) {
+            if (finger) Input::PushTouchMove(0, finger());
+            game.RunFrames();
+            for (CPacket& packet : server.TakePending()) {
+                if (packet.getType() != protocol_C2S_CharacterMove_Send) {
+                    heard.push_back(std::move(packet));
+                    continue;
+                }
+                const auto [x, y, z] = Decode(C2S_CharacterMove_Recv, packet);
+                EXPECT_EQ(y, 10);
+                cells.push_back({x, z});
+                server.Push(S2C_Character_Move_Send, MeAt({x, z}));
+                quiet = 0;
+            }
+        }
+        return cells;
+    }
+
+    /// The oldest message of that type in `heard`, which it leaves.
+    std::optional<CPacket> Heard(PacketType type) {
+        const auto found = std::ranges::find_if(heard, [&](const CPacket& packet) { return packet.getType() == type; });
+        if (found == heard.end()) return std::nullopt;
+        CPacket packet = *found;
+        heard.erase(found);
+        return packet;
+    }
+
+    Character* ShowMonster(int64_t uid, Cell cell, int32_t tableID = kSlime, int32_t chunk = 0) {
+        server.Push(S2C_Monster_Move_Send, MonsterMoveInfo{uid, tableID, chunk, cell.x, 0, cell.z});
+        return World().FindCharacterFromUID(uid);
+    }
+
+    /// What the rules give on the map as it stands, with the cells that actors hold.
+    static std::optional<AStar::Path> PlainPath(Cell from, Cell to) {
+        const WorldMapTableData& map = *World().CurrentWorldmapData();
+        PlainPathFinder plain(map.MCData, map.MapSize_X);
+        for (Character* actor : World()._characterList) {
+            if (actor && World()._astar.IsOccupied(CellOf(*actor))) plain.SetWalkable(CellOf(*actor), false);
+        }
+        return plain.FindPath(from.ToVec2(), to.ToVec2());
+    }
+
+    std::deque<CPacket> heard;
+};
+
+TEST_F(WorldJourney, ATapWalksAroundAWallOneCellPerRequestOnThePathOfTheRules) {
+    const Cell start = CellOf(Me()), goal = start + Cell{3, 3};
+    std::vector<MonsterMoveInfo> wall;
+    // Across the way, and clear of the tap's ray.
+    for (int z = -1; z <= 3; ++z) wall.push_back({500 + z, kSlime, 0, start.x + 1, 0, start.z + z});
+    server.Push(S2C_Monster_MoveInfoList_Send, wall);
+    ASSERT_TRUE(World()._astar.IsOccupied(start + Cell{1, 0}));
+
+    const std::optional<AStar::Path> expected = PlainPath(start, goal);
+    ASSERT_TRUE(expected && expected->front() == goal) << "the rules find a way";
+    TapGround(goal);
+    const std::vector<Cell> walked = Walk();
+    EXPECT_EQ(walked, std::vector<Cell>(expected->rbegin(), expected->rend()));
+    EXPECT_GT(walked.size(), 5u) << "around the wall";
+    EXPECT_EQ(CellOf(Me()), goal);
+    EXPECT_TRUE(Heard(protocol_C2S_CharacterMove_Send) == std::nullopt);
+}
+
+TEST_F(WorldJourney, ALostEchoHoldsTheNextStepForAThirdOfASecond) {
+    const Cell start = CellOf(Me());
+    TapGround(start + Cell{0, 3});
+    const auto [x, y, z] = server.Expect(VOSK_MESSAGE(C2S_CharacterMove));
+    EXPECT_EQ(Cell(x, z), (start + Cell{0, 1}));
+    // The step is shown at once, and no echo comes.
+    game.RunSeconds(0.25);
+    EXPECT_TRUE(server.Pending().empty());
+    game.RunSeconds(0.5);
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 2));
+}
+
+TEST_F(WorldJourney, TheMonsterIsApproachedAttackedAndItsDropPickedUp) {
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{3, 4});
+    ASSERT_TRUE(slime);
+    TapActor(*slime);
+    EXPECT_EQ(World().TargetCharacter(), slime) << "the first tap chooses";
+    TapActor(*slime);
+
+    const std::vector<Cell> walked = Walk();
+    ASSERT_FALSE(walked.empty());
+    EXPECT_LE(GridDistance(walked.back().AtHeight(0), slime->_curPos), 1) << "beside it";
+    std::optional<CPacket> attack = Heard(protocol_C2S_AttackMonster_Send);
+    ASSERT_TRUE(attack);
+    EXPECT_EQ(std::get<0>(Decode(C2S_AttackMonster_Recv, *attack)), 700);
+
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = 700});
+    EXPECT_EQ(World()._currentAttackUID, 700);
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = 700, .attackSpeed = 600, .targetUID = me._chrUID});
+    EXPECT_EQ(World()._firstAttackMonsterList.size(), 1u);
+    server.Push(S2C_Attack_Send,
+                AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = 700, .isDead = true});
+    server.Push(S2C_CharacterDead_Send, 700);
+    game.RunSeconds(3);
+    EXPECT_FALSE(World().FindCharacterFromUID(700)) << "it has died and gone";
+    EXPECT_FALSE(World().TargetCharacter());
+
+    const Cell dropCell = CellOf(Me()) + Cell{2, 2};
+    server.Push(
+        S2C_WorldMap_DropItemList_Send,
+        {DropItemInfo{._uid = 900, ._itemTableID = 1001, ._itemCount = 30, ._x = dropCell.x, ._z = dropCell.z}});
+    ASSERT_EQ(World()._dropItemList.size(), 1u);
+    DropItem& drop = *World()._dropItemList.front();
+    game.RunFrames(2);
+    SavePicture("Drop");
+    // The finger stays on the drop until it is picked up: the release forgets it.
+    const auto onDrop = [&] { return OnScreen(drop.Object().Position() + Vec3(0, 0.2f, 0)); };
+    Input::PushTouchDown(0, onDrop());
+    game.RunFrames(5);
+    EXPECT_EQ(World().TargetDropItem(), &drop);
+    EXPECT_EQ(Walk(onDrop), (std::vector<Cell>{dropCell + Cell{-1, -1}}));
+    Input::PushTouchUp(0, onDrop());
+    game.RunFrames();
+    EXPECT_FALSE(World().TargetDropItem());
+    std::optional<CPacket> pickUp = Heard(protocol_C2S_WorldMap_DropItem_Get_Send);
+    ASSERT_TRUE(pickUp);
+    EXPECT_EQ(std::get<0>(Decode(C2S_WorldMap_DropItem_Get_Recv, *pickUp)), 900);
+    server.Push(S2C_WorldMap_DropItem_Get_Send, 0);
+    server.Push(S2C_WorldMap_DropItem_Remove_Send, 900);
+    EXPECT_TRUE(World()._dropItemList.empty());
+}
+
+TEST_F(WorldJourney, TalkingToTheWayfinderTeleportsToTheFieldAndOnWithinIt) {
+    Character* wayfinder = ShowMonster(800, CellOf(Me()) + Cell{2, 1}, kWayfinder);
+    ASSERT_TRUE(wayfinder && wayfinder->IsNPC());
+    TapActor(*wayfinder);
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_NPC_Talk)), std::tuple(800));
+    server.Reply(S2C_NPC_Talk_Send, 3, kScoutCamp, 800);
+    ui.Tap("Btn_TypeC_Confirm");
+    server.Expect(VOSK_MESSAGE(C2S_NPC_Talk_Teleport));
+    server.Reply(S2C_NPC_Talk_Teleport_Send, 0);
+
+    server.Push(S2C_Character_Teleport_Send, kField, MeAt({48, 13}));
+    ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded && World().CurrentWorldmapData()->ID == kField; }));
+    server.Expect(VOSK_MESSAGE(C2S_WorldMap_Loaded));
+    EXPECT_EQ(CellOf(Me()), Cell(48, 13));
+    EXPECT_FALSE(World().FindCharacterFromUID(800)) << "the town's actors stay behind";
+    EXPECT_EQ(World().BeforWorldmapData->ID, 1);
+
+    Character* boar = ShowMonster(801, {50, 15}, 1003);
+    ASSERT_TRUE(boar);
+    Character& before = Me();
+    server.Push(S2C_Character_Teleport_Send, kField, MeAt({49, 57}));
+    ASSERT_TRUE(game.RunUntil([&] { return !World()._isTeleport; }));
+    server.Expect(VOSK_MESSAGE(C2S_WorldMap_Loaded));
+    EXPECT_EQ(&Me(), &before) << "within the map the actor stays";
+    EXPECT_EQ(CellOf(Me()), Cell(49, 57));
+    EXPECT_FALSE(World().FindCharacterFromUID(801));
+    EXPECT_TRUE(Me().IsActiveInHierarchy());
+
+    // A map that the tables do not know gives the actor back where it was.
+    server.Push(S2C_Character_Teleport_Send, 77, MeAt({10, 10}));
+    ASSERT_TRUE(game.RunUntil([&] { return !World()._isTeleport; }));
+    EXPECT_EQ(World().CurrentWorldmapData()->ID, kField);
+    EXPECT_EQ(CellOf(Me()), Cell(49, 57));
+    EXPECT_TRUE(Me().IsActiveInHierarchy());
+    EXPECT_FALSE(Ui::IsShown("WaitUI"));
+}
+
+TEST_F(WorldJourney, ThePlayerDiesAndTheServerRestartsItInTown) {
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{1, 0});
+    ASSERT_TRUE(slime);
+    server.Push(S2C_Attack_Send,
+                AttackInfo{.attackerUID = 700, .attackSpeed = 600, .targetUID = me._chrUID, .isDead = true});
+    server.Push(S2C_CharacterDead_Send, me._chrUID);
+    server.Push(S2C_Death_Penalty_Send, 120, {});
+    game.RunSeconds(2);
+    EXPECT_TRUE(Me().IsDead());
+    ui.Wait("DeathPenaltyUI");
+    TapGround(CellOf(Me()) + Cell{0, 2});
+    game.RunSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "the dead stay";
+
+    server.Push(S2C_Restart_Send, 1, 30, 10, 25);
+    ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded && World()._playerCharacter; }));
+    EXPECT_FALSE(Me().IsDead());
+    EXPECT_EQ(CellOf(Me()), Cell(30, 25));
+    EXPECT_FALSE(World().FindCharacterFromUID(700));
+    ui.Tap("DeathPenaltyUI/Btn_Confirm");
+    EXPECT_FALSE(Ui::IsShown("DeathPenaltyUI"));
+}
+
+TEST_F(WorldJourney, OthersAppearWalkFightAndLeaveWithTheirChunk) {
+    const Cell here = CellOf(Me());
+    CharacterMoveInfo rival = MeAt(here + Cell{-3, 2});
+    rival.characterUID = 2002;
+    rival._nickName = "Brenna";
+    rival.chunkIdx = 3;
+    server.Push(S2C_Character_MoveInfoList_Send, {rival});
+    ShowMonster(701, here + Cell{-3, 4}, kSlime, 3);
+    ShowMonster(702, here + Cell{4, 4}, kSlime, 4);
+    server.Push(S2C_WorldMap_DropItemList_Send,
+                {DropItemInfo{._uid = 901, ._itemTableID = 1001, ._x = here.x - 2, ._z = here.z + 4, ._chunkIdx = 3}});
+    Character* brenna = World().FindCharacterFromUID(2002);
+    ASSERT_TRUE(brenna && World().FindCharacterFromUID(701) && World().FindCharacterFromUID(702));
+
+    rival.posZ += 1;
+    server.Push(S2C_Character_Move_Send, rival);
+    EXPECT_TRUE(brenna->IsMoveState()) << "a neighbour cell is walked to";
+    EXPECT_TRUE(World()._astar.IsOccupied({rival.posX, rival.posZ}));
+    EXPECT_FALSE(World()._astar.IsOccupied(here + Cell{-3, 2}));
+    game.RunSeconds(1);
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = 2002, .attackSpeed = 600, .targetUID = 701});
+    game.RunFrames(3);
+    EXPECT_TRUE(brenna->IsCurrentState(CharacterStateType::eAttack));
+    SavePicture("Chunk");
+
+    server.Push(S2C_ChunkAllOutList_Send, {3});
+    game.RunFrames(2);
+    EXPECT_FALSE(World().FindCharacterFromUID(2002));
+    EXPECT_FALSE(World().FindCharacterFromUID(701));
+    EXPECT_TRUE(World().FindCharacterFromUID(702));
+    EXPECT_TRUE(World()._dropItemList.empty());
+    EXPECT_FALSE(World()._astar.IsOccupied({rival.posX, rival.posZ}));
+    EXPECT_TRUE(World()._playerCharacter) << "the own actor is never out of view";
+}
+
+TEST_F(WorldJourney, LeavingDuringATeleportWithAStepUnansweredLeavesNothingBehind) {
+    const Cell start = CellOf(Me());
+    TapGround(start + Cell{0, 3});
+    server.Expect(VOSK_MESSAGE(C2S_CharacterMove));
+    server.Push(S2C_Character_Teleport_Send, kField, MeAt({48, 13}));
+    ASSERT_TRUE(World()._isTeleport);
+
+    // The HUD's way back to the character list, and in again as the loading screen does it.
+    World().ClearAll();
+    EXPECT_FALSE(World()._isTeleport);
+    server.Push(S2C_Character_Move_Send, MeAt(start));
+    World().LoadWorldMapScene(WorldMapTable::GetProperty(1));
+    ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded; }));
+    EXPECT_EQ(
+        std::ranges::count_if(World()._characterList, [](Character* actor) { return actor && actor->IsOwnActor(); }),
+        1);
+    server.ClearPending();
+    TapGround(start + Cell{0, 2});
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 1)) << "at once";
+}
+
+TEST_F(WorldJourney, AnActorThatCannotTakeAStepHoldsTheCellItStandsOn) {
+    CharacterMoveInfo rival = MeAt(CellOf(Me()) + Cell{-2, 2});
+    rival.characterUID = 2002;
+    rival._nickName = "Brenna";
+    rival.stunTime = 3;
+    server.Push(S2C_Character_Move_Send, rival);
+    Character* brenna = World().FindCharacterFromUID(2002);
+    ASSERT_TRUE(brenna && brenna->IsCurrentState(CharacterStateType::eStun));
+    const Cell held = CellOf(*brenna);
+    rival.posX -= 1;
+    server.Push(S2C_Character_Move_Send, rival);
+    EXPECT_EQ(CellOf(*brenna), held);
+    EXPECT_TRUE(World()._astar.IsOccupied(held));
+    EXPECT_FALSE(World()._astar.IsOccupied({rival.posX, rival.posZ}));
+}
+
+TEST_F(WorldJourney, ASleepersDropIsListedOnceHoweverOftenItIsAskedFor) {
+    GameSettingUI::Instance->isSleepModeStarted = true;
+    const Cell cell = CellOf(Me()) + Cell{1, 1};
+    server.Push(S2C_WorldMap_DropItemList_Send,
+                {DropItemInfo{._uid = 900, ._itemTableID = 20101, ._x = cell.x, ._z = cell.z}});
+    ASSERT_EQ(World()._dropItemList.size(), 1u);
+    World().SetTargetDropItem(World()._dropItemList.front());
+    game.RunSeconds(2.5);
+    int asked = 0;
+    for (const CPacket& packet : server.TakePending())
+        asked += packet.getType() == protocol_C2S_WorldMap_DropItem_Get_Send;
+    EXPECT_GE(asked, 2) << "once a second";
+    EXPECT_EQ(SleepModeInventoryUI::Instance->ItemCount(), 0u);
+    server.Push(S2C_WorldMap_DropItem_Get_Send, 0);
+    server.Push(S2C_WorldMap_DropItem_Get_Send, 0);
+    EXPECT_EQ(SleepModeInventoryUI::Instance->ItemCount(), 1u);
+}
+
+TEST_F(WorldJourney, APresentationThatCannotLoadEndsAndGivesTheFogBack) {
+    const bool fog = Graphics::HasFog();
+    int ended = 0;
+    World().GachaSceneLoad(4, [&] { ++ended; });
+    EXPECT_TRUE(World().IsGachaScenePlay());
+    EXPECT_FALSE(Graphics::HasFog());
+    game.RunFrames(5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(World().IsGachaScenePlay());
+    EXPECT_EQ(Graphics::HasFog(), fog);
+}
+
+TEST_F(WorldJourney, TheReturnToTownEndsTheRaidGraphicsAndCoolsThePadDown) {
+    MainUI::Instance->WorldBossOptimization(true);
+    server.Push(S2C_ReturnTown_Send);
+    EXPECT_FALSE(MainUI::Instance->IsEnteredRaid);
+    EXPECT_NEAR(VirtualPadUI::Instance->ReturnTownCoolTime(), 10, 0.1);
+}
+
+TEST_F(WorldJourney, TheNearestMonsterIsChosenAmongActorsThatHaveGone) {
+    const Cell here = CellOf(Me());
+    Character* near = ShowMonster(701, here + Cell{2, 2});
+    ShowMonster(702, here + Cell{4, 4});
+    ShowMonster(703, here + Cell{1, 1});
+    World().FindCharacterFromUID(703)->Object().DestroyNow();
+    EXPECT_EQ(World().FindTargetCharacter(nullptr), near);
+    const WorldManager::CharacterList& nearby = World().GetNearByCharacterList();
+    EXPECT_EQ(nearby.size(), 3u) << "the own actor and two monsters";
+    EXPECT_EQ(nearby.front().Get(), &Me());
+}
+
+}  // namespace
+}  // namespace vosk::test
