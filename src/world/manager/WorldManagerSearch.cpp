@@ -20,6 +20,11 @@ bool IsAlive(const Character* actor) {
 
 bool HasLiving(const CharacterList& list) { return std::any_of(list.begin(), list.end(), IsAlive); }
 
+/// Whether there were any.
+bool DropGone(CharacterList& list) {
+    return std::erase_if(list, [](const Ref<Character>& actor) { return !actor; }) > 0;
+}
+
 template <class Predicate>
 CharacterList Select(const CharacterList& list, Predicate accepts) {
     CharacterList selected;
@@ -44,8 +49,13 @@ bool AsksFor(const QuestInfo& quest, const QuestTableData* row, const Character&
 
 Character* WorldManager::FindTargetCharacter(const Character* current) {
     if (!_playerCharacter) return nullptr;
-    if (!IsHunting() || !HunttingSettingUI::Instance) return Nearest(Select(_characterList, IsPrey));
-    if (Character* first = FindPriorityTarget(current)) return first;
+    const bool isHunting = IsHunting() && HunttingSettingUI::Instance;
+    if (isHunting) {
+        if (Character* first = FindPriorityTarget(current)) return first;
+    }
+    // Those that are gone come first by distance: they are dropped, and the next search finds the target.
+    if (DropGone(_characterList)) return nullptr;
+    if (!isHunting) return Nearest(Select(_characterList, IsPrey));
     const bool standsStill = VirtualPadUI::Instance && VirtualPadUI::Instance->IsHold();
     return Nearest(Select(_characterList, [&](const Character& actor) {
         return IsPrey(actor) && IsWorthHunting(actor, current) && (!standsStill || IsInReach(actor));
@@ -55,7 +65,9 @@ Character* WorldManager::FindTargetCharacter(const Character* current) {
 Character* WorldManager::FindPriorityTarget(const Character* current) {
     UpdateQuestMonsterList();
     UpdateThirdAttackMonsterList();
-    const auto pick = [&](const CharacterList& list) {
+    // A list with actors that are gone is dropped for this search.
+    const auto pick = [&](CharacterList& list) -> Character* {
+        if (DropGone(list)) return nullptr;
         return Nearest(Select(list, [&](const Character& actor) {
             return !actor.IsPlayer() && IsAlive(&actor) && IsWorthHunting(actor, current);
         }));

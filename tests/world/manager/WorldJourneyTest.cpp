@@ -367,12 +367,13 @@ TEST_F(WorldJourney, TheReturnToTownEndsTheRaidGraphicsAndCoolsThePadDown) {
     EXPECT_NEAR(VirtualPadUI::Instance->ReturnTownCoolTime(), 10, 0.1);
 }
 
-TEST_F(WorldJourney, TheNearestMonsterIsChosenAmongActorsThatHaveGone) {
+TEST_F(WorldJourney, AnActorThatIsGoneEndsOneSearchForATarget) {
     const Cell here = CellOf(Me());
     Character* near = ShowMonster(701, here + Cell{2, 2});
     ShowMonster(702, here + Cell{4, 4});
     ShowMonster(703, here + Cell{1, 1});
     World().FindCharacterFromUID(703)->Object().DestroyNow();
+    EXPECT_EQ(World().FindTargetCharacter(nullptr), nullptr);
     EXPECT_EQ(World().FindTargetCharacter(nullptr), near);
     const WorldManager::CharacterList& nearby = World().GetNearByCharacterList();
     EXPECT_EQ(nearby.size(), 3u) << "the own actor and two monsters";
