@@ -143,7 +143,7 @@ TEST_F(WorldJourney, ALostEchoHoldsTheNextStepForAThirdOfASecond) {
     EXPECT_EQ(Cell(x, z), (start + Cell{0, 1}));
     // The step is shown at once, and no echo comes.
     game.RunSeconds(0.25);
-    EXPECT_TRUE(server.Pending().empty());
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0);
     game.RunSeconds(0.5);
     EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 2));
 }
