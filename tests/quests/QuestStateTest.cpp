@@ -1,4 +1,7 @@
 #include "quests/quest/QuestEnums.h"
+#include "quests/quest/QuestLogUI.h"
+#include "quests/quest/QuestRewardUI.h"
+#include "quests/quest/QuestTable.h"
 #include "quests/steps/QuestProgressTable.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "tests/support/game/GameTest.h"
@@ -80,6 +83,37 @@ TEST_F(QuestStates, AStepOfAnUnknownKindEndsTheChainAndAQuestWithoutARowOpensNot
     EXPECT_FALSE(Ui::IsShown("QuestAcceptUI"));
     EXPECT_FALSE(MainUI::Instance->Obj_MainQuestSlot->IsActive());
     EXPECT_EQ(std::ranges::count(served, "C2S_QuestAction"), 0);
+}
+
+TEST_F(QuestStates, TheLogReplaysEveryLineOfTheChainAndTheRewardWindowNeedsARow) {
+    ASSERT_TRUE(
+        LoadRows("QuestProgressTable",
+                 {"ID='1' NextID='2' ShapeType='kOpenMessageDialogue' NPCName='Rowan' Msg_1='One.' Msg_2='Two.'",
+                  "ID='2' NextID='-1' ShapeType='kOpenMessageDialogue' NPCName='Harl' PlayLocation='Right' "
+                  "Msg_1='Three.'",
+                  "ID='3' NextID='-1' ShapeType='kClickUI' TargetUI='Btn_ExtendMenu' Msg_1='Tap here.'"}));
+    const QuestTableData& quest = *QuestTable::GetProperty(101);
+    QuestLogUI& log = *QuestLogUI::Instance;
+    // From any step of the chain.
+    log.Show(quest, *QuestProgressTable::GetProperty(2));
+    ASSERT_TRUE(log.IsActive());
+    EXPECT_EQ(Ui::Text("QuestLogUI/Label_Title"), "Trouble in the Meadows");
+    const auto& rows = log.Object().Find("Table_List")->Children();
+    EXPECT_EQ(std::ranges::count_if(rows, &SceneObject::IsActive), 5) << "three lines and two separators";
+    EXPECT_TRUE(Ui::IsShown("QuestLogUI/Table_List"));
+    EXPECT_EQ(ui.LayoutFaults("QuestLogUI"), "");
+    SavePicture("quest-log");
+    log.Hide();
+    log.Show(quest, *QuestProgressTable::GetProperty(3));
+    EXPECT_FALSE(log.IsActive()) << "a chain without dialogue";
+
+    QuestRewardUI& reward = *QuestRewardUI::Instance;
+    reward.ShowQuestReward(101);
+    ASSERT_TRUE(reward.IsActive());
+    EXPECT_EQ(ui.LayoutFaults("QuestRewardUI"), "");
+    SavePicture("quest-reward-window");
+    reward.ShowQuestReward(4242);
+    EXPECT_FALSE(reward.IsActive());
 }
 
 }  // namespace

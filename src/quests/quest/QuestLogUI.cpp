@@ -17,7 +17,7 @@ QuestLogUI::Chain WholeChain(int32_t stepID) {
 }  // namespace
 
 void QuestLogUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(Label_Title, ScrollView_List, Table_List, Res_Line);
+    VOSK_FIELDS(Label_Title, ScrollView_List, Table_List, Res_SlotA, Res_SlotB, Res_Line);
     VOSK_METHODS(OnClick_Confirm, OnClick_Close);
 }
 
