@@ -3,6 +3,7 @@
 #include "social/party/PartyUI.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
 #include "ui/hud/MainUI.h"
 #include "wire/ConnectionEnums.h"
@@ -52,6 +53,8 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]"); }));
     EXPECT_EQ(Ui::Text("PartyUI/_slots[0]/Label_Nickname"), "Bo");
     EXPECT_TRUE(PartyUI::Instance->IsPartyMember(bo.info._chrUID));
+    EXPECT_EQ(ui.LayoutFaults("PartyUI"), "");
+    SavePicture("party");
 
     // Only the first world load after a login starts without a party.
     ASSERT_TRUE(game.RunUntil([] { return MainUI::Instance->IsLogin; }, 30));
