@@ -1,9 +1,11 @@
+#include "quests/steps/QuestProgressUI.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/frontend/LoginMainUI.h"
 #include "ui/frontend/NickNameMakeUI.h"
 #include "ui/frontend/ServerSelectUI.h"
+#include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
 #include "widgets/Button.h"
@@ -78,6 +80,18 @@ TEST_F(FrontEnd, TheEntryAsksForEverythingInItsOrderAndWaitsForTheAnswers) {
                             "C2S_TransformCard_TempInven", "C2S_MagicDoll_Collection_Info",
                             "C2S_TransformCard_Collection_Info", "C2S_Siege_Info", "C2S_Skill_List"}));
     EXPECT_EQ(Screen(), TopInfoUI::kMainUI);
+}
+
+TEST_F(FrontEnd, TheAccountTabFitsOnceInTheWorld) {
+    EnterWorld();
+    if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+    SettingUI::Instance->OpenSettingUIShortCut(3, 0);
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("SL_CharacterName"), "Aldric");
+    EXPECT_TRUE(Ui::IsShown("Btn_Leave"));
+    EXPECT_FALSE(Ui::IsShown("Btn_CancelLeave"));
+    EXPECT_EQ(ui.LayoutFaults("SettingUI"), "");
+    SavePicture("settings-account");
 }
 
 TEST_F(FrontEnd, ACharacterWhoseDeletionRanOutIsGoneForGood) {
