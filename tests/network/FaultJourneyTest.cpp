@@ -1,11 +1,13 @@
 #include "combat/auto/AutoManager.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleDownload.h"
+#include "engine/text/Utf.h"
 #include "foundation/resources/BundleTable.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/TableCatalog.h"
 #include "platform/BuildSettings.h"
+#include "platform/Tcp.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Session.h"
@@ -209,6 +211,28 @@ TEST(DownloadFault, AFullDiskEndsInTheRetryBoxAndTheRetryAfterwardsCompletes) {
     // Room is made, and the retry goes on.
     fs::remove(partFile);
     game.ui.Tap("MessageBoxUI/_okButton");
+    EnterWorld(game);
+    EXPECT_TRUE(IsInWorld());
+}
+
+TEST(DownloadFault, ASilentBundleHostEndsInTheRetryBoxAndTheNextStartDownloads) {
+    GameHarness game;
+    game.StartSandbox();
+    const TcpListener silent;
+    const std::string configuration = SampleConfiguration(game, game.GetSandbox().LoginPort());
+    const std::string bundles = game.GetSandbox().Url() + "bundles/";
+    game.GetSandbox().GetHost().Override(
+        kConfigurationPath,
+        Replace(configuration, bundles, fmt::format("http://127.0.0.1:{}/bundles/", silent.Port())));
+    game.Start();
+    game.ui.Tap(game.ui.Wait("LocalTermsView/Btn_AgreeAll"));
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("MessageBoxUI/_okButton"); }, 60));
+    EXPECT_NE(Ui::Text("MessageBoxUI").find(InGameSystemMessageTable::GetPropertyFromLanguage("CDNDownloadRestart")),
+              std::string::npos)
+        << Ui::Text("MessageBoxUI");
+
+    game.GetSandbox().GetHost().Override(kConfigurationPath, configuration);
+    game.Start();
     EnterWorld(game);
     EXPECT_TRUE(IsInWorld());
 }

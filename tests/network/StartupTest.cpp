@@ -1,6 +1,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "platform/Tcp.h"
 #include "sandbox/ContentHost.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -130,18 +131,25 @@ TEST_F(Startup, MaintenanceShowsItsTextAndOkQuits) {
     EXPECT_TRUE(TakeBundleRequests().empty());
 }
 
-TEST_F(Startup, AConfigurationThatIsBrokenOrUnreachableEndsInTheNetworkBoxAfterTwentySeconds) {
+TEST_F(Startup, AConfigurationThatIsBrokenUnreachableOrSilentEndsInTheNetworkBoxAfterTwentySeconds) {
     OverrideConfiguration(R"({"notice": [{"serveruse": "one"}]})");
     SkipFirstStart(game);
-    for (const bool isReachable : {true, false}) {
-        SCOPED_TRACE(isReachable ? "broken" : "unreachable");
+    // It takes the connection and never answers.
+    const TcpListener silent;
+    const std::pair<const char*, std::string> hosts[] = {
+        {"broken", game.options.build.configHost},
         // Nothing listens on port 1.
-        if (!isReachable) game.options.build.configHost = "http://127.0.0.1:1/";
+        {"unreachable", "http://127.0.0.1:1/"},
+        {"silent", fmt::format("http://127.0.0.1:{}/", silent.Port())},
+    };
+    for (const auto& [kind, host] : hosts) {
+        SCOPED_TRACE(kind);
+        game.options.build.configHost = host;
 
         game.Start();
         EXPECT_EQ(AwaitBox(19.5), "");
         EXPECT_EQ(AwaitBox(1), "The server cannot be reached.\nPlease check your network connection.\nOK");
-        EXPECT_EQ(TakeErrors("The configuration file is malformed"), isReachable ? 1 : 0);
+        EXPECT_EQ(TakeErrors("The configuration file is malformed"), kind == hosts[0].first ? 1 : 0);
         ui.Tap("MessageBoxUI/_okButton");
         EXPECT_FALSE(game.IsRunning());
     }
