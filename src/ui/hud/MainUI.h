@@ -290,6 +290,8 @@ private:
     Ref<Label> Label_SiegeTime, Label_SiegeState;
 
     RoutineHandle _smallChatFade, _eventCheck, _worldBossTimer, raidTimer, _dungeonTimer, _siegeCheck;
+    /// The first-entry steps are under way; with `IsLogin` it tells the first world load after a login from the others.
+    bool _isFirstEntryStarted = false;
 };
 
 }  // namespace vosk

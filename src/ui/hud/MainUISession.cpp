@@ -84,7 +84,11 @@ std::optional<DateTime> ParseLocalDateTime(std::string_view text) {
 void MainUI::StartCO_OnWorldLoaded() { StartRoutine(OnWorldLoaded()); }
 
 Routine MainUI::OnWorldLoaded() {
-    if (!IsLogin) co_await FirstEntrySteps();
+    // A teleport or a restart in the seconds before the login completes is a later load, not a second first one.
+    if (!IsLogin && !_isFirstEntryStarted) {
+        _isFirstEntryStarted = true;
+        co_await FirstEntrySteps();
+    }
     CheckSpecialAttendance();
     CheckBtn_MagicDollChange();
     CheckBtn_TransformChange();
@@ -202,6 +206,7 @@ void MainUI::ShowCharacterSelect() {
     NFTExchangeUI::Instance->Clear();
     VirtualPadUI::Instance->HideReturnTownCoolTime();
     IsLogin = false;
+    _isFirstEntryStarted = false;
     PartyUI::Instance->Clear();
     AllHideRedDot();
     BuffListUI::Instance->RemoveAllBuffIcon();

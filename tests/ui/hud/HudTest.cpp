@@ -93,6 +93,21 @@ TEST_F(HudTest, TheFirstWorldLoadAsksForEverythingOnceAndALaterOneOnlyForTheWorl
     EXPECT_EQ(served, std::vector<std::string>{"C2S_WorldBoss_StartTime"});
 }
 
+TEST_F(ScriptedGameTest, ALoadBeforeTheLoginCompletesIsALaterLoad) {
+    EnterWorld();
+    ASSERT_FALSE(MainUI::Instance->IsLogin);
+    // A teleport in the seconds before the login completes loads the world again.
+    MainUI::Instance->StartCO_OnWorldLoaded();
+    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
+        Serve();
+        game.RunFrames();
+    }
+    Settle();
+    EXPECT_TRUE(MainUI::Instance->IsLogin);
+    EXPECT_EQ(std::ranges::count(served, "C2S_BuffList"), 1);
+    EXPECT_EQ(std::ranges::count(served, "C2S_RedDot_MailBox"), 1);
+}
+
 TEST_F(HudTest, TheHudFitsEveryScreenShape) {
     // Out of town, with a world boss announced, a siege running and something to restore.
     VirtualPadUI::Instance->UpdateVirtualPadButtons(false);
