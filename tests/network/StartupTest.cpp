@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "engine/assets/Archive.h"
 #include "platform/BuildSettings.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
@@ -101,6 +104,25 @@ TEST_F(Startup, AFirstStartAsksWithTheSizeResumesACutDownloadAndASecondStartFetc
     ReachTitle(game);
     EXPECT_TRUE(TakeBundleRequests().empty());
     EXPECT_FALSE(Ui::IsShown("MessageBoxUI/Obj_Download"));
+}
+
+TEST_F(Startup, ThePromptSumsBundleSizesBeyondTwoGigabytes) {
+    // Every bundle of the table claims 2,000,000,000 bytes, so that their sum passes what 32 bits hold.
+    const auto table = Archive::OpenZipFile(sandbox::SandboxOptions::DefaultSite() / kBundleTable);
+    ASSERT_EQ(table->Names().size(), 1u);
+    const std::vector<uint8_t> bytes = table->Read(0);
+    const std::string original(bytes.begin(), bytes.end());
+    const std::regex size(R"(Size="[1-9][0-9]*")");
+    const auto bundles = std::distance(std::sregex_iterator(original.begin(), original.end(), size), {});
+    ASSERT_GT(bundles, 2);
+    const std::string text = std::regex_replace(original, size, R"(Size="2000000000")");
+    const std::vector<uint8_t> zip = Archive::MakeZip({{table->Names()[0], {text.begin(), text.end()}}});
+    Host().Override(kBundleTable, std::string(zip.begin(), zip.end()));
+
+    game.Start();
+    ui.Tap(ui.Wait("LocalTermsView/Btn_AgreeAll"));
+    ui.Wait("MessageBoxUI/Obj_Download");
+    EXPECT_CONTAINS(Ui::Text("MessageBoxUI"), fmt::format("{:.2f}GB", bundles * 2e9 * 0x1p-30));
 }
 
 TEST_F(Startup, TermsThatDeclineBothPushMessagesStoreBothRefusals) {

@@ -36,6 +36,7 @@ TEST_F(DownLoadingBook, EnglishHasItsOwnNumberOfPagesAndAnUnknownLanguageReadsEn
         DownLoadingBookUI& book = Open(language);
         EXPECT_EQ(ui.Text("Label_LeftMsg"), "e-intro");
         EXPECT_EQ(Page(), "e1 (1/3)");
+        SavePicture("download-book");
         book.OnClickNext();
         EXPECT_EQ(Page(), "e2 (2/3)");
         book.OnClickNext();
