@@ -1,4 +1,5 @@
 #include "tests/combat/skills/SkillsFixture.h"
+#include "platform/Clock.h"
 #include "tests/support/game/TableText.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -90,6 +91,27 @@ TEST_F(SkillInvenTest, AGlobalUseRestartsEverySkillAndAnOwnCoolDownRunsAlone) {
     EXPECT_FALSE(Skill(2).IsUseIndiDelayNow);
     answer(0, 1);
     EXPECT_FLOAT_EQ(Skill(2).CoolTime(), 2) << "once its own time has run, it follows the global length again";
+}
+
+TEST_F(SkillInvenTest, AnOwnCoolDownThatEndsExactlyOnAFrameIsOverToo) {
+    ASSERT_TRUE(LoadRows("SkillTable", {"ID='1' UseCharacter='1' UseDelay='2000' UseDelay_Indi='2000'",
+                                        "ID='2' UseCharacter='1' UseDelay='1000' UseDelay_Indi='3000'"}));
+    Learned({1, 2});
+    const int64_t me = MyCharacterInfo::Instance->GetCharacterUID();
+    gameServer.Push(S2C_Skill_Use_Send, int16_t{0}, me, int64_t{-1}, Stats(), SkillInfo{2, 0}, false, false);
+    ASSERT_TRUE(Skill(2).IsUseIndiDelayNow);
+    ASSERT_TRUE(game.RunUntil([] { return Skill(2).CoolTime() < 0.04f; }, 4));
+
+    // The next frame takes exactly the time that is left, so the countdown lands on 0 rather than below it.
+    const float left = Skill(2).CoolTime();
+    ASSERT_GT(left, 0);
+    Clock::Advance(static_cast<double>(left) - GameHarness::kFrameSeconds);
+    game.RunFrames();
+    EXPECT_EQ(Skill(2).CoolTime(), 0);
+    EXPECT_FALSE(Skill(2).IsUseIndiDelayNow);
+
+    gameServer.Push(S2C_Skill_Use_Send, int16_t{0}, me, int64_t{-1}, Stats(), SkillInfo{1, 0}, false, false);
+    EXPECT_FLOAT_EQ(Skill(2).CoolTime(), 2) << "the next global use no longer restarts its own time";
 }
 
 TEST_F(SkillInvenTest, EveryRefusalShowsItsTextAndTakesTheServersStats) {

@@ -81,7 +81,8 @@ TEST_F(SkillPromotionTest, AChosenStepShowsItsMaterialsCostAndChanges) {
     SavePicture("skill-promotion");
 
     ui.Tap("SkillRankUpUI/Button_FailedReturnWindow");
-    EXPECT_EQ(ui.Text("popupSkillRankupfailedwindowui/ScrollView_List"), "Blessing Powder\nx2");
+    EXPECT_EQ(ui.Text("popupSkillRankupfailedwindowui/ScrollView_List"), "Blessing Powder\nx2\nSoul Gem\nx1")
+        << "each entry shows its first id";
     EXPECT_EQ(ui.LayoutFaults("popupSkillRankupfailedwindowui"), "");
     SavePicture("skill-promotion-refund");
     ui.Tap("popupSkillRankupfailedwindowui/Btn_Close");
