@@ -84,8 +84,6 @@ TEST_F(SkillJourney, AKnightLearnsCastsWaitsAndPromotesAgainstTheServer) {
     EXPECT_TRUE(player.skills.contains(kStrike2));
     EXPECT_EQ(player.bag.Count(kPowder), 0);
     SavePicture("SkillJourney");
-    // The HUD's quest slots are not laid out yet.
-    TakeErrors("use of an empty reference to vosk::SceneObject");
 }
 
 }  // namespace
