@@ -31,7 +31,7 @@ protected:
         }
     }
 
-    /// Hunts for that long, and expects kills in each of its quarters of an hour.
+    /// Hunts for that long, and expects a kill in every two minutes of it: a longer pause is a stall.
     void Hunt(double seconds) {
         if (!AutoManager::Instance->IsAuto()) ui.Tap("VirtualPadUI/Toggle_Auto");
         for (double hunted = 0; hunted < seconds; hunted += kWindow) {
@@ -45,7 +45,7 @@ protected:
     const sandbox::Totals& Totals() const { return director->GetTotals(); }
     sandbox::Player& Player() const { return director->player; }
 
-    static constexpr double kWindow = 900;
+    static constexpr double kWindow = 120;
     std::optional<sandbox::Director> director;
 };
 
