@@ -1,5 +1,5 @@
-#include "tests/combat/skills/SkillsFixture.h"
 #include "platform/Clock.h"
+#include "tests/combat/skills/SkillsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "world/player/MyCharacterInfo.h"
 
