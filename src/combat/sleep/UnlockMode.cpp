@@ -33,6 +33,10 @@ void UnlockMode::OnUpdate() {
     if (held > kUnlockSleepModeTime) UnlockSleepMode();
 }
 
-void UnlockMode::UnlockSleepMode() { SleepModeUI::Instance->Hide(); }
+void UnlockMode::UnlockSleepMode() {
+    // Whatever ends sleep mode ends the press too, so that the next sleep starts with the control released.
+    isPressed = false;
+    SleepModeUI::Instance->Hide();
+}
 
 }  // namespace vosk
