@@ -2,6 +2,7 @@
 
 #include "engine/assets/Archive.h"
 #include "platform/BuildSettings.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/Tcp.h"
@@ -151,6 +152,21 @@ TEST_F(Startup, MaintenanceShowsItsTextAndOkQuits) {
     ui.Tap("MessageBoxUI/_okButton");
     EXPECT_FALSE(game.IsRunning());
     EXPECT_TRUE(TakeBundleRequests().empty());
+}
+
+TEST_F(Startup, TheDevelopersDeviceIsLetThroughMaintenance) {
+    const std::string open = SampleConfiguration(game, game.GetSandbox().LoginPort());
+    OverrideConfiguration(std::string(open).replace(open.find("\"serveruse\": 1"), 14, "\"serveruse\": 0"));
+    SkipFirstStart(game);
+    game.beforeScene = [earlier = std::move(game.beforeScene)] {
+        earlier();
+        BuildSettings::Current().developerDeviceId = Device::UniqueId();
+    };
+
+    game.Start();
+    EXPECT_TRUE(
+        game.RunUntil([] { return Ui::IsShown("Obj_SelectLoginType") || Ui::IsShown("MessageBoxUI/_okButton"); }));
+    EXPECT_TRUE(Ui::IsShown("Obj_SelectLoginType")) << Ui::Text("MessageBoxUI");
 }
 
 TEST_F(Startup, AConfigurationThatIsBrokenUnreachableOrSilentEndsInTheNetworkBoxAfterTwentySeconds) {
