@@ -4,6 +4,8 @@
 
 namespace vosk {
 
+struct QuestTableData;
+
 class QuestUI : public WindowUI {
     VOSK_COMPONENT(QuestUI, WindowUI)
 
@@ -14,14 +16,11 @@ public:
     void ShowRedDot(QuestUI_RedDot dot) { VOSK_UNBUILT(); }
     void HideRedDot(QuestUI_RedDot dot) { VOSK_UNBUILT(); }
     void OnClick_Btn_Close() { VOSK_UNBUILT(); }
-    std::string GetCurrentQuestProgressInfoString() const {
-        VOSK_UNBUILT();
-        return {};
-    }
-    std::string GetCurrentScenarioProgressInfoString() const {
-        VOSK_UNBUILT();
-        return {};
-    }
+    /// What the quest asks for, by its clear type; empty for none, or when a row that it names is missing.
+    static std::string GetQuestGoalText(const QuestTableData* row);
+    /// The goal of the current main quest, and of the current scenario quest.
+    std::string GetCurrentQuestProgressInfoString() const;
+    std::string GetCurrentScenarioProgressInfoString() const;
 };
 
 inline void QuestUI::Declare(ClassInfo&) {}

@@ -491,7 +491,7 @@ TEST_F(HudTest, TheQuestSlotFollowsTheMainQuestsState) {
         return fmt::format("{}|{}|{}", text("Label_QuestTitle"), text("Label_QuestInfo"), text("Label_QuestCount"));
     };
     EXPECT_EQ(slot(101, kQuestState_AcceptWait), "Trouble in the Meadows|Talk to the quest giver.|");
-    EXPECT_EQ(slot(101, kQuestState_Progress, 2), "Trouble in the Meadows||2/3");
+    EXPECT_EQ(slot(101, kQuestState_Progress, 2), "Trouble in the Meadows|Defeat Dew Slime|2/3");
     EXPECT_EQ(slot(101, kQuestState_Complete, 3), "Trouble in the Meadows|Complete: claim your reward.|");
     EXPECT_EQ(slot(101, kQuestState_GotReward), "||");
     EXPECT_EQ(slot(999, kQuestState_Progress), "||") << "a quest without a row empties the slot";
