@@ -96,7 +96,9 @@ TEST_F(LongRun, MapChangesAndLoginsLeaveObjectsAndMemoryLevel) {
     game.RunSeconds(5);
     const double crowded = ResidentMegabytes();
     fmt::print("with 200 more actors: {} objects, {:.1f} MB\n", SceneObject::Count(), crowded);
-    if (!kSanitized) EXPECT_LT(crowded, 200);
+    if (!kSanitized) {
+        EXPECT_LT(crowded, 200);
+    }
 }
 
 }  // namespace
