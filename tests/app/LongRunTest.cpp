@@ -67,7 +67,10 @@ protected:
                    first.objects, first.megabytes, readings.size() * each, last.objects, last.megabytes);
         for (const Reading& reading : std::span(readings).subspan(kWarmUp)) {
             EXPECT_LE(reading.objects, first.objects * kGrowth) << what;
-            EXPECT_LE(reading.megabytes, first.megabytes * kGrowth) << what;
+            // The address sanitizer holds freed memory back for a while, so the resident size says nothing there.
+            if (!kSanitized) {
+                EXPECT_LE(reading.megabytes, first.megabytes * kGrowth) << what;
+            }
         }
     }
 };
