@@ -1,4 +1,5 @@
 #include "foundation/util/ColorString.h"
+#include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildUI.h"
 #include "guild/siege/SiegeUI.h"
 #include "platform/Settings.h"
@@ -92,6 +93,38 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     gameServer.Push(S2C_Change_GuildName_Notify_Send, "Ashes");
     game.RunFrames();
     EXPECT_EQ(Guild()._guildInfo.guildName, "");
+}
+
+TEST_F(GuildStateTest, AGradeChangedWhileAwayMarksThePlayersOwnRowAndIsRemembered) {
+    MyCharacterInfo::Instance->_characterInfo._guildUID = kGuild;
+    std::vector<int64_t>& marks = GuildMemberList::Instance->_dotList;
+    const struct {
+        const char* storedUID;
+        int storedGrade;
+        bool isMarked;
+        const char* uidAfter;
+    } cases[] = {
+        {"4400", 1, true, "4400"},   // promoted in the same guild
+        {"4400", 2, false, "4400"},  // nothing changed
+        {"9100", 2, false, "9100"},  // the same grade in another guild is not taken for a change
+        {"9100", 1, true, "4400"},   // another guild and another grade
+        {"4400x", 1, true, "4400"},  // a damaged uid is another guild's
+    };
+    for (const auto& [storedUID, storedGrade, isMarked, uidAfter] : cases) {
+        Settings::SetString("Guild_uid7", storedUID);
+        Settings::SetInt("Guild_MemberType7", storedGrade);
+        marks.clear();
+        Receive(2);
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
+        gameServer.Reply(S2C_Guild_MemberList_Send, {});
+        game.RunFrames();
+        EXPECT_EQ(marks, isMarked ? std::vector<int64_t>{7} : std::vector<int64_t>{}) << storedUID << storedGrade;
+        EXPECT_EQ(Settings::GetString("Guild_uid7"), uidAfter) << storedUID << storedGrade;
+        EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2) << storedUID << storedGrade;
+    }
+    // Each entry into the game forgets the marks to come.
+    GuildMemberList::Instance->RedDotListClear();
+    EXPECT_TRUE(marks.empty());
 }
 
 TEST_F(GuildStateTest, AnEmblemPacksBackgroundColourAndMark) {

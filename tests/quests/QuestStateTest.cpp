@@ -85,6 +85,26 @@ TEST_F(QuestStates, AStepOfAnUnknownKindEndsTheChainAndAQuestWithoutARowOpensNot
     EXPECT_EQ(std::ranges::count(served, "C2S_QuestAction"), 0);
 }
 
+TEST_F(QuestStates, APointerStepThatCannotBeShownHidesThePlayerAndSendsNothing) {
+    const char* kinds[] = {
+        "kClickUI",         "kSlideUI", "kClickItemSlotUI", "kClickEnchantItemSlotUI", "kClickShopItemSlotUI",
+        "kClickSkillSlotUI"};
+    int32_t questID = 510;
+    for (const char* kind : kinds) {
+        ASSERT_TRUE(LoadRows("QuestTable", {fmt::format("ID='{}' NextID='-1' ClearType='kMissionClearType_Progress' "
+                                                        "AcceptProgressTID='-1' ProgressTID='603' "
+                                                        "CompleteProgressTID='-1'",
+                                                        questID)}));
+        ASSERT_TRUE(LoadRows("QuestProgressTable",
+                             {fmt::format("ID='603' NextID='-1' ShapeType='{}' TargetUI='Btn_Inventory'", kind)}));
+        served.clear();
+        Tell(questID++, kQuestState_Progress);
+        Settle();
+        EXPECT_FALSE(IsPlaying()) << kind << ": the screen would stay covered";
+        EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 0) << kind;
+    }
+}
+
 TEST_F(QuestStates, TheLogReplaysEveryLineOfTheChainAndTheRewardWindowNeedsARow) {
     ASSERT_TRUE(
         LoadRows("QuestProgressTable",

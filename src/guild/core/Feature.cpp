@@ -10,7 +10,6 @@ VOSK_FEATURE(guild_core) {
     registry.Add<GuildInfoUI>();
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();
-    registry.Add<GuildInfoUI>();
     registry.Add<GuildManagementUI>();
 }
 

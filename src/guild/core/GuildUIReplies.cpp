@@ -1,5 +1,7 @@
 // What the server tells of the player's guild.
 
+#include <charconv>
+
 #include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
@@ -114,7 +116,7 @@ void GuildUI::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildNam
 }
 
 // Remembers the guild and grade of the last information, so that a grade changed while the player was away is
-// noticed.
+// noticed. A stored uid that is no number is taken for another guild.
 void GuildUI::CheckTransMemberType(int16_t eGetType, int64_t guilduid) {
     const std::string uidKey = UidKey(), gradeKey = GradeKey();
     if (eGetType == -1 && guilduid == -1) {
@@ -123,9 +125,18 @@ void GuildUI::CheckTransMemberType(int16_t eGetType, int64_t guilduid) {
     }
     if (guilduid == -1 || !HasJoinLevel()) return;
     if (Settings::HasKey(uidKey) || Settings::HasKey(gradeKey)) {
+        const std::string storedText = Settings::GetString(uidKey);
+        int64_t storedUID = 0;
+        const auto [end, error] = std::from_chars(storedText.data(), storedText.data() + storedText.size(), storedUID);
+        const bool isSameGuild =
+            error == std::errc{} && end == storedText.data() + storedText.size() && storedUID == guilduid;
         const int storedGrade = Settings::HasKey(gradeKey) ? Settings::GetInt(gradeKey) : -1;
         // A move to another guild with the same grade keeps the old guild's uid.
         if (storedGrade == eGetType) return;
+        GuildMemberList* members = GuildMemberList::Instance;
+        if (members) members->_dotList.push_back(MyCharacterInfo::Instance->GetCharacterUID());
+        // Only a change of grade within the guild lights the member list's dot.
+        if (members && isSameGuild) members->ShowRedDot(GuildMemberList::MemberList, true);
     }
     Settings::SetString(uidKey, std::to_string(guilduid));
     Settings::SetInt(gradeKey, eGetType);

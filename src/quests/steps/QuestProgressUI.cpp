@@ -170,11 +170,19 @@ Routine QuestProgressUI::Process() {
             break;
         case kClickUI:
         case kSlideUI:
+            StartRoutine(Process_ClickUI());
+            break;
         case kClickItemSlotUI:
+            StartRoutine(Process_ClickItemSlotUI());
+            break;
         case kClickEnchantItemSlotUI:
+            StartRoutine(Process_ClickEnchantItemSlotUI());
+            break;
         case kClickShopItemSlotUI:
+            StartRoutine(Process_ClickShopItemSlotUI());
+            break;
         case kClickSkillSlotUI:
-            Process_Pointer();
+            StartRoutine(Process_ClickSkillSlotUI());
             break;
         default:
             ProgressEnd();
@@ -225,9 +233,36 @@ void QuestProgressUI::Process_GuideImage() {
     Obj_GuideImage->SetActive(true);
 }
 
-void QuestProgressUI::Process_Pointer() {
+// Until the pointer overlay exists, a pointer step ends like one whose element never appears: the player hides and
+// nothing is sent, so that the screen is not left covered.
+Routine QuestProgressUI::Process_ClickUI() {
     VOSK_UNBUILT();
     Hide();
+    co_return;
+}
+
+Routine QuestProgressUI::Process_ClickItemSlotUI() {
+    VOSK_UNBUILT();
+    Hide();
+    co_return;
+}
+
+Routine QuestProgressUI::Process_ClickEnchantItemSlotUI() {
+    VOSK_UNBUILT();
+    Hide();
+    co_return;
+}
+
+Routine QuestProgressUI::Process_ClickShopItemSlotUI() {
+    VOSK_UNBUILT();
+    Hide();
+    co_return;
+}
+
+Routine QuestProgressUI::Process_ClickSkillSlotUI() {
+    VOSK_UNBUILT();
+    Hide();
+    co_return;
 }
 
 void QuestProgressUI::CheckNext() {

@@ -43,7 +43,12 @@ private:
     void Process_Dialogue();
     Routine WaitDlgClick(float seconds);
     void Process_GuideImage();
-    void Process_Pointer();
+    // The pointer steps.
+    Routine Process_ClickUI();
+    Routine Process_ClickItemSlotUI();
+    Routine Process_ClickEnchantItemSlotUI();
+    Routine Process_ClickShopItemSlotUI();
+    Routine Process_ClickSkillSlotUI();
     void CheckNext();
     void ReplayNext();
     void ProgressEnd();

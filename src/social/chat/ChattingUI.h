@@ -92,6 +92,8 @@ public:
     void OnChangeWhisperType(std::string_view nickName);
     /// The seconds left of the server's chat ban; 0 without one.
     int64_t ChatBlockSecondsLeft() const;
+    /// Blocks a player's lines by nickname.
+    void AddBlackList(std::string nickName);
 
     // ChattingUIAlliance.cpp: the allied guilds that alliance lines go to.
     void AddAllianceList(const GuildLightSearchInfo& info);

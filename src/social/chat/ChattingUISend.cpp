@@ -142,8 +142,7 @@ bool ChattingUI::IsInGuildRaid() const {
 
 void ChattingUI::OnInputChattingSubmit() {
     if (_selectTab == BlackList) {
-        // Registering a name on the black list comes with the list's own window.
-        VOSK_UNBUILT();
+        AddBlackList(Input_Chatting->Text());
     } else if (_selectChattingType == kChattingType_Normal && IsInGuildRaid()) {
         Toast("GuildRaid_ConNot_NormalChat");
         Input_Chatting->SetText("");
@@ -152,6 +151,8 @@ void ChattingUI::OnInputChattingSubmit() {
     }
     AfterSubmit();
 }
+
+void ChattingUI::AddBlackList(std::string nickName) { VOSK_UNBUILT(); }
 
 void ChattingUI::OnInputWhisperSubmit() {
     const std::string nickname = Input_WhisperNick->Text();
