@@ -117,5 +117,40 @@ TEST_F(CompanionInven, AFreshPendingListRenewsTheDollPanelsMarksButNotTheCardPan
     ASSERT_EQ(CharacterTransformInven::Instance->PendingDraws().size(), 1u);
 }
 
+TEST_F(CompanionInven, AFailedRerollOnlySaysWhyAndOnlyADollRerollMarksAKindThatIsNotOwned) {
+    Push(S2C_MagicDollTempInven_Send, std::vector<MagicDollTempInfo>{{41, kSlime, 0, 0, 60}});
+    Push(S2C_TransformCard_TempInven_Send, std::vector<TransformCardTempInfo>{{41, 1, 0, 0, 60}});
+    const struct {
+        uint8_t result;
+        const char* toast;
+    } failures[] = {{1, "You can't afford to re-roll."},
+                    {2, "The time to re-roll has run out."},
+                    {3, "No re-rolls are left."},
+                    {4, "This grade can't be re-rolled."}};
+    for (const auto& [result, toast] : failures) {
+        Push(S2C_MagicDollTemp_Change_Send, result, MagicDollTempInfo{41, kDragon, 3, 0, 9});
+        EXPECT_EQ(Ui::Text("ToastMessageUI"), toast) << int{result};
+        game.RunSeconds(3);
+        Push(S2C_TransformCardTemp_Change_Send, result, TransformCardTempInfo{41, 2, 3, 0, 9});
+        EXPECT_EQ(Ui::Text("ToastMessageUI"), toast) << int{result};
+        game.RunSeconds(3);
+    }
+    Push(S2C_MagicDollTemp_Change_Send, uint8_t{7}, MagicDollTempInfo{41, kDragon, 3, 0, 9});
+    EXPECT_EQ(Dolls().PendingDraws()[0]._tableID, kSlime) << "no failure changes the draw";
+
+    CompanionExchange& dollPanel = *MagicDollUI::Instance->_exchange;
+    CompanionExchange& cardPanel = *CharacterTransformUI::Instance->_exchange;
+    dollPanel._NewuidForCollection.clear();
+    cardPanel._NewuidForCollection.clear();
+    Push(S2C_MagicDollTemp_Change_Send, uint8_t{0}, MagicDollTempInfo{41, kDragon, 1, 0, 2});
+    Push(S2C_TransformCardTemp_Change_Send, uint8_t{0}, TransformCardTempInfo{41, 2, 1, 0, 2});
+    const MagicDollTempInfo& doll = Dolls().PendingDraws()[0];
+    EXPECT_EQ(std::tuple(doll._tableID, int{doll._retryCount}), std::tuple(kDragon, 1));
+    EXPECT_GT(doll._retryEndSeconds, 2) << "the time to decide runs on";
+    EXPECT_EQ(dollPanel._NewuidForCollection, std::vector<int64_t>{41});
+    EXPECT_EQ(cardPanel._NewuidForCollection, std::vector<int64_t>{});
+    EXPECT_EQ(cardPanel._Newuid, std::vector<int64_t>{41});
+}
+
 }  // namespace
 }  // namespace vosk::test

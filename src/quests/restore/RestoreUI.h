@@ -10,8 +10,6 @@ class RestoreUI : public WindowUI {
 public:
     static inline Ref<RestoreUI> Instance;
     void Show() override { VOSK_UNBUILT(); }
-    void Send_C2S_Death_Penalty_ExpList(bool isWait) { VOSK_UNBUILT(); }
-    void Send_C2S_Death_Penalty_ItemList(bool isWait) { VOSK_UNBUILT(); }
 };
 
 inline void RestoreUI::Declare(ClassInfo&) {}

@@ -19,7 +19,7 @@
 #include "quests/events/EventTables.h"
 #include "quests/events/EventTypeUI.h"
 #include "quests/restore/DeathPenaltyUI.h"
-#include "quests/restore/RestoreUI.h"
+#include "quests/restore/ExpRestoreUI.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/party/PartyUI.h"
@@ -101,8 +101,8 @@ Routine MainUI::FirstEntrySteps() {
     MyCharacterInfo& me = *MyCharacterInfo::Instance;
     VirtualPadUI::Instance->HideReturnTownCoolTime();
     PartyUI::Instance->Clear();
-    RestoreUI::Instance->Send_C2S_Death_Penalty_ExpList(false);
-    RestoreUI::Instance->Send_C2S_Death_Penalty_ItemList(false);
+    ExpRestoreUI::Instance->Send_C2S_Death_Penalty_ExpList(false);
+    ExpRestoreUI::Instance->Send_C2S_Death_Penalty_ItemList(false);
     if (ItemExchangeUI::Instance && ItemExchangeSettlementUI::Instance)
         ItemExchangeSettlementUI::Instance->Send_C2S_Item_Exchange_Settlement(false);
     Network::Send(PacketHelper::C2S_RedDot_MailBox_Send);
