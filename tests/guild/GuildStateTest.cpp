@@ -3,6 +3,8 @@
 #include "guild/core/GuildUI.h"
 #include "guild/siege/SiegeUI.h"
 #include "platform/Settings.h"
+#include "social/chat/ChatSlotUI.h"
+#include "social/chat/ChattingUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "ui/shell/TopInfoUI.h"
 #include "widgets/Label.h"
@@ -164,12 +166,18 @@ TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold)
     gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_End, monsters);
     game.RunFrames();
     EXPECT_EQ(Ui::Text("ToastMessageUI"), "The defenders of Greenmere Fields have held their castle.");
+    ASSERT_FALSE(ChattingUI::Instance->Lines().empty());
+    EXPECT_EQ(ChattingUI::Instance->Lines().back()->Text(),
+              "[ffff00]The defenders of Greenmere Fields have held their castle.[-]");
     EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.front()._guildUID, kGuild);
     game.RunFrames(65);
     gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_Start, SiegeInfo{._tid = 9});
     game.RunFrames();
     EXPECT_EQ(Ui::Text("ToastMessageUI"), "There is no such castle.");
-    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 1u);
+    // Listed all the same, after the castles that the list brought.
+    ASSERT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 2u);
+    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.front()._guildUID, kGuild);
+    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.back()._tid, 9);
 }
 
 TEST(SiegeCountdown, ThePhaseFollowsTheCountdownsWhichAskAgainOnlyWhenOneEnds) {

@@ -89,6 +89,8 @@ void GuildUI::Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& gui
     MirrorIdentity(guildInfo);
     me.Send_C2S_Join_GuildChannel();
     me._myGuildListLastUpdateTime = NextChangeStamp();
+    // An open window is drawn again for the new membership.
+    if (IsActive()) Show();
     Toast("Guild_JoinNotify");
 }
 
@@ -105,6 +107,7 @@ void GuildUI::LeaveGuild(std::string_view toast) {
     me._myGuildListLastUpdateTime = NextChangeStamp();
     InfoInit();
     me.Send_C2S_Out_GuildChannel();
+    if (IsActive()) Show();
 }
 
 void GuildUI::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {

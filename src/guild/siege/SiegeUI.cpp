@@ -50,14 +50,13 @@ void SiegeUI::Recv_S2C_Siege_Info(const std::vector<SiegeInfo>& siegeInfoList) {
     }
 }
 
-// A castle already listed keeps its record until the next list. One without a row is not listed, where it would
-// stand in the place of another.
+// A castle already listed keeps its record until the next list.
 void SiegeUI::Recv_S2C_Siege_Noti(uint8_t notiType, const SiegeInfo& siegeInfo) {
-    const SiegeTableData* castle = SiegeTable::GetDatasByGrpID(siegeInfo._tid);
-    if (!castle) return Toast("Message None");
     const bool isListed =
         std::ranges::any_of(List_SiegeInfo, [&](const SiegeInfo& listed) { return listed._tid == siegeInfo._tid; });
     if (!isListed) List_SiegeInfo.push_back(siegeInfo);
+    const SiegeTableData* castle = SiegeTable::GetDatasByGrpID(siegeInfo._tid);
+    if (!castle) return Toast("Message None");
 
     const WorldMapTableData* map = WorldMapTable::GetProperty(castle->WorldMapTID);
     const std::string town = map ? map->TownName : "";
