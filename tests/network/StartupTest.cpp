@@ -169,6 +169,20 @@ TEST_F(Startup, TheDevelopersDeviceIsLetThroughMaintenance) {
     EXPECT_TRUE(Ui::IsShown("Obj_SelectLoginType")) << Ui::Text("MessageBoxUI");
 }
 
+TEST_F(Startup, AnEmptyDeveloperIdLetsNoDeviceThroughMaintenance) {
+    const std::string open = SampleConfiguration(game, game.GetSandbox().LoginPort());
+    OverrideConfiguration(std::string(open).replace(open.find("\"serveruse\": 1"), 14, "\"serveruse\": 0"));
+    SkipFirstStart(game);
+    game.beforeScene = [earlier = std::move(game.beforeScene)] {
+        earlier();
+        Device::Override().id = "";
+        BuildSettings::Current().developerDeviceId = "";
+    };
+
+    game.Start();
+    EXPECT_EQ(AwaitBox(5), "The servers are down for maintenance. Please come back later.\nOK");
+}
+
 TEST_F(Startup, AConfigurationThatIsBrokenUnreachableOrSilentEndsInTheNetworkBoxAfterTwentySeconds) {
     OverrideConfiguration(R"({"notice": [{"serveruse": "one"}]})");
     SkipFirstStart(game);

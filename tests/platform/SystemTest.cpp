@@ -4,6 +4,7 @@
 #include "platform/Cipher.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Random.h"
 #include "platform/RunState.h"
@@ -20,7 +21,9 @@ std::optional<int> Parse(Options& options, std::vector<const char*> arguments) {
 TEST(Options, TheCommandLineHoldsOverTheSettingsFile) {
     const TemporaryFolder folder;
     const std::string file = folder.Path() / "vosk.conf";
-    ASSERT_TRUE(Files::WriteAtomic(file, "app-version = 1.2.3\ndevelopment = true\nstore = huawei\nsize = 800x600\n"));
+    ASSERT_TRUE(Files::WriteAtomic(file,
+                                   "app-version = 1.2.3\ndevelopment = true\nstore = huawei\nsize = 800x600\n"
+                                   "cipher-key = \"Key 4 me\"\ndeveloper-device = 0123456789abcdef0123456789abcdef\n"));
     Options options;
     ASSERT_FALSE(
         Parse(options, {"--settings", file.c_str(), "--size", "1680x720", "--config-host", "https://a.example"}));
@@ -29,12 +32,15 @@ TEST(Options, TheCommandLineHoldsOverTheSettingsFile) {
     EXPECT_EQ(options.build.store, BuildSettings::Store::kHuawei);
     EXPECT_EQ(options.build.configHost, "https://a.example/");
     EXPECT_EQ(options.width, 1680);
+    EXPECT_EQ(options.build.cipherKey, "Key 4 me");
+    EXPECT_EQ(options.build.developerDeviceId, "0123456789abcdef0123456789abcdef");
 }
 
 TEST(Options, ABadOneGivesOneLineAndAFailure) {
     for (const char* option :
          {"--nonsense", "--size=big", "--size=0x720", "--size=99999999999x1", "--store=corner",
-          "--config-host=file:///etc", "--cipher-key=short", "--app-version=1.x", "--settings=/missing"}) {
+          "--config-host=file:///etc", "--cipher-key=short", "--cipher-key=ключ",
+          "--developer-device=0123456789ABCDEF0123456789ABCDEF", "--app-version=1.x", "--settings=/missing"}) {
         Options options;
         EXPECT_EQ(Parse(options, {option}), 2) << option;
         EXPECT_EQ(test::TakeErrors("--help"), 1) << option;
@@ -102,6 +108,25 @@ TEST(Random, RepeatsBySeedAndExcludesTheUpperBound) {
     EXPECT_EQ(seen, (std::set{-2, -1, 0, 1}));
     EXPECT_EQ(Random::Range(3, 3), 3);
     EXPECT_LT(Random::Range(INT32_MIN, INT32_MAX), INT32_MAX);
+}
+
+TEST(Debug, WritesOnlyErrorsUnlessVerbose) {
+    using Lines = std::vector<std::pair<LogLevel, std::string>>;
+    Lines lines;
+    const Debug::Sink previous =
+        Debug::SetSink([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    for (const bool verbose : {false, true}) {
+        Debug::SetVerbose(verbose);
+        Debug::Log("normal {}", verbose);
+        Debug::LogWarning("warning {}", verbose);
+        Debug::LogError("error {}", verbose);
+    }
+    Debug::SetVerbose(std::getenv("VOSK_VERBOSE") != nullptr);
+    Debug::SetSink(previous);
+    EXPECT_EQ(lines, (Lines{{LogLevel::kError, "error false"},
+                            {LogLevel::kNormal, "normal true"},
+                            {LogLevel::kWarning, "warning true"},
+                            {LogLevel::kError, "error true"}}));
 }
 
 }  // namespace

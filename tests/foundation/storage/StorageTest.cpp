@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "foundation/sdk/PlatformSdkLogger.h"
+#include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/storage/Encryptor.h"
 #include "foundation/storage/GameSaveDataManager.h"
 #include "foundation/storage/SaveTypes.h"
-#include "tests/support/game/GameHarness.h"
+#include "tests/support/game/GameTest.h"
+#include "ui/frontend/ServerSelectUI.h"
 
 namespace vosk {
 namespace {
@@ -41,8 +44,10 @@ TEST(Encryptor, IsDesOverUtf16WithTheBuildsKey) {
     EXPECT_EQ(Encryptor::Encrypt("id"), "a2xv7Q0yJYk=");
     for (const char* text : {"", "four", "용사😀"}) EXPECT_EQ(Encryptor::Decrypt(Encryptor::Encrypt(text)), text);
     for (const char* damaged : {"", "not base64", "AAAA", "AAAAAAAAAAA="}) EXPECT_EQ(Encryptor::Decrypt(damaged), "");
+    const std::string hidden = Encryptor::Encrypt("wanderer");
     BuildSettings::Current().cipherKey = "OtherKey";
     EXPECT_NE(Encryptor::Encrypt("id"), "a2xv7Q0yJYk=");
+    EXPECT_EQ(Encryptor::Decrypt(hidden), "");
 }
 
 TEST(GameSaveDataManager, RemembersTheLoginHiddenUntilItIsCleared) {
@@ -65,6 +70,45 @@ TEST(GameSaveDataManager, RemembersTheLoginHiddenUntilItIsCleared) {
     EXPECT_FALSE(saved->IsMember());
     EXPECT_EQ(saved->getUserId(), "");
     EXPECT_EQ(Settings::GetInt("AcceptTerms"), 0);
+
+    // A damaged entry reads as no id.
+    Settings::SetString(Encryptor::Encrypt("id"), "bm90IGhpZGRlbg==");
+    EXPECT_EQ(saved->getUserId(), "");
+}
+
+using SignedIn = test::SandboxGameTest;
+
+TEST_F(SignedIn, TheAccessTokenIsNeitherStoredNorLogged) {
+    // Every line, the SDK's traces included; errors still reach the test's own check.
+    struct Listening {
+        std::vector<std::string> lines;
+        Debug::Sink previous = Debug::SetSink([this](LogLevel level, std::string_view line) {
+            lines.emplace_back(line);
+            if (level == LogLevel::kError && previous) previous(level, line);
+        });
+        ~Listening() {
+            Debug::SetVerbose(std::getenv("VOSK_VERBOSE") != nullptr);
+            Debug::SetSink(previous);
+        }
+    } listening;
+    Debug::SetVerbose(true);
+    game.Start();
+    ASSERT_TRUE(game.RunUntil([] { return PlatformSdkManager::Instance; }));
+    PlatformSdkLogger::SetDebugLog(true);
+    EnterWorld();
+    const std::string token = ServerSelectUI::Instance->Token();
+    game.Stop();
+
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(std::ranges::any_of(listening.lines, [](const std::string& line) {
+        return line.find("LoginSuccess") != line.npos;
+    })) << "the sign-in was traced";
+    for (const std::string& line : listening.lines) EXPECT_EQ(line.find(token), line.npos) << line;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.options.dataFolder)) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(Files::Read(entry.path()).value_or("").find(token), std::string::npos) << entry.path();
+        }
+    }
 }
 
 }  // namespace
