@@ -1,3 +1,4 @@
+#include "platform/Settings.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -68,6 +69,16 @@ TEST_F(FrontEnd, AMapWithoutARowSaysSoAndLeavesTheTitleUsable) {
     TopInfoUI::Instance->PressEscKey();
     game.RunFrames(2);
     EXPECT_EQ(Screen(), TopInfoUI::kServerSelectUI);
+}
+
+TEST_F(FrontEnd, AStoredServerThatIsGoneGivesWayToTheFirstOpenOneUnderTheVersionLabel) {
+    game.beforeScene = [earlier = std::move(game.beforeScene)] {
+        earlier();
+        Settings::SetInt("LastLoginServer", 99);
+    };
+    ReachTitle();
+    EXPECT_EQ(Ui::Text("Label_BtnSelectServerName"), "Dawnvale");
+    EXPECT_EQ(Ui::Text("Label_ServerVersion"), "App:1.0.0");
 }
 
 TEST_F(FrontEnd, TheEntryAsksForEverythingInItsOrderAndWaitsForTheAnswers) {

@@ -60,7 +60,7 @@ void ServerSelectUI::OnCreate() {
 void ServerSelectUI::Show() {
     _serverCharacterInfo.reset();
     StopRoutine(kConnectRoutine);
-    SetVersionText(fmt::format("App:{0}", PlatformHelper::Instance->GetVersion()));
+    SetVersionText(PlatformHelper::Instance->GetVersion());
     Network::Instance->ChangeStep(Network::ServerStep::eCDNDownLoadComplete);
     SetActive(true);
     _lastLoginServer = StoredServer();
@@ -71,7 +71,9 @@ void ServerSelectUI::Show() {
     PlatformSdkManager::Instance->CheckLaunchingStatus();
 }
 
-void ServerSelectUI::SetVersionText(std::string_view text) { Label_ServerVersion->SetText(text); }
+void ServerSelectUI::SetVersionText(std::string_view version) {
+    Label_ServerVersion->SetText(fmt::format("App:{0}", version));
+}
 
 const LoginServerInfo* ServerSelectUI::GetConnectServerInfo() const {
     return LoadCDNConfigJSON::Instance ? Configuration().GetLoginServerInfo(_lastLoginServer) : nullptr;

@@ -33,7 +33,8 @@ public:
     /// Also closes the connection.
     void Show();
     void Hide() { SetActive(false); }
-    void SetVersionText(std::string_view text);
+    /// Shows the application's version as "App:1.0.0".
+    void SetVersionText(std::string_view version);
 
     // The account. It stays signed in through every return to this screen.
     const std::string& TempID() const { return _tempID; }
