@@ -2,7 +2,9 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleDownload.h"
 #include "engine/text/Utf.h"
+#include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/resources/BundleTable.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/TableCatalog.h"
@@ -235,6 +237,28 @@ TEST(DownloadFault, ASilentBundleHostEndsInTheRetryBoxAndTheNextStartDownloads) 
     game.Start();
     EnterWorld(game);
     EXPECT_TRUE(IsInWorld());
+}
+
+TEST(DownloadFault, AFailedInterfaceSceneDownloadEndsInTheRetryBoxAndTheRetryReachesTheTitle) {
+    GameHarness game;
+    game.StartSandbox();
+    SkipFirstStart(game);
+    game.Start();
+    // While the last bundle is opened, the interface scene's bundle leaves the cache and its host goes away.
+    ASSERT_TRUE(game.RunUntil([] {
+        const DownloadState state = ResourceManager::Instance->GetDownloadState();
+        return state.isRunning && state.finished + 1 == state.count;
+    }));
+    std::filesystem::remove_all(BundleCache::Folder() / "uiscene");
+    ResourceManager::Instance->SetBundleAddress("http://127.0.0.1:1/");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("MessageBoxUI/_okButton"); }));
+    EXPECT_NE(Ui::Text("MessageBoxUI").find(InGameSystemMessageTable::GetPropertyFromLanguage("CDNDownloadRestart")),
+              std::string::npos)
+        << Ui::Text("MessageBoxUI");
+
+    ResourceManager::Instance->SetBundleAddress(LoadCDNConfigJSON::Instance->GetData()->bundleAosUrl);
+    game.ui.Tap("MessageBoxUI/_okButton");
+    ReachTitle(game);
 }
 
 }  // namespace

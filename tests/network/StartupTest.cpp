@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "engine/assets/Archive.h"
+#include "foundation/tables/InGameSystemMessageTable.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -124,6 +125,32 @@ TEST_F(Startup, ThePromptSumsBundleSizesBeyondTwoGigabytes) {
     ui.Tap(ui.Wait("LocalTermsView/Btn_AgreeAll"));
     ui.Wait("MessageBoxUI/Obj_Download");
     EXPECT_CONTAINS(Ui::Text("MessageBoxUI"), fmt::format("{:.2f}GB", bundles * 2e9 * 0x1p-30));
+}
+
+TEST_F(Startup, ABundleTableWithoutBundlesEndsInTheRetryBoxAndTheRetryGoesOn) {
+    const auto table = Archive::OpenZipFile(sandbox::SandboxOptions::DefaultSite() / kBundleTable);
+    const std::vector<uint8_t> bytes = table->Read(0);
+    const std::string original(bytes.begin(), bytes.end());
+    const auto zip = [](const std::string& name, const std::string& text) {
+        const std::vector<uint8_t> packed = Archive::MakeZip({{name, {text.begin(), text.end()}}});
+        return std::string(packed.begin(), packed.end());
+    };
+    const std::pair<const char*, std::string> broken[] = {
+        {"no table", zip("Other.xml", original)},
+        {"only the header",
+         zip(table->Names()[0], std::regex_replace(original, std::regex(R"(<Data ID="[1-9][0-9]*"[^>]*/>)"), ""))},
+    };
+    SkipFirstStart(game);
+    for (const auto& [kind, bundle] : broken) {
+        SCOPED_TRACE(kind);
+        Host().Override(kBundleTable, bundle);
+        game.Start();
+        EXPECT_CONTAINS(AwaitBox(5), InGameSystemMessageTable::GetPropertyFromLanguage("CDNDownloadRestart"));
+
+        Host().Override(kBundleTable, zip(table->Names()[0], original));
+        ui.Tap("MessageBoxUI/_okButton");
+        EXPECT_TRUE(game.RunUntil([] { return Ui::IsShown("Obj_SelectLoginType"); }));
+    }
 }
 
 TEST_F(Startup, TermsThatDeclineBothPushMessagesStoreBothRefusals) {

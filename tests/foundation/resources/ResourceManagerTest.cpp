@@ -113,6 +113,19 @@ TEST_F(Resources, AFailedSceneDownloadWaitsForTheRetry) {
     EXPECT_NE(Assets::Find<TextAsset>("Sign"), nullptr);
 }
 
+TEST(DownloadSize, TheByteCountIsScaledInSinglePrecision) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0.00MB"},
+        {734'003'200, "700.00MB"},
+        {1'073'741'791, "1024.00MB"},
+        // Becomes 2^30 as a single-precision number.
+        {1'073'741'792, "1.00GB"},
+        {1'610'612'736, "1.50GB"},
+        {5'000'000'000, "4.66GB"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(DownloadSizeText(bytes), text) << bytes;
+}
+
 TEST_F(Resources, TheTableLanguageComesFromTheSettingOrElseTheDevice) {
     const struct {
         int stored;
