@@ -42,9 +42,20 @@ bool SucceededOrToast(std::string_view operation, const Outcome& error) {
     return Succeeded(operation, error);
 }
 
+void TracePush(std::string_view operation, const PlatformSdk::PushAgreement& push) {
+    Trace(operation, fmt::format("pushEnabled : {} adAgreement {} adAgreementNight {}", push.pushEnabled,
+                                 push.adAgreement, push.adAgreementNight));
+}
+
 void ShowAndQuit(std::string_view key) {
     if (PopupMessageNormal::Instance)
         PopupMessageNormal::Instance->ShowMessagePopup("", GetText(key), Application::Quit);
+}
+
+/// The service's own screens come in traditional Chinese for a Chinese player and in Korean for everyone else.
+std::string DisplayLanguageCode() {
+    if (StoredLanguage() == kLanguageUnset) Debug::Log(" Device Lang : {}", Device::LanguageName());
+    return IsChineseChosen() ? "zh-TW" : "ko";
 }
 
 const char* StoreCode() {
@@ -69,12 +80,15 @@ void PlatformSdkManager::OnCreate() {
 
 void PlatformSdkManager::OnStart() {
     WaitUI::Show();
-    const PlatformSdk::Configuration configuration{PlatformHelper::Instance->GetVersion(),
-                                                   IsChineseChosen() ? "zh-TW" : "ko", StoreCode(), isDebugMode};
+    const PlatformSdk::Configuration configuration{PlatformHelper::Instance->GetVersion(), DisplayLanguageCode(),
+                                                   StoreCode(), isDebugMode};
     Debug::Log("setTest : {}", configuration.displayLanguageCode);
-    Sdk().Initialize(configuration, [this](const Outcome& error, const PlatformSdk::LaunchingStatus& status) {
+    Sdk().Initialize(configuration, [this, language = configuration.displayLanguageCode](
+                                        const Outcome& error, const PlatformSdk::LaunchingStatus& status) {
         WaitUI::Hide();
-        isInitialized = Succeeded("Initialization", error) && IsPlayable(status.code);
+        if (!Succeeded("Initialization", error)) return;
+        Debug::Log("Set Lang Code : {} code : {}", language, Device::Country());
+        isInitialized = IsPlayable(status.code);
     });
 }
 
@@ -185,8 +199,9 @@ std::string PlatformSdkManager::GetWithdrawalGracePeriodDate() const {
 
 void PlatformSdkManager::RegisterPushCall() {
     const auto [day, night] = PushSettings::Load();
-    Trace("RegisterPush", fmt::format("pushEnabled : {} adAgreement {} adAgreementNight {}", day || night, day, night));
-    Sdk().RegisterPush({day || night, day, night}, [this](const Outcome& error) {
+    const PlatformSdk::PushAgreement agreement{day || night, day, night};
+    TracePush("RegisterPush", agreement);
+    Sdk().RegisterPush(agreement, [this](const Outcome& error) {
         if (Succeeded("RegisterPush", error)) QueryTokenInfoSample();
     });
 }
@@ -196,6 +211,7 @@ void PlatformSdkManager::QueryTokenInfoSample() {
         if (error || !GameSoundNotiUI::Instance) return;
         PushSettings{push.adAgreement, push.adAgreementNight}.Store();
         GameSoundNotiUI::Instance->RefreshPush();
+        TracePush("QueryTokenInfoSample", push);
     });
 }
 
