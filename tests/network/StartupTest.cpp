@@ -1,7 +1,9 @@
 #include <regex>
 
 #include "engine/assets/Archive.h"
+#include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
+#include "network/Network.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -181,6 +183,27 @@ TEST_F(Startup, MaintenanceShowsItsTextAndOkQuits) {
     EXPECT_TRUE(TakeBundleRequests().empty());
 }
 
+TEST_F(Startup, TheMaintenanceTextIsTheGameLanguagesAndEnglishForAnyOther) {
+    const std::string open = SampleConfiguration(game, game.GetSandbox().LoginPort());
+    OverrideConfiguration(std::string(open).replace(open.find("\"serveruse\": 1"), 14, "\"serveruse\": 0"));
+    SkipFirstStart(game);
+    const std::pair<SystemLanguage, const char*> cases[] = {
+        {SystemLanguage::Japanese, "メンテナンス中です。"},
+        {SystemLanguage::Korean, "서버 점검 중입니다."},
+        {SystemLanguage::Thai, "The servers are down for maintenance."},
+    };
+    const std::function<void()> firstStart = game.beforeScene;
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(static_cast<int>(language));
+        game.beforeScene = [&, language = language] {
+            firstStart();
+            Settings::SetInt("ZORV_Lang", static_cast<int>(language));
+        };
+        game.Start();
+        EXPECT_CONTAINS(AwaitBox(5), text);
+    }
+}
+
 TEST_F(Startup, TheDevelopersDeviceIsLetThroughMaintenance) {
     const std::string open = SampleConfiguration(game, game.GetSandbox().LoginPort());
     OverrideConfiguration(std::string(open).replace(open.find("\"serveruse\": 1"), 14, "\"serveruse\": 0"));
@@ -208,6 +231,44 @@ TEST_F(Startup, AnEmptyDeveloperIdLetsNoDeviceThroughMaintenance) {
 
     game.Start();
     EXPECT_EQ(AwaitBox(5), "The servers are down for maintenance. Please come back later.\nOK");
+}
+
+TEST_F(Startup, WithoutANetworkItAsksEachSecondAndGoesOnOnceThereIsOne) {
+    SkipFirstStart(game);
+    game.beforeScene = [earlier = std::move(game.beforeScene)] {
+        earlier();
+        Device::Override().reachable = false;
+    };
+    game.Start();
+    const std::string notFound = "The server cannot be reached.\nPlease check your network connection.\nOK";
+    EXPECT_EQ(AwaitBox(2), notFound);
+    ui.Tap("MessageBoxUI/_okButton");
+    EXPECT_TRUE(Ui::IsShown("ConnectUI"));
+    EXPECT_EQ(AwaitBox(1.1), notFound) << "asked again a second later";
+
+    Device::Override().reachable = true;
+    EXPECT_TRUE(game.RunUntil([] { return Ui::IsShown("Obj_SelectLoginType"); }, 10));
+    EXPECT_FALSE(Ui::IsShown("MessageBoxUI/_okButton"));
+}
+
+TEST_F(Startup, AConfigurationJustInsideTwentySecondsIsWaitedForAndTheInterfaceIsBuiltOnce) {
+    SkipFirstStart(game);
+    const std::string host = game.options.build.configHost;
+    const TcpListener silent;
+    game.options.build.configHost = fmt::format("http://127.0.0.1:{}/", silent.Port());
+    game.Start();
+    EXPECT_EQ(AwaitBox(19.7), "");
+    BuildSettings::Current().configHost = host;
+    LoadCDNConfigJSON::Instance->CDNLoad();
+    EXPECT_TRUE(
+        game.RunUntil([] { return Ui::IsShown("Obj_SelectLoginType") || Ui::IsShown("MessageBoxUI/_okButton"); }));
+    EXPECT_TRUE(Ui::IsShown("Obj_SelectLoginType")) << Ui::Text("MessageBoxUI");
+
+    // The interface, which outlives scene loads, is built once.
+    Network::Instance->StartLoadUIScene();
+    game.RunSeconds(1);
+    EXPECT_TRUE(Ui::IsShown("Interface"));
+    EXPECT_FALSE(Ui::IsShown("Interface#1"));
 }
 
 TEST_F(Startup, AConfigurationThatIsBrokenUnreachableOrSilentEndsInTheNetworkBoxAfterTwentySeconds) {
