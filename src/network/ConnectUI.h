@@ -12,8 +12,14 @@ public:
     static inline Ref<ConnectUI> Instance;
 
     void OnCreate() override;
-    void Show() { SetActive(true); }
+    void OnLateUpdate() override { ShowSpinner(); }
+    void Show();
     void Hide() { SetActive(false); }
+
+private:
+    void ShowSpinner();
+
+    Ref<SceneObject> _spinner;
 };
 
 }  // namespace vosk

@@ -1,3 +1,4 @@
+#include "network/ConnectUI.h"
 #include "platform/Settings.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "sandbox/Sandbox.h"
@@ -6,10 +7,12 @@
 #include "ui/frontend/LoginMainUI.h"
 #include "ui/frontend/NickNameMakeUI.h"
 #include "ui/frontend/ServerSelectUI.h"
+#include "ui/notices/WaitUI.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
 #include "widgets/Button.h"
+#include "widgets/Sprite.h"
 #include "wire/ConnectionMessages.h"
 
 namespace vosk::test {
@@ -50,6 +53,41 @@ TEST_F(FrontEnd, ARefusedEntrySaysWhyAndReturnsToServerSelectionForOneNewLogin) 
         EXPECT_EQ(Screen(), TopInfoUI::kServerSelectUI) << result;
         ui.Tap("Btn_TypeA_Confirm");
     }
+}
+
+/// Two spinners at one place would turn out of step, and one over the hero would hide him.
+TEST_F(FrontEnd, ConnectingAndWaitingShowOneSpinner) {
+    const auto spinners = [] {
+        int count = 0;
+        for (const SceneObject* root : SceneObject::Roots()) {
+            for (const Sprite* sprite : root->GetAllInChildren<Sprite>())
+                count += sprite->IsActiveInHierarchy() && sprite->SpriteName() == "Spinner";
+        }
+        return count;
+    };
+    ReachTitle();
+    ui.Tap("Btn_Start");
+    // As while a slow connection is being made: server selection shows the busy overlay too.
+    ConnectUI::Instance->Show();
+    game.RunFrames();
+    EXPECT_TRUE(WaitUI::Instance->IsActive());
+    EXPECT_EQ(spinners(), 1);
+    WaitUI::Hide();
+    game.RunFrames();
+    EXPECT_EQ(spinners(), 1) << "the connecting overlay's own";
+    ConnectUI::Instance->Hide();
+
+    ASSERT_TRUE(game.RunUntil([&] {
+        Serve();
+        return Ui::IsShown("Button_ConnectGameServer");
+    }));
+    game.RunSeconds(0.6);
+    ui.Tap("Button_ConnectGameServer");
+    EXPECT_TRUE(WaitUI::Instance->IsActive());
+    EXPECT_EQ(spinners(), 1) << "the entry banner's";
+    ConnectUI::Instance->Show();
+    game.RunFrames();
+    EXPECT_EQ(spinners(), 1);
 }
 
 TEST_F(FrontEnd, AMapWithoutARowSaysSoAndLeavesTheTitleUsable) {

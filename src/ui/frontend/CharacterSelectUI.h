@@ -25,6 +25,8 @@ public:
     void Hide() { SetActive(false); }
     /// True during the entry, when no input is taken.
     bool IsBlocking() const { return Obj_Block->IsActive(); }
+    /// An entry is under way on the screen, behind a banner with its own spinner.
+    static bool IsEntering() { return Instance && Instance->IsActiveInHierarchy() && Instance->IsBlocking(); }
 
     void ClearCharacterInfoList() { _characterInfoList.clear(); }
     void AddCharacterInfo(const LightUserCharacterInfo& character);

@@ -1,5 +1,6 @@
 #include "ui/notices/WaitUI.h"
 
+#include "ui/frontend/CharacterSelectUI.h"
 #include "widgets/Tween.h"
 
 namespace vosk {
@@ -9,8 +10,12 @@ void WaitUI::Declare(ClassInfo& type) { VOSK_FIELDS(_spinner); }
 void WaitUI::Show() {
     if (!Instance || Instance->IsActive()) return;
     Instance->SetActive(true);
+    Instance->ShowSpinner();
     Instance->_spinner->Play();
 }
+
+// The entry into the game shows its progress in its banner, away from the hero.
+void WaitUI::ShowSpinner() { _spinner->SetActive(!CharacterSelectUI::IsEntering()); }
 
 void WaitUI::Hide() {
     if (Instance) Instance->SetActive(false);

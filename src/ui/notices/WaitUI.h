@@ -14,11 +14,14 @@ public:
     static inline Ref<WaitUI> Instance;
 
     void OnCreate() override { SetActive(false); }
+    void OnLateUpdate() override { ShowSpinner(); }
 
     static void Show();
     static void Hide();
 
 private:
+    void ShowSpinner();
+
     Ref<Tween> _spinner;
 };
 
