@@ -18,6 +18,7 @@ using namespace PacketHelper;
 using NetworkTest = NetworkFixture;
 
 const std::vector<uint8_t> kImpossibleSize = {9, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<uint8_t> kNoSize = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
 
 TEST_F(NetworkTest, GoesFromTheLoginServerToTheGameAndPingsOnlyThere) {
     Network::Instance->ConnectLoginServer(Entry(login.Port()));
@@ -151,6 +152,9 @@ TEST_F(ChatClientTest, ReconnectsWhenClosedOrBrokenUntilTheAccountIsTakenOver) {
     chat.Expect(VOSK_MESSAGE(C2S_Connect_ChattingServer));
     chat.PushBytes(kImpossibleSize);
     chat.Expect(VOSK_MESSAGE(C2S_Connect_ChattingServer));
+    // A size of 0 does not wait for more bytes either.
+    chat.PushBytes(kNoSize);
+    chat.Expect(VOSK_MESSAGE(C2S_Connect_ChattingServer));
     EXPECT_FALSE(IsPopupOpen());
 
     gameServer.Push(S2C_LoginOtherDevice_Send);
@@ -159,7 +163,7 @@ TEST_F(ChatClientTest, ReconnectsWhenClosedOrBrokenUntilTheAccountIsTakenOver) {
     EXPECT_TRUE(Network::Instance->_isLoginOtherDevice);
     EXPECT_FALSE(gameServer.IsConnected());
     EXPECT_FALSE(chat.IsConnected());
-    EXPECT_EQ(chat.Connections(), 3);
+    EXPECT_EQ(chat.Connections(), 4);
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ TEST_F(PacketManagerTest, RequestsGoOutOneAtATimeAndAreReleasedByTheirNumber) {
     EXPECT_FALSE(IsBusy());
 }
 
+TEST_F(PacketManagerTest, ANoticeWhileNothingWaitsHidesTheBusyOverlay) {
+    WaitUI::Show();
+    PushKicks({0});
+    EXPECT_FALSE(IsBusy());
+}
+
 TEST_F(PacketManagerTest, AMinuteWithoutAReplyDropsTheQueueButALateReplyIsStillHandled) {
     KickListener& listener = AddListener();
     Network::Request(C2S_HpInfo_Send);
