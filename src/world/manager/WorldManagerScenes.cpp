@@ -1,5 +1,7 @@
 #include "combat/auto/AutoManager.h"
 #include "companions/follower/MagicDollCharacter.h"
+#include "companions/window/MagicDollGetUI.h"
+#include "companions/window/TransformGetUI.h"
 #include "engine/assets/BundleDownload.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
@@ -58,8 +60,11 @@ bool IsQuestStepPlayerBlocked() {
             {ItemEnchantUI::Instance, ItemEnchantResultUI::Instance, QuestLogUI::Instance})) {
         return true;
     }
-    if (IsShown<PopupMission>() || IsShown<QuestProgressUI>()) return true;
-    return false;
+    if (IsShown<QuestAcceptUI>() || IsShown<PopupMission>() || IsShown<QuestProgressUI>()) return true;
+    // The quests that teach a draw go on over what the draw gave.
+    const int32_t questID = MyCharacterInfo::Instance->_questInfo.questID;
+    if (IsShown<TransformGetUI>() && questID != WorldManager::TransformQuestID()) return true;
+    return IsShown<MagicDollGetUI>() && questID != WorldManager::MagicDollQuestID();
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ TEST_F(DeathPenalty, TheScreenShowsTheLossesInOrderAndEndsSleepMode) {
     Die(0, {});
     EXPECT_EQ(Ui::Text("DeathPenaltyUI/Label_LossExp"), "0");
     EXPECT_EQ(ShownIcons(), std::vector<bool>(5, false));
+
+    // Each death waits for its own restart.
+    DeathPenaltyUI::Instance->HideRestartTip();
+    EXPECT_TRUE(Ui::IsShown("DeathPenaltyUI/Btn_Confirm"));
+    Die(5, {10101});
+    EXPECT_TRUE(Ui::IsShown("DeathPenaltyUI/Label_RestartTip"));
+    EXPECT_FALSE(Ui::IsShown("DeathPenaltyUI/Btn_Confirm"));
+    EXPECT_EQ(ShownIcons(), (std::vector<bool>{true, false, false, false, false}));
 }
 
 }  // namespace

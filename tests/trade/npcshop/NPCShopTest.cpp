@@ -13,7 +13,8 @@ using namespace PacketHelper;
 
 constexpr int64_t kShopkeeper = 900;
 constexpr int32_t kChandler = 102;
-enum Line { kNoviceLine = 1, kPotionLine, kSwordLine, kArrowLine };
+enum Line { kNoviceLine = 1, kPotionLine, kSwordLine, kArrowLine, kHerbLine };
+constexpr int32_t kHerb = 50, kSack = 51;
 
 /// A level 10 knight who can carry 1,000, before a shop whose first line is for low levels only.
 class NPCShopTest : public ItemsFixture {
@@ -25,17 +26,18 @@ protected:
             "ItemTable",
             {Item(kPotion, "Potion", "IsStack='true' Weight='7'"), Item(kOre, "Ore", "IsStack='true' Weight='300'"),
              Item(kSword, "Sword", "Weight='10'"), Item(kRelic, "Arrow", "IsStack='true'"),
+             Item(kHerb, "Herb", "IsStack='true' Weight='4'"), Item(kSack, "Sack", "IsStack='true' Weight='491'"),
              Currency(1001, "Gold", "i_purcell"), Currency(1101, "Ruby", "i_diamond")}));
-        ASSERT_TRUE(LoadRows(
-            "NPCShopTable",
-            {Shop(kNoviceLine, kPotion, "BuyMaxLevel='5' CostItem='1101'"), Shop(kPotionLine, kPotion, "AutoMax='50'"),
-             Shop(kSwordLine, kSword, "AutoMax='1'"), Shop(kArrowLine, kRelic, "UseCharacter='2'")}));
+        ASSERT_TRUE(LoadRows("NPCShopTable",
+                             {Shop(kNoviceLine, kPotion, "BuyMaxLevel='5' CostItem='1101'"),
+                              Shop(kPotionLine, kPotion, "AutoMax='50'"), Shop(kSwordLine, kSword, "AutoMax='1'"),
+                              Shop(kArrowLine, kRelic, "UseCharacter='2'"), Shop(kHerbLine, kHerb, "AutoMax='1000'")}));
         ASSERT_TRUE(LoadRows("StatConTable", {"ID='10' WeightPoint='1000'"}));
         MyCharacterInfo::Instance->_characterStatsInfo._con = 10;
         MyCharacterInfo::Instance->_characterInfo._gold = 5000;
     }
 
-    static std::string Item(Tid id, std::string_view name, std::string_view rest) {
+    static std::string Item(int32_t id, std::string_view name, std::string_view rest) {
         return fmt::format(
             "ID='{}' Name='{}' ItemType='kUseItem' ItemSubType='kItem_Potion' IconID='Potion_Red' "
             "IconAtlasNum='1' UseableCharacter='0' Exchange='true' PrevID='-1' NextID='-1' {}",
@@ -47,7 +49,7 @@ protected:
             "IconAtlasNum='1' UseableCharacter='0' IsStack='true' PrevID='-1' NextID='-1'",
             id, name, icon);
     }
-    static std::string Shop(Line id, Tid item, std::string_view rest) {
+    static std::string Shop(Line id, int32_t item, std::string_view rest) {
         return fmt::format("ID='{}' NPCTableID='{}' ItemTableID='{}' CostItem='1001' Price='12' UseCharacter='0' {}",
                            static_cast<int>(id), kChandler, static_cast<int>(item), rest);
     }
@@ -77,7 +79,7 @@ TEST_F(NPCShopTest, TheListFollowsLevelAndClassAndTheFirstLineNamesTheCurrency) 
     // The low-level line is not listed, and still sets the currency.
     EXPECT_EQ(Ui::Text(Row(0)), "Potion\n12");
     EXPECT_EQ(Ui::Text(Row(2)), "Arrow\n12\nNot for your class");
-    EXPECT_FALSE(Ui::IsShown(Row(3)));
+    EXPECT_FALSE(Ui::IsShown(Row(4)));
     EXPECT_EQ(Ui::Text("NPCShopUI/Label_ShopTitle"), "Potions and Scrolls");
     EXPECT_TRUE(Ui::IsShown("NPCShopUI/Obj_AutoBuy"));
     EXPECT_EQ(ui.LayoutFaults("NPCShopUI"), "");
@@ -89,7 +91,7 @@ TEST_F(NPCShopTest, TheListFollowsLevelAndClassAndTheFirstLineNamesTheCurrency) 
     MyCharacterInfo::Instance->_characterInfo._chrLevel = 3;
     Open();
     EXPECT_EQ(Ui::Text(Row(0)), "Potion\n12");
-    EXPECT_TRUE(Ui::IsShown(Row(3)));
+    EXPECT_TRUE(Ui::IsShown(Row(4)));
     ui.Tap("NPCShopUI/Btn_Close");
     EXPECT_FALSE(NPCShopUI::Instance->IsActive());
 }
@@ -140,6 +142,49 @@ TEST_F(NPCShopTest, FillingStopsShortOfTheWeightLimit) {
     ui.Tap("NPCShopUI/Btn_Plus49");
     EXPECT_EQ(TakeToasts(), "That would be too heavy.");
     EXPECT_EQ(Counts(), std::vector<int64_t>{1});
+}
+
+TEST_F(NPCShopTest, AFullOrderStillRaisesAListedStackAndTheKeypadSetsTheCount) {
+    Open();
+    ui.Tap(Row(0));
+    for (int i = 0; i < 19; ++i) ui.Tap(Row(1));
+    ASSERT_EQ(Counts(), std::vector<int64_t>(20, 1));
+    ui.Tap(Row(1));
+    EXPECT_EQ(TakeToasts(), "Your order is full.");
+    EXPECT_EQ(Counts().size(), 20u);
+    ui.Tap(Row(0));
+    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_EQ(Counts().front(), 2);
+
+    // The potion's place is selected again, and the keypad stops at the line's limit.
+    ui.Tap("NPCShopUI/Btn_KeyPad");
+    for (const char* key : {"7", "0", "Confirm"}) ui.Tap(fmt::format("NPCShopUI/_keyPadUI/Btn_{}", key));
+    EXPECT_EQ(Counts().front(), 50);
+    EXPECT_EQ(Ui::Text("NPCShopUI/_totalPrice"), fmt::format("{}", 50 * 12 + 19 * 12));
+}
+
+TEST_F(NPCShopTest, FillingKeepsASafetyMarginBelowEachLimit) {
+    // 1,000 can be carried; the limits are 50 % and 85 %.
+    const struct {
+        int64_t carried;
+        int32_t item;
+        const char* button;
+        int64_t count;
+    } cases[] = {
+        {300, kHerb, "Btn_Plus49", 1 + 48},
+        {300, kHerb, "Btn_Plus84", 1 + 136},
+        {300, kPotion, "Btn_Plus84", 50},
+        // (491 + 4) is 49.5 %, yet the margin leaves no room for another herb.
+        {491, kHerb, "Btn_Plus49", 1},
+    };
+    for (const auto& [carried, item, button, count] : cases) {
+        Receive({Record(1, carried == 491 ? kSack : kOre, 1)});
+        Open();
+        ui.Tap(Row(item == kHerb ? 3 : 0));
+        ui.Tap(fmt::format("NPCShopUI/{}", button));
+        EXPECT_EQ(Counts(), std::vector<int64_t>{count}) << carried << " " << button;
+        EXPECT_EQ(TakeToasts(), "");
+    }
 }
 
 TEST_F(NPCShopTest, ThePurchaseIsSentWholeAndOnlySuccessChangesTheBag) {
