@@ -1,3 +1,4 @@
+#include "combat/buffs/BuffInfoUI.h"
 #include "engine/text/Markup.h"
 #include "foundation/tables/Language.h"
 #include "network/ChatClient.h"
@@ -118,6 +119,34 @@ TEST_F(ChatWindow, WhatOtherPlayersWriteCannotForgeMarkupAndEmptyTranslationsFal
     EXPECT_EQ(Settings::GetInt("HWK_AutoTranslation", -1), 0);
     Say(kChattingType_World, "Bob", "as written", {.thai = "in Thai"});
     EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+    // The menu's button keeps the choice and closes it; opened again, it shows the choice.
+    ui.Tap("Obj_TranslationMenu/Button");
+    EXPECT_FALSE(Ui::IsShown("Obj_TranslationMenu"));
+    EXPECT_EQ(Settings::GetInt("HWK_AutoTranslation", -1), 0);
+    ui.Tap("Btn_Translation");
+    ui.Tap("Obj_TranslationMenu/Button");
+    EXPECT_FALSE(Chat().IsTranslation);
+    Say(kChattingType_World, "Bob", "as written", {.thai = "in Thai"});
+    EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+}
+
+TEST_F(ChatWindow, TheHudsChatButtonOpensTheWindowAlsoAfterTheBuffList) {
+    ASSERT_TRUE(Ui::IsShown("Btn_Chatting"));
+    ui.Tap("Btn_Chatting");
+    EXPECT_TRUE(Ui::IsShown("Obj_ChatWindow"));
+    ui.Tap("Obj_ChatWindow/Btn_Close");
+    EXPECT_FALSE(Ui::IsShown("Obj_ChatWindow"));
+
+    // The buff list takes the chat window's place, and leaves the chat itself running.
+    BuffInfoUI::Instance->Show();
+    game.RunFrames();
+    EXPECT_TRUE(Chat().IsActive());
+    BuffInfoUI::Instance->Hide();
+    Say(kChattingType_Normal, "Bob", "still here");
+    ui.Tap("Btn_Chatting");
+    EXPECT_TRUE(Ui::IsShown("Obj_ChatWindow"));
+    EXPECT_TRUE(Last().IsActiveInHierarchy());
+    EXPECT_EQ(StripMarkup(Last().Text()), "Bob:still here");
 }
 
 TEST_F(ChatWindow, TheHistoryKeepsTheNewestTwoHundredAndFollowsAReaderAtTheEnd) {
@@ -262,7 +291,12 @@ TEST_F(ChatWindow, TooManyLinesBlockSendingForAWhile) {
 
 TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
     MyCharacterInfo::Instance->_characterGuildInfo._guildUID = 50;
+    SelectChannel(4);
     SelectChannel(5);
+    // The channels stay in view beside the guilds to choose.
+    EXPECT_TRUE(Ui::IsShown("Obj_ChatTypeSelect"));
+    EXPECT_TRUE(Ui::IsShown("Obj_AllianceFilter"));
+    EXPECT_EQ(ui.Text("Label_ChatType"), GetText("Btn_Guild_AllianceGuild"));
     // As the guild window answers the request for the list.
     for (const auto& [uid, name] : {std::pair{61, "Oakshield"}, {62, "Emberfall"}, {63, "Nightwatch"}}) {
         Chat().AddAllianceList({.guildUID = uid, .guildName = name});
@@ -288,6 +322,14 @@ TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
     EXPECT_EQ(StripMarkup(Last().Text()), "(Ann)hi");
     chat.Push(S2C_Chat_AllianceGuild_Send, kChat_AllianceGuild_Result_NotAllianceGuild, 50, "Ann", "", "", "");
     EXPECT_EQ(StripMarkup(Last().Text()), GetText("NoticeMessage_Chat_NotAlliance"));
+
+    // An alliance that ends while the list is asked for again takes its tick along.
+    SelectChannel(0);
+    SelectChannel(5);
+    Chat().RemoveAlliance(63);
+    Send("to the one left");
+    EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat_AllianceGuild)),
+              std::tuple(std::vector<int64_t>{61}, std::string("to the one left")));
 }
 
 TEST_F(ChatWindow, BlackListedSendersAndNoticesWithoutRowsLeaveNoLine) {

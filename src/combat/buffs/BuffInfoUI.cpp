@@ -34,7 +34,8 @@ void BuffInfoUI::Show() {
     }
     // Closed through the window stack, and only when open: the inventory clears its new marks as it closes.
     if (CharacterInfoUI::Instance->IsActive()) CharacterInfoUI::Instance->Hide();
-    ChattingUI::Instance->Hide();
+    // The chat window only: the chat itself goes on filing lines and keeps its button on the HUD.
+    ChattingUI::Instance->HideWindow();
     if (InventoryUI::Instance->IsActive()) InventoryUI::Instance->Hide();
     TopInfoUI::Instance->DepthCtrl_SubInfo(TopInfoUI::kSubInfoBelowWindows);
     NearByTargetSettingUI::Instance->OnClick_Close();

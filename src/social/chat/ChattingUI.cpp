@@ -7,6 +7,7 @@
 #include "network/PacketManager.h"
 #include "platform/Settings.h"
 #include "social/chat/ChatAllianceSlotUI.h"
+#include "social/chat/ChatPopupMacro.h"
 #include "social/chat/ChatSlotUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
@@ -49,7 +50,8 @@ void ChattingUI::Declare(ClassInfo& type) {
                 Label_Send, Input_Chatting, Input_WhisperNick, Input_Whisper, _allianceSlots);
     VOSK_METHODS(OnClickChattingButton, OnChange_Tab_Text, OnClickSetFilter, OnClick_Set1, OnClick_Set2,
                  OnClick_Translation, OnClickSettingMenuSlot1, OnClickSettingMenuSlot2);
-    VOSK_METHODS(OnChangeToggle_Translation, OnClickSetConfirm1, OnClickSetConfirm2);
+    VOSK_METHODS(OnChangeToggle_Translation, OnClickSettingTranslation, OnClickTranslationConfirm, OnClickSetConfirm1,
+                 OnClickSetConfirm2);
     VOSK_METHODS(OnClickEnterButton, OnInputChattingSubmit, OnInputWhisperSubmit, OnChangeChatType,
                  OnClick_SelectChatType, OnClick_AllianceType, OnClick_AllianceList_Confirm);
 }
@@ -59,7 +61,7 @@ void ChattingUI::OnCreate() {
     SetShown(Obj_ChatWindow, false);
     VOSK_HANDLE(S2C_Chat_BlackList);
     _flood.SetRestriction(ChatRestriction::FromGlobalTable());
-    IsTranslation = Settings::GetInt(kTranslationSetting, -1) != 0;
+    IsTranslation = IsTempTranslation = Settings::GetInt(kTranslationSetting, -1) != 0;
     Toggle_Translation->SetValue(IsTranslation);
     // The start, with the handlers, waits for the HUD to show the chat.
     SetActive(false);
@@ -115,6 +117,7 @@ void ChattingUI::HideWindow() {
     SetShown(Obj_SetMenu2, false);
     SetShown(Obj_TranslationMenu, false);
     _chatSetTypeTemp.clear();
+    HideMacroPopup();
     SetShown(Obj_ChatWindow, false);
 }
 
@@ -155,6 +158,7 @@ void ChattingUI::OnChange_Tab_Text() {
     SetShown(Btn_ChatType, !isBlackList);
     if (isBlackList) {
         Input_Chatting->SetText("");
+        ShowBlackList();
         ChangeChatTypeInputBlock();
     } else {
         RefleshChattingList();
@@ -202,6 +206,7 @@ void ChattingUI::OnClick_Translation() {
     HideSelectors();
     if (IsShown(Obj_TranslationMenu)) return SetShown(Obj_TranslationMenu, false);
     SetShown(Obj_TranslationMenu, true);
+    IsTempTranslation = IsTranslation;
     Toggle_Translation->SetValue(IsTranslation);
 }
 
@@ -209,6 +214,18 @@ void ChattingUI::OnChangeToggle_Translation() {
     HideSelectors();
     IsTranslation = Toggle_Translation->Value();
     SaveSettingTranslation();
+}
+
+void ChattingUI::OnClickSettingTranslation() {
+    HideSelectors();
+    IsTempTranslation = Toggle_Translation->Value();
+}
+
+void ChattingUI::OnClickTranslationConfirm() {
+    HideSelectors();
+    IsTranslation = IsTempTranslation;
+    SaveSettingTranslation();
+    HideSetMenu();
 }
 
 void ChattingUI::HideSetMenu() {
@@ -223,6 +240,11 @@ void ChattingUI::HideSetMenu() {
 void ChattingUI::HideSelectors() {
     SetShown(Obj_ChatTypeSelect, false);
     if (IsAllianceFilterShown()) ShowAllianceFilter(false);
+    HideMacroPopup();
+}
+
+void ChattingUI::HideMacroPopup() {
+    if (ChatPopupMacro::Instance) ChatPopupMacro::Instance->Hide();
 }
 
 void ChattingUI::RepositionScroll() {

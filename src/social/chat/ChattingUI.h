@@ -82,6 +82,8 @@ public:
     static std::optional<std::string> CheckEmoticon(std::string_view text);
     bool IsBlackListed(std::string_view nickname) const;
     void Send_BlackList();
+    /// Rebuilds the rows of the black-list tab.
+    void ShowBlackList();
 
     // ChattingUISend.cpp
     void Send_Chat(std::string chatMsg);
@@ -104,6 +106,8 @@ public:
 
     /// Received lines are shown in the reader's language.
     bool IsTranslation = true;
+    /// The choice of the translation menu until it is confirmed.
+    bool IsTempTranslation = true;
 
 private:
     friend class ChatAllianceSlotUI;
@@ -119,11 +123,15 @@ private:
     void OnClickSettingMenuSlot2() { CopyMenuToggles(Toggle_SetMenu2); }
     void CopyMenuToggles(const std::vector<Ref<Toggle>>& toggles);
     void OnChangeToggle_Translation();
+    void OnClickSettingTranslation();
+    void OnClickTranslationConfirm();
     void OnClickSetConfirm1() { OnClickSetConfirm(Set1); }
     void OnClickSetConfirm2() { OnClickSetConfirm(Set2); }
     void OnClickSetConfirm(MainTabType tab);
     void HideSetMenu();
+    /// Hides the channel selector, the allied-guild filter and the macro pop-up.
     void HideSelectors();
+    static void HideMacroPopup();
     void RepositionScroll();
     static std::string GetSettingTypeKey(int64_t uid, int filter);
     static std::vector<bool> GetDefaultType();

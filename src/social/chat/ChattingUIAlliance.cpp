@@ -12,12 +12,12 @@ void ChattingUI::AddAllianceList(const GuildLightSearchInfo& info) {
 }
 
 void ChattingUI::RemoveAlliance(int64_t guildUID) {
+    // A guild that is no longer allied gets no more lines, also when it ends while the list is asked for again.
+    _tickedAllianceUIDs.erase(guildUID);
+    std::erase_if(_selectedAllianceList, [&](const GuildLightSearchInfo& info) { return info.guildUID == guildUID; });
     const auto guild = std::ranges::find(_allianceList, guildUID, &GuildLightSearchInfo::guildUID);
     if (guild == _allianceList.end()) return;
     _allianceList.erase(guild);
-    // A guild that is no longer allied gets no more lines.
-    _tickedAllianceUIDs.erase(guildUID);
-    std::erase_if(_selectedAllianceList, [&](const GuildLightSearchInfo& info) { return info.guildUID == guildUID; });
     SetAllianceSlot();
 }
 
@@ -66,6 +66,7 @@ void ChattingUI::OnClick_AllianceList_Confirm() {
     ChangeChatTypeInput();
     ChatTypeLabelSet();
     HideSetMenu();
+    HideMacroPopup();
 }
 
 void ChattingUI::UpdateSelectedAllianceList() {

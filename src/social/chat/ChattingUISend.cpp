@@ -133,6 +133,7 @@ void ChattingUI::OnClickEnterButton() {
 void ChattingUI::AfterSubmit() {
     SetShown(Obj_ChatTypeSelect, false);
     HideSetMenu();
+    HideMacroPopup();
 }
 
 bool ChattingUI::IsInGuildRaid() const {
@@ -171,6 +172,8 @@ void ChattingUI::OnChangeChatType() {
     for (size_t i = 0; i < Toggle_ChatType.size(); ++i) {
         if (Toggle_ChatType[i]->Value()) last = static_cast<int>(i);
     }
+    // A toggle that tells of none being on is the one a switch turns off first; the one it turns on tells next.
+    if (last == -1 && Toggle::Current()) return;
     const ChattingTypeEnum type = last == -1 ? kChattingType_Normal : ChannelOfToggle(last);
     if (type != _selectChattingType) {
         _selectChattingType = type;
@@ -182,6 +185,7 @@ void ChattingUI::OnChangeChatType() {
         } else {
             ShowAllianceFilter(false);
             SetShown(Obj_ChatTypeSelect, false);
+            HideMacroPopup();
         }
     } else if (type == kChattingType_Alliance) {
         ShowAllianceFilter(true);
@@ -207,6 +211,7 @@ void ChattingUI::OnClick_SelectChatType() {
     const bool opens = !Obj_ChatTypeSelect->IsActive();
     Obj_ChatTypeSelect->SetActive(opens);
     if (opens && IsAllianceFilterShown()) ShowAllianceFilter(false);
+    HideMacroPopup();
     HideSetMenu();
 }
 

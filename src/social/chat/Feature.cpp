@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "social/chat/ChatAllianceSlotUI.h"
 #include "social/chat/ChatBubbleUI.h"
+#include "social/chat/ChatPopupMacro.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 
@@ -9,6 +10,7 @@ namespace vosk {
 VOSK_FEATURE(social_chat) {
     registry.Add<ChatAllianceSlotUI>();
     registry.Add<ChatBubbleUI>();
+    registry.Add<ChatPopupMacro>();
     registry.Add<ChatSlotUI>();
     registry.Add<ChattingUI>();
 }

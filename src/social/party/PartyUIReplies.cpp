@@ -1,5 +1,6 @@
 // What the server announces about the party.
 
+#include "social/chat/ChatText.h"
 #include "social/chat/ChattingUI.h"
 #include "social/party/PartySettingUI.h"
 #include "social/party/PartySlotUI.h"
@@ -37,9 +38,11 @@ void PartyUI::Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t, const std::st
     _invitePartyUID = partyUID;
     if (SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType == kAllReject) return InviteRejection();
 
-    ChattingUI::Instance->AddSystemMessage(GetText("Msg_InviteParty", nickname));
+    // Another player's name, so it may colour or link nothing in the chat line or the pop-up.
+    const std::string inviter = chat_text::StripAllMarkup(nickname);
+    ChattingUI::Instance->AddSystemMessage(GetText("Msg_InviteParty", inviter));
     PopupMessageNormal::Instance->ShowTimerPopup(
-        GetText("PopUp_Title_PartyInvitation"), GetText("PopUp_Party_PartyBossName", nickname),
+        GetText("PopUp_Title_PartyInvitation"), GetText("PopUp_Party_PartyBossName", inviter),
         GetText("PopUp_Party_ResponsTime"), kInviteSeconds, GetText("Btn_Party_Accept"),
         [this] { OnClick_InviteAccept(); }, GetText("Btn_Party_Refuse"), [this] { OnClick_InviteReject(); });
 }

@@ -1,3 +1,5 @@
+#include "social/chat/ChatSlotUI.h"
+#include "social/chat/ChattingUI.h"
 #include "social/party/PartySlotUI.h"
 #include "social/party/PartyUI.h"
 #include "tests/network/NetworkFixture.h"
@@ -203,9 +205,12 @@ TEST_F(PartyTest, AnInvitationIsAnsweredAndARefusalKeepsThePartyThePlayerIsIn) {
     EXPECT_EQ(Rows(), "*Ann ");
     EXPECT_TRUE(Ui::IsShown("PartyUI/Obj_PartyList"));
 
+    // The inviter's name brings no markup into the chat's yellow line.
     SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType = 0;
-    gameServer.Push(S2C_Party_RecvInvite_Send, 557, 0, "Bo");
+    gameServer.Push(S2C_Party_RecvInvite_Send, 557, 0, "[url=Eve][u]Bo[/u][/url][-][ff0000]");
     game.RunFrames();
+    EXPECT_EQ(ChattingUI::Instance->Lines().back()->Text(), "[ffff00]Bo has invited you to a party.[-]");
+    EXPECT_TRUE(PopupShows("Bo invites you to join their party."));
     ui.TapText("Join");
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_AnswerInvite)), std::tuple(int64_t{557}, true));
     EXPECT_EQ(Party()._partyUID, -1);
