@@ -70,8 +70,15 @@ public:
     void read(std::vector<T>& list) {
         PacketBuffer elements;
         read(elements);
-        list.resize(elements.GetTotalCount());
-        for (int i = 0; i < elements.GetTotalCount(); ++i) elements.GetData(i, list[i]);
+        const int count = elements.GetTotalCount();
+        const int held = elements.GetHeldCount();
+        list.resize(count);
+        for (int i = 0; i < held; ++i) elements.GetData(i, list[i]);
+        // The elements past the received bytes all read as the same zeros, so the first of them is read once. A
+        // list of empty elements may count 65,535 of them.
+        if (held == count) return;
+        elements.GetData(held, list[held]);
+        std::fill(list.begin() + held + 1, list.end(), list[held]);
     }
 
     /// Takes two bytes, of which only the first counts.

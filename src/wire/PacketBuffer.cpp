@@ -19,6 +19,11 @@ uint16_t PacketBuffer::GetTotalBufferSize() const {
     return static_cast<uint16_t>(size);
 }
 
+int PacketBuffer::GetHeldCount() const {
+    if (_dataSize == 0) return 0;
+    return static_cast<int>(std::min<size_t>(_totalCount, (_buffer.size() + _dataSize - 1) / _dataSize));
+}
+
 ByteSpan PacketBuffer::Element(int index) const {
     if (index < 0 || index >= _totalCount) {
         throw PacketError(fmt::format("No element {} in a list of {}", index, _totalCount));

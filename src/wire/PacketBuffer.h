@@ -27,6 +27,8 @@ public:
     uint16_t GetTotalCount() const { return _totalCount; }
     uint16_t GetDataSize() const { return _dataSize; }
     uint16_t GetTotalBufferSize() const;
+    /// The elements of which at least one byte is held; the others read as zeros alone.
+    int GetHeldCount() const;
     /// The bytes held. When they are fewer than `GetTotalBufferSize()`, the rest counts as zeros.
     ByteSpan GetBuffer() const { return _buffer; }
 

@@ -148,6 +148,18 @@ TEST(Packet, ReadingToleratesWhatANewerOrOlderServerSends) {
     EXPECT_EQ(Read<std::vector<int32_t>>(cutList), (std::vector{1, 2, 0}));
 }
 
+TEST(Packet, ListElementsPastTheReceivedBytesAreZeros) {
+    // A list of empty elements may count as many as any list.
+    CPacket empty = WithBody("FFFF 0000");
+    const auto items = Read<std::vector<ItemInfo>>(empty);
+    ASSERT_EQ(items.size(), 65535u);
+    EXPECT_EQ(std::ranges::count(items, ItemInfo{}), 65535);
+
+    using Keep = WarehouseAutoKeepInfo;
+    CPacket cut = WithBody("0400 0500 0100000001 02");
+    EXPECT_EQ(Read<std::vector<Keep>>(cut), (std::vector<Keep>{{1, true}, {2, false}, {}, {}}));
+}
+
 TEST(Packet, ReadsBeyondTheFormatAreErrors) {
     CPacket text = WithBody("F4FF"), record = WithBody("FFFF"), list = WithBody("0001 0001");
     EXPECT_THROW(Read<std::string>(text), PacketError);
