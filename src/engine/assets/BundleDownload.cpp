@@ -21,6 +21,32 @@ std::unique_ptr<Archive> Verified(std::unique_ptr<Archive> archive) {
 
 fs::path Unverified(const fs::path& cached) { return fs::path(cached).replace_extension(".download"); }
 
+/// A bundle whose every entry has read back gets a mark with the size and the time of change that its file had then.
+/// While the file keeps both, opening it again does not read it all through; each entry is still checked when read.
+fs::path MarkFolder() { return Files::DataFolder() / "checked-bundles"; }
+
+fs::path MarkOf(const fs::path& cached) { return MarkFolder() / cached.parent_path().filename(); }
+
+std::string StampOf(const fs::path& cached) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(cached, error);
+    if (error) return {};
+    const fs::file_time_type changed = fs::last_write_time(cached, error);
+    if (error) return {};
+    return fmt::format("{} {} {}", cached.filename().string(), size, changed.time_since_epoch().count());
+}
+
+bool IsMarkedSound(const fs::path& cached) {
+    const std::string stamp = StampOf(cached);
+    return !stamp.empty() && Files::Read(MarkOf(cached)) == stamp;
+}
+
+void MarkSound(const fs::path& cached) {
+    const std::string stamp = StampOf(cached);
+    // Without the mark the next opening reads the bundle through again, which is slower but as safe.
+    if (!stamp.empty()) (void)Files::WriteAtomic(MarkOf(cached), stamp);
+}
+
 void RemoveAllBeside(const fs::path& kept) {
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(kept.parent_path(), ignored)) {
@@ -34,7 +60,11 @@ fs::path BundleCache::Folder() { return Files::DataFolder() / "bundles"; }
 
 void BundleCache::Clear() {
     std::error_code error;
-    if (!Files::DataFolder().empty()) fs::remove_all(Folder(), error);
+    if (!Files::DataFolder().empty()) {
+        fs::remove_all(Folder(), error);
+        std::error_code ignored;
+        fs::remove_all(MarkFolder(), ignored);
+    }
     if (error) Debug::LogError("Cannot empty the bundle cache: {}", error.message());
 }
 
@@ -61,7 +91,12 @@ void BundleDownload::OpenCached() {
     std::error_code ignored;
     if (!fs::exists(_cached, ignored)) return;
     try {
-        _bundle = Bundle::Open(_name, Verified(Archive::OpenZipFile(_cached)));
+        if (IsMarkedSound(_cached)) {
+            _bundle = Bundle::Open(_name, Archive::OpenZipFile(_cached));
+        } else {
+            _bundle = Bundle::Open(_name, Verified(Archive::OpenZipFile(_cached)));
+            MarkSound(_cached);
+        }
     } catch (const std::exception& error) {
         Debug::LogWarning("The cached bundle \"{}\" is damaged and is fetched again: {}", _name, error.what());
         fs::remove(_cached, ignored);
@@ -89,6 +124,7 @@ void BundleDownload::Finish() {
         fs::rename(Unverified(_cached), _cached);
         RemoveAllBeside(_cached);
         _bundle = Bundle::Open(_name, Archive::OpenZipFile(_cached));
+        MarkSound(_cached);
     } catch (const std::exception& error) {
         _error = fmt::format("Bundle \"{}\" is damaged: {}", _name, error.what());
         std::error_code ignored;

@@ -21,8 +21,9 @@ class BundleDownload {
 public:
     /// Leaves the cache alone.
     explicit BundleDownload(const std::string& url);
-    /// Answered from the cache when that version is there and sound. An interrupted download resumes, and only a
-    /// bundle whose every entry reads back enters the cache, where it replaces the other versions.
+    /// Answered from the cache when that version is there and sound; a cached file is read through again only when
+    /// it has changed since it was last. An interrupted download resumes, and only a bundle whose every entry reads
+    /// back enters the cache, where it replaces the other versions.
     BundleDownload(const std::string& url, int version);
     ~BundleDownload();
 

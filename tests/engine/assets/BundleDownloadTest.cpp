@@ -65,7 +65,7 @@ TEST_F(BundleDownloads, EachVersionIsFetchedOnceAndReplacesTheLast) {
     EXPECT_EQ(Fetch(2), "two");
     EXPECT_EQ(Cached(), std::vector<std::string>{"notes/2.bundle"});
     BundleCache::Clear();
-    EXPECT_TRUE(Cached().empty());
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST_F(BundleDownloads, ACutDownloadResumes) {
