@@ -7,6 +7,7 @@ namespace vosk::bench {
 namespace {
 
 constexpr int kRounds = 5;
+constexpr int kSamples = 5;
 constexpr double kRoundSeconds = 0.1;
 
 class Stopwatch : public benchmark::BenchmarkReporter {
@@ -49,7 +50,28 @@ void Report(const Ratio& ratio) {
     std::fflush(stdout);
 }
 
+void Report(const Timing& timing) {
+    std::vector<Timing::Sample> samples;
+    for (int sample = 0; sample < kSamples; ++sample) samples.push_back(timing.measure());
+    std::ranges::sort(samples, {}, &Timing::Sample::seconds);
+    const Timing::Sample& best = samples.front();
+    fmt::print("{:9.1f}  ms, median {:.1f} ms of {}, processor {:.1f} ms  {}\n", best.seconds * 1e3,
+               samples[samples.size() / 2].seconds * 1e3, samples.size(), best.processorSeconds * 1e3,
+               timing.description);
+    std::fflush(stdout);
+}
+
 }  // namespace
+
+Timing::Timing(std::string description, std::function<Sample()> measure)
+    : description(std::move(description)), measure(std::move(measure)) {
+    All().push_back(this);
+}
+
+std::vector<const Timing*>& Timing::All() {
+    static std::vector<const Timing*> all;
+    return all;
+}
 
 Ratio::Ratio(std::string description, Workload measured, Workload baseline, Target target)
     : description(std::move(description)),
@@ -86,4 +108,6 @@ int main(int argc, char** argv) {
     const std::regex chosen(pattern, std::regex::icase);
     for (const Ratio* ratio : Ratio::All())
         if (std::regex_search(ratio->description, chosen)) Report(*ratio);
+    for (const Timing* timing : Timing::All())
+        if (std::regex_search(timing->description, chosen)) Report(*timing);
 }

@@ -33,6 +33,22 @@ struct Ratio {
     Target target;
 };
 
+/// A time of this machine's, for what has no baseline to divide by. `measure` takes one sample; `./bench` reports the
+/// best and the median of a few, and the processor time of the best.
+struct Timing {
+    struct Sample {
+        double seconds;
+        double processorSeconds;
+    };
+
+    Timing(std::string description, std::function<Sample()> measure);
+
+    static std::vector<const Timing*>& All();
+
+    std::string description;
+    std::function<Sample()> measure;
+};
+
 /// The workload `function(state, arguments...)`.
 template <class Function, class... Arguments>
 Workload With(Function function, Arguments... arguments) {

@@ -68,7 +68,7 @@ void Client::RunFrame() {
 Application::Request Client::Run() {
     while (Application::Requested() == Application::Request::kNone) {
         RunFrame();
-        _engine->SleepUntilNextFrame();
+        SleepUntilNextFrame();
     }
     return Application::Requested();
 }

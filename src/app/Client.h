@@ -27,6 +27,8 @@ public:
     /// Throws when the scene cannot be built.
     void LoadFirstScene(const std::string& name = kStartupScene);
     void RunFrame();
+    /// Sleeps for what the frame-rate cap leaves of the frame that ran last.
+    void SleepUntilNextFrame() const { _engine->SleepUntilNextFrame(); }
     /// Runs frames at the frame-rate cap until the game asks to quit or to restart.
     Application::Request Run();
 

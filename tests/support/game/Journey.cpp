@@ -27,10 +27,6 @@ bool IsShown() {
 
 bool IsBusy() { return IsShown<WaitUI>() || IsShown<ConnectUI>() || IsShown<LoadingUI>(); }
 
-bool IsAtTitle() {
-    return IsShown<ServerSelectUI>() && ServerSelectUI::Instance->LoginType() != kLoginType_None && !IsBusy();
-}
-
 bool IsInWorld() {
     return TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() == TopInfoUI::kMainUI && !IsShown<LoadingUI>();
 }
@@ -100,6 +96,10 @@ void FillBundleCache() {
 }
 
 }  // namespace
+
+bool IsAtTitle() {
+    return IsShown<ServerSelectUI>() && ServerSelectUI::Instance->LoginType() != kLoginType_None && !IsBusy();
+}
 
 void SkipFirstStart(GameHarness& game) {
     game.beforeScene = [earlier = std::move(game.beforeScene)] {

@@ -17,6 +17,8 @@ struct NewCharacter {
 // These play the front end by taps, from wherever the client stands. They start the client, and the sandbox when no
 // configuration host is set, and throw with what the screen shows when the way is blocked.
 
+/// True when the title screen, signed in, waits for the player.
+bool IsAtTitle();
 /// Accepts the terms and the download, and signs in as a guest.
 void ReachTitle(GameHarness& game);
 /// Goes on until the HUD is up. `serve` runs before each step, for a peer that the test plays.
