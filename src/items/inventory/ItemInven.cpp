@@ -1,5 +1,7 @@
 #include "items/inventory/ItemInven.h"
 
+#include <unordered_set>
+
 #include "combat/skills/SkillTable.h"
 #include "foundation/tables/GlobalTable.h"
 #include "items/data/Currencies.h"
@@ -158,6 +160,27 @@ ItemPtr ItemInven::Merge(const ItemInfo& itemInfo) {
     if (!item) item = _itemList.emplace_back(std::make_shared<ClientItemInfo>());
     item->SetIteminfo(itemInfo);
     return item;
+}
+
+ItemPtr ItemInven::Merge(const ItemInfo& itemInfo, UidIndex& index) {
+    const auto [entry, isNew] = index.try_emplace(itemInfo._uid);
+    if (isNew) entry->second = _itemList.emplace_back(std::make_shared<ClientItemInfo>());
+    entry->second->SetIteminfo(itemInfo);
+    return entry->second;
+}
+
+void ItemInven::AddItemInfos(const std::vector<ItemInfo>& itemInfos) {
+    if (itemInfos.empty()) return;
+    UidIndex index;
+    for (const ItemPtr& item : _itemList) index.try_emplace(item->UID(), item);
+    // A collection's red dots depend only on the template and on what the character has collected.
+    std::unordered_set<int32_t> checkedTemplates;
+    for (const ItemInfo& itemInfo : itemInfos) {
+        Merge(itemInfo, index)->SetNew();
+        if (checkedTemplates.insert(itemInfo._tableID).second) FindCollectionItem(itemInfo._tableID);
+    }
+    if (MainUI::Instance) MainUI::Instance->ShowRedDot(MenuRedDotType::kInventory);
+    SetChangeTime();
 }
 
 ItemPtr ItemInven::AddItemInfo(const ItemInfo& itemInfo) {

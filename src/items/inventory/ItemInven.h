@@ -54,6 +54,8 @@ public:
 
     /// Merges a received record, and marks the item as new.
     ItemPtr AddItemInfo(const ItemInfo& itemInfo);
+    /// The same for each record in turn, with one update of what shows the inventory at the end.
+    void AddItemInfos(const std::vector<ItemInfo>& itemInfos);
     void RemoveItemFromUID(int64_t uid);
     /// To be called after editing items in place.
     void SetChangeTime();
@@ -73,7 +75,11 @@ public:
     ChangeStamp _lastChangeTime = 0;
 
 private:
+    /// The first item of each UID, for merging many records.
+    using UidIndex = std::unordered_map<int64_t, ItemPtr>;
+
     ItemPtr Merge(const ItemInfo& itemInfo);
+    ItemPtr Merge(const ItemInfo& itemInfo, UidIndex& index);
     void FindCollectionItem(int32_t tableID) const;
     /// With no templates named, all collections are checked.
     static void RecheckCollections(const std::vector<int32_t>& tableIDs = {});

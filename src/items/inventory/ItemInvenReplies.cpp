@@ -146,8 +146,9 @@ void ItemInven::OnCreate() {
 
 void ItemInven::Recv_S2C_ItemInven(const std::vector<ItemInfo>& records) {
     _itemList.clear();
+    UidIndex index;
     for (const ItemInfo& record : records) {
-        const ItemTableData* data = Merge(record)->TableData();
+        const ItemTableData* data = Merge(record, index)->TableData();
         if (IsFirstReceiveItemInven && data && IsSkillBook(*data) && AttributionManager::Instance) {
             AttributionManager::Instance->Event_GetSkillBook(data->Grade);
         }

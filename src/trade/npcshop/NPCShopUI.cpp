@@ -178,7 +178,7 @@ void NPCShopUI::Send_C2S_NPCShop_Buy() {
 
 void NPCShopUI::Recv_S2C_NPCShop_Buy(int16_t result, int64_t gold, const std::vector<ItemInfo>& itemInfo) {
     if (result == 0) {
-        for (const ItemInfo& item : itemInfo) ItemInven::Instance->AddItemInfo(item);
+        ItemInven::Instance->AddItemInfos(itemInfo);
         MyCharacterInfo::Instance->_characterInfo._gold = gold;
         TopInfoUI::Instance->UpdateGoldRubyLabel();
         ItemInven::Instance->SetChangeTime();

@@ -221,6 +221,17 @@ TEST_F(NPCShopTest, ThePurchaseIsSentWholeAndOnlySuccessChangesTheBag) {
     EXPECT_EQ(Counts(), std::vector<int64_t>{});
     EXPECT_EQ(Ui::Text(Row(0)), "Potion\n12");
     gameServer.Expect(VOSK_MESSAGE(C2S_ItemInven));
+
+    // Records of an item in the bag, or repeated, update that one item; the last one counts.
+    Inven().AllClearNew();
+    gameServer.Reply(S2C_NPCShop_Buy_Send, 0, 4900,
+                     {Record(11, kPotion, 5), Record(13, kPotion, 1), Record(13, kPotion, 3)});
+    game.RunFrames(3);
+    EXPECT_EQ(Inven().GetItemInfoFromUID(11)->Count(), 5);
+    EXPECT_EQ(Inven().GetItemInfoFromUID(13)->Count(), 3);
+    EXPECT_TRUE(Inven().GetItemInfoFromUID(11)->IsNew());
+    EXPECT_EQ(std::ranges::count_if(Inven()._itemList, [](const ItemPtr& item) { return item->UID() == 13; }), 1);
+    EXPECT_EQ(Inven()._itemList.size(), 3u);
 }
 
 }  // namespace
