@@ -31,8 +31,12 @@ void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen) {
 }
 
 ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, const FramePlan& frame,
-                  float shadowDistance) {
+                  float shadowDistance, RenderScene::ListSizes& sizes) {
     ViewPlan view{EmptyList(camera), camera.clear, ToVec4(camera.background)};
+    // A view needs about what it needed in the last frame; growing step by step would copy it several times over.
+    view.list.items.reserve(sizes.items);
+    view.list.matrixRows.reserve(sizes.matrixRows);
+    view.list.quadVertices.reserve(sizes.quadVertices);
     const Frustum frustum(view.list.projection * view.list.view);
     std::vector<Candidate> unseenCasters;
     Bounds seen;
@@ -53,6 +57,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
                                     frame.quality.shadowMapSize);
         AddUnseenCasters(view, unseenCasters);
     }
+    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size()};
     return view;
 }
 
@@ -69,8 +74,14 @@ void PlanPostProcessing(const Camera& camera, FramePlan& frame) {
 RenderScene& RenderScene::Get() { return *g_scene; }
 
 bool RenderScene::IsInOverlay(const SceneObject& object) const {
-    return std::any_of(overlayRoots.begin(), overlayRoots.end(),
-                       [&](const Ref<SceneObject>& root) { return root && object.IsWithin(*root); });
+    if (overlayRoots.empty()) return false;
+    // One climb for all roots: the chain of parents is what costs, not the few roots.
+    for (const SceneObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
+        for (const Ref<SceneObject>& root : overlayRoots) {
+            if (root.Get() == ancestor) return true;
+        }
+    }
+    return false;
 }
 
 FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const {
@@ -90,8 +101,10 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     }
 
     FramePlan frame{quality, CurrentLighting()};
-    for (const Camera* camera : order) {
-        frame.views.push_back(PlanView(*camera, candidates, frame, shadowDistance));
+    if (_lastSizes.size() < order.size()) _lastSizes.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Camera* camera = order[i];
+        frame.views.push_back(PlanView(*camera, candidates, frame, shadowDistance, _lastSizes[i]));
         PlanPostProcessing(*camera, frame);
     }
     return frame;

@@ -27,6 +27,16 @@ struct RenderScene {
     /// In no particular order.
     std::vector<Renderer*> renderers;
     std::vector<Ref<SceneObject>> overlayRoots;
+
+    /// How long the lists of a view were in the last frame, by the view's place in the frame.
+    struct ListSizes {
+        size_t items = 0;
+        size_t matrixRows = 0;
+        size_t quadVertices = 0;
+    };
+
+private:
+    mutable std::vector<ListSizes> _lastSizes;
 };
 
 }  // namespace vosk

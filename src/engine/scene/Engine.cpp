@@ -42,17 +42,25 @@ void CallbackList::Add(Component& component) {
 }
 
 void CallbackList::Remove(Component& component) {
-    if (component.Class().Has(_callback)) _components[component._listPositions[_callback]] = nullptr;
+    if (!component.Class().Has(_callback)) return;
+    _components[component._listPositions[_callback]] = nullptr;
+    ++_holes;
 }
 
 void CallbackList::Run() {
-    size_t count = 0;
-    for (Component* component : _components) {
-        if (!component) continue;
-        component->_listPositions[_callback] = count;
-        _components[count++] = component;
+    // Closing the gaps moves only the components after the first of them.
+    if (_holes > 0) {
+        size_t count = std::find(_components.begin(), _components.end(), nullptr) - _components.begin();
+        for (size_t i = count; i < _components.size(); ++i) {
+            Component* component = _components[i];
+            if (!component) continue;
+            component->_listPositions[_callback] = count;
+            _components[count++] = component;
+        }
+        _components.resize(count);
+        _holes = 0;
     }
-    _components.resize(count);
+    const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
         if (component && component->_isStarted) Guarded(component->ClassName(), [&] { (component->*_method)(); });

@@ -171,18 +171,14 @@ private:
     SceneObject& CopyStructure(SceneObject* parent, CopyMap& copies) const;
     std::vector<SceneObject*>& Siblings() const;
 
-    std::string _name;
-    std::string _tag;
-    /// Only meaningful at the top; empty for an object that survives scene loads.
-    std::string _scene;
+    // What every frame reads and writes comes first, so that an object takes few cache lines.
     SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;
-    std::vector<Component*> _components;
-    std::vector<Ref<SceneObject>> _templates;
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};
     Vec3 _scale{1};
     mutable Mat4 _worldMatrix{1};
+    std::vector<SceneObject*> _children;
+    std::vector<Component*> _components;
     mutable uint32_t _transformVersion = 0;
     int _layer = 0;
     mutable bool _hasMoved = true;
@@ -191,6 +187,12 @@ private:
     bool _isDormant = true;
     bool _isDoomed = false;
     bool _createsWhenShown = false;
+
+    std::string _name;
+    std::string _tag;
+    /// Only meaningful at the top; empty for an object that survives scene loads.
+    std::string _scene;
+    std::vector<Ref<SceneObject>> _templates;
 };
 
 }  // namespace vosk

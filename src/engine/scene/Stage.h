@@ -22,6 +22,8 @@ private:
     ClassInfo::Callback _callback;
     void (Component::*_method)();
     std::vector<Component*> _components;
+    /// Entries emptied by `Remove` since the list was last closed up.
+    size_t _holes = 0;
 };
 
 /// Everything that a running engine holds. Internal to the scene code.

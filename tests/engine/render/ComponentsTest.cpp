@@ -13,6 +13,23 @@ testing::AssertionResult Near(Vec3 actual, Vec3 expected) {
     return testing::AssertionFailure() << actual.x << ' ' << actual.y << ' ' << actual.z;
 }
 
+TEST(DrawOrder, SolidsGoNearToFarTheRestFarToNearAndTiesKeepTheirPlace) {
+    constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+    // Queue and distance of each item, named by the position where it must end up.
+    const std::vector<std::tuple<char, int, float>> items = {
+        {'g', 3000, 1}, {'a', 1000, 2}, {'e', 2500, 4}, {'f', 3000, 5}, {'b', 1000, kUnknown},
+        {'c', 1000, 2}, {'h', 3000, 1}, {'d', 1000, 7}, {'i', 4000, 0}, {'j', 4000, -0.0f}};
+    DrawList list;
+    for (const auto& [name, queue, distance] : items) {
+        list.items.push_back({.part = {static_cast<uint32_t>(name), 0}, .queue = queue, .distance = distance});
+    }
+    list.Sort();
+    std::string order;
+    for (const DrawItem& item : list.items) order += static_cast<char>(item.part.first);
+    // An unknown distance counts as 0; a blended queue puts the far first; equal keys stay as they were added.
+    EXPECT_EQ(order, "bacdefghij");
+}
+
 TEST_F(Rendering, CamerasConvertBetweenWorldViewportAndScreen) {
     Load(R"(<Camera tag="MainCamera" position="1 2 3" rotation="0 90 0" scale="7" fieldOfView="90"/>
             <Camera orthographic="true" near="-10" draws="false" cullingMask="32"/>)");

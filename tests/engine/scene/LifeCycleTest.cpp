@@ -147,6 +147,34 @@ TEST_F(LifeCycle, ScenesLoadInALaterFrameAndSpareMarkedObjects) {
     EXPECT_TRUE(SceneObject::FindActive("well"));
 }
 
+TEST_F(LifeCycle, EachRunningComponentUpdatesOnceAFrameAsOthersComeAndGo) {
+    std::vector<Probe*> probes;
+    for (const char* name : {"a", "b", "c", "d", "e"}) probes.push_back(&SceneObject::Create(name).Add<Probe>());
+    const auto updates = [&] {
+        std::string counts;
+        for (const Probe* probe : probes) counts += std::to_string(probe->updates);
+        return counts;
+    };
+    RunFrames();
+    EXPECT_EQ(updates(), "11111");
+
+    // Gaps in the list are closed up; those behind them must still be found where they moved to.
+    probes[1]->SetEnabled(false);
+    probes[3]->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(updates(), "21212");
+    probes[2]->SetEnabled(false);
+    probes[4]->SetEnabled(false);
+    probes[1]->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(updates(), "32212");
+    probes[0]->SetEnabled(false);
+    probes[1]->SetEnabled(false);
+    probes[2]->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(updates(), "32412");
+}
+
 TEST_F(LifeCycle, TransformsAreLeftHandedAndFollowTheParent) {
     SceneObject& parent = Layouts::LoadText(R"(
         <Object position="10 0 0" rotation="0 90 0" scale="2"><Object name="child" position="0 0 1"/></Object>)");
