@@ -4,6 +4,7 @@
 #include "items/inventory/ItemInven.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
+#include "social/chat/ChatText.h"
 #include "social/chat/ChattingUI.h"
 #include "social/party/PartyUI.h"
 #include "ui/pad/VirtualPadUI.h"
@@ -186,7 +187,9 @@ void WorldManager::Recv_S2C_Party_Member_ItemGet(uint8_t, int64_t uid, int32_t i
     const auto& members = party->memberInfoList;
     const auto member = std::find_if(members.begin(), members.end(), [&](auto& row) { return row->_chrUID == uid; });
     if (key.empty() || member == members.end()) return;
-    ChattingUI::Instance->AddSystemMessage(GetText(key, (*member)->_nickname, item->GetNameNonColor()));
+    // The name is the member's own writing: it must not colour or link the line.
+    const std::string name = chat_text::StripAllMarkup((*member)->_nickname);
+    ChattingUI::Instance->AddSystemMessage(GetText(key, name, item->GetNameNonColor()));
 }
 
 }  // namespace vosk

@@ -176,6 +176,26 @@ TEST_F(PartyTest, OnlyAnAcceptedChangeMovesTheLeadWhileTheLootRuleAlwaysFollows)
     EXPECT_EQ(Party()._itemGetType, PartyUI::ItemGetType::Order);
 }
 
+TEST_F(PartyTest, AMembersLootIsToldInTheChatByTheRuleWithTheirNameWithoutMarkup) {
+    ReceiveParty(kMe, {Member(kMe, "Me"), Member(kAnn, "[ff0000][url=E]Ann")}, 1);
+    const size_t before = ChattingUI::Instance->Lines().size();
+    gameServer.Push(S2C_Party_Member_ItemGet_Send, 1, kAnn, 10101, 1);
+    game.RunFrames();
+    ASSERT_EQ(ChattingUI::Instance->Lines().size(), before + 1);
+    const std::string line = ChattingUI::Instance->Lines().back()->Text();
+    EXPECT_NE(line.find("Ann won the roll for"), std::string::npos) << line;
+    EXPECT_EQ(line.find("url"), std::string::npos) << line;
+    EXPECT_EQ(line.find("ff0000"), std::string::npos) << line;
+
+    // Loot of someone outside the party, or under the free-for-all rule, says nothing.
+    gameServer.Push(S2C_Party_Member_ItemGet_Send, 1, kDee, 10101, 1);
+    gameServer.Push(S2C_Party_Change_ItemGetType_Send, 0, 0);
+    game.RunFrames();
+    gameServer.Push(S2C_Party_Member_ItemGet_Send, 0, kAnn, 10101, 1);
+    game.RunFrames();
+    EXPECT_EQ(ChattingUI::Instance->Lines().size(), before + 1);
+}
+
 TEST_F(PartyTest, AnInvitationIsAnsweredAndARefusalKeepsThePartyThePlayerIsIn) {
     ReceiveParty(kAnn, {Member(kAnn, "Ann"), Member(kMe, "Me")});
     gameServer.Push(S2C_Party_RecvInvite_Send, 555, 0, "Bo");
