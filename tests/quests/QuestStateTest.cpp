@@ -1,5 +1,9 @@
 #include "companions/window/TransformGetUI.h"
+#include "engine/text/Format.h"
+#include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/GlobalTable.h"
+#include "platform/Settings.h"
+#include "quests/quest/PopupMission.h"
 #include "quests/quest/QuestAcceptUI.h"
 #include "quests/quest/QuestEnums.h"
 #include "quests/quest/QuestLogUI.h"
@@ -12,8 +16,12 @@
 #include "tests/support/game/TableText.h"
 #include "trade/npcshop/NPCShopUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/pad/VirtualPadUI.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "widgets/Toggle.h"
+#include "wire/ConnectionMessages.h"
 #include "wire/QuestMessages.h"
+#include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -69,6 +77,103 @@ TEST_F(QuestStates, TheScenarioSlotShowsOnlyForAQuestWithARowAndAReachedChapter)
     }
     // Below its chapter's level nothing plays either.
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(QuestStates, TheScenarioIsAskedForAgainAtItsChaptersLevelAndItsRewardIsAnnounced) {
+    ASSERT_TRUE(LoadRows("ScenarioChapterTable", {"ID='2' GroupID='102' Lv='50'"}));
+    ASSERT_TRUE(LoadRows("ScenarioQuestTable", {"ID='7002' Name='The Sunken Road' GroupID='102' NextID='-1' "
+                                                "AcceptProgressTID='-1' ProgressTID='-1' CompleteProgressTID='-1'"}));
+    Tell(7002, kQuestState_AcceptWait, true);
+    EXPECT_FALSE(MyCharacterInfo::Instance->IsOverScenarioJoinLv);
+    served.clear();
+    server.Push(S2C_CharacterInfo_Send, me);
+    Settle();
+    EXPECT_EQ(std::ranges::count(served, "C2S_ScenarioQuestInfo"), 0) << "still below the chapter";
+
+    me._chrLevel = 50;
+    server.Push(S2C_CharacterInfo_Send, me);
+    Settle();
+    EXPECT_EQ(std::ranges::count(served, "C2S_ScenarioQuestInfo"), 1);
+
+    Tell(7002, kQuestState_Complete, true);
+    EXPECT_TRUE(MyCharacterInfo::Instance->IsOverScenarioJoinLv);
+    EXPECT_FALSE(Ui::IsShown("PopupMission"));
+    Tell(7002, kQuestState_GotReward, true);
+    ASSERT_TRUE(Ui::IsShown("PopupMission"));
+    EXPECT_EQ(Ui::Text("PopupMission/Label_RewardTitle"), "The Sunken Road");
+}
+
+TEST_F(QuestStates, TeleportResultsSayWhyTheyFailedAndAVisitStopsTheHunt) {
+    ASSERT_TRUE(LoadRows("QuestTable", {"ID='120' NextID='-1' ClearType='kMissionClearType_NPCTalk' "
+                                        "AcceptProgressTID='-1' ProgressTID='-1' CompleteProgressTID='-1'"}));
+    MyCharacterInfo::Instance->_questInfo = {120, kQuestState_Progress, 0};
+    game.RunFrames(65);
+    const std::pair<int16_t, std::string_view> failures[] = {
+        {1, "This quest has no place to travel to."}, {2, "You don't have enough gold."},
+        {3, "You can't teleport right now."},         {4, "Your level is too low to go there."},
+        {5, "Your level is too high to go there."},   {6, ""},
+    };
+    for (const auto& [result, toast] : failures) {
+        server.Push(S2C_Quest_Teleport_Send, result);
+        game.RunFrames(2);
+        EXPECT_EQ(Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "", toast) << result;
+        game.RunFrames(65);
+    }
+
+    Toggle& autoHunt = *VirtualPadUI::Instance->Object().Find("Toggle_Auto")->Get<Toggle>();
+    autoHunt.SetValue(true);
+    server.Push(S2C_Quest_Teleport_Send, int16_t{0});
+    game.RunFrames(2);
+    EXPECT_FALSE(autoHunt.Value()) << "the hunt would walk away from the one to talk to";
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), "");
+}
+
+TEST_F(QuestStates, NoticesShowOneAtATimeAndTheBackKeyDropsThoseThatWait) {
+    PopupMission& notices = *PopupMission::Instance;
+    const auto title = [] { return Ui::IsShown("PopupMission") ? Ui::Text("PopupMission/Label_RewardTitle") : ""; };
+    notices.AddCompleteInfo({PopupMission::Type::QuestReward, 101});
+    notices.AddCompleteInfo({PopupMission::Type::QuestReward, 102});
+    game.RunFrames();
+    EXPECT_EQ(title(), "Trouble in the Meadows");
+    // A knight's two rewards; the third slot is not needed.
+    EXPECT_TRUE(Ui::IsShown("PopupMission/SlotList[1]"));
+    EXPECT_FALSE(Ui::IsShown("PopupMission/SlotList[2]"));
+    ui.Tap("PopupMission/Btn_Close");
+    EXPECT_EQ(title(), "The Scout's Camp");
+    ui.Tap("PopupMission/Btn_Close");
+    EXPECT_EQ(title(), "");
+
+    for (int32_t questID : {101, 102, 103}) notices.AddCompleteInfo({PopupMission::Type::QuestReward, questID});
+    ui.Key(KeyCode::Escape);
+    game.RunFrames();
+    EXPECT_EQ(title(), "");
+    notices.AddCompleteInfo({PopupMission::Type::QuestReward, 104});
+    game.RunFrames();
+    EXPECT_EQ(title(), QuestTable::GetProperty(104)->Name) << "the notices that waited are gone";
+}
+
+TEST_F(QuestStates, TheOfferWaitsForTheRewardWindowAndOnlyAcceptingSends) {
+    MyCharacterInfo::Instance->_questInfo = {101, kQuestState_AcceptWait, 0};
+    QuestRewardUI::Instance->ShowQuestReward(102);
+    QuestAcceptUI::Instance->Show(false);
+    game.RunFrames(3);
+    EXPECT_TRUE(Ui::IsShown("QuestAcceptUI"));
+    EXPECT_EQ(Ui::Text("QuestAcceptUI/Label_QuestTitle"), "") << "filled only once the reward window has closed";
+    QuestRewardUI::Instance->Hide();
+    game.RunFrames(3);
+    EXPECT_EQ(Ui::Text("QuestAcceptUI/Label_QuestTitle"), "Trouble in the Meadows");
+    EXPECT_EQ(Ui::Text("QuestAcceptUI/Label_Grade"), "Main Quest");
+
+    served.clear();
+    ui.Tap("QuestAcceptUI/Btn_Refuse");
+    Settle();
+    EXPECT_FALSE(Ui::IsShown("QuestAcceptUI"));
+    QuestAcceptUI::Instance->Show(false);
+    game.RunFrames();
+    ui.Tap("QuestAcceptUI/Btn_Accept");
+    Settle();
+    EXPECT_FALSE(Ui::IsShown("QuestAcceptUI"));
+    EXPECT_EQ(std::ranges::count(served, "C2S_QuestAction"), 1);
 }
 
 TEST_F(QuestStates, AStepOfAnUnknownKindEndsTheChainAndAQuestWithoutARowOpensNothing) {
@@ -308,6 +413,92 @@ TEST_F(QuestStates, TheLogReplaysEveryLineOfTheChainAndTheRewardWindowNeedsARow)
     SavePicture("quest-reward-window");
     reward.ShowQuestReward(4242);
     EXPECT_FALSE(reward.IsActive());
+}
+
+/// The knight again, whose first record from the server names a quest that is complete.
+class QuestRecords : public QuestStates {
+protected:
+    void SetUp() override {
+        ReachTitle();
+        const char* chain = "AcceptProgressTID='1' ProgressTID='1' CompleteProgressTID='1'";
+        ASSERT_TRUE(LoadRows("QuestTable", {fmt::format("ID='110' Name='The Old Road' NextID='111' "
+                                                        "ClearType='kMissionClearType_Progress' ActionCount='3' {}",
+                                                        chain),
+                                            fmt::format("ID='111' Name='The New Road' NextID='-1' "
+                                                        "ClearType='kMissionClearType_Progress' ActionCount='3' {}",
+                                                        chain)}));
+        ASSERT_TRUE(
+            LoadRows("QuestProgressTable",
+                     {"ID='1' NextID='-1' ShapeType='kOpenMessageDialogue' NPCName='Rowan' Msg_1='Well met.'"}));
+        Answer(PacketType::protocol_C2S_QuestInfo_Send,
+               Encode(S2C_QuestInfo_Send, QuestInfo{110, kQuestState_Complete, 3}));
+        LogIn({ListEntry()});
+        EnterWorld();
+    }
+
+    static std::string Notice() {
+        return Ui::IsShown("PopupMission") ? Ui::Text("PopupMission/Label_RewardTitle") : "";
+    }
+};
+
+TEST_F(QuestRecords, ALaterRecordActsOnItsChangeAndAnnouncesTheRewardOfTheQuestBefore) {
+    // The first record only tells where the player stands.
+    EXPECT_EQ(MyCharacterInfo::Instance->_questInfo.questState, kQuestState_Complete);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_TRUE(MainUI::Instance->Obj_MainQuestSlot->IsActive());
+
+    int refreshes = 0;
+    MyCharacterInfo::Instance->_actionUpdateQuestInfo.Add([&] { ++refreshes; });
+    // The sample game offers the review with the new road.
+    const struct {
+        QuestInfo record;
+        std::string_view notice, count;
+        bool plays, offersReview;
+    } cases[] = {
+        {{110, kQuestState_Progress, 1}, "", "1/3", true, false},
+        {{110, kQuestState_Progress, 2}, "", "2/3", false, false},
+        {{110, kQuestState_Complete, 3}, "", "", true, false},
+        {{111, kQuestState_AcceptWait, 0}, "The Old Road", "", true, true},
+        {{111, kQuestState_Complete, 3}, "", "", true, true},
+        {{111, kQuestState_GotReward, 3}, "The New Road", "", false, true},
+    };
+    for (const auto& [record, notice, count, plays, offersReview] : cases) {
+        const std::string what = fmt::format("{} in state {}", record.questID, record.questState);
+        server.Push(S2C_QuestInfo_Send, record);
+        Settle();
+        EXPECT_EQ(Notice(), notice) << what;
+        if (!notice.empty()) {
+            EXPECT_FALSE(IsPlaying()) << what << ": the notice comes first";
+            ui.Tap("PopupMission/Btn_Close");
+            Settle();
+        }
+        EXPECT_EQ(IsPlaying(), plays) << what;
+        EXPECT_EQ(Ui::Text("MainUI/Label_QuestCount"), count) << what;
+        EXPECT_EQ(WorldManager::Instance->ShowRevieEventPopup, offersReview) << what;
+        QuestProgressUI::Instance->Hide();
+    }
+    EXPECT_EQ(refreshes, std::ssize(cases));
+
+    // Once the review has been offered, the quest does not offer it again.
+    WorldManager::Instance->ShowRevieEventPopup = false;
+    Settings::SetInt(Format("ReviewEvent_{0}", PlatformSdkManager::Instance->GetUserID()), 1);
+    server.Push(S2C_QuestInfo_Send, QuestInfo{111, kQuestState_AcceptWait, 0});
+    Settle();
+    EXPECT_FALSE(WorldManager::Instance->ShowRevieEventPopup);
+}
+
+TEST_F(QuestStates, MissionAndAchievementListsKeepWhatAReplyDoesNotName) {
+    MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    server.Push(S2C_Mission_List_Send, std::vector<MissionInfo>{{1, 2, false}, {2, 5, false}});
+    server.Push(S2C_Mission_List_Send, std::vector<MissionInfo>{{2, 6, true}, {3, 1, false}});
+    server.Push(S2C_Achievement_List_Send, std::vector<AchievementInfo>{{10, 1, 4, false}, {12, 1, 9, true}});
+    game.RunFrames(3);
+    const std::vector<MissionInfo> missions{{1, 2, false}, {2, 6, true}, {3, 1, false}};
+    EXPECT_EQ(me._missionList, missions);
+    // Two achievements of one group leave the later one.
+    ASSERT_EQ(me._achievementList.size(), 1u);
+    EXPECT_EQ(me._achievementList.front().tableID, 12);
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ void MyCharacterInfo::Send_C2S_ScenarioQuest_Teleport() {
 bool MyCharacterInfo::QuestTableCheck() const { return QuestLine::Quest(false, _questInfo.questID) != nullptr; }
 
 void MyCharacterInfo::Recv_S2C_QuestInfo(QuestInfo info) {
+    _questReceiveInfo = info;
     const QuestInfo before = std::exchange(_questInfo, info);
     // The first record only establishes the state.
     if (std::exchange(IsFirstReceive_QuestInfo, true)) {
@@ -176,6 +177,8 @@ void MyCharacterInfo::Recv_S2C_QuestInfo(QuestInfo info) {
 }
 
 void MyCharacterInfo::Recv_S2C_ScenarioQuestInfo(QuestInfo info) {
+    // The character record's handler asks again from this one once the chapter's level is reached.
+    _scenarioQuestReceiveInfo = info;
     const QuestInfo before = std::exchange(_scenarioQuestInfo, info);
     const bool isFirst = !std::exchange(IsFirstReceive_ScenarioQuestInfo, true);
     if (!isFirst && WasRewarded(before, info)) {
