@@ -177,6 +177,27 @@ TEST_F(Minimap, SettingsAndCloakingHideDotsWhichGoWithTheirActors) {
     EXPECT_FALSE(DotOf(stranger));
 }
 
+TEST_F(Minimap, ItsButtonClosesAndOpensItAndTheLeftMenuTakesItsPlace) {
+    const Vec3 menuBeside = Ui::Find("Obj_LeftMenu")->LocalPosition();
+    // The button stays where a finger can reach it in both places.
+    ui.Tap("Obj_Btn_MinimapZoom");
+    EXPECT_FALSE(minimap->isMinimapOpen);
+    EXPECT_FALSE(Ui::IsShown("MinimapUI/Obj_Zoom"));
+    EXPECT_FALSE(Ui::IsShown("MinimapUI/Btn_MinimapSetting"));
+    EXPECT_LT(Ui::Find("Obj_LeftMenu")->LocalPosition().x, menuBeside.x);
+    ui.Tap("Obj_Btn_MinimapZoom");
+    EXPECT_TRUE(minimap->isMinimapOpen);
+    EXPECT_TRUE(Ui::IsShown("MinimapUI/Obj_Zoom"));
+    EXPECT_TRUE(Ui::IsShown("MinimapUI/Btn_MinimapSetting"));
+    EXPECT_EQ(Ui::Find("Obj_LeftMenu")->LocalPosition(), menuBeside);
+
+    // The quest tab of the right menu brings it back.
+    ui.Tap("Obj_Btn_MinimapZoom");
+    MainUI::Instance->OpenQuestProgressSetting();
+    EXPECT_TRUE(minimap->isMinimapOpen);
+    EXPECT_TRUE(Ui::IsShown("MinimapUI/Obj_Zoom"));
+}
+
 TEST_F(Minimap, TheZoneCaptionFollowsTheMap) {
     for (const auto& [zone, caption] : {std::pair{kZoneType_Safety, "ZoneType_Safety"},
                                         {kZoneType_PVP, "ZoneType_PVP"},

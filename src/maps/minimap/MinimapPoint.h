@@ -28,7 +28,6 @@ private:
     void UpdateInfo();
     void ShowPlayer(const Character& actor);
     void ShowNpc(const Character& actor);
-    void ApplySettings();
 
     Ref<Sprite> Sprite_Point;
     Ref<Character> ownerCharacter;

@@ -245,9 +245,10 @@ private:
     /// Counted from 1.
     int _camNumber = 1;
 
-    // The left side follows the minimap's open state.
-    Ref<SceneObject> Obj_Minimap, Obj_LeftMenu;
+    // The left side follows the minimap's open state; its open and close button stays in sight.
+    Ref<SceneObject> Obj_Minimap, Obj_Btn_MinimapZoom, Obj_LeftMenu;
     Vec3 kLeftMinimapPos_Open{0}, kLeftMinimapPos_Close{-2000, -2000, 0};
+    Vec3 kLeftMinimapZoom_Open{147, -37, 0}, kLeftMinimapZoom_Close{-68, 107, 0};
     Vec3 kLeftMenu_Open{0}, kLeftMenu_Close{0};
 
     // The right panel: 0 quest, 1 nearby targets, 2 party; the fourth list entry is the party list.

@@ -94,6 +94,7 @@ void MainUI::Check_IsForPartyState() {
 
 void MainUI::SetMiniMapZoom(bool isOpen) {
     Obj_Minimap->SetLocalPosition(isOpen ? kLeftMinimapPos_Open : kLeftMinimapPos_Close);
+    Obj_Btn_MinimapZoom->SetLocalPosition(isOpen ? kLeftMinimapZoom_Open : kLeftMinimapZoom_Close);
     Obj_LeftMenu->SetLocalPosition(isOpen ? kLeftMenu_Open : kLeftMenu_Close);
 }
 
