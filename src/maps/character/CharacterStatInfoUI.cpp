@@ -14,6 +14,7 @@
 #include "ui/shell/TopInfoUI.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 #include "wire/WorldMessages.h"
 #include "world/player/LevelTable.h"
 #include "world/player/MyCharacterInfo.h"
@@ -53,6 +54,9 @@ constexpr DerivedValue kDerivedValues[] = {
     {eWiz, "MpCostReduce", eOption_MpCostReduce, Stats::GetMpCostReduce},
 };
 
+/// The grey of the reset button while the server would refuse a reset.
+constexpr float kResetRefusedShade = 0.7f;
+
 constexpr ResultText kResetResults[] = {
     {0, "kStatReset_Result_Success"},
     {1, "kStatReset_Result_NotEnoughRuby"},
@@ -68,7 +72,7 @@ void ShowValue(Label& label, int32_t value, Color color) {
 }  // namespace
 
 void CharacterStatInfoUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(StatSlots, Btn_GuideInfo, ToolTipPrefab, _StatDetailInfo, Label_BonusStat, SL_StatReset,
+    VOSK_FIELDS(StatSlots, Btn_GuideInfo, ToolTipPrefab, _StatDetailInfo, Label_BonusStat, Button_StatReset,
                 BTN_StatConfirm);
     VOSK_METHODS(OnClick_ShowDeatilInfo, OnClick_DetailInfoClose, OnClick_Btn_BonusStat_Info, OnClick_IntQuestion,
                  OnClick_StatConfirm, OnClick_StatResetButton);
@@ -121,7 +125,8 @@ void CharacterStatInfoUI::UpdateStatInfo() {
 
     // The button only looks off, so that the server can say why it refuses.
     const bool canReset = unspent == 0 && player._characterInfo._chrLevel >= 2;
-    SL_StatReset->SetAlpha(canReset ? 1 : 0.5f);
+    const float shade = canReset ? 1 : kResetRefusedShade;
+    if (Sprite* face = Button_StatReset->Object().Get<Sprite>()) face->SetColor({shade, shade, shade, 1});
     UpdateAllStatButtonState();
     _StatDetailInfo->UpdateStatAll();
 }

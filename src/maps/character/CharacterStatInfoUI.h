@@ -98,8 +98,8 @@ private:
     std::vector<Ref<SceneObject>> Btn_GuideInfo;
     Ref<ToolTip> ToolTipPrefab;
     Ref<CharacterDetailInfoUI> _StatDetailInfo;
-    Ref<Label> Label_BonusStat, SL_StatReset;
-    Ref<Button> BTN_StatConfirm;
+    Ref<Label> Label_BonusStat;
+    Ref<Button> Button_StatReset, BTN_StatConfirm;
 };
 
 }  // namespace vosk

@@ -1,9 +1,12 @@
+#include "items/data/ItemEnums.h"
 #include "items/data/OptionInfo.h"
 #include "maps/character/CharacterInfoUI.h"
 #include "maps/character/CharacterStatInfoUI.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/TableText.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "wire/ItemMessages.h"
 #include "wire/UpgradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -46,7 +49,7 @@ TEST_F(CharacterStats, TheFormulasAddTheOptionsToTheRowOfTheStat) {
     EXPECT_EQ(Stats::GetOptionPoint(eOption_AttackPoint_Big), 7);
     // No weapon is worn, so neither weapon option counts.
     EXPECT_EQ(Stats::GetAttackDamage_Melee(16), 11);
-    EXPECT_EQ(Stats::GetAttackDamage_Range(12), 0) << "no row";
+    EXPECT_EQ(Stats::GetAttackDamage_Range(12), 0) << "no damage in the row, and no bow";
     EXPECT_EQ(Stats::GetAttackDamage_Melee(99), 0) << "no row, whatever the options";
     EXPECT_EQ(Stats::GetArmorClass(16), 37);
     EXPECT_EQ(Stats::GetReduction(16), 34);
@@ -60,6 +63,19 @@ TEST_F(CharacterStats, TheFormulasAddTheOptionsToTheRowOfTheStat) {
     EXPECT_EQ(Stats::GetMaxHp(16), 0) << "no such class";
     EXPECT_EQ(Stats::GetMaxMp(16), 0);
     me._tableID = 1;
+}
+
+TEST_F(CharacterStats, AWornWeaponAddsItsLargerDamageOptionToItsOwnKindOfDamageOnly) {
+    constexpr int64_t kSwordUID = 5;
+    constexpr int32_t kWornSword = 20101;
+    MyCharacterInfo::Instance->UpdateEquipInfo(kEquipSlot_Weapon, kSwordUID);
+    server.Push(S2C_ItemInven_Send,
+                std::vector<ItemInfo>{{._uid = kSwordUID, ._tableID = kWornSword, ._itemCount = 1, ._equipSlot = 0}});
+    Settle();
+    // The sword brings 5 and 6 of its own: the larger sum is 7 + 6.
+    EXPECT_EQ(Stats::GetOptionPoint(eOption_AttackPoint_Small), 10);
+    EXPECT_EQ(Stats::GetAttackDamage_Melee(16), 11 + 13);
+    EXPECT_EQ(Stats::GetAttackDamage_Range(12), 0);
 }
 
 TEST_F(CharacterStats, PendingPointsColourOnlyTheValuesThatTheyRaise) {
@@ -81,6 +97,13 @@ TEST_F(CharacterStats, PendingPointsColourOnlyTheValuesThatTheyRaise) {
     CharacterInfoUI::Instance->UpdateStatInfoUI();
     EXPECT_EQ(Ui::Text("_statInfoUI/Label_AttackDamage_Melee"), "11");
     EXPECT_EQ(Ui::Text("_statInfoUI/Label_BonusStat"), "3");
+
+    // Reset stays tappable, so that the server can say why it refuses, but it looks off while points are left.
+    const Sprite& reset = *Ui::Find("_statInfoUI/Button_StatReset")->Get<Sprite>();
+    EXPECT_EQ(reset.GetColor(), (Color{0.7f, 0.7f, 0.7f, 1}));
+    MyCharacterInfo::Instance->_characterStatsInfo._bonusStat = 0;
+    CharacterInfoUI::Instance->UpdateStatInfoUI();
+    EXPECT_EQ(reset.GetColor(), Color{});
 }
 
 }  // namespace
