@@ -54,9 +54,12 @@ protected:
     }
 
     void ShowBosses(bool shown) {
-        SettingUI::Instance->OpenSettingUIShortCut(SettingUI::kHuntingTab, SettingUI::kMinimapPage);
+        // The minimap's own button opens the settings on its page.
+        ui.Tap("MinimapUI/Btn_MinimapSetting");
         game.RunFrames();
-        ui.Tap(*ui.Find("SettingUI_Minimap_Boss")->Children().at(shown ? 0 : 1));
+        const SceneObject* bosses = Ui::Find("SettingUI_Minimap_Boss");
+        ASSERT_NE(bosses, nullptr) << "the settings show another page";
+        ui.Tap(*bosses->Children().at(shown ? 0 : 1));
         SettingUI::Instance->Hide();
         game.RunFrames();
     }

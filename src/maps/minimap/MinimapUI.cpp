@@ -171,7 +171,8 @@ void MinimapUI::OnClickMinimapOnOff() {
 
 void MinimapUI::OnClickMinimapSetting() {
     isSettingOpen = true;
-    if (SettingUI::Instance) SettingUI::Instance->OpenSettingUIShortCut(0);
+    if (SettingUI::Instance)
+        SettingUI::Instance->OpenSettingUIShortCut(SettingUI::kHuntingTab, SettingUI::kMinimapPage);
     SoundManager::Instance->PlaySound(MenuInfoTable::GetSoundRes(kSettingsMenuRow));
 }
 
