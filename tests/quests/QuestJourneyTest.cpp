@@ -94,6 +94,10 @@ TEST_F(QuestJourney, AQuestIsOfferedAcceptedAdvancedByKillsAndRewarded) {
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PopupMission"); }));
     EXPECT_EQ(Ui::Text("PopupMission/Label_RewardTitle"), "Trouble in the Meadows");
     EXPECT_EQ(ui.LayoutFaults("PopupMission"), "");
+    // The reward is enough for the next level, whose notice stays clear of the quest's.
+    ASSERT_TRUE(Ui::IsShown("Obj_Notices/Res_LevelUp"));
+    for (const char* part : {"Sprite_Mark", "Label_RewardTitle", "Label_RewardExp", "SlotList[0]"})
+        EXPECT_FALSE(ui.Overlap("Obj_Notices/Res_LevelUp", std::string("PopupMission/") + part)) << part;
     SavePicture("quest-reward");
     EXPECT_EQ(Quest().questID, 102);
     EXPECT_EQ(Quest().questState, kQuestState_AcceptWait);

@@ -293,4 +293,14 @@ std::string Ui::LayoutFaults(const Target& window) {
     return out;
 }
 
+bool Ui::Overlap(const Target& one, const Target& other) {
+    CollectVisibleWidgets();
+    const auto box = [](const Target& target) {
+        Widget* widget = Widget::Of(target.Resolve());
+        if (!widget) Fail("{} is no widget", target.Resolve().Path());
+        return widget->CanvasBox();
+    };
+    return box(one).Overlaps(box(other));
+}
+
 }  // namespace vosk::test

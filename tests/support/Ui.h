@@ -62,6 +62,8 @@ public:
     /// What is wrong with a shown window at 4:3, 16:9 and 21:9, a line each: widgets off the screen or spilling out of
     /// their row or column, text that overflows, unknown sprites, and controls that no tap reaches. Empty when sound.
     static std::string LayoutFaults(const Target& window);
+    /// Whether the drawn boxes of two shown widgets meet, as laid out now.
+    static bool Overlap(const Target& one, const Target& other);
 
 private:
     void RunFor(double seconds);

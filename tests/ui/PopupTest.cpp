@@ -1,5 +1,6 @@
 #include "items/data/Currencies.h"
 #include "tests/support/game/InterfaceTest.h"
+#include "ui/notices/ToastMessageUI.h"
 #include "ui/popups/InputMessageBoxUI.h"
 #include "ui/popups/MessageBoxUI.h"
 #include "ui/popups/PaymentMessageUI.h"
@@ -80,6 +81,19 @@ TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
     Check("PaymentMessageUI", "box-payment");
     PaymentMessageUI::Instance->PushMessageBox("Again?", -77, 9, nullptr, "");
     EXPECT_EQ(ui.Text("PaymentMessageUI/Cost_PaymentItem"), "9");
+}
+
+TEST_F(Popups, AToastStaysClearOfThePopUpThatAskedForIt) {
+    Popup().ShowPaymentPopup("Notice", "Add another 10 slots?\nYour inventory can grow to 200 slots.", kGoldTID, 50, {});
+    ToastMessageUI::Instance->AddToastMessage("Your inventory has been expanded.");
+    game.RunFrames();
+    EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
+    SavePicture("popup-payment-toast");
+
+    Popup().ShowConfirmPopup("Leave", "Leave the party?", "You can be invited again.", {}, {});
+    ToastMessageUI::Instance->AddToastMessage("The party is full.");
+    game.RunFrames();
+    EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
 }
 
 TEST_F(Popups, TheInputKindStartsEmptyAndHandsOverWhatWasTyped) {

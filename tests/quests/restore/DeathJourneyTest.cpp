@@ -51,6 +51,8 @@ TEST_F(DeathJourney, ThePlayerDiesRestartsInTownBuysPotionsAndOpensTheCharacterW
     ASSERT_TRUE(AutoManager::Instance->IsAuto());
     director.Spawn(kGolem, 1, 0);
     game.RunSeconds(1);
+    ui.Tap("MainUI/Toggle_ExtendeMenu");
+    ASSERT_TRUE(Ui::IsShown("Obj_ExtendMenu"));
     // A blow that no potion can answer.
     director.SetHp(0);
 
@@ -60,6 +62,7 @@ TEST_F(DeathJourney, ThePlayerDiesRestartsInTownBuysPotionsAndOpensTheCharacterW
     EXPECT_FALSE(Ui::IsShown("DeathPenaltyUI/Btn_Confirm"));
     EXPECT_EQ(Ui::Text("DeathPenaltyUI/Label_LossExp"), "6");
     EXPECT_EQ(ui.LayoutFaults("DeathPenaltyUI"), "");
+    EXPECT_THROW(ui.Tap("Obj_ExtendMenu/Btn_Setting"), std::runtime_error) << "the screen covers the open menu";
     SavePicture("death");
 
     // The server restarts the character in town by itself; only then may the screen be closed.
