@@ -84,7 +84,8 @@ TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
 }
 
 TEST_F(Popups, AToastStaysClearOfThePopUpThatAskedForIt) {
-    Popup().ShowPaymentPopup("Notice", "Add another 10 slots?\nYour inventory can grow to 200 slots.", kGoldTID, 50, {});
+    Popup().ShowPaymentPopup("Notice", "Add another 10 slots?\nYour inventory can grow to 200 slots.", kGoldTID, 50,
+                             {});
     ToastMessageUI::Instance->AddToastMessage("Your inventory has been expanded.");
     game.RunFrames();
     EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
