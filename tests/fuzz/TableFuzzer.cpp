@@ -1,3 +1,4 @@
+#include "engine/text/XmlRows.h"
 #include "foundation/tables/TableCatalog.h"
 #include "items/data/ItemTable.h"
 #include "platform/Log.h"
@@ -27,6 +28,29 @@ std::vector<std::string> RowsFrom(const TableFile& file, std::string_view input)
     return rows;
 }
 
+using Rows = std::vector<std::vector<std::pair<std::string, std::string>>>;
+
+void AddRow(Rows& rows, std::span<const XmlRows::Attribute> attributes) {
+    auto& row = rows.emplace_back();
+    for (const auto& [name, value] : attributes) row.emplace_back(name, value);
+}
+
+/// A text that the single pass reads to its end must give the document's rows.
+void CompareReaders(const TableFile& file, std::string_view text) {
+    PlainXmlRows plain(text, file.root, file.list, file.row);
+    Rows plainRows;
+    while (plain.Next()) AddRow(plainRows, plain.Attributes());
+    if (!plain.Complete()) return;
+    try {
+        XmlRows xml(text, file.root.c_str(), file.list.c_str(), file.row.c_str());
+        Rows rows;
+        for (size_t row = 0; row < xml.Count(); ++row) AddRow(rows, xml.Attributes(row));
+        if (rows != plainRows) std::abort();
+    } catch (const std::runtime_error&) {
+        std::abort();
+    }
+}
+
 void WalkChains() {
     for (const ItemTableData& item : ItemTable::TableList()) {
         if (ItemTable::GetProperty(item.ID) > &item || !ItemTable::GetBaseItem(item.ID)) std::abort();
@@ -42,6 +66,7 @@ void Fuzz(uint8_t table, std::string_view input) {
     const TableFile& file = TableCatalog::All()[table % TableCatalog::All().size()];
     const std::string texts[] = {std::string(input), test::TableText(file.name, RowsFrom(file, input))};
     for (const std::string& text : texts) {
+        CompareReaders(file, text);
         TableCatalog::Load(TableSet::Client(), file.name, text);
         WalkChains();
     }

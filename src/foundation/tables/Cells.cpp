@@ -44,6 +44,7 @@ bool ParseCell(std::string_view text, std::string& value) {
 }
 
 bool ParseCell(std::string_view text, std::vector<int32_t>& values) {
+    values.reserve(values.size() + std::ranges::count(text, ',') + 1);
     bool valid = true;
     ForEachPiece(text, [&](std::string_view piece) { valid &= ParseCell(piece, values.emplace_back()); });
     return valid;

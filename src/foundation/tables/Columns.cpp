@@ -15,18 +15,45 @@ Columns::Columns(BaseProperty& sample) : _sample(sample) {
     Add("ChineseName", sample.ChineseName);
 }
 
-template <class Field>
-void Columns::AddPlain(std::string_view name, Field& field) {
-    Add(name, field, [](Field& value, std::string_view text) { return ParseCell(text, value); });
+bool Columns::Column::Set(BaseProperty& row, std::string_view text) const {
+    void* field = reinterpret_cast<char*>(&row) + _offset;
+    switch (_kind) {
+        case Kind::kInt16:
+            return ParseCell(text, *static_cast<int16_t*>(field));
+        case Kind::kInt32:
+            return ParseCell(text, *static_cast<int32_t*>(field));
+        case Kind::kInt64:
+            return ParseCell(text, *static_cast<int64_t*>(field));
+        case Kind::kFloat:
+            return ParseCell(text, *static_cast<float*>(field));
+        case Kind::kBool:
+            return ParseCell(text, *static_cast<bool*>(field));
+        case Kind::kText:
+            return ParseCell(text, *static_cast<std::string*>(field));
+        case Kind::kNumbers:
+            return ParseCell(text, *static_cast<std::vector<int32_t>*>(field));
+        case Kind::kMember: {
+            const std::optional<int32_t> value = _members->Read(text);
+            if (value) std::memcpy(field, &*value, sizeof *value);
+            return value.has_value();
+        }
+        case Kind::kOwn:
+            return _set(field, text);
+    }
+    return false;
 }
 
-void Columns::Add(std::string_view name, int16_t& field) { AddPlain(name, field); }
-void Columns::Add(std::string_view name, int32_t& field) { AddPlain(name, field); }
-void Columns::Add(std::string_view name, int64_t& field) { AddPlain(name, field); }
-void Columns::Add(std::string_view name, float& field) { AddPlain(name, field); }
-void Columns::Add(std::string_view name, bool& field) { AddPlain(name, field); }
-void Columns::Add(std::string_view name, std::string& field) { AddPlain(name, field); }
-void Columns::Add(std::string_view name, std::vector<int32_t>& field) { AddPlain(name, field); }
+void Columns::Add(std::string_view name, int16_t& field) { AddColumn(name, &field, Column::Kind::kInt16); }
+void Columns::Add(std::string_view name, int32_t& field) { AddColumn(name, &field, Column::Kind::kInt32); }
+void Columns::Add(std::string_view name, int64_t& field) { AddColumn(name, &field, Column::Kind::kInt64); }
+void Columns::Add(std::string_view name, float& field) { AddColumn(name, &field, Column::Kind::kFloat); }
+void Columns::Add(std::string_view name, bool& field) { AddColumn(name, &field, Column::Kind::kBool); }
+void Columns::Add(std::string_view name, std::string& field) { AddColumn(name, &field, Column::Kind::kText); }
+void Columns::Add(std::string_view name, std::vector<int32_t>& field) {
+    AddColumn(name, &field, Column::Kind::kNumbers);
+}
+
+void Columns::AtRowStart(std::function<void()> start) { _rowStarts.push_back(std::move(start)); }
 
 void Columns::AddLines(std::string_view pattern, size_t count, std::vector<std::string>& lines) {
     for (size_t number = 1; number <= count; ++number) {
@@ -38,27 +65,19 @@ void Columns::AddLines(std::string_view pattern, size_t count, std::vector<std::
 }
 
 void Columns::AddEnum(std::string_view name, void* field, const EnumNames& names) {
-    // A column mostly repeats the member of the row before, so that one is kept at hand.
-    AddColumn(
-        name, field,
-        [&names, last = std::optional<std::string>(), lastValue = int32_t{0}](void* to, std::string_view text) mutable {
-            text = TrimCell(text);
-            if (last != text) {
-                const std::optional<int32_t> value = names.Find(text);
-                if (!value) return false;
-                last = text;
-                lastValue = *value;
-            }
-            std::memcpy(to, &lastValue, sizeof lastValue);
-            return true;
-        });
+    AddColumn(name, field, Column::Kind::kMember)._members.emplace(names);
 }
 
-void Columns::AddColumn(std::string_view name, void* field, std::function<bool(void*, std::string_view)> set) {
+Columns::Column& Columns::AddColumn(std::string_view name, void* field, Column::Kind kind) {
     Column& column = _columns.emplace_back();
     column._name = name;
     column._offset = static_cast<char*>(field) - reinterpret_cast<char*>(&_sample);
-    column._set = std::move(set);
+    column._kind = kind;
+    return column;
+}
+
+void Columns::AddColumn(std::string_view name, void* field, std::function<bool(void*, std::string_view)> set) {
+    AddColumn(name, field, Column::Kind::kOwn)._set = std::move(set);
 }
 
 const Columns::Column* Columns::Find(std::string_view name) const {

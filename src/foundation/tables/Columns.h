@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,14 +25,18 @@ public:
     public:
         const std::string& Name() const { return _name; }
         /// False when the text does not convert.
-        bool Set(BaseProperty& row, std::string_view text) const {
-            return _set(reinterpret_cast<char*>(&row) + _offset, text);
-        }
+        bool Set(BaseProperty& row, std::string_view text) const;
 
     private:
         friend class Columns;
+        /// The plain fields are converted in place; only a setter of a row type's own goes through `_set`.
+        enum class Kind : uint8_t { kInt16, kInt32, kInt64, kFloat, kBool, kText, kNumbers, kMember, kOwn };
+
         std::string _name;
         ptrdiff_t _offset = 0;
+        Kind _kind = Kind::kOwn;
+        /// The enumeration of a `kMember` column, whose value fills a 32-bit field.
+        mutable std::optional<MemberReader> _members;
         std::function<bool(void* field, std::string_view text)> _set;
     };
 
@@ -63,6 +68,12 @@ public:
         for (size_t i = 0; i < N; ++i) Add(Numbered(pattern, i + 1), fields[i]);
     }
 
+    /// Calls `start` before each row's attributes are read, for what a row type keeps aside while it reads one row.
+    void AtRowStart(std::function<void()> start);
+    void StartRow() const {
+        for (const auto& start : _rowStarts) start();
+    }
+
     /// `count` numbered attributes; each that is not empty is appended to `lines`.
     void AddLines(std::string_view pattern, size_t count, std::vector<std::string>& lines);
 
@@ -78,14 +89,14 @@ public:
     static std::string Numbered(std::string_view pattern, size_t number);
 
 private:
-    template <class Field>
-    void AddPlain(std::string_view name, Field& field);
     void AddEnum(std::string_view name, void* field, const EnumNames& names);
+    Column& AddColumn(std::string_view name, void* field, Column::Kind kind);
     void AddColumn(std::string_view name, void* field, std::function<bool(void*, std::string_view)> set);
     static std::string_view TakeName(std::string_view& names);
 
     BaseProperty& _sample;
     std::vector<Column> _columns;
+    std::vector<std::function<void()>> _rowStarts;
 };
 
 /// Adds the fields whose attributes carry the fields' own names.

@@ -25,6 +25,18 @@ std::optional<int32_t> EnumNames::Find(std::string_view name) const {
     return found == _values.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<int32_t> MemberReader::Read(std::string_view text) {
+    text = TrimCell(text);
+    if (!_hasLast || _last != text) {
+        const std::optional<int32_t> value = _names->Find(text);
+        if (!value) return std::nullopt;
+        _last = text;
+        _lastValue = *value;
+        _hasLast = true;
+    }
+    return _lastValue;
+}
+
 std::string_view EnumNames::Name(int32_t value) const {
     const auto found = _names.find(value);
     return found == _names.end() ? std::string_view() : found->second;

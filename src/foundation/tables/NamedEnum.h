@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,6 +21,21 @@ public:
 private:
     std::unordered_map<std::string_view, int32_t> _values;
     std::unordered_map<int32_t, std::string_view> _names;
+};
+
+/// Reads member names one after another, and keeps the last one at hand: a column mostly repeats the row before.
+class MemberReader {
+public:
+    explicit MemberReader(const EnumNames& names) : _names(&names) {}
+
+    /// The member's value; white space may surround the name.
+    std::optional<int32_t> Read(std::string_view text);
+
+private:
+    const EnumNames* _names;
+    std::string _last;
+    int32_t _lastValue = 0;
+    bool _hasLast = false;
 };
 
 template <class Enum>

@@ -72,6 +72,7 @@ public:
     void Assign(std::vector<Row> rows) {
         _rows = _generations.emplace_back(std::move(rows));
         std::vector<const BaseProperty*> bases;
+        bases.reserve(_rows.size());
         for (const Row& row : _rows) bases.push_back(&row);
         Index(std::move(bases));
     }

@@ -8,6 +8,7 @@ namespace vosk {
 
 /// An item template; its `ID` is the TID.
 struct ItemTableData : OptionRow {
+    // Grouped by size, so that the rows of the largest table waste no padding.
     ItemTypeEnum ItemType{};
     ItemSubTypeEnum ItemSubType{};
     /// The class ids that may use it; a first id of 0 means every class.
@@ -20,47 +21,47 @@ struct ItemTableData : OptionRow {
     int32_t PrevID = 0;
     int32_t NextID = 0;
     int32_t Enchant = 0;
-    bool IsStack = false;
-    bool IsAutoable = false;
     int32_t Grade = 0;
-    /// May be traded.
-    bool Exchange = false;
     int32_t LevelMin = 0;
     int32_t LevelMax = 0;
-    bool IsExpire = false;
-    std::string ExpireTime;
     int32_t EnchantGold = 0;
     /// 0 or less cannot be sold.
     int32_t SellGold = 0;
     BlessTypeEnum BlessType{};
-    /// Enchant stones fit the items of their own group.
-    int16_t EnchantGroup = 0;
-    bool ProtectEnchant = false;
-    int16_t SafeEnchant = 0;
     /// The cool-down of the subtype, in milliseconds.
     int32_t UseDelay = 0;
     int32_t Weight = 0;
     int32_t BlessingPowder = 0;
-    /// May be stored in the warehouse.
-    bool Warehouse = false;
-    std::string IconID;
     /// A row of the enchant cost table.
     int32_t EnchantTID = 0;
     /// Counted from 1.
     int32_t IconAtlasNum = 0;
+    int32_t Dissolution_ItemTID = 0;
+    /// Above 0, the item can receive additional options.
+    int32_t AddOptEndue_TGID = 0;
+    /// Enchant stones fit the items of their own group.
+    int16_t EnchantGroup = 0;
+    int16_t SafeEnchant = 0;
+    int16_t Dissolution_Count = 0;
+    bool IsStack = false;
+    bool IsAutoable = false;
+    /// May be traded.
+    bool Exchange = false;
+    bool IsExpire = false;
+    bool ProtectEnchant = false;
+    /// May be stored in the warehouse.
+    bool Warehouse = false;
     bool IsDelete = false;
     bool IsDisassemble = false;
-    int32_t Dissolution_ItemTID = 0;
-    int16_t Dissolution_Count = 0;
+    bool IsNft = false;
+    std::string ExpireTime;
+    std::string IconID;
     std::array<std::string, 3> DataCode{"0", "0", "0"};
     std::string SubDataCode;
     /// The model of the item when it lies on the ground.
     std::string ResDropItem;
     std::string EffectID;
     std::string ToolTip;
-    /// Above 0, the item can receive additional options.
-    int32_t AddOptEndue_TGID = 0;
-    bool IsNft = false;
 
     /// Enchant level, blessing, name and belonging mark, in the colour of the grade.
     std::string GetName() const;

@@ -11,14 +11,27 @@ const OptionInfo* OptionRow::GetOptionInfo(OptionTypeEnum type) const {
 }
 
 void OptionRow::DescribeOptions(Columns& columns, size_t pairs) {
+    // The type of each pair waits here for its value, outside the row, while the row is read.
+    struct Pending {
+        std::vector<OptionTypeEnum> types;
+        std::vector<MemberReader> readers;
+    };
+    const auto pending = std::make_shared<Pending>(Pending{std::vector(pairs, eOption_None), {}});
+    pending->readers.assign(pairs, MemberReader(NamesOf(eOption_None)));
+    columns.AtRowStart([pending] { std::ranges::fill(pending->types, eOption_None); });
     for (size_t i = 0; i < pairs; ++i) {
-        columns.Add(Columns::Numbered("Option_{}", i + 1), _types.at(i));
-        columns.Add(Columns::Numbered("Option_{}_Value", i + 1), *this, [i](OptionRow& row, std::string_view text) {
-            int32_t value = 0;
-            if (!ParseCell(text, value)) return false;
-            if (row._types[i] != eOption_None) row.OptionList.push_back({row._types[i], value});
-            return true;
+        columns.Add(Columns::Numbered("Option_{}", i + 1), *this, [pending, i](OptionRow&, std::string_view text) {
+            const std::optional<int32_t> type = pending->readers[i].Read(text);
+            if (type) pending->types[i] = static_cast<OptionTypeEnum>(*type);
+            return type.has_value();
         });
+        columns.Add(Columns::Numbered("Option_{}_Value", i + 1), *this,
+                    [pending, i](OptionRow& row, std::string_view text) {
+                        int32_t value = 0;
+                        if (!ParseCell(text, value)) return false;
+                        if (pending->types[i] != eOption_None) row.OptionList.push_back({pending->types[i], value});
+                        return true;
+                    });
     }
 }
 

@@ -62,9 +62,6 @@ struct OptionRow : BaseProperty {
 
 protected:
     void DescribeOptions(Columns& columns, size_t pairs);
-
-private:
-    std::array<OptionTypeEnum, 20> _types{};
 };
 
 }  // namespace vosk

@@ -87,6 +87,9 @@ TEST(Tables, AMalformedFileKeepsTheEarlierRows) {
     }
     EXPECT_FALSE(LoadText("NoTable", "<NoTable/>"));
     EXPECT_EQ(TakeErrors("NoTable: "), 1);
+    // The whole text is judged before any of its cells.
+    EXPECT_FALSE(LoadText("ItemTable", "<ItemTable><Items><Item ID='1'/>\n<Item ID='x'/><!-- </Items></ItemTable>"));
+    EXPECT_EQ(TakeErrors("ItemTable: line 2: "), 1);
     EXPECT_EQ(ItemTable::Count(), 1);
 }
 
