@@ -1,9 +1,15 @@
+#include "combat/auto/AutoManager.h"
+#include "combat/settings/HunttingSettingUI.h"
 #include "combat/sleep/SleepModeInventoryUI.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/tables/GlobalTable.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "quests/events/EventTables.h"
 #include "quests/restore/DeathPenaltyUI.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "tests/support/game/GameTest.h"
@@ -12,6 +18,7 @@
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
 #include "wire/AttackInfo.h"
+#include "wire/EventProgressInfo.h"
 #include "wire/QuestMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/Character.h"
@@ -378,6 +385,196 @@ TEST_F(WorldJourney, AnActorThatIsGoneEndsOneSearchForATarget) {
     const WorldManager::CharacterList& nearby = World().GetNearByCharacterList();
     EXPECT_EQ(nearby.size(), 3u) << "the own actor and two monsters";
     EXPECT_EQ(nearby.front().Get(), &Me());
+}
+
+/// Counts the calls of requests that are not built yet, by the line that each of them logs.
+class UnbuiltCalls {
+public:
+    UnbuiltCalls()
+        : _previous(Debug::SetSink([this](LogLevel level, std::string_view line) {
+              if (level == LogLevel::kNormal && line.find("Not built yet") != line.npos) _calls.emplace_back(line);
+              if ((level != LogLevel::kNormal || _wasVerbose) && _previous) _previous(level, line);
+          })) {
+        Debug::SetVerbose(true);
+    }
+    UnbuiltCalls(const UnbuiltCalls&) = delete;
+    UnbuiltCalls& operator=(const UnbuiltCalls&) = delete;
+    ~UnbuiltCalls() {
+        Debug::SetVerbose(_wasVerbose);
+        Debug::SetSink(_previous);
+    }
+
+    int Count(std::string_view function) const {
+        return static_cast<int>(
+            std::ranges::count_if(_calls, [&](const std::string& line) { return line.find(function) != line.npos; }));
+    }
+
+private:
+    bool _wasVerbose = std::getenv("VOSK_VERBOSE") != nullptr;
+    std::vector<std::string> _calls;
+    Debug::Sink _previous;
+};
+
+EventRewardTableData EventStep(int32_t id, int32_t eventID, int32_t actionCount) {
+    EventRewardTableData row;
+    row.ID = id;
+    row.EventTID = eventID;
+    row.ActionCount = actionCount;
+    return row;
+}
+
+TEST_F(WorldJourney, AnEventReportsItsNextStepOnceItIsDueByLevelOrByPlayTime) {
+    constexpr int32_t kLevelEvent = 50, kPlayTimeEvent = 60;
+    EventRewardTable::SetDataList(
+        {EventStep(1, kLevelEvent, 11), EventStep(2, kLevelEvent, 14), EventStep(3, kPlayTimeEvent, 30)});
+    const UnbuiltCalls calls;
+    auto& level = MyCharacterInfo::Instance->_characterInfo._chrLevel;
+    level = 12;
+    // The first step has been taken; the next one wants level 14.
+    World().CheckPlayTimeEvent({.tid = kLevelEvent, .actionCount = 12, .getRewardIdx_Normal = 0}, false);
+    game.RunFrames(5);
+    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 0);
+    // Two levels at once pass the step.
+    level = 15;
+    game.RunFrames(2);
+    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+    game.RunFrames(5);
+    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1) << "once";
+
+    // Started again, the check forgets its first start: 10 s due at first, then 6 s from two seconds on.
+    World().CheckPlayTimeEvent({.tid = kPlayTimeEvent, .actionCount = 20, .getRewardIdx_Normal = -1}, true);
+    game.RunSeconds(2);
+    World().CheckPlayTimeEvent({.tid = kPlayTimeEvent, .actionCount = 24, .getRewardIdx_Normal = -1}, true);
+    game.RunSeconds(5);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 0);
+    game.RunSeconds(2);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
+    game.RunSeconds(4);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1) << "the first start is over";
+
+    // A step that is reached already, or past the last row, starts nothing.
+    World().CheckPlayTimeEvent({.tid = kPlayTimeEvent, .actionCount = 30, .getRewardIdx_Normal = -1}, true);
+    World().CheckPlayTimeEvent({.tid = kLevelEvent, .actionCount = 0, .getRewardIdx_Normal = 1}, false);
+    game.RunSeconds(1);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
+    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+}
+
+TEST_F(WorldJourney, HuntingTurnsFirstOnWhoeverFightsThePlayerWithinTheHuntingDistance) {
+    const Cell here = CellOf(Me());
+    Character* near = ShowMonster(701, here + Cell{2, 0});
+    Character* fighter = ShowMonster(702, here + Cell{0, 12});
+    ShowMonster(703, here + Cell{16, 0});
+    ASSERT_TRUE(near && fighter && World().FindCharacterFromUID(703));
+    for (const int64_t attacker : {702, 703}) {
+        server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = attacker, .attackSpeed = 600, .targetUID = me._chrUID});
+    }
+    ASSERT_EQ(World()._firstAttackMonsterList.size(), 2u);
+    ASSERT_EQ(HunttingSettingUI::Instance->TargetDistance(), 15);
+
+    AutoManager::Instance->SetAuto(true);
+    EXPECT_EQ(World().FindTargetCharacter(nullptr), fighter) << "over the nearer one that leaves the player alone";
+    EXPECT_EQ(World().FindTargetCharacter(fighter), near) << "neither the current target nor one 16 cells away";
+    AutoManager::Instance->SetAuto(false);
+    EXPECT_EQ(World().FindTargetCharacter(near), near) << "without hunting the nearest, even the current target";
+}
+
+TEST_F(WorldJourney, ThePickUpChoiceTakesTheNearestDropWithinReachAndLeavesOthersDropsToThemAWhile) {
+    const Cell here = CellOf(Me());
+    const auto drop = [&](int64_t uid, Cell offset, int32_t item = 1001, int64_t owner = -1) {
+        const Cell cell = here + offset;
+        return DropItemInfo{._uid = uid,
+                            ._itemTableID = item,
+                            ._itemCount = 1,
+                            ._x = cell.x,
+                            ._z = cell.z,
+                            ._chrUID = owner == -1 ? me._chrUID : owner};
+    };
+    struct Case {
+        const char* what;
+        std::vector<DropItemInfo> drops;
+        int32_t equipGrade;
+        int64_t chosen;
+    };
+    const Case cases[] = {
+        {"a tie keeps the earlier", {drop(1, {3, 0}), drop(2, {0, 3}), drop(3, {-3, 3})}, 1, 1},
+        {"one beside the player ends the search", {drop(1, {4, 0}), drop(2, {1, 1}), drop(3, {0, 0})}, 1, 2},
+        {"fourteen cells are in reach", {drop(1, {14, 0})}, 1, 1},
+        {"fifteen are not", {drop(1, {15, 0})}, 1, -1},
+        {"the grade is the least one taken", {drop(1, {1, 0}, 7001), drop(2, {2, 0}, 7002)}, 3, 2},
+    };
+    for (const Case& test : cases) {
+        World().RemoveAllDropItem();
+        server.Push(S2C_WorldMap_DropItemList_Send, test.drops);
+        ASSERT_EQ(World()._dropItemList.size(), test.drops.size()) << test.what;
+        const DropItem* chosen = World().GetFindDropItem(test.equipGrade, test.equipGrade, false);
+        EXPECT_EQ(chosen ? chosen->_info._uid : -1, test.chosen) << test.what;
+    }
+
+    World().RemoveAllDropItem();
+    server.Push(S2C_WorldMap_DropItemList_Send, {drop(1, {2, 0}, 1001, 4242)});
+    EXPECT_FALSE(World().GetFindDropItem(1, 1, true)) << "hunting leaves it to its owner first";
+    EXPECT_TRUE(World().GetFindDropItem(1, 1, false)) << "the button takes it at once";
+    game.RunSeconds(6.5);
+    EXPECT_TRUE(World().GetFindDropItem(1, 1, true)) << "after six seconds anyone may";
+}
+
+TEST_F(WorldJourney, AFightOutOfViewAsksForItsActorsAndAFightWithAPlayerOverridesThePotionRulesForAWhile) {
+    server.ClearPending();
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = 31, .attackSpeed = 600, .targetUID = 32});
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_Monster_MoveInfo)), std::tuple(31));
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_Monster_MoveInfo)), std::tuple(32));
+
+    HunttingSettingUI& hunting = *HunttingSettingUI::Instance;
+    ASSERT_TRUE(hunting.HPRecovery_PVP());
+    const float stored = hunting.GetHPTempRate();
+    ASSERT_LT(stored, 1);
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{1, 0});
+    ASSERT_TRUE(slime);
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = 700});
+    EXPECT_FLOAT_EQ(hunting.HpRecoveryRate(), stored) << "a monster changes nothing";
+
+    CharacterMoveInfo rival = MeAt(CellOf(Me()) + Cell{-1, 0});
+    rival.characterUID = 2002;
+    rival._nickName = "Brenna";
+    server.Push(S2C_Character_Move_Send, rival);
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = 2002});
+    EXPECT_FLOAT_EQ(hunting.HpRecoveryRate(), 1);
+    EXPECT_FLOAT_EQ(hunting.GetHPTempRate(), stored) << "in memory only";
+    game.RunSeconds(4);
+    EXPECT_FLOAT_EQ(hunting.HpRecoveryRate(), 1);
+    game.RunSeconds(2);
+    EXPECT_FLOAT_EQ(hunting.HpRecoveryRate(), stored) << "given back five seconds after the fight";
+}
+
+TEST_F(WorldJourney, WithThePlayerLimitOnOnlyTheNearestPlayersAreDrawn) {
+    const int limit = GlobalTable::Note("ViewChrMaxCount");
+    ASSERT_GT(limit, 0);
+    const Cell here = CellOf(Me());
+    std::vector<CharacterMoveInfo> crowd;
+    for (int i = 0; i < limit + 2; ++i) {
+        // All but the last two stand within three cells.
+        CharacterMoveInfo other = MeAt(i < limit ? here + Cell{i % 7 - 3, i / 7 + 1} : here + Cell{i - limit, 9});
+        other.characterUID = 3000 + i;
+        other._nickName = fmt::format("Guest{}", i);
+        crowd.push_back(other);
+    }
+    server.Push(S2C_Character_MoveInfoList_Send, crowd);
+    const auto isDrawn = [&](int i) {
+        const Character* actor = World().FindCharacterFromUID(3000 + i);
+        EXPECT_TRUE(actor) << i;
+        if (!actor) return false;
+        const std::vector<MeshRenderer*> renderers = actor->Object().GetAllInChildren<MeshRenderer>();
+        EXPECT_FALSE(renderers.empty()) << i;
+        return std::ranges::all_of(renderers, [](const MeshRenderer* renderer) { return renderer->IsEnabled(); });
+    };
+
+    GameSettingUI::Instance->_viewRange = true;
+    game.RunSeconds(4.5);
+    for (int i = 0; i < limit + 2; ++i) EXPECT_EQ(isDrawn(i), i < limit) << i;
+    GameSettingUI::Instance->_viewRange = false;
+    game.RunSeconds(4.5);
+    for (int i = 0; i < limit + 2; ++i) EXPECT_TRUE(isDrawn(i)) << i;
 }
 
 }  // namespace
