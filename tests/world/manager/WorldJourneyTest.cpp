@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/tables/GlobalTable.h"
+#include "maps/worldmap/TeleportInfoTable.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -20,6 +21,7 @@
 #include "wire/AttackInfo.h"
 #include "wire/EventProgressInfo.h"
 #include "wire/QuestMessages.h"
+#include "wire/SkillMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/Character.h"
 #include "world/drops/DropItem.h"
@@ -575,6 +577,90 @@ TEST_F(WorldJourney, WithThePlayerLimitOnOnlyTheNearestPlayersAreDrawn) {
     GameSettingUI::Instance->_viewRange = false;
     game.RunSeconds(4.5);
     for (int i = 0; i < limit + 2; ++i) EXPECT_TRUE(isDrawn(i)) << i;
+}
+
+TEST_F(WorldJourney, ATeleportOfferAsksByItsLevelLimitsForGoldAndGoesWithTheNpcTalkedToLast) {
+    const std::span<const TeleportInfoTableData> known = TeleportInfoTable::TableList();
+    std::vector<TeleportInfoTableData> rows(known.begin(), known.end());
+    for (const auto& [id, least, most] : {std::tuple(9001, 1, 0), {9002, 30, 1}, {9003, 0, 40}, {9004, 20, 40}}) {
+        TeleportInfoTableData& row = rows.emplace_back();
+        row.ID = id;
+        row.LevelMin = least;
+        row.LevelMax = most;
+        // The offer is paid in gold, whatever the row names.
+        row.CostItem = 10101;
+        row.Price = 250;
+    }
+    TeleportInfoTable::SetDataList(rows);
+    Character* first = ShowMonster(800, CellOf(Me()) + Cell{2, 1}, kWayfinder);
+    Character* second = ShowMonster(801, CellOf(Me()) + Cell{-2, 1}, kWayfinder);
+    ASSERT_TRUE(first && second);
+    const auto talk = [&](Character& npc, int32_t talkType, int32_t row) {
+        World().NpcButtonClickEvent(&npc);
+        EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_NPC_Talk)), std::tuple(npc._uid));
+        server.Reply(S2C_NPC_Talk_Send, talkType, row, npc._uid);
+    };
+
+    const std::pair<int32_t, std::string> questions[] = {
+        {9001, "Travel there now?"},
+        {9002, "Travel there now? It is open from level 30."},
+        {9003, "Travel there now? It is open up to level 40."},
+        {9004, "Travel there now? It is open from level 20 to 40."},
+    };
+    for (const auto& [row, question] : questions) {
+        talk(*first, 3, row);
+        ASSERT_TRUE(ui.IsShown("PopupMessageNormal/Lab_TypeC_Contents")) << row;
+        EXPECT_EQ(ui.Text("PopupMessageNormal/Lab_TypeC_Contents"), question);
+        EXPECT_EQ(ui.Text("PopupMessageNormal/Cost_TypeC_Price"), "250");
+        EXPECT_EQ(ui.Text("PopupMessageNormal/Cost_TypeC_Owned"), "10,000") << "the player's gold";
+        ui.Tap("PopupMessageNormal/Obj_BtnClose");
+    }
+    talk(*first, 3, 9999);
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal")) << "no row, no offer";
+
+    talk(*first, 3, 9001);
+    talk(*second, 0, 0);
+    ui.Tap("Btn_TypeC_Confirm");
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_NPC_Talk_Teleport)), std::tuple(801));
+}
+
+TEST_F(WorldJourney, ASkillIsSentAsSoonAsTheActorMayCastAndNotWhenItCannotWithinASecond) {
+    constexpr int32_t kStrike = 7, kNoAnswerSkill = 101021;
+    TapGround(CellOf(Me()) + Cell{0, 3});
+    server.Expect(VOSK_MESSAGE(C2S_CharacterMove));
+    ASSERT_TRUE(Me().IsMoveState());
+    World().Send_C2S_Skill_Use(kStrike, -1);
+    EXPECT_FALSE(World().MovePath()) << "the walk stops";
+    EXPECT_TRUE(World().IsSendWaitSkillUse());
+    World().Send_C2S_Skill_Use(kStrike + 1, -1);
+    ASSERT_TRUE(game.RunUntil([&] { return !World().IsSendWaitSkillUse(); }, 2));
+    EXPECT_FALSE(Me().IsMoveState());
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_Skill_Use)), std::tuple(kStrike, -1));
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Skill_Use"), 0) << "the second use was ignored";
+    EXPECT_TRUE(World().IsRecvWaitSkillUse());
+
+    game.RunSeconds(2.5);
+    ASSERT_FALSE(World().IsRecvWaitSkillUse()) << "an unanswered wait ends by itself";
+    World().Send_C2S_Skill_Use(kNoAnswerSkill, -1);
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_Skill_Use)), std::tuple(kNoAnswerSkill, -1));
+    EXPECT_FALSE(World().IsRecvWaitSkillUse());
+
+    World().Send_C2S_Skill_Use(kStrike, 999);
+    game.RunFrames(3);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Skill_Use"), 0) << "a target out of view";
+
+    CharacterMoveInfo stunned = MeAt(CellOf(Me()));
+    stunned.stunTime = 3;
+    server.Push(S2C_Character_Move_Send, stunned);
+    ASSERT_TRUE(Me().IsCurrentState(CharacterStateType::eStun));
+    World().Send_C2S_Skill_Use(kStrike, -1);
+    game.RunSeconds(1.2);
+    EXPECT_FALSE(World().IsSendWaitSkillUse()) << "given up";
+    // The next record of the server ends the stun.
+    server.Push(S2C_Character_Move_Send, MeAt(CellOf(Me())));
+    game.RunSeconds(1);
+    EXPECT_TRUE(World().IsUseSkillState());
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Skill_Use"), 0);
 }
 
 }  // namespace
