@@ -160,7 +160,7 @@ void WorldManager::ShowOwnActorAgain() {
 
 void WorldManager::Recv_S2C_Restart(int32_t mapID, int32_t x, int32_t y, int32_t z) {
     const WorldMapTableData* map = WorldMapTable::GetProperty(mapID);
-    if (!map) return;
+    if (!map || !AStar::Astar::IsInside({x, z})) return;
     if (OwnRecord()._mapNum == kSiegeMapID && mapID != kSiegeMapID) SetSiegeMode(false);
     EnterAnew(*map, Vec3(x, y, z));
     if (DeathPenaltyUI::Instance) DeathPenaltyUI::Instance->HideRestartTip();

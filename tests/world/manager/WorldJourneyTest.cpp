@@ -258,6 +258,15 @@ TEST_F(WorldJourney, ThePlayerDiesAndTheServerRestartsItInTown) {
     game.RunSeconds(0.5);
     EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "the dead stay";
 
+    // A cell off the grid is no place to start again.
+    const Cell deathPlace = CellOf(Me());
+    server.Push(S2C_Restart_Send, 1, 600, 10, -4);
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(World().IsWorldLoaded);
+    EXPECT_TRUE(Me().IsDead());
+    EXPECT_EQ(CellOf(Me()), deathPlace);
+    EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._x, deathPlace.x);
+
     server.Push(S2C_Restart_Send, 1, 30, 10, 25);
     ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded && World()._playerCharacter; }));
     EXPECT_FALSE(Me().IsDead());
@@ -662,6 +671,7 @@ TEST_F(WorldJourney, ASkillIsSentAsSoonAsTheActorMayCastAndNotWhenItCannotWithin
     EXPECT_TRUE(World().IsUseSkillState());
     EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Skill_Use"), 0);
 }
+
 
 }  // namespace
 }  // namespace vosk::test
