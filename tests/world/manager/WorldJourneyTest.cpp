@@ -1,10 +1,12 @@
 #include "combat/auto/AutoManager.h"
 #include "combat/settings/HunttingSettingUI.h"
 #include "combat/sleep/SleepModeInventoryUI.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "maps/worldmap/TeleportInfoTable.h"
 #include "maps/worldmap/WorldMapTable.h"
@@ -18,6 +20,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
+#include "ui/settings/GameSoundNotiUI.h"
 #include "wire/AttackInfo.h"
 #include "wire/EventProgressInfo.h"
 #include "wire/QuestMessages.h"
@@ -672,6 +675,33 @@ TEST_F(WorldJourney, ASkillIsSentAsSoonAsTheActorMayCastAndNotWhenItCannotWithin
     EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_Skill_Use"), 0);
 }
 
+TEST_F(WorldJourney, ThePotionWarningSoundsEveryFiveSecondsOutsideSafeZones) {
+    GameSoundNotiUI& notices = *GameSoundNotiUI::Instance;
+    notices.IsHpPotionCountNoti = true;
+    // None held is at most none.
+    notices.HpPotionCount = 0;
+    const auto warnings = [&](double seconds) {
+        int started = 0;
+        bool wasPlaying = false;
+        for (double time = 0; time < seconds; time += 0.05) {
+            game.RunSeconds(0.05);
+            const std::vector<AudioSource*> sources = SoundManager::Instance->Object().GetAllInChildren<AudioSource>();
+            const bool isPlaying = std::ranges::any_of(sources, [](const AudioSource* source) {
+                return source->IsPlaying() && source->Object().Name() == "sfx_warning_potion";
+            });
+            started += isPlaying && !wasPlaying;
+            wasPlaying = isPlaying;
+        }
+        return started;
+    };
+    EXPECT_EQ(warnings(6), 0) << "the town is safe";
+
+    server.Push(S2C_Character_Teleport_Send, kField, MeAt({48, 13}));
+    ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded && World().CurrentWorldmapData()->ID == kField; }));
+    EXPECT_EQ(warnings(11), 3) << "at once, and twice more";
+    notices.IsHpPotionCountNoti = false;
+    EXPECT_EQ(warnings(6), 0);
+}
 
 }  // namespace
 }  // namespace vosk::test
