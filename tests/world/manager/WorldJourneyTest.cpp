@@ -703,5 +703,16 @@ TEST_F(WorldJourney, ThePotionWarningSoundsEveryFiveSecondsOutsideSafeZones) {
     EXPECT_EQ(warnings(6), 0);
 }
 
+TEST_F(WorldJourney, AnApproachWhoseEchoesAreLostGoesOnAndAttacks) {
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{4, -1});
+    ASSERT_TRUE(slime);
+    TapActor(*slime);
+    TapActor(*slime);
+    // No step is ever answered.
+    ASSERT_TRUE(game.RunUntil([&] { return std::ranges::count(server.Pending(), "C2S_AttackMonster") > 0; }, 5));
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 3);
+    EXPECT_EQ(GridDistance(Me()._curPos, slime->_curPos), 1);
+}
+
 }  // namespace
 }  // namespace vosk::test
