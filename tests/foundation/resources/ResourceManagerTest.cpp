@@ -165,6 +165,11 @@ TEST_F(Resources, TablesAndGridsAreLoadedOnceFromTheLanguagesBundle) {
     XmlDataTable::ReloadTable();
     ASSERT_EQ(WorldMapTable::Count(), 1);
     EXPECT_EQ(WorldMapTable::GetProperty(1)->MCData.size(), 2u);
+
+    // A loader made anew reads the tables again.
+    XmlDataTable::Instance->Object().DestroyNow();
+    EXPECT_FALSE(XmlDataTable::Instance);
+    EXPECT_FALSE(XmlDataTable::IsLoaded());
 }
 
 }  // namespace

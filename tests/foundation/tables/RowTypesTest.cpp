@@ -8,6 +8,7 @@
 #include "items/data/ItemTable.h"
 #include "maps/raid/BossRaidTable.h"
 #include "maps/worldmap/TeleportInfoTable.h"
+#include "maps/worldmap/WorldMapTable.h"
 #include "network/PacketManager.h"
 #include "platform/Device.h"
 #include "quests/achievements/AchievementTable.h"
@@ -20,6 +21,8 @@
 #include "upgrades/crafting/ItemCreateTables.h"
 #include "upgrades/gems/GemTables.h"
 #include "upgrades/grace/GraceTables.h"
+#include "world/actor/NPCTable.h"
+#include "world/player/LevelTable.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -41,6 +44,46 @@ Ints Ids(const std::vector<const Row*>& rows) {
 void LoadNameParts() {
     LoadRows("InGameMessageTable", {"Name='SL_Blessed' text='Blessed'", "Name='SL_Cursed' text='Cursed'",
                                     "Name='kBelonging' text='(B)'", "Name='UseableClass_All' text='All'"});
+}
+
+TEST(WorldRows, MonsterKindsAreReadByNameAndASoundMayBeMissing) {
+    // Shops are told by the range of their kind, so the numbers matter as much as the names.
+    const std::pair<const char*, int> kinds[] = {
+        {"eNPCSubType_EliteMonster", 4},   {"eNPCSubType_SellShop", 1004},       {"eNPCSubType_NPC_SkillShop", 2003},
+        {"eNPCSubType_NPCShop_End", 2004}, {"eNPCSubType_Passerby", 3001},       {"eNPCSubType_GuildShop", 4000},
+        {"eNPCSubType_Structure", 5000},   {"eNPCSubType_CollisionDummy", 5001},
+    };
+    for (const auto& [kind, value] : kinds) {
+        ASSERT_TRUE(
+            LoadRows("NPCTable", {fmt::format("ID='1' NPCType='eNPCType_NPC' NPCSubType='{}' IsDamageAni='true' "
+                                              "WeakAttribute='kAttributeTypeEnum_Wind' TouchSoundRes='Hello'",
+                                              kind),
+                                  "ID='2' NPCType='eNPCType_Monster'"}))
+            << kind;
+        const NPCTableData& npc = *NPCTable::GetProperty(1);
+        EXPECT_EQ(static_cast<int>(npc.NPCSubType), value) << kind;
+        EXPECT_EQ(static_cast<int>(npc.NPCType), 2);
+        EXPECT_EQ(static_cast<int>(npc.WeakAttribute), 4);
+        EXPECT_EQ(static_cast<int>(NPCTable::GetProperty(2)->NPCSubType), 0);
+    }
+    EXPECT_EQ(NPCTable::GetSoundResource(1), "Hello");
+    EXPECT_EQ(NPCTable::GetSoundResource(2), "");
+    EXPECT_EQ(NPCTable::GetSoundResource(3), "");
+
+    // Experience outgrows 32 bits at the high levels.
+    LoadRows("LevelTable", {"ID='90' LevelUpExp='5000000000' Sorcerer_MaxMp='700'"});
+    EXPECT_EQ(LevelTable::GetProperty(90)->LevelUpExp, 5'000'000'000);
+    EXPECT_EQ(LevelTable::GetProperty(90)->Sorcerer_MaxMp, 700);
+}
+
+TEST(WorldRows, AMapKeepsEveryMonsterOfItsListAndItsFieldType) {
+    LoadRows("WorldMapTable", {"ID='1' GroupID='4' MonsterList='7, 8,0,-2,7' FieldType='3'", "ID='2' GroupID='4'"});
+    const WorldMapTableData& map = *WorldMapTable::GetProperty(1);
+    EXPECT_EQ(map.MonsterList, (Ints{7, 8, 0, -2, 7}));
+    EXPECT_EQ(map.FieldType, 3);
+    EXPECT_EQ(map.GetFieldType(), WorldMapFieldType::DUNGEON);
+    EXPECT_EQ(WorldMapTable::GetDataByGroupID(4), &map);
+    EXPECT_TRUE(WorldMapTable::GetProperty(2)->MonsterList.empty());
 }
 
 TEST(ItemRows, NamesCarryEnchantBlessingAndBelonging) {

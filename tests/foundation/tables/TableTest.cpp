@@ -6,6 +6,7 @@
 #include "guild/buffs/GuildBuffShopTable.h"
 #include "items/data/ItemTable.h"
 #include "maps/worldmap/WorldMapTable.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/TableText.h"
@@ -18,6 +19,12 @@ namespace {
 using test::LoadRows;
 using test::TableText;
 using test::TakeErrors;
+
+std::vector<int32_t> Ids(const GlobalTable::List& rows) {
+    std::vector<int32_t> ids;
+    for (const GlobalTableData* row : rows) ids.push_back(row->ID);
+    return ids;
+}
 
 bool LoadText(std::string_view table, std::string_view text) {
     return TableCatalog::Load(TableSet::Client(), table, text);
@@ -59,6 +66,34 @@ TEST(Tables, AReloadReplacesTheRowsAndKeepsOldOnesReadable) {
     GlobalTable::RemoveAll();
     EXPECT_EQ(GlobalTable::GetProperty("New"), nullptr);
     EXPECT_EQ(GlobalTable::GetData(), nullptr);
+}
+
+TEST(Tables, WritingTheListReplacesItInItsOrderAndReadingItCopies) {
+    LoadRows("GlobalTable", {"ID='1' Name='Old'"});
+    const std::span<const GlobalTableData> earlier = GlobalTable::TableList();
+    std::vector<GlobalTableData> rows(3);
+    for (int i = 0; i < 3; ++i) rows[i].ID = 9 - i * i;
+    GlobalTable::SetDataList(rows);
+    GlobalTable::List copy = GlobalTable::DataList();
+    EXPECT_EQ(Ids(copy), (std::vector<int32_t>{9, 8, 5}));
+    copy.clear();
+    EXPECT_EQ(GlobalTable::Count(), 3);
+    EXPECT_EQ(GlobalTable::GetData()->ID, 9);
+    ASSERT_EQ(earlier.size(), 1u);
+    EXPECT_EQ(earlier[0].Name, "Old");
+}
+
+TEST(Tables, TheLogListsEveryRowThenTheCount) {
+    LoadRows("GlobalTable", {"ID='3' Name='Speed'", "ID='4'"});
+    std::vector<std::string> lines;
+    const Debug::Sink previous = Debug::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::kNormal) lines.emplace_back(line);
+    });
+    Debug::SetVerbose(true);
+    GlobalTable::Log();
+    Debug::SetVerbose(std::getenv("VOSK_VERBOSE") != nullptr);
+    Debug::SetSink(previous);
+    EXPECT_EQ(lines, (std::vector<std::string>{"ID : 3 Name : Speed", "ID : 4 Name : ", "TotalCount : 2"}));
 }
 
 TEST(Tables, AValueThatDoesNotConvertIsReportedAndKeepsTheEarlierRows) {
@@ -177,6 +212,11 @@ TEST(MessageTables, TextsAreFilledAndMissingKeysReported) {
     EXPECT_EQ(InGameMessageTable::GetText("got"), "");
     EXPECT_EQ(InGameSystemMessageTable::GetPropertyFromLanguage("got"), "");
     EXPECT_EQ(TakeErrors("GameMessageError : got"), 2);
+    // The empty key is a key like any other.
+    EXPECT_EQ(InGameMessageTable::GetText(""), "");
+    EXPECT_EQ(TakeErrors("GameMessageError : "), 1);
+    LoadRows("InGameMessageTable", {"text='unnamed'"});
+    EXPECT_EQ(InGameMessageTable::GetText(""), "unnamed");
 }
 
 TEST(MessageTables, SystemMessagesFollowTheStoredLanguage) {
@@ -189,6 +229,10 @@ TEST(MessageTables, SystemMessagesFollowTheStoredLanguage) {
         Settings::SetInt(kLanguageSetting, language);
         EXPECT_EQ(InGameSystemMessageTable::GetPropertyFromLanguage("K"), text) << language;
     }
+    // A row without the player's column is not a missing key.
+    LoadRows("InGameSystemMessageTable", {"Name='K' Korean='ko'"});
+    Settings::SetInt(kLanguageSetting, 10);
+    EXPECT_EQ(InGameSystemMessageTable::GetPropertyFromLanguage("K"), "");
 }
 
 }  // namespace
