@@ -1,3 +1,4 @@
+#include "combat/quickslots/QuickSlotUI.h"
 #include "combat/settings/HunttingSettingUI.h"
 #include "combat/settings/NearByTargetSettingUI.h"
 #include "engine/render/Graphics.h"
@@ -25,12 +26,15 @@ protected:
 };
 
 TEST_F(SettingsWindow, EveryPageIsSoundAndLookingChangesNothing) {
+    // The bar itself, without the world that fills it.
+    QuickSlotUI::Instance->SetActive(true);
     SettingUI::Instance->Show();
     for (const auto& [tab, pages] : {std::pair{0, 4}, {1, 2}, {2, 2}}) {
         ui.Tap(fmt::format("SettingUI/Tab[{}]", tab));
         for (int page = 0; page < pages; ++page) {
             ui.Tap(fmt::format("SettingUI/SideTab[{}]", page));
             EXPECT_EQ(ui.LayoutFaults("SettingUI"), "") << tab << '/' << page;
+            EXPECT_FALSE(ui.Overlap("SettingUI/Objs_SideTabs", "ItemSlot_HpPotion")) << tab << '/' << page;
             SavePicture(fmt::format("settings-{}-{}", tab, page));
         }
         EXPECT_FALSE(ui.IsShown(fmt::format("SettingUI/SideTab[{}]", pages)));

@@ -132,6 +132,19 @@ TEST_F(HudTest, TheHudFitsEveryScreenShape) {
     SavePicture("hud-nearby");
 }
 
+TEST_F(HudTest, TheAccountPageFitsEveryShapeAndEndsAbovePotionSlot) {
+    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Obj_ExtendMenu/Btn_Setting");
+    ui.Tap("SettingUI/Tab[3]");
+    game.RunFrames();
+    EXPECT_EQ(ui.LayoutFaults("SettingUI"), "");
+    // The potion slot stays above full-screen windows.
+    ASSERT_TRUE(Ui::IsShown("ItemSlot_HpPotion"));
+    for (const char* part : {"Btn_Logout", "Btn_Leave", "Table_AccountLink"})
+        EXPECT_FALSE(ui.Overlap(std::string("_gameInfoUI/") + part, "ItemSlot_HpPotion")) << part;
+    SavePicture("settings-account");
+}
+
 TEST_F(HudTest, RedDotsLightTheExtendedMenuOnlyForItsOwnButtons) {
     server.Push(S2C_RedDot_MailBox_Send, true);
     server.Push(S2C_RedDot_DailyAttendance_Send, true);
