@@ -183,7 +183,10 @@ Character* WorldManager::CreateOtherPlayer(const CharacterMoveInfo& info) {
 
 void WorldManager::MoveKnownPlayer(Character& actor, const CharacterMoveInfo& info) {
     if (&actor != _playerCharacter.Get()) {
-        if (_playerCharacter) MoveOther(actor, CellOf(info), kWarpDistance);
+        // Before the own actor is there, a player is only placed, never walked.
+        if (_playerCharacter || GridDistance(actor.GetRealPos(), CellOf(info)) >= kWarpDistance) {
+            MoveOther(actor, CellOf(info), kWarpDistance);
+        }
     } else if (GridDistance(actor.GetRealPos(), CellOf(info)) >= kWarpDistance) {
         actor.SetPosition(CellOf(info));
     } else {

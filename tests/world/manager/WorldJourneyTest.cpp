@@ -27,6 +27,7 @@
 #include "wire/SkillMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/Character.h"
+#include "world/actor/NicknameUI.h"
 #include "world/drops/DropItem.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
@@ -312,6 +313,168 @@ TEST_F(WorldJourney, OthersAppearWalkFightAndLeaveWithTheirChunk) {
     EXPECT_TRUE(World()._dropItemList.empty());
     EXPECT_FALSE(World()._astar.IsOccupied({rival.posX, rival.posZ}));
     EXPECT_TRUE(World()._playerCharacter) << "the own actor is never out of view";
+}
+
+TEST_F(WorldJourney, AnActorFarFromItsNewCellIsSetDownAndANearOneWalks) {
+    // A monster stands on the centre of its cell, half a cell past the cell's number: 6 cells up is 5.5 away.
+    const struct {
+        bool inList;
+        int dz;
+        bool placed;
+    } cases[] = {{false, 6, false}, {false, 7, true}, {false, -6, true}, {true, -4, true}, {true, 4, false}};
+    int64_t uid = 720;
+    for (const auto& [inList, dz, placed] : cases) {
+        const Cell from = CellOf(Me()) + Cell{-2, 3}, to = from + Cell{0, dz};
+        Character* slime = ShowMonster(++uid, from);
+        ASSERT_TRUE(slime);
+        game.RunFrames();
+        const Vec3 drawn = slime->GetRealPos();
+        const MonsterMoveInfo move{uid, kSlime, 0, to.x, 0, to.z};
+        if (inList) {
+            server.Push(S2C_Monster_MoveInfoList_Send, {move});
+        } else {
+            server.Push(S2C_Monster_Move_Send, move);
+        }
+        const std::string label = fmt::format("{} {}", inList ? "list" : "move", dz);
+        EXPECT_EQ(slime->IsMoveState(), !placed) << label;
+        EXPECT_EQ(glm::distance(slime->GetRealPos(), drawn) > 2, placed) << label;
+        EXPECT_TRUE(World()._astar.IsOccupied(to)) << label;
+        EXPECT_FALSE(World()._astar.IsOccupied(from)) << label;
+        server.Push(S2C_Monster_Remove_Send, uid);
+        game.RunSeconds(1);
+    }
+}
+
+TEST_F(WorldJourney, AListOnlyCloaksThePlayersItKnowsAndTheOwnActorStaysAGhost) {
+    const Cell here = CellOf(Me());
+    CharacterMoveInfo rival = MeAt(here + Cell{-3, 2});
+    rival.characterUID = 2002;
+    rival._nickName = "Brenna";
+    server.Push(S2C_Character_Move_Send, rival);
+    Character* brenna = World().FindCharacterFromUID(2002);
+    ASSERT_TRUE((brenna && brenna->_nicknameUI));
+    const auto materials = [](const Character& actor) {
+        std::vector<MaterialPtr> all;
+        for (MeshRenderer* renderer : actor.Object().GetAllInChildren<MeshRenderer>()) {
+            for (const MaterialPtr& material : renderer->SharedMaterials()) {
+                if (material->GetShader()->outline == Shader::Outline::kNone) all.push_back(material);
+            }
+        }
+        return all;
+    };
+    const std::vector<MaterialPtr> own = materials(*brenna);
+    ASSERT_FALSE(own.empty());
+
+    CharacterMoveInfo shadow = rival, lurker = rival, walker = rival;
+    shadow.characterUID = 2003;
+    shadow._nickName = "Shade";
+    shadow._isHide = true;
+    lurker.posX -= 1;
+    lurker._isHide = true;
+    walker.characterUID = 2004;
+    walker._nickName = "Orrin";
+    walker.posZ += 2;
+    const std::vector<CharacterMoveInfo> list{shadow, lurker, walker};
+    server.Push(S2C_Character_MoveInfoList_Send, list);
+    EXPECT_EQ(CellOf(*brenna), (here + Cell{-3, 2})) << "a list does not move the known";
+    EXPECT_FALSE(brenna->_nicknameUI->IsActive());
+    for (const MaterialPtr& material : materials(*brenna)) {
+        EXPECT_TRUE(material->IsKeywordEnabled("_ALPHATEST_ON"));
+        EXPECT_EQ(material->RenderQueue(), 2450);
+        EXPECT_EQ(material->GetColor().a, 0);
+    }
+    Character* shade = World().FindCharacterFromUID(2003);
+    Character* orrin = World().FindCharacterFromUID(2004);
+    ASSERT_TRUE(shade && orrin) << "a cloaked newcomer does not end the list";
+    EXPECT_FALSE(shade->_nicknameUI->IsActive());
+    EXPECT_TRUE(orrin->_nicknameUI->IsActive());
+
+    CharacterMoveInfo ghost = MeAt(here);
+    ghost._isHide = true;
+    server.Push(S2C_Character_Move_Send, ghost);
+    ASSERT_FALSE(materials(Me()).empty());
+    for (const MaterialPtr& material : materials(Me())) {
+        EXPECT_TRUE(material->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+        EXPECT_EQ(material->RenderQueue(), 3000);
+        EXPECT_FLOAT_EQ(material->GetColor().a, 0.75f);
+    }
+    EXPECT_TRUE(Me()._nicknameUI->IsActive()) << "the player still sees the own name";
+
+    lurker._isHide = false;
+    server.Push(S2C_Character_MoveInfoList_Send, {lurker});
+    EXPECT_EQ(materials(*brenna), own) << "the own look comes back";
+    EXPECT_TRUE(brenna->_nicknameUI->IsActive());
+}
+
+TEST_F(WorldJourney, AMonsterLeavesEveryListItIsInAndNewsOfTheUnknownIsSkipped) {
+    const Cell here = CellOf(Me());
+    Character* slime = ShowMonster(701, here + Cell{2, 2});
+    ASSERT_TRUE(slime);
+    TapActor(*slime);
+    ASSERT_EQ(World().TargetCharacter(), slime);
+    World()._firstAttackMonsterList.emplace_back(*slime);
+
+    server.Push(S2C_Monster_Remove_Send, 999);
+    server.Push(S2C_Character_Remove_Send, 999);
+    EXPECT_EQ(World().FindCharacterFromUID(701), slime);
+    server.Push(S2C_Monster_Remove_Send, 701);
+    EXPECT_FALSE(World().FindCharacterFromUID(701));
+    EXPECT_FALSE(World().TargetCharacter());
+    EXPECT_TRUE(World()._firstAttackMonsterList.empty());
+    EXPECT_FALSE(World()._astar.IsOccupied(here + Cell{2, 2}));
+
+    const size_t count = World()._characterList.size();
+    EXPECT_FALSE(ShowMonster(702, here + Cell{1, 2}, 999'999)) << "no such row";
+    EXPECT_FALSE(ShowMonster(703, {600, here.z})) << "off the grid";
+    CharacterMoveInfo stranger = MeAt(here + Cell{1, 1});
+    stranger.characterUID = 2005;
+    stranger.characterTableID = 999;
+    server.Push(S2C_Character_Move_Send, stranger);
+    server.Push(S2C_Character_MoveInfoList_Send, {stranger});
+    EXPECT_EQ(World()._characterList.size(), count);
+    TapGround(here + Cell{0, 2});
+    const auto step = server.Expect(VOSK_MESSAGE(C2S_CharacterMove));
+    EXPECT_EQ(step, std::tuple(here.x, 10, here.z + 1)) << "still playable";
+}
+
+TEST_F(WorldJourney, BeforeTheOwnActorIsBackOthersAreOnlySetDown) {
+    CharacterMoveInfo rival = MeAt(CellOf(Me()) + Cell{-3, 2});
+    rival.characterUID = 2002;
+    rival._nickName = "Brenna";
+    server.Push(S2C_Character_Move_Send, rival);
+    Character* brenna = World().FindCharacterFromUID(2002);
+    ASSERT_TRUE(brenna);
+    const Cell start = CellOf(*brenna);
+    World().RemoveCharacter(&Me());
+    ASSERT_FALSE(World()._playerCharacter);
+
+    rival.posX += 1;
+    server.Push(S2C_Character_Move_Send, rival);
+    EXPECT_EQ(CellOf(*brenna), start);
+    EXPECT_FALSE(brenna->IsMoveState());
+    rival.posX += 7;
+    server.Push(S2C_Character_Move_Send, rival);
+    EXPECT_EQ(CellOf(*brenna), (start + Cell{8, 0}));
+    EXPECT_TRUE(World()._astar.IsOccupied(start + Cell{8, 0}));
+    EXPECT_FALSE(World()._astar.IsOccupied(start));
+}
+
+TEST_F(WorldJourney, ThePlayerMayLeaveUnlessFightingWordLockedOrStunned) {
+    const struct {
+        bool hasRecord, inBattle, wordLocked, stunned, mayLeave;
+    } cases[] = {{true, false, false, false, true},  {true, true, false, false, false},
+                 {true, false, true, false, false},  {true, false, false, true, false},
+                 {false, true, false, true, true}};
+    const CharacterMoveInfo record = *Me()._characterMoveInfo;
+    for (const auto& [hasRecord, inBattle, wordLocked, stunned, mayLeave] : cases) {
+        Me()._characterMoveInfo = record;
+        Me()._characterMoveInfo->_isBattleState = inBattle;
+        Me()._characterMoveInfo->_isWordLock = wordLocked;
+        if (!hasRecord) Me()._characterMoveInfo.reset();
+        Me().ChangeState(stunned ? CharacterStateType::eStun : CharacterStateType::eIdle);
+        EXPECT_EQ(World().LogOutCheck(), mayLeave) << hasRecord << inBattle << wordLocked << stunned;
+    }
+    Me()._characterMoveInfo = record;
 }
 
 TEST_F(WorldJourney, LeavingDuringATeleportWithAStepUnansweredLeavesNothingBehind) {
