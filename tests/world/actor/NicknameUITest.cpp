@@ -30,6 +30,9 @@ TEST_F(NamePlate, TheColourFollowsLawfulnessAndBattle) {
                                                       {4000, false, {0.5f, 0.8333f, 0.9f}},
                                                       {8000, false, {0.2f, 0.7333f, 0.9f}},
                                                       {-2000, true, {0.9f, 0.75f, 0.75f}},
+                                                      {6400, false, {0.2f, 0.7333f, 0.9f}},
+                                                      {-8000, false, {0.9f, 0.2f, 0.2f}},
+                                                      {-1, true, {0.9f, 0.999875f, 0.999875f}},
                                                       {0, true, ColorString::BattleNickColor}};
     for (const auto& [lawful, inBattle, expected] : cases) {
         me->_characterMoveInfo->lawful = lawful;
@@ -39,6 +42,18 @@ TEST_F(NamePlate, TheColourFollowsLawfulnessAndBattle) {
         EXPECT_LT(glm::distance(Vec3(shown.r, shown.g, shown.b), Vec3(expected.r, expected.g, expected.b)), 1e-3)
             << lawful;
     }
+
+    // A monster's name is white once asked for; an NPC's keeps the colour of its plate.
+    Character& elder = arena::AddFromRow(kElder, 101, 3, 2);
+    slime->CreateNicknameUI();
+    Label& npcName = *Piece(elder, "Label_Nickname").Get<Label>();
+    Label& monsterName = *Piece(*slime, "Label_Nickname").Get<Label>();
+    npcName.SetColor({0.1f, 0.2f, 0.3f, 1});
+    monsterName.SetColor({0.1f, 0.2f, 0.3f, 1});
+    elder.UpdateLawful();
+    slime->UpdateLawful();
+    EXPECT_EQ(npcName.GetColor(), Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(monsterName.GetColor(), ColorString::White);
 }
 
 TEST_F(NamePlate, ItSitsOnTheActorAndHidesOffScreenOrByTheSettings) {
