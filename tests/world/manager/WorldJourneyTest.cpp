@@ -248,6 +248,30 @@ TEST_F(WorldJourney, TalkingToTheWayfinderTeleportsToTheFieldAndOnWithinIt) {
     EXPECT_FALSE(Ui::IsShown("WaitUI"));
 }
 
+TEST_F(WorldJourney, OthersDepartWithAnEffectAndTheMapShownIsNotLoadedAgain) {
+    CharacterMoveInfo rival = MeAt(CellOf(Me()) + Cell{-2, 2});
+    rival.characterUID = 2002;
+    rival._nickName = "Brenna";
+    server.Push(S2C_Character_Move_Send, rival);
+    ASSERT_TRUE(World().FindCharacterFromUID(2002));
+    server.Push(S2C_Character_TeleportNoti_Send, me._chrUID);
+    game.RunFrames();
+    EXPECT_FALSE(ui.IsShown("fx_teleport_out")) << "the own departure comes with the teleport itself";
+    server.Push(S2C_Character_TeleportNoti_Send, 2002);
+    game.RunFrames();
+    EXPECT_TRUE(ui.IsShown("fx_teleport_out"));
+
+    const Ref<Character> before = World()._playerCharacter;
+    server.ClearPending();
+    World().LoadWorldMapScene(World().CurrentWorldmapData());
+    EXPECT_FALSE(before);
+    ASSERT_TRUE(World()._playerCharacter);
+    EXPECT_EQ(CellOf(Me()), Cell(me._x, me._z));
+    EXPECT_FALSE(Ui::IsShown("LoadingUI"));
+    server.Expect(VOSK_MESSAGE(C2S_WorldMap_Loaded));
+    EXPECT_TRUE(World().FindCharacterFromUID(2002)) << "the others stay";
+}
+
 TEST_F(WorldJourney, ThePlayerDiesAndTheServerRestartsItInTown) {
     Character* slime = ShowMonster(700, CellOf(Me()) + Cell{1, 0});
     ASSERT_TRUE(slime);
