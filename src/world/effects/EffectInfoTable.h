@@ -33,7 +33,10 @@ struct EffectInfo : BaseProperty {
 };
 
 struct EffectInfoTable : Table<EffectInfo> {
-    static const Row* GetPropertyFromEffectID(std::string_view effectID) { return FirstWith(&Row::effectID, effectID); }
+    /// An empty id asks for no effect, even where a row lacks its id.
+    static const Row* GetPropertyFromEffectID(std::string_view effectID) {
+        return effectID.empty() ? nullptr : FirstWith(&Row::effectID, effectID);
+    }
 };
 
 }  // namespace vosk

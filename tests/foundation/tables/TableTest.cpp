@@ -11,6 +11,7 @@
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/TableText.h"
 #include "ui/hud/MenuInfoTable.h"
+#include "world/effects/EffectInfoTable.h"
 
 namespace vosk {
 
@@ -43,6 +44,27 @@ TEST(Tables, TheFirstRowWinsByIdAndByName) {
     EXPECT_EQ(GlobalTable::GetProperty("")->Note, 3);
     EXPECT_EQ(GlobalTable::GetProperty(""), GlobalTable::GetProperty(-7));
     EXPECT_EQ(GlobalTable::GetProperty(0), nullptr);
+}
+
+TEST(Tables, EffectsAreFoundByTheirIdUnderTheirOwnAttributeNames) {
+    ASSERT_TRUE(LoadRows("EffectInfoTable",
+                         {"ID='1' Prefab='BundleData/Effect/fx_blank'",
+                          "ID='2' EffectID='Hit' Prefab='BundleData/Effect/fx_hit' EffectSubType='kEffect_Hit' "
+                          "Attach='true' Bone='fx_chest' DamageEffect='Spark'",
+                          "ID='3' EffectID='Hit' EffectSound='sfx_hit'"}));
+    const EffectInfo* hit = EffectInfoTable::GetPropertyFromEffectID("Hit");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->ID, 2) << "the first of two rows with one id";
+    EXPECT_EQ(hit->PrefabPath, "BundleData/Effect/fx_hit");
+    EXPECT_EQ(hit->SubType, EffectSubType::kEffect_Hit);
+    EXPECT_TRUE(hit->attach);
+    EXPECT_EQ(hit->Bone, "fx_chest");
+    EXPECT_EQ(hit->DamageEffect, "Spark");
+    EXPECT_EQ(hit->EffectSound, "") << "no sound unless named";
+    EXPECT_EQ(EffectInfoTable::GetPropertyFromEffectID("hit"), nullptr);
+    EXPECT_EQ(EffectInfoTable::GetPropertyFromEffectID("Spark"), nullptr);
+    EXPECT_EQ(EffectInfoTable::GetPropertyFromEffectID(""), nullptr) << "not the row that lacks its id";
+    EffectInfoTable::RemoveAll();
 }
 
 TEST(Tables, TheIndexAnswersLikeAScan) {
