@@ -97,6 +97,9 @@ TEST_F(NamePlate, EmblemsFollowGuildRelationsAndTheMap) {
     };
     EXPECT_EQ(marks(), "101 100 000 ");
     EXPECT_FALSE(Shows(*me, "Sprite_GuildMark"));
+    const Character& loner = arena::AddPlayer(arena::MoveRecord(24, "Loner", 0, -3));
+    game.RunFrames();
+    EXPECT_FALSE(Shows(loner, "Sprite_GuildMark") || Shows(loner, "Sprite_GuildMaster"));
 
     WorldMapTableData battlefield;
     battlefield.BGScene = "Map_91000";
