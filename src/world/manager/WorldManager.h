@@ -276,6 +276,7 @@ private:
     void Recv_S2C_MagicDoll_Info(int64_t uid, int32_t dollTableID, bool visible);
     void AddOther(Character& actor);
     void MoveOther(Character& actor, Vec3 cell, int32_t warpDistance);
+    void FreeHeldCell(const Character& actor);
     void ClearPriorityLists();
     void Forget(Character& actor);
     void DestroyCharactersIf(const std::function<bool(const Character&)>& matches);

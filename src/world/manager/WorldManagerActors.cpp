@@ -244,7 +244,7 @@ void WorldManager::Recv_S2C_Monster_Remove(int64_t uid) {
     Character* actor = FindCharacterFromUID(uid);
     if (!actor) return;
     Forget(*actor);
-    _astar.SetCollision(actor->_curPos, true);
+    FreeHeldCell(*actor);
     actor->ProcessRemove();
 }
 
@@ -265,6 +265,11 @@ void WorldManager::Forget(Character& actor) {
     }
 }
 
+void WorldManager::FreeHeldCell(const Character& actor) {
+    // The dead have given their cell up already, and someone else may hold it by now.
+    if (!actor.IsCurrentState(eDead)) _astar.SetCollision(actor._curPos, true);
+}
+
 void WorldManager::RemoveCharacter(Character* actor) {
     if (!actor || actor->IsDestroyed()) return;
     Forget(*actor);
@@ -274,7 +279,7 @@ void WorldManager::RemoveCharacter(Character* actor) {
 void WorldManager::DestroyCharactersIf(const std::function<bool(const Character&)>& matches) {
     for (Character* actor : CharacterList(_characterList)) {
         if (!actor || !matches(*actor)) continue;
-        _astar.SetCollision(actor->_curPos, true);
+        FreeHeldCell(*actor);
         RemoveCharacter(actor);
     }
 }

@@ -461,6 +461,30 @@ TEST_F(WorldJourney, AMonsterLeavesEveryListItIsInAndNewsOfTheUnknownIsSkipped) 
     EXPECT_EQ(step, std::tuple(here.x, 10, here.z + 1)) << "still playable";
 }
 
+TEST_F(WorldJourney, TheCellOfTheDeadGoesToTheNextComerAndStaysHisWhenTheDeadLeave) {
+    // One leaves by its own message, the other with its chunk.
+    const Cell first = CellOf(Me()) + Cell{2, 2}, second = CellOf(Me()) + Cell{-2, 2};
+    ASSERT_TRUE(ShowMonster(701, first) && ShowMonster(703, second, kSlime, 3));
+    for (int64_t uid : {701, 703}) {
+        server.Push(S2C_Attack_Send,
+                    AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = uid, .isDead = true});
+        server.Push(S2C_CharacterDead_Send, uid);
+    }
+    game.RunSeconds(0.6);
+    for (int64_t uid : {701, 703}) {
+        const Character* dead = World().FindCharacterFromUID(uid);
+        ASSERT_TRUE(dead && dead->IsCurrentState(CharacterStateType::eDead)) << uid;
+    }
+    EXPECT_FALSE(World()._astar.IsOccupied(first) || World()._astar.IsOccupied(second));
+    ASSERT_TRUE(ShowMonster(702, first) && ShowMonster(704, second));
+
+    server.Push(S2C_Monster_Remove_Send, 701);
+    server.Push(S2C_ChunkAllOutList_Send, {3});
+    EXPECT_FALSE(World().FindCharacterFromUID(703));
+    EXPECT_TRUE(World()._astar.IsOccupied(first)) << "the newcomer's";
+    EXPECT_TRUE(World()._astar.IsOccupied(second)) << "the newcomer's";
+}
+
 TEST_F(WorldJourney, BeforeTheOwnActorIsBackOthersAreOnlySetDown) {
     CharacterMoveInfo rival = MeAt(CellOf(Me()) + Cell{-3, 2});
     rival.characterUID = 2002;
