@@ -510,8 +510,10 @@ TEST_F(WorldJourney, BeforeTheOwnActorIsBackOthersAreOnlySetDown) {
 TEST_F(WorldJourney, ThePlayerMayLeaveUnlessFightingWordLockedOrStunned) {
     const struct {
         bool hasRecord, inBattle, wordLocked, stunned, mayLeave;
-    } cases[] = {{true, false, false, false, true},  {true, true, false, false, false},
-                 {true, false, true, false, false},  {true, false, false, true, false},
+    } cases[] = {{true, false, false, false, true},
+                 {true, true, false, false, false},
+                 {true, false, true, false, false},
+                 {true, false, false, true, false},
                  {false, true, false, true, true}};
     const CharacterMoveInfo record = *Me()._characterMoveInfo;
     for (const auto& [hasRecord, inBattle, wordLocked, stunned, mayLeave] : cases) {
