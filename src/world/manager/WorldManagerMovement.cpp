@@ -73,8 +73,8 @@ void WorldManager::FollowHeldTouch() {
     TouchPosUpdate();
     if (!TakeTurn(_mouseRayUpdateTime, kTouchRayInterval)) return;
     const std::optional<RaycastHit> hit = CastTouchRay();
-    // Actors answer to the release.
-    if (!hit || OwnerOf<Character>(hit)) return;
+    // Actors answer to the release. A hit at the world's origin is taken for none.
+    if (!hit || hit->point == Vec3(0) || OwnerOf<Character>(hit)) return;
     if (DropItem* drop = OwnerOf<DropItem>(hit)) {
         RemoveTarget();
         _targetDropItem = drop;

@@ -122,5 +122,41 @@ TEST(PathFinder, OnlyTheMapsOwnCellsAreWalkable) {
     EXPECT_TRUE(finder.IsOccupied({1, 1})) << "a move within its cell keeps it taken";
 }
 
+TEST(WalkGrid, TheNearestWalkableCellLooksRightThenLeftThenAboveAndBelow) {
+    using Cells = std::vector<Cell>;
+    for (const auto& [open, nearest] : {std::pair{Cells{{2, 2}, {3, 2}}, std::optional(Cell{2, 2})},
+                                        {Cells{{3, 1}, {3, 3}, {1, 2}, {2, 3}}, Cell{3, 1}},
+                                        {Cells{{3, 3}, {1, 1}}, Cell{3, 3}},
+                                        {Cells{{1, 3}, {2, 3}, {2, 1}, {1, 2}}, Cell{1, 2}},
+                                        {Cells{{1, 3}, {2, 3}, {2, 1}}, Cell{1, 3}},
+                                        {Cells{{2, 1}, {2, 3}}, Cell{2, 3}},
+                                        {Cells{{2, 1}, {4, 2}}, Cell{2, 1}},
+                                        {Cells{{4, 2}, {0, 0}}, std::nullopt}}) {
+        std::vector<uint8_t> bytes(25, 0);
+        for (const Cell cell : open) bytes[static_cast<size_t>(cell.x + cell.z * 5)] = 1;
+        const std::optional<Cell> found = WalkGrid(bytes, 5).FindNearest({2, 2});
+        EXPECT_EQ(found, nearest) << open.size() << " open, found " << (found ? found->x : -1) << ","
+                                  << (found ? found->z : -1);
+    }
+}
+
+TEST(WalkGrid, NeighboursAndDistancesInCells) {
+    for (const auto& [a, b, cells] : {std::tuple{Vec3(3.9f, 0, 0), Vec3(0, 50, 3), 3},
+                                      {Vec3(10.2f, 0, 4), Vec3(10.9f, 0, 4.8f), 0},
+                                      {Vec3(5, 0, 5), Vec3(7, 0, 1), 4}}) {
+        EXPECT_EQ(GridDistance(a, b), cells) << "height and fractions do not count";
+    }
+
+    std::vector<uint8_t> open(16 * 16, 1);
+    Astar finder(WalkGrid(open, 16));
+    EXPECT_EQ(finder.FirstFreeNeighbour({5, 5}), (Cell{4, 6})) << "left and up comes first";
+    finder.SetCollision({4.5f, 0, 6.5f}, false);
+    finder.SetCollision({5, 0, 6}, false);
+    EXPECT_EQ(finder.FirstFreeNeighbour({5, 5}), (Cell{6, 6}));
+    for (const Cell offset : kNeighbourOffsets) finder.SetCollision(Cell{5, 5}.AtHeight(0) + offset.AtHeight(0), false);
+    EXPECT_FALSE(finder.FirstFreeNeighbour({5, 5}));
+    EXPECT_EQ(finder.FirstFreeNeighbour({0, 0}), (Cell{0, 1})) << "nothing off the map";
+}
+
 }  // namespace
 }  // namespace vosk::test

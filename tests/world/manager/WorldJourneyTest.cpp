@@ -6,12 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "maps/worldmap/TeleportInfoTable.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "quests/events/EventTables.h"
 #include "quests/restore/DeathPenaltyUI.h"
 #include "quests/steps/QuestProgressUI.h"
@@ -21,6 +23,7 @@
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
+#include "widgets/Toggle.h"
 #include "wire/AttackInfo.h"
 #include "wire/EventProgressInfo.h"
 #include "wire/QuestMessages.h"
@@ -159,6 +162,173 @@ TEST_F(WorldJourney, ALostEchoHoldsTheNextStepForAThirdOfASecond) {
     EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0);
     game.RunSeconds(0.5);
     EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 2));
+}
+
+TEST_F(WorldJourney, TheHoldToggleStopsEveryStepAndThePadSlidesAlongWhatBlocksIt) {
+    const Cell start = CellOf(Me()), goal = start + Cell{3, 3};
+    const std::optional<AStar::Path> path = PlainPath(start, goal);
+    ASSERT_TRUE(path && path->front() == goal);
+    VirtualPadUI::Instance->Toggle_Hold->SetValue(true);
+    TapGround(goal);
+    ASSERT_TRUE(World()._astar.IsMovealbe(start + Cell{1, 0}));
+    World().MoveDirection(kDirectionRight);
+    game.RunSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "neither the path nor the pad";
+    VirtualPadUI::Instance->Toggle_Hold->SetValue(false);
+    EXPECT_EQ(Walk(), std::vector<Cell>(path->rbegin(), path->rend())) << "the path is still there";
+
+    // Ahead blocked: the next cell clockwise; that blocked too: the next counter-clockwise; all three: no step.
+    // As turns of the direction pushed: ahead, clockwise, counter-clockwise.
+    struct Case {
+        std::vector<int32_t> blocked;
+        std::optional<int32_t> step;
+    };
+    int64_t uid = 600;
+    for (const Case& c : {Case{{0}, 1}, Case{{0, 1}, 7}, Case{{0, 1, 7}, std::nullopt}}) {
+        const Cell here = CellOf(Me());
+        const auto side = [&](int32_t direction, int32_t turn) {
+            return here + OffsetOf((direction + turn) % eDirectionMax);
+        };
+        // A direction whose three cells are free before the test blocks them.
+        int32_t pushed = 0;
+        while (pushed < eDirectionMax && !std::ranges::all_of(std::array{0, 1, 7}, [&](int32_t turn) {
+                   return World()._astar.IsMovealbe(side(pushed, turn));
+               })) {
+            ++pushed;
+        }
+        ASSERT_LT(pushed, eDirectionMax) << "open ground around " << here.x << "," << here.z;
+        const int64_t first = uid + 1;
+        for (const int32_t turn : c.blocked) ASSERT_TRUE(ShowMonster(++uid, side(pushed, turn)));
+        server.ClearPending();
+        World().MoveDirection(static_cast<DirectionEnum>(pushed));
+        const std::vector<Cell> walked = Walk();
+        EXPECT_EQ(walked, c.step ? std::vector<Cell>{side(pushed, *c.step)} : std::vector<Cell>{}) << c.blocked.size();
+        for (int64_t gone = first; gone <= uid; ++gone) server.Push(S2C_Monster_Remove_Send, gone);
+    }
+}
+
+TEST_F(WorldJourney, TheTapMarkerIsShownAtMostOnceInAFifthOfASecond) {
+    const auto markers = [] {
+        std::vector<Ref<SceneObject>> found;
+        for (SceneObject* root : SceneObject::Roots()) {
+            if (root->Name() == "fx_move_marker") found.emplace_back(root);
+        }
+        return found;
+    };
+    // Three taps on the next three cells of a way, each a single step answered at once, so that no echo holds the
+    // next tap.
+    const Cell start = CellOf(Me());
+    std::optional<AStar::Path> path = PlainPath(start, start + Cell{3, 3});
+    ASSERT_TRUE(path && path->size() >= 3);
+    const auto echo = [&] {
+        for (CPacket& packet : server.TakePending()) {
+            if (packet.getType() != protocol_C2S_CharacterMove_Send) continue;
+            const auto [x, y, z] = Decode(C2S_CharacterMove_Recv, packet);
+            server.Push(S2C_Character_Move_Send, MeAt({x, z}));
+        }
+    };
+    const auto answerFor = [&](double seconds) {
+        for (const double until = Time::RealNow() + seconds; Time::RealNow() < until;) {
+            game.RunFrames();
+            echo();
+        }
+    };
+    const auto tapAfter = [&](double seconds) {
+        answerFor(seconds);
+        TapGround(path->back());
+        path->pop_back();
+        echo();
+    };
+    tapAfter(0);
+    const std::vector<Ref<SceneObject>> first = markers();
+    ASSERT_EQ(first.size(), 1u);
+    tapAfter(0.1);
+    EXPECT_EQ(markers(), first);
+    tapAfter(0.12);
+    const std::vector<Ref<SceneObject>> later = markers();
+    EXPECT_TRUE(std::ranges::any_of(later, [&](const Ref<SceneObject>& marker) { return marker != first.front(); }));
+    answerFor(1);
+    EXPECT_EQ(GridDistance(Me()._curPos, start.AtHeight(0)), 3) << "every tap walked";
+}
+
+TEST_F(WorldJourney, RemovingTheTargetEndsTheAttackAndLeavingTheMapFreesEveryCell) {
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{2, 0});
+    ASSERT_TRUE(slime);
+    World().SetTargetChracter(slime);
+    ASSERT_TRUE(World()._targetEffect);
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = 700});
+    ASSERT_EQ(World()._currentAttackUID, 700);
+    server.ClearPending();
+    World().RemoveCharacter(slime);
+    EXPECT_FALSE(World().TargetCharacter());
+    EXPECT_FALSE(World()._targetEffect) << "the ring goes with it";
+    EXPECT_EQ(World()._currentAttackUID, -1);
+    server.Expect(VOSK_MESSAGE(C2S_Clear_AttackTarget));
+
+    const Cell held = CellOf(Me()) + Cell{-2, 1};
+    ASSERT_TRUE(ShowMonster(701, held));
+    ASSERT_TRUE(World()._astar.IsOccupied(held));
+    World().ClearAll();
+    EXPECT_FALSE(World()._astar.IsOccupied(held));
+    EXPECT_TRUE(World()._characterList.empty());
+    EXPECT_FALSE(World().IsWorldLoaded);
+}
+
+TEST_F(WorldJourney, ASecondArrivalOnTheMapAsksForAReviewAndRemembersItBeforeTheAnswer) {
+    World().ShowRevieEventPopup = true;
+    server.ClearPending();
+    World().CreatePlayerCharacter();
+    World().SceneLoadCompleate();
+    server.Expect(VOSK_MESSAGE(C2S_WorldMap_Loaded));
+    EXPECT_EQ(Settings::GetInt("ReviewEvent_" + PlatformSdkManager::Instance->GetUserID()), 1);
+    EXPECT_EQ(Ui::Text("Lab_TypeB_Contents"), "Are you enjoying your adventure? Would you leave us a review?");
+    ui.Tap("Btn_TypeB_Cancel");
+    EXPECT_FALSE(World().ShowRevieEventPopup);
+    ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded; }));
+    EXPECT_EQ(
+        std::ranges::count_if(World()._characterList, [](Character* actor) { return actor && actor->IsOwnActor(); }),
+        1);
+}
+
+TEST_F(WorldJourney, InASiegeTheOwnActorWaitsForTheServersStep) {
+    static WorldMapTableData siege;
+    siege = *World().CurrentWorldmapData();
+    siege.WorldMapType = kWorldMapType_Siege;
+    const WorldMapTableData* town = std::exchange(World()._currentWorldmapData, &siege);
+    const Cell start = CellOf(Me());
+    TapGround(start + Cell{0, 2});
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 1));
+    game.RunSeconds(0.2);
+    EXPECT_EQ(CellOf(Me()), start);
+    EXPECT_FALSE(Me().IsMoveState());
+    server.Push(S2C_Character_Move_Send, MeAt(start + Cell{0, 1}));
+    EXPECT_EQ(CellOf(Me()), (start + Cell{0, 1}));
+    World()._currentWorldmapData = town;
+}
+
+TEST_F(WorldJourney, AnUnansweredSkillHoldsTheWalkForTwoSeconds) {
+    const Cell start = CellOf(Me());
+    World().SetIsRecvWaitSkillUse(true);
+    TapGround(start + Cell{0, 2});
+    game.RunSeconds(1.9);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0);
+    game.RunSeconds(0.2);
+    EXPECT_FALSE(World().IsRecvWaitSkillUse());
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 1));
+}
+
+TEST_F(WorldJourney, TheCameraFollowsTheOwnActorAtThePresetInForce) {
+    const SceneObject* rig = SceneObject::FindWithTag("CameraGroup");
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(World().MainCamera->fieldOfView, 52) << "the town's lens";
+    EXPECT_LT(glm::distance(World().MainCamera->Object().LocalPosition(), Vec3(0, -3.7f, 3.7f)), 1e-4f);
+    World()._cameraX = 30;
+    World()._cameraY = 40;
+    World()._cameraZoom = -12;
+    game.RunFrames();
+    const Vec3 expected = FromEuler({40, 30, 0}) * Vec3(0, 0, -12) + Me().GetRealPos() + Vec3(0, 0.5f, 0);
+    EXPECT_LT(glm::distance(rig->Position(), expected), 1e-3f);
+    EXPECT_LT(glm::distance(rig->Rotation() * Vec3(0, 0, 1), FromEuler({40, 30, 0}) * Vec3(0, 0, 1)), 1e-4f);
 }
 
 TEST_F(WorldJourney, TheMonsterIsApproachedAttackedAndItsDropPickedUp) {
