@@ -1,9 +1,11 @@
+#include "combat/skills/SkillTable.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/tables/GlobalTable.h"
 #include "tests/support/game/TableText.h"
 #include "tests/world/actor/ActorFixture.h"
 #include "wire/WorldMessages.h"
+#include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/CharacterStates.h"
 
 namespace vosk::test {
@@ -247,6 +249,77 @@ TEST_F(Actor, ASkillIsShortenedByHasteAndItsProjectileEndsWithItsTarget) {
     slime->ProcessRemove();
     game.RunFrames(2);
     EXPECT_FALSE(SceneObject::FindActive("fx_arrow_power"));
+}
+
+TEST_F(Actor, HitsTakeTheirDivisorsTimeWhereTheRowAllowsThemAndBlowsTheirAttackSpeed) {
+    LoadRows("GlobalTable", {"Name='DamageAniSpeedDivision_NPC' Note='40'", "Name='DamageAniSpeedDivision_PC' Note='20'"});
+    constexpr int32_t kGolem = 1007;
+    Character& golem = arena::AddFromRow(kGolem, 103, -3, 0);
+    Character& elder = arena::AddFromRow(kElder, 101, 3, 0);
+    game.RunFrames(2);
+    golem.ChangeState(eDamaged);
+    EXPECT_TRUE(golem.IsCurrentState(eIdle)) << "its row shows no hits";
+    elder.ChangeState(eDamaged);
+    EXPECT_TRUE(elder.IsCurrentState(eDamaged)) << "an NPC shows them";
+    slime->ChangeState(eDamaged);
+    slime->Attack(me, Blow(*slime));
+    EXPECT_NEAR(SecondsUntil([&] { return slime->IsCurrentState(eIdle); }), 0.4, kFrames);
+    game.RunSeconds(1);
+    EXPECT_TRUE(slime->IsCurrentState(eIdle)) << "a blow that comes while the monster is hit is skipped";
+
+    me->ChangeState(eDamaged);
+    EXPECT_NEAR(SecondsUntil([&] { return me->IsCurrentState(eIdle); }), 0.2, kFrames);
+    me->Attack(slime, Blow(*me));
+    EXPECT_TRUE(me->IsCurrentState(eAttack));
+    EXPECT_NEAR(SecondsUntil([&] { return me->IsCurrentState(eIdle); }), 0.5, kFrames);
+}
+
+TEST_F(Actor, TheHiddenAreInNoStateAndAStunKeepsOneEffectForItsTime) {
+    me->ChangeState(eHide);
+    for (int type = 0; type <= static_cast<int>(eAppear); ++type) {
+        EXPECT_FALSE(me->IsCurrentState(static_cast<CharacterStateType>(type))) << type;
+    }
+
+    me->_characterMoveInfo->stunTime = 1;
+    me->ChangeState(eStun);
+    const Ref<SceneObject> stars = me->Object().Find("fx_loop_stun");
+    ASSERT_TRUE(stars);
+    const size_t stunned = me->Object().ComponentsInTree().size();
+    game.RunSeconds(0.3);
+    EXPECT_TRUE(me->IsPlayAnimation("stun"));
+    me->ChangeState(eIdle);
+    me->ChangeState(eStun);
+    EXPECT_EQ(me->Object().ComponentsInTree().size(), stunned);
+    me->_characterMoveInfo->stunTime = 0;
+    me->ChangeState(eIdle);
+    EXPECT_TRUE(stars) << "the effect outlives the state";
+    EXPECT_NEAR(0.3 + SecondsUntil([&] { return !stars; }), 1, kFrames);
+}
+
+TEST_F(Actor, AnItemsHitComesAMomentLaterUnlessTheTargetDiesFirst) {
+    const SkillTableData& shot = *SkillTable::GetProperty(kPowerShot);
+    slime->DelayStartAddEffect(shot, false, true);
+    game.RunSeconds(0.05);
+    EXPECT_TRUE(slime->IsCurrentState(eIdle));
+    EXPECT_NEAR(0.05 + SecondsUntil([&] { return slime->IsCurrentState(eDamaged); }), 0.1, kFrames);
+    EXPECT_TRUE(ui.IsShown("Res_CharacterUIFx_Critical"));
+    SecondsUntil([&] { return !ui.IsShown("Res_CharacterUIFx_Critical"); });
+
+    slime->DelayStartAddEffect(shot, false, true);
+    slime->Dead();
+    game.RunSeconds(0.3);
+    EXPECT_FALSE(ui.IsShown("Res_CharacterUIFx_Critical"));
+}
+
+TEST_F(Actor, ASkillClipStrikesOnlyThroughTheEventsThatNameTheSkill) {
+    constexpr int32_t kPowerStrike = 100101;
+    me->GetSkillState()->SetSkillInfo(kPowerStrike, slime->GetUID(), false, true);
+    me->ChangeState(eSkill);
+    auto& events = *me->Object().GetInChildren<CharacterAnimationEvent>();
+    events.CallByName("SetAnimationEvent", "1", nullptr);
+    EXPECT_FALSE(ui.IsShown("Res_CharacterUIFx_Critical"));
+    events.CallByName("SetAnimationEvent", "0", nullptr);
+    EXPECT_TRUE(ui.IsShown("Res_CharacterUIFx_Critical")) << "the attack event strikes while the skill plays";
 }
 
 }  // namespace

@@ -110,6 +110,22 @@ TEST_F(OwnData, TheGuildChannelIsJoinedOnceAndAPlaceReportedOnce) {
     EXPECT_EQ(chat.Pending(), Names{"C2S_Out_GuildChannel"});
 }
 
+TEST_F(OwnData, ANewChatConnectionJoinsTheGuildChannelAgain) {
+    MainUI::Instance->IsLogin = true;
+    Me()._characterInfo._chrUID = 7;
+    ChatClient::Instance->ConnectChattingServer();
+    game.RunSeconds(0.5);
+    chat.ClearPending();
+    Me()._characterGuildInfo._guildUID = -1;
+    Me().Send_C2S_Join_GuildChannel();
+    Me()._characterGuildInfo._guildUID = 44;
+    for (int i = 0; i < 2; ++i) Me().Send_C2S_Join_GuildChannel();
+    Me().ResetJoinGuildChannel();
+    Me().Send_C2S_Join_GuildChannel();
+    game.RunFrames(2);
+    EXPECT_EQ(chat.Pending(), (Names{"C2S_Join_GuildChannel", "C2S_Join_GuildChannel"}));
+}
+
 TEST_F(OwnData, OnlyCompleteActiveCollectionsGrantOptionsAndOnlyOnce) {
     const std::string grants = " Option_1='eOption_Str_Up' Option_1_Value='2'";
     const std::string slots = " CollectionItemID_1='10' CollectionItemID_2='11'";
