@@ -252,7 +252,8 @@ TEST_F(Actor, ASkillIsShortenedByHasteAndItsProjectileEndsWithItsTarget) {
 }
 
 TEST_F(Actor, HitsTakeTheirDivisorsTimeWhereTheRowAllowsThemAndBlowsTheirAttackSpeed) {
-    LoadRows("GlobalTable", {"Name='DamageAniSpeedDivision_NPC' Note='40'", "Name='DamageAniSpeedDivision_PC' Note='20'"});
+    LoadRows("GlobalTable",
+             {"Name='DamageAniSpeedDivision_NPC' Note='40'", "Name='DamageAniSpeedDivision_PC' Note='20'"});
     constexpr int32_t kGolem = 1007;
     Character& golem = arena::AddFromRow(kGolem, 103, -3, 0);
     Character& elder = arena::AddFromRow(kElder, 101, 3, 0);
