@@ -1,3 +1,4 @@
+#include "items/data/ItemEnums.h"
 #include "items/data/OptionInfo.h"
 #include "network/ChatClient.h"
 #include "tests/network/NetworkFixture.h"
@@ -5,6 +6,7 @@
 #include "ui/hud/MainUI.h"
 #include "wire/CompanionMessages.h"
 #include "wire/GuildMessages.h"
+#include "wire/ItemMessages.h"
 #include "wire/SocialMessages.h"
 #include "wire/UpgradeMessages.h"
 #include "wire/WorldMessages.h"
@@ -50,6 +52,20 @@ TEST_F(OwnData, TheRecordAnswersForBalancesExperienceAndEquipment) {
         Me().SetAttackDistance(set);
         EXPECT_EQ(Me().GetWeaponDistance(), range);
     }
+}
+
+TEST_F(OwnData, TheLoadIsFlooredAgainstTheCapacityAndTheReachIsTheWornWeapons) {
+    ASSERT_TRUE(LoadRows("StatConTable", {"ID='10' WeightPoint='1000'"}));
+    ASSERT_TRUE(LoadRows("ItemTable", {"ID='50' ItemType='kEquipItem' ItemSubType='kWeapon_Bow' Weight='333'"}));
+    Me()._characterStatsInfo._con = 10;
+    Me().UpdateEquipInfo(kEquipSlot_Weapon, 1);
+    gameServer.Push(S2C_ItemInven_Send,
+                    std::vector<ItemInfo>{{._uid = 1, ._tableID = 50, ._itemCount = 3, ._equipSlot = 0, ._slot = 1}});
+    EXPECT_EQ(Me().GetMaxWeight(), 1000);
+    EXPECT_EQ(Me().GetTotalWeightRate(), 99);
+    EXPECT_EQ(Me().GetWeaponDistance(), 7) << "a bow's";
+    Me().UpdateEquipInfo(kEquipSlot_Weapon, 2);
+    EXPECT_EQ(Me().GetWeaponDistance(), 1) << "a weapon that is not in the bag";
 }
 
 TEST_F(OwnData, TheBlessingCountsDownOnceHoweverManyRecordsCome) {
