@@ -83,10 +83,23 @@ SceneObject* Character::CharacterAddEffect(std::string_view effectID, bool attac
 
 SceneObject* Character::CharacterAddEffectOnTop(std::string_view effectID, bool attach) {
     const EffectInfo* row = FindEffect(effectID);
-    if (!row || !TemplateOf(*row)) return nullptr;
-    SceneObject* effect = CharacterAddEffect(effectID, attach);
+    const auto source = row ? TemplateOf(*row) : nullptr;
+    if (!source) return nullptr;
+    const bool hasBone = !row->Bone.empty() && Object().Find(row->Bone);
+    if (attach && hasBone) return CharacterAddEffect(effectID, true);
+    SceneObject* effect = nullptr;
+    if (attach) {
+        // Without its bone, an attached effect stays in the middle of the body, where it started.
+        PlaySoundOf(*row, *this);
+        if (!FilterEffect(row->SubType)) return nullptr;
+        effect = &source->Instantiate(Object().Parent());
+        effect->SetPosition(Object().Position() + Vec3(0, _navAgent->Height() * 0.5f, 0));
+        effect->SetRotation(Object().Rotation());
+    } else if (!(effect = CharacterAddEffect(effectID))) {
+        return nullptr;
+    }
     const Camera* camera = Camera::Main();
-    if (!effect || attach || !camera) return effect;
+    if (!camera) return effect;
     const Vec3 toCamera = camera->Object().Position() - Object().Position();
     if (const float distance = glm::length(toCamera); distance > 0) {
         effect->SetPosition(effect->Position() + toCamera / distance * (_navAgent->Radius() * kTowardsCamera));
@@ -116,12 +129,14 @@ void Character::SetStatusEffect(Status status, bool shown) {
 
 void Character::AddMissEffect() {
     const GameSettingUI* settings = surroundings::GameSettings();
-    if (settings && settings->_miss == 0) AddMark(LinkObject::Instance->Res_CharacterUIFx_Miss);
+    if (settings && settings->_miss == 0 && LinkObject::Instance) AddMark(LinkObject::Instance->Res_CharacterUIFx_Miss);
 }
 
 void Character::AddCriticalEffect() {
     const GameSettingUI* settings = surroundings::GameSettings();
-    if (settings && settings->_critical == 0) AddMark(LinkObject::Instance->Res_CharacterUIFx_Critical);
+    if (settings && settings->_critical == 0 && LinkObject::Instance) {
+        AddMark(LinkObject::Instance->Res_CharacterUIFx_Critical);
+    }
 }
 
 void Character::AddMark(const Ref<SceneObject>& mark) {

@@ -1,12 +1,20 @@
 #include "combat/skills/SkillTable.h"
+#include "engine/assets/Bundle.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/resources/ResourceManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
+#include "platform/Files.h"
 #include "tests/support/game/TableText.h"
 #include "tests/world/actor/ActorFixture.h"
+#include "ui/shell/LinkObject.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/CharacterStates.h"
+#include "world/effects/EffectInfoTable.h"
 
 namespace vosk::test {
 namespace {
@@ -16,6 +24,34 @@ using arena::kCentre;
 
 constexpr int32_t kPowerShot = 200101, kDreadlord = 101;
 constexpr double kFrames = 2.5 * GameHarness::kFrameSeconds;
+
+/// The loudest of the sounds of that name that are playing; below 0 when none is.
+float Heard(std::string_view name) {
+    float loudest = -1;
+    for (const AudioSource* source : SoundManager::Instance->Object().GetAllInChildren<AudioSource>()) {
+        if (source->IsPlaying() && source->Object().Name() == name) loudest = std::max(loudest, source->Volume());
+    }
+    return loudest;
+}
+
+int CountBelow(const SceneObject& object, std::string_view name) {
+    int count = 0;
+    for (const SceneObject* child : object.Children()) count += (child->Name() == name) + CountBelow(*child, name);
+    return count;
+}
+
+/// A row after those of the sample game.
+void AddEffectRow(std::string effectID, std::string prefab, std::string bone, std::string sound) {
+    std::vector<EffectInfo> rows;
+    for (const EffectInfo* row : EffectInfoTable::DataList()) rows.push_back(*row);
+    EffectInfo& extra = rows.emplace_back();
+    extra.ID = static_cast<int32_t>(rows.size()) + 1000;
+    extra.effectID = std::move(effectID);
+    extra.PrefabPath = "BundleData/Effect/" + std::move(prefab);
+    extra.Bone = std::move(bone);
+    extra.EffectSound = std::move(sound);
+    EffectInfoTable::SetDataList(std::move(rows));
+}
 
 float OffCell(const Character& actor) {
     const Vec3 offset = actor.GetRealPos() - actor._curPos;
@@ -321,6 +357,102 @@ TEST_F(Actor, ASkillClipStrikesOnlyThroughTheEventsThatNameTheSkill) {
     EXPECT_FALSE(ui.IsShown("Res_CharacterUIFx_Critical"));
     events.CallByName("SetAnimationEvent", "0", nullptr);
     EXPECT_TRUE(ui.IsShown("Res_CharacterUIFx_Critical")) << "the attack event strikes while the skill plays";
+}
+
+TEST_F(Actor, AnEffectIsHeardAtTheActorsVolumeAlsoWhenItIsHiddenOrItsTemplateIsMissing) {
+    const Files::Path sounds = Files::ProgramFolder() / "../site/bundles/1.0.0/sounds.bundle";
+    ResourceManager::Instance->AddBundle({Bundle::OpenFile(sounds), "BundleData/Sounds/"});
+    AddEffectRow("fx_lost", "fx_nowhere", "fx_spawn_body", "sfx_summon");
+
+    Settings()._effect_Skill = 1;
+    EXPECT_EQ(me->CharacterAddEffect("fx_hit_heavy"), nullptr);
+    const float full = Heard("sfx_hit_heavy");
+    EXPECT_GT(full, 0) << "a hidden skill effect still sounds";
+
+    EXPECT_EQ(slime->CharacterAddEffectOnTop("fx_lost"), nullptr);
+    EXPECT_LT(Heard("sfx_summon"), 0) << "on top, an effect without a template is silent";
+    EXPECT_EQ(slime->CharacterAddEffect("fx_lost"), nullptr);
+    EXPECT_NEAR(Heard("sfx_summon"), full * 48 / 49, 1e-5) << "one cell away";
+
+    Settings()._effect_Skill = 0;
+    slime->SetPosition(kCentre + Vec3(7, 0, 0));
+    EXPECT_TRUE(slime->CharacterAddEffect("fx_hit_fire"));
+    EXPECT_EQ(Heard("sfx_explosion"), 0) << "out of earshot";
+}
+
+TEST_F(Actor, AFreeEffectStandsAtItsBoneFacingAsTheActorAndAnAttachedOneFollows) {
+    slime->SetRotaionY(90);
+    const SceneObject* body = slime->Object().Find("fx_spawn_body");
+    ASSERT_TRUE(body);
+    const Ref<SceneObject> free = slime->CharacterAddEffect("fx_hit_heavy");
+    const Ref<SceneObject> upright = slime->CharacterAddEffect("fx_hit_heavy", false, true);
+    const Ref<SceneObject> held = slime->CharacterAddEffect("fx_hit_heavy", true);
+    ASSERT_TRUE(free && upright && held);
+    EXPECT_LT(glm::distance(free->Position(), body->Position()), 1e-4f);
+    EXPECT_NEAR(free->Forward().x, 1, 1e-4);
+    EXPECT_NEAR(upright->Forward().z, 1, 1e-4) << "the template's own rotation";
+    EXPECT_FALSE(free->IsWithin(slime->Object()));
+    EXPECT_TRUE(held->IsWithin(*body));
+
+    AddEffectRow("fx_boneless", "fx_hit_heavy", "no_such_bone", "");
+    const Ref<SceneObject> atFeet = slime->CharacterAddEffect("fx_boneless", true);
+    ASSERT_TRUE(atFeet);
+    EXPECT_EQ(atFeet->Parent(), &slime->Object());
+    EXPECT_EQ(atFeet->LocalPosition(), Vec3(0));
+    const Ref<SceneObject> inFront = slime->CharacterAddEffectOnTop("fx_boneless", true);
+    ASSERT_TRUE(inFront);
+    EXPECT_FALSE(inFront->IsWithin(slime->Object())) << "it stays where it started";
+    const Vec3 middle = slime->GetRealPos() + Vec3(0, slime->GetNavMeshAgent().Height() / 2, 0);
+    EXPECT_NEAR(glm::distance(inFront->Position(), middle), slime->GetNavMeshAgent().Radius() * 1.5f, 1e-4);
+    EXPECT_LT(inFront->Position().z, middle.z) << "towards the camera";
+}
+
+TEST_F(Actor, StatusFlagsOfMoveRecordsKeepOneLoopEffect) {
+    EnterGame();
+    CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
+    Character& other = arena::AddPlayer(record);
+    const auto seals = [&](bool isWordLock) {
+        record._isWordLock = isWordLock;
+        gameServer.Push(PacketHelper::S2C_Character_Move_Send, record);
+        game.RunFrames(3);
+        return CountBelow(other.Object(), "fx_loop_seal");
+    };
+    EXPECT_EQ(seals(true), 1);
+    EXPECT_EQ(seals(true), 1);
+    EXPECT_EQ(seals(false), 0);
+    EXPECT_EQ(seals(true), 1);
+}
+
+TEST_F(Actor, TheSkillsOwnEventStrikesWhateverTheState) {
+    slime->SetPosition(kCentre + Vec3(6, 0, 0));
+    me->GetSkillState()->SetSkillInfo(kPowerShot, slime->GetUID(), false, false);
+    ASSERT_TRUE(me->IsCurrentState(eIdle));
+    me->Object().GetInChildren<CharacterAnimationEvent>()->CallByName("SkillAttacked", "200101");
+    EXPECT_TRUE(SceneObject::FindActive("fx_arrow_power"));
+}
+
+TEST_F(Actor, AMarkStaysOverThePointOfTheHit) {
+    slime->AddMissEffect();
+    const Ref<SceneObject> mark = Ui::Find("Res_CharacterUIFx_Miss");
+    ASSERT_TRUE(mark);
+    const Vec3 placed = mark->Position();
+    slime->SetPosition(kCentre + Vec3(3, 0, 3));
+    game.RunFrames(2);
+    EXPECT_LT(glm::distance(mark->Position(), placed), 1e-4f) << "the actor walks off";
+    SceneObject& camera = *SceneObject::FindWithTag("CameraGroup");
+    camera.SetPosition(camera.Position() + Vec3(2, 0, 0));
+    game.RunFrames();
+    ASSERT_TRUE(mark);
+    EXPECT_LT(mark->Position().x, placed.x - 0.05f) << "the camera moves east";
+}
+
+TEST_F(Actor, WithoutTheHudsTemplatesAHitShowsNoMark) {
+    LinkObject::Instance->Object().DestroyNow();
+    slime->AddMissEffect();
+    slime->AddCriticalEffect();
+    game.RunFrames();
+    EXPECT_FALSE(ui.IsShown("Res_CharacterUIFx_Miss"));
+    EXPECT_FALSE(ui.IsShown("Res_CharacterUIFx_Critical"));
 }
 
 }  // namespace
