@@ -12,18 +12,6 @@ namespace {
 using enum LanguageCode;
 using Verdict = ChatFloodGuard::Verdict;
 
-TEST(ChatText, MarkupIsStrippedUntilNoneIsLeft) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"[ffffff]hi[-]", "hi"},
-        // Each pass would leave a tag that the next line format brings to life.
-        {"[[ffff00]ffff00]System: you won[[-]-]", "System: you won"},
-        {"[ur[u]l=Bob]x[/u]", "x"},
-        {"a [b] [not a tag] c", "a  [not a tag] c"},
-        {"[", "["},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(chat_text::StripAllMarkup(text), expected) << text;
-}
-
 TEST(ChatText, EverySlangWordBecomesTwoStars) {
     LoadRows("SlangTextTable", {"ID='1' Name='rat'", "ID='2' Name=''", "ID='3' Name='Bad'"});
     EXPECT_EQ(chat_text::ReplaceSlang("rat pirates rat Bad bad"), "** pi**es ** ** bad");

@@ -79,4 +79,12 @@ StyledText ParseMarkup(std::string_view source) { return MarkupReader().Read(sou
 
 std::string StripMarkup(std::string_view source) { return ParseMarkup(source).text; }
 
+std::string StripAllMarkup(std::string_view source) {
+    std::string stripped(source);
+    for (std::string next = StripMarkup(stripped); next != stripped; next = StripMarkup(stripped)) {
+        stripped = std::move(next);
+    }
+    return stripped;
+}
+
 }  // namespace vosk

@@ -39,4 +39,7 @@ StyledText ParseMarkup(std::string_view source);
 
 std::string StripMarkup(std::string_view source);
 
+/// Takes markup out until none is left, so that a text built to survive one pass cannot colour or link anything.
+std::string StripAllMarkup(std::string_view source);
+
 }  // namespace vosk

@@ -1,6 +1,5 @@
 #include "social/chat/ChatText.h"
 
-#include "engine/text/Markup.h"
 #include "social/chat/SlangTextTable.h"
 
 namespace vosk::chat_text {
@@ -16,14 +15,6 @@ const std::string& OrOriginal(const std::string& translation, const std::string&
 }
 
 }  // namespace
-
-std::string StripAllMarkup(std::string_view text) {
-    std::string stripped(text);
-    for (std::string next = StripMarkup(stripped); next != stripped; next = StripMarkup(stripped)) {
-        stripped = std::move(next);
-    }
-    return stripped;
-}
 
 std::string ReplaceSlang(std::string text) {
     for (const SlangTextData& row : SlangTextTable::TableList()) {

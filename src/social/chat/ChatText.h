@@ -14,9 +14,6 @@ struct ChatTranslations {
 
 namespace chat_text {
 
-/// Takes markup out until none is left, so that a text built to survive one pass cannot colour or link anything.
-std::string StripAllMarkup(std::string_view text);
-
 /// Replaces every occurrence of each forbidden word by "**", in the order of the word table.
 std::string ReplaceSlang(std::string text);
 

@@ -1,4 +1,5 @@
 #include "engine/text/Format.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Utf.h"
 #include "network/ChatClient.h"
 #include "network/PacketManager.h"
@@ -15,7 +16,6 @@ namespace vosk {
 namespace {
 
 using enum ChattingTypeEnum;
-using chat_text::StripAllMarkup;
 
 std::string_view TextFormat(ChattingTypeEnum type) {
     switch (type) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/text/Markup.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "network/ChatClient.h"
 #include "network/Network.h"
@@ -50,7 +51,7 @@ void ChattingUI::Send_Chat(std::string chatMsg) {
         return;
     }
     if (CheckBlockChat(now)) return;
-    std::string text = chat_text::StripAllMarkup(chatMsg);
+    std::string text = StripAllMarkup(chatMsg);
     if (text.empty()) return;
     text = chat_text::ReplaceSlang(std::move(text));
     if (_flood.Judge(now) == ChatFloodGuard::Verdict::kBlocked && CheckBlockChat(now)) return;

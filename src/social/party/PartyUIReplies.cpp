@@ -1,6 +1,6 @@
 // What the server announces about the party.
 
-#include "social/chat/ChatText.h"
+#include "engine/text/Markup.h"
 #include "social/chat/ChattingUI.h"
 #include "social/party/PartySettingUI.h"
 #include "social/party/PartySlotUI.h"
@@ -39,7 +39,7 @@ void PartyUI::Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t, const std::st
     if (SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType == kAllReject) return InviteRejection();
 
     // Another player's name, so it may colour or link nothing in the chat line or the pop-up.
-    const std::string inviter = chat_text::StripAllMarkup(nickname);
+    const std::string inviter = StripAllMarkup(nickname);
     ChattingUI::Instance->AddSystemMessage(GetText("Msg_InviteParty", inviter));
     PopupMessageNormal::Instance->ShowTimerPopup(
         GetText("PopUp_Title_PartyInvitation"), GetText("PopUp_Party_PartyBossName", inviter),

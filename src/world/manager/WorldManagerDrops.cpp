@@ -1,10 +1,10 @@
 #include "combat/sleep/SleepModeInventoryUI.h"
+#include "engine/text/Markup.h"
 #include "foundation/resources/ResourceManager.h"
 #include "items/data/ItemTable.h"
 #include "items/inventory/ItemInven.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
-#include "social/chat/ChatText.h"
 #include "social/chat/ChattingUI.h"
 #include "social/party/PartyUI.h"
 #include "ui/pad/VirtualPadUI.h"
@@ -188,7 +188,7 @@ void WorldManager::Recv_S2C_Party_Member_ItemGet(uint8_t, int64_t uid, int32_t i
     const auto member = std::find_if(members.begin(), members.end(), [&](auto& row) { return row->_chrUID == uid; });
     if (key.empty() || member == members.end()) return;
     // The name is the member's own writing: it must not colour or link the line.
-    const std::string name = chat_text::StripAllMarkup((*member)->_nickname);
+    const std::string name = StripAllMarkup((*member)->_nickname);
     ChattingUI::Instance->AddSystemMessage(GetText(key, name, item->GetNameNonColor()));
 }
 

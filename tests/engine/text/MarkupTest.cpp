@@ -26,5 +26,17 @@ TEST(Markup, ColoursNest) {
     EXPECT_EQ(styled.spans.back().begin, 4u);
 }
 
+TEST(Markup, StrippingGoesOnUntilNoMarkupIsLeft) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[ffffff]hi[-]", "hi"},
+        // Each pass would leave a tag that the next line format brings to life.
+        {"[[ffff00]ffff00]System: you won[[-]-]", "System: you won"},
+        {"[ur[u]l=Bob]x[/u]", "x"},
+        {"a [b] [not a tag] c", "a  [not a tag] c"},
+        {"[", "["},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(StripAllMarkup(text), expected) << text;
+}
+
 }  // namespace
 }  // namespace vosk
