@@ -14,6 +14,7 @@
 #include "social/interaction/InteractionBarUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
+#include "widgets/HitBox.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Sprite.h"
@@ -110,6 +111,8 @@ void MainUI::OnCreate() {
     HideInteractionBar();
     FillCaptions();
     Panel_SmallChat->SetAlpha(0);
+    // The small chat only shows lines. Touches on it go to the world: in a town it lies over the own actor's cell.
+    ScrollView_SmallChat->Object().Get<HitBox>()->SetEnabled(false);
     IsLogin = false;
     if (Label_NoneTarget) {
         Label_NoneTarget->SetActive(false);

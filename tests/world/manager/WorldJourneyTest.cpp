@@ -17,6 +17,7 @@
 #include "quests/events/EventTables.h"
 #include "quests/restore/DeathPenaltyUI.h"
 #include "quests/steps/QuestProgressUI.h"
+#include "social/chat/ChattingTypeEnum.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/world/grid/PlainPathFinder.h"
 #include "ui/hud/MainUI.h"
@@ -249,6 +250,28 @@ TEST_F(WorldJourney, TheTapMarkerIsShownAtMostOnceInAFifthOfASecond) {
     EXPECT_TRUE(std::ranges::any_of(later, [&](const Ref<SceneObject>& marker) { return marker != first.front(); }));
     answerFor(1);
     EXPECT_EQ(GridDistance(Me()._curPos, start.AtHeight(0)), 3) << "every tap walked";
+}
+
+TEST_F(WorldJourney, ATapOnTheOwnCellInTownEndsTheAttackAndMarksTheCellWithoutAStep) {
+    // In a town the own actor stands low on the screen, where the small chat shows its last lines.
+    MainUI::Instance->AddChatting(ChattingTypeEnum::kChattingType_Normal, "Bo: anyone for the caves?");
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{2, 0});
+    ASSERT_TRUE(slime);
+    World().SetTargetChracter(slime);
+    server.Push(S2C_Attack_Send, AttackInfo{.attackerUID = me._chrUID, .attackSpeed = 600, .targetUID = 700});
+    ASSERT_EQ(World()._currentAttackUID, 700);
+    server.ClearPending();
+
+    const Cell own = CellOf(Me());
+    TapGround(own);
+    server.Expect(VOSK_MESSAGE(C2S_Clear_AttackTarget));
+    EXPECT_EQ(World()._playerMoveDestPos, own.ToVec2());
+    const SceneObject* marker = Ui::Find("fx_move_marker");
+    ASSERT_TRUE(marker) << "the tap is marked";
+    EXPECT_EQ(Cell::Of(marker->Position()), own);
+    game.RunSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "nowhere to go";
+    EXPECT_EQ(CellOf(Me()), own);
 }
 
 TEST_F(WorldJourney, RemovingTheTargetEndsTheAttackAndLeavingTheMapFreesEveryCell) {
