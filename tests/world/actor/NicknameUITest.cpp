@@ -7,6 +7,7 @@
 #include "widgets/Sprite.h"
 #include "world/actor/CharacterStates.h"
 #include "world/actor/NicknameUI.h"
+#include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -79,6 +80,43 @@ TEST_F(NamePlate, ItSitsOnTheActorAndHidesOffScreenOrByTheSettings) {
     elder.ProcessRemove();
     game.RunFrames(2);
     EXPECT_FALSE(plate);
+}
+
+TEST_F(NamePlate, APlateShowsJustBeyondTheScreensEdgeButNotFurtherNorBehindTheCamera) {
+    Character& bo = arena::AddPlayer(arena::MoveRecord(8, "Bo", -2, 0));
+    SceneObject& top = *bo.Object().Find("ui_top");
+    // Viewport points of the top bone.
+    const std::pair<Vec3, bool> cases[] = {
+        {{0.5f, 0.5f, 5}, true},    {{1.05f, 0.5f, 5}, true},  {{1.15f, 0.5f, 5}, false},
+        {{-0.05f, 0.5f, 5}, true},  {{-0.15f, 0.5f, 5}, false}, {{0.5f, 1.05f, 5}, true},
+        {{0.5f, -0.15f, 5}, false}, {{0.5f, 0.5f, -5}, false},
+    };
+    for (const auto& [point, isShown] : cases) {
+        top.SetPosition(Camera::Main()->ViewportToWorldPoint(point));
+        game.RunFrames();
+        EXPECT_EQ(Shows(bo, "Label_Nickname"), isShown) << point.x << " " << point.y << " " << point.z;
+    }
+}
+
+TEST_F(NamePlate, APartyMembersPlateShowsItsBarsUntilItLeaves) {
+    EnterGame();
+    Character& bo = arena::AddPlayer(arena::MoveRecord(8, "Bo", -2, 0));
+    const Character& cy = arena::AddPlayer(arena::MoveRecord(9, "Cy", 2, 2));
+    game.RunFrames();
+    EXPECT_FALSE(Shows(bo, "Obj_HpBar") || Shows(bo, "Obj_MpBar"));
+
+    const PartyMemberInfo member{._chrUID = 8, ._hp = 30, ._maxHp = 120, ._mp = 30, ._maxMp = 40, ._nickname = "Bo"};
+    gameServer.Push(PacketHelper::S2C_Party_Info_Send, int64_t{500}, int64_t{7}, uint8_t{0},
+                    std::vector<PartyMemberInfo>{{._chrUID = 7, ._nickname = "Ann"}, member});
+    game.RunFrames();
+    EXPECT_TRUE(Shows(bo, "Obj_HpBar") && Shows(bo, "Obj_MpBar"));
+    EXPECT_FLOAT_EQ(Piece(bo, "Sprite_HpBar").Get<Sprite>()->FillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(Piece(bo, "Sprite_MpBar").Get<Sprite>()->FillAmount(), 0.75f);
+    EXPECT_FALSE(Shows(cy, "Obj_HpBar")) << "not of the party";
+
+    gameServer.Push(PacketHelper::S2C_Party_Leave_Send, int64_t{8});
+    game.RunFrames();
+    EXPECT_FALSE(Shows(bo, "Obj_HpBar") || Shows(bo, "Obj_MpBar"));
 }
 
 TEST_F(NamePlate, EmblemsFollowGuildRelationsAndTheMap) {
