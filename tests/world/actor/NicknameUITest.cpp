@@ -5,9 +5,9 @@
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "wire/SocialMessages.h"
 #include "world/actor/CharacterStates.h"
 #include "world/actor/NicknameUI.h"
-#include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -87,9 +87,8 @@ TEST_F(NamePlate, APlateShowsJustBeyondTheScreensEdgeButNotFurtherNorBehindTheCa
     SceneObject& top = *bo.Object().Find("ui_top");
     // Viewport points of the top bone.
     const std::pair<Vec3, bool> cases[] = {
-        {{0.5f, 0.5f, 5}, true},    {{1.05f, 0.5f, 5}, true},  {{1.15f, 0.5f, 5}, false},
-        {{-0.05f, 0.5f, 5}, true},  {{-0.15f, 0.5f, 5}, false}, {{0.5f, 1.05f, 5}, true},
-        {{0.5f, -0.15f, 5}, false}, {{0.5f, 0.5f, -5}, false},
+        {{0.5f, 0.5f, 5}, true},    {{1.05f, 0.5f, 5}, true}, {{1.15f, 0.5f, 5}, false},  {{-0.05f, 0.5f, 5}, true},
+        {{-0.15f, 0.5f, 5}, false}, {{0.5f, 1.05f, 5}, true}, {{0.5f, -0.15f, 5}, false}, {{0.5f, 0.5f, -5}, false},
     };
     for (const auto& [point, isShown] : cases) {
         top.SetPosition(Camera::Main()->ViewportToWorldPoint(point));

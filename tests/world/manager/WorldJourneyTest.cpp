@@ -1,6 +1,7 @@
 #include "combat/auto/AutoManager.h"
 #include "combat/settings/HunttingSettingUI.h"
 #include "combat/sleep/SleepModeInventoryUI.h"
+#include "companions/follower/MagicDollCharacter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
+#include "guild/siege/PopupSiegeTeleportMap.h"
 #include "maps/worldmap/TeleportInfoTable.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
@@ -26,6 +28,7 @@
 #include "ui/settings/GameSoundNotiUI.h"
 #include "widgets/Toggle.h"
 #include "wire/AttackInfo.h"
+#include "wire/CompanionMessages.h"
 #include "wire/EventProgressInfo.h"
 #include "wire/QuestMessages.h"
 #include "wire/SkillMessages.h"
@@ -878,6 +881,43 @@ TEST_F(WorldJourney, AnEventReportsItsNextStepOnceItIsDueByLevelOrByPlayTime) {
     game.RunSeconds(1);
     EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
     EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+}
+
+TEST_F(WorldJourney, ARestartTellsTheSiegePopUpOnlyWhenItTakesThePlayerOffTheSiegeMap) {
+    constexpr int32_t kTown = 1, kSiegeMap = 9100001;
+    const std::span<const WorldMapTableData> known = WorldMapTable::TableList();
+    std::vector<WorldMapTableData> rows(known.begin(), known.end());
+    WorldMapTableData& siege = rows.emplace_back(*World().CurrentWorldmapData());
+    siege.ID = kSiegeMap;
+    siege.WorldMapType = kWorldMapType_Siege;
+    WorldMapTable::SetDataList(rows);
+    ASSERT_TRUE(PopupSiegeTeleportMap::Instance);
+    const UnbuiltCalls calls;
+    // From, to, and whether the pop-up hears that the siege map was left.
+    const std::tuple<int32_t, int32_t, int> cases[] = {
+        {kTown, kTown, 0}, {kTown, kSiegeMap, 0}, {kSiegeMap, kSiegeMap, 0}, {kSiegeMap, kTown, 1}};
+    int told = 0;
+    for (const auto& [from, to, tells] : cases) {
+        ASSERT_EQ(MyCharacterInfo::Instance->_characterInfo._mapNum, from);
+        server.Push(S2C_Restart_Send, to, 30, 10, 25);
+        ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded && World()._playerCharacter; })) << to;
+        told += tells;
+        EXPECT_EQ(calls.Count("SiegeMapSetting"), told) << from << " to " << to;
+        EXPECT_EQ(World().CurrentWorldmapData()->ID, to);
+    }
+}
+
+TEST_F(WorldJourney, ATeleportWithinTheMapSetsTheOwnDollDownBesideThePlayer) {
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, 1, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll);
+    const Cell there = CellOf(Me()) + Cell{2, 3};
+    ASSERT_TRUE(World()._astar.IsMovealbe(there + Cell{1, 0}));
+    server.Push(S2C_Character_Teleport_Send, me._mapNum, MeAt(there));
+    ASSERT_TRUE(game.RunUntil([&] { return !World()._isTeleport; }));
+    EXPECT_EQ(World()._mgdCharacter.Get(), doll.Get()) << "the doll stays";
+    EXPECT_EQ(doll->CurPos(), Vec3(there.x + 1, 10, there.z));
+    EXPECT_EQ(Cell::Of(doll->Object().Position()), (there + Cell{1, 0})) << "on the ground, not where it was";
 }
 
 TEST_F(WorldJourney, HuntingTurnsFirstOnWhoeverFightsThePlayerWithinTheHuntingDistance) {
