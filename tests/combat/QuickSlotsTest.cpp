@@ -25,6 +25,7 @@
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "widgets/Toggle.h"
+#include "widgets/VisibleWidgets.h"
 #include "wire/ItemMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -33,6 +34,14 @@ namespace {
 
 using namespace PacketHelper;
 using Records = std::vector<QuickSlotInfo>;
+
+/// Where a shown widget comes among those drawn, back to front.
+std::ptrdiff_t DrawnAt(std::string_view path) {
+    const SceneObject* object = Ui::Find(path);
+    if (!object) throw std::runtime_error(fmt::format("{} is not shown", path));
+    const std::vector<VisibleWidget>& drawn = CollectVisibleWidgets();
+    return std::ranges::find(drawn, Widget::Of(*object), &VisibleWidget::widget) - drawn.begin();
+}
 
 /// The knight beside a slime, logged in, with the quick-slot bar shown and nothing in it.
 class QuickSlots : public SkillsFixture {
@@ -235,7 +244,11 @@ TEST_F(QuickSlots, TheBarWarnsOfFewPotionsEveryFiveSeconds) {
     EXPECT_GE(warnings(6), 1) << "and with no potion at all";
 }
 
-TEST_F(QuickSlots, ThePotionStaysInSightAboveTheSleepScreen) {
+TEST_F(QuickSlots, ThePotionIsDrawnOverTheBarAndStaysInSightAboveTheSleepScreen) {
+    Items({Item(21, kHealing, 5)});
+    QuickSlotUI::Instance->UpdateHpPotionSlot();
+    EXPECT_GT(DrawnAt("Panel_HpPotion/Sprite_Icon"), DrawnAt("QuickSlotUI/Sprite"))
+        << "the bar's translucent frame would dim it";
     const Panel& potion = *Ui::Find("Panel_HpPotion")->Get<Panel>();
     const int awake = potion.Depth();
     SleepTimer::Instance->StartSleepMode();
