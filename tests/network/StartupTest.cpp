@@ -159,9 +159,13 @@ TEST_F(Startup, TermsThatDeclineBothPushMessagesStoreBothRefusals) {
     game.Start();
     ui.Tap(ui.Wait("LocalTermsView/Btn_Agree"));
     EXPECT_TRUE(Ui::IsShown("LocalTermsView")) << "the terms and the privacy policy are required";
+    const std::string request = InGameSystemMessageTable::GetPropertyFromLanguage("PleasePolicyAgree");
+    EXPECT_EQ(Ui::Text("LocalTermsView/_remark"), request);
     EXPECT_FALSE(Settings::HasKey("Push_Agree"));
     ui.Tap("LocalTermsView/_toggle[0]");
+    EXPECT_EQ(Ui::Text("LocalTermsView/_remark"), request);
     ui.Tap("LocalTermsView/_toggle[1]");
+    EXPECT_EQ(Ui::Text("LocalTermsView/_remark"), "") << "the request goes once both are ticked";
     ui.Tap("LocalTermsView/Btn_Agree");
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("LocalTermsView"); }));
     game.RunFrames(3);

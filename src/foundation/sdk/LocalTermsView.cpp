@@ -14,6 +14,10 @@ void LocalTermsView::Declare(ClassInfo& type) {
 void LocalTermsView::OnCreate() {
     SetActive(false);
     LocalPlatformSdk::Instance().termsView = [self = Ref(this)](const std::string& remark) { self->Show(remark); };
+    // The request to accept goes once both are ticked.
+    OnChoiceChange([this] {
+        if (HasRequiredAgreements()) _remark->SetText("");
+    });
 }
 
 void LocalTermsView::Show(const std::string& remark) {

@@ -20,4 +20,8 @@ void TermsForm::SetAll(bool on) {
     for (const Ref<Toggle>& toggle : _toggle) toggle->SetValue(on);
 }
 
+void TermsForm::OnChoiceChange(std::function<void()> handler) {
+    for (const Ref<Toggle>& toggle : _toggle) toggle->onChange.Add(this, handler);
+}
+
 }  // namespace vosk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "foundation/sdk/PushSettings.h"
 
@@ -16,6 +18,8 @@ protected:
     bool HasRequiredAgreements() const;
     PushSettings ChosenPush() const;
     void SetAll(bool on);
+    /// Runs after any check box changes.
+    void OnChoiceChange(std::function<void()> handler);
 
 private:
     std::vector<Ref<Toggle>> _toggle;
