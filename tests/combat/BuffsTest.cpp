@@ -99,6 +99,15 @@ TEST_F(Buffs, IconsComeAndGoByTheNoticesAndCountDownInRealTime) {
     game.RunFrames(2);
     EXPECT_EQ(List().Get_Bufflist(), nullptr);
     EXPECT_EQ(MainUI::Instance->GetBuffOptionValue(eOption_Armor), 0);
+
+    // A list keeps every icon in its order, and the stats count them all.
+    gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{{5, 50}, {6, -1}, {999, 1}, {5, 20}});
+    game.RunFrames(2);
+    ASSERT_EQ(Count(), 3u);
+    std::vector<int32_t> shown;
+    for (const Ref<BuffIconUI>& icon : *List().Get_Bufflist()) shown.push_back(icon->_buffinfo.lifeTime);
+    EXPECT_EQ(shown, (std::vector<int32_t>{50, -1, 20}));
+    EXPECT_EQ(MainUI::Instance->GetBuffOptionValue(eOption_Armor), 5 + 3 + 5);
 }
 
 TEST_F(Buffs, TheWindowListsTheBuffsAndItsDetailsShowEffectsAndDuration) {

@@ -499,6 +499,19 @@ TEST_F(QuestStates, MissionAndAchievementListsKeepWhatAReplyDoesNotName) {
     // Two achievements of one group leave the later one.
     ASSERT_EQ(me._achievementList.size(), 1u);
     EXPECT_EQ(me._achievementList.front().tableID, 12);
+
+    // Within one reply too the last record of a mission counts; new ones keep their first place.
+    server.Push(S2C_Mission_List_Send,
+                std::vector<MissionInfo>{{5, 1, false}, {3, 7, false}, {4, 1, false}, {5, 9, true}, {3, 8, true}});
+    server.Push(S2C_Achievement_List_Send,
+                std::vector<AchievementInfo>{{20, 2, 1, false}, {13, 1, 10, false}, {21, 2, 3, true}});
+    game.RunFrames(3);
+    const std::vector<MissionInfo> merged{{1, 2, false}, {2, 6, true}, {3, 8, true}, {5, 9, true}, {4, 1, false}};
+    EXPECT_EQ(me._missionList, merged);
+    const std::vector<std::pair<int32_t, int32_t>> achievements{{13, 10}, {21, 3}};
+    std::vector<std::pair<int32_t, int32_t>> shown;
+    for (const AchievementInfo& entry : me._achievementList) shown.emplace_back(entry.tableID, entry.actionCount);
+    EXPECT_EQ(shown, achievements);
 }
 
 }  // namespace

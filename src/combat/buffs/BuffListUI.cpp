@@ -57,7 +57,8 @@ void BuffListUI::RefreshWindows(bool rebuildRows) {
 
 void BuffListUI::Recv_S2C_BuffList(std::vector<BuffInfo> buffInfoes) {
     RemoveAllBuffIcon();
-    for (const BuffInfo& info : buffInfoes) AddBuffIcon(info);
+    // The windows are refreshed once, for the whole list.
+    for (const BuffInfo& info : buffInfoes) PutBuffIcon(info);
     _isBuffIconReposition = true;
     RefreshWindows(false);
     CheckBuffListNull();
@@ -93,14 +94,18 @@ void BuffListUI::Recv_S2C_RemoveBuff(int32_t buffTableID) {
 }
 
 void BuffListUI::AddBuffIcon(const BuffInfo& info) {
+    if (PutBuffIcon(info)) RefreshWindows(false);
+}
+
+bool BuffListUI::PutBuffIcon(const BuffInfo& info) {
     // An icon needs its row for its picture and its time.
-    if (!BuffTable::GetProperty(info.tableID)) return;
+    if (!BuffTable::GetProperty(info.tableID)) return false;
     BuffIconUI& icon = Instantiate(Res_BuffIconUI, &Table_BuffList->Object());
     icon.SetActive(true);
     icon.SetBuffIcon(info, BuffIconType::Buff_List);
     _buffList.emplace_back(&icon);
     _isBuffIconReposition = true;
-    RefreshWindows(false);
+    return true;
 }
 
 void BuffListUI::RemoveBuffIconUI(BuffIconUI& icon) {

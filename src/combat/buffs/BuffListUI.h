@@ -38,6 +38,8 @@ private:
     void Recv_S2C_BuffList(std::vector<BuffInfo> buffInfoes);
     void Recv_S2C_AddBuff(int64_t characterUID, BuffInfo buffInfo);
     void Recv_S2C_RemoveBuff(int32_t buffTableID);
+    /// `AddBuffIcon` without refreshing the windows; false when the buff has no row.
+    bool PutBuffIcon(const BuffInfo& info);
     /// The stat window and the buff window follow the list.
     static void RefreshWindows(bool rebuildRows);
 

@@ -1,5 +1,7 @@
 #include "maps/minimap/MinimapUI.h"
 
+#include <unordered_set>
+
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "maps/minimap/MinimapPoint.h"
@@ -93,6 +95,15 @@ void MinimapUI::RemoveMinimapPoint(MinimapPoint* mp) {
     mp->isListed = false;
     std::erase_if(MinimapPointList, [&](const Ref<MinimapPoint>& point) { return point.Get() == mp || !point; });
     mp->Object().DestroyNow();
+}
+
+void MinimapUI::RemoveMinimapPoints(const std::vector<MinimapPoint*>& points) {
+    if (points.empty()) return;
+    const std::unordered_set<const MinimapPoint*> gone(points.begin(), points.end());
+    for (MinimapPoint* point : points) point->isListed = false;
+    std::erase_if(MinimapPointList,
+                  [&](const Ref<MinimapPoint>& point) { return !point || gone.contains(point.Get()); });
+    for (MinimapPoint* point : points) point->Object().DestroyNow();
 }
 
 void MinimapUI::ClearMinimapPoint() {

@@ -27,6 +27,8 @@ public:
     /// Null for a missing actor, the player's own, a player without a move record, and one that is hidden.
     MinimapPoint* CreateMinimapPoint(Character* character);
     void RemoveMinimapPoint(MinimapPoint* mp);
+    /// The same for many points, with one pass over the list.
+    void RemoveMinimapPoints(const std::vector<MinimapPoint*>& points);
     void ClearMinimapPoint();
     /// Has every dot classified anew, after a change of party or guild.
     void UpdateMinimapPoint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/scene/Component.h"
 #include "wire/DropItemInfo.h"
@@ -280,7 +281,12 @@ private:
     void ClearPriorityLists();
     void Forget(Character& actor);
     void DestroyCharactersIf(const std::function<bool(const Character&)>& matches);
-    void ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance);
+    /// The first actor of each uid, for a message that names many actors.
+    using ActorIndex = std::unordered_map<int64_t, Ref<Character>>;
+    ActorIndex IndexActors() const;
+    /// `FindCharacterFromUID` through the index, which learns each actor that is created meanwhile.
+    Character* FindCharacterFromUID(int64_t uid, const ActorIndex& index) const;
+    void ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance, ActorIndex* index = nullptr);
     Character* CreateMonster(const MonsterMoveInfo& info);
     Character* CreateOtherPlayer(const CharacterMoveInfo& info);
     void MoveKnownPlayer(Character& actor, const CharacterMoveInfo& info);

@@ -1,5 +1,9 @@
+#include <unordered_set>
+
 #include "companions/follower/MagicDollCharacter.h"
 #include "foundation/resources/ResourceManager.h"
+#include "maps/minimap/MinimapPoint.h"
+#include "maps/minimap/MinimapUI.h"
 #include "network/PacketManager.h"
 #include "platform/Log.h"
 #include "ui/hud/MainUI.h"
@@ -80,18 +84,35 @@ void WorldManager::NormalChat(const std::string& nickname, const std::string& te
 
 void WorldManager::Recv_S2C_Monster_Move(MonsterMoveInfo info) { ShowMonster(info, kWarpDistance); }
 
+WorldManager::ActorIndex WorldManager::IndexActors() const {
+    ActorIndex index;
+    for (Character* actor : _characterList) {
+        if (actor) index.try_emplace(actor->_uid, actor);
+    }
+    return index;
+}
+
+Character* WorldManager::FindCharacterFromUID(int64_t uid, const ActorIndex& index) const {
+    const auto found = index.find(uid);
+    if (found == index.end()) return nullptr;
+    // An actor that has gone since may leave another of its uid.
+    return found->second ? found->second.Get() : FindCharacterFromUID(uid);
+}
+
 void WorldManager::Recv_S2C_Monster_MoveInfoList(std::vector<MonsterMoveInfo> list) {
-    for (const MonsterMoveInfo& info : list) ShowMonster(info, kListWarpDistance);
+    ActorIndex index = IndexActors();
+    for (const MonsterMoveInfo& info : list) ShowMonster(info, kListWarpDistance, &index);
     RefreshNearbyList();
 }
 
-void WorldManager::ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance) {
+void WorldManager::ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance, ActorIndex* index) {
     if (!AStar::Astar::IsInside({info.posX, info.posZ})) return;
-    Character* actor = FindCharacterFromUID(info.monsterUID);
+    Character* actor = index ? FindCharacterFromUID(info.monsterUID, *index) : FindCharacterFromUID(info.monsterUID);
     if (actor) {
         MoveOther(*actor, CellOf(info), warpDistance);
     } else {
         actor = CreateMonster(info);
+        if (actor && index) index->try_emplace(actor->_uid, actor);
     }
     if (actor) actor->SetChunkIndex(info.chunkIdx);
 }
@@ -153,11 +174,13 @@ void WorldManager::Recv_S2C_Character_Move(CharacterMoveInfo info) {
 }
 
 void WorldManager::Recv_S2C_Character_MoveInfoList(std::vector<CharacterMoveInfo> list) {
+    ActorIndex index = IndexActors();
     for (const CharacterMoveInfo& info : list) {
-        if (Character* known = FindCharacterFromUID(info.characterUID)) {
+        if (Character* known = FindCharacterFromUID(info.characterUID, index)) {
             ApplyCloak(*known, info._isHide);
-        } else if (Character* newcomer = CreateOtherPlayer(info); newcomer && !info._isHide) {
-            ShowLastingStatuses(*newcomer, info);
+        } else if (Character* newcomer = CreateOtherPlayer(info)) {
+            index.try_emplace(newcomer->_uid, newcomer);
+            if (!info._isHide) ShowLastingStatuses(*newcomer, info);
         }
     }
     RefreshNearbyList();
@@ -251,7 +274,8 @@ void WorldManager::Recv_S2C_Monster_Remove(int64_t uid) {
 void WorldManager::Recv_S2C_Character_Remove(int64_t uid) { Recv_S2C_Monster_Remove(uid); }
 
 void WorldManager::Recv_S2C_ChunkAllOutList(std::vector<int32_t> chunks) {
-    const auto isOut = [&](int32_t chunk) { return std::find(chunks.begin(), chunks.end(), chunk) != chunks.end(); };
+    const std::unordered_set<int32_t> out(chunks.begin(), chunks.end());
+    const auto isOut = [&](int32_t chunk) { return out.contains(chunk); };
     // The own actor's chunk is only that of its last echo, and it is never out of its own view.
     DestroyCharactersIf([&](const Character& actor) { return !actor.IsOwnActor() && isOut(actor._curChunk); });
     DestroyDropsIf([&](const DropItem& drop) { return isOut(drop._info._chunkIdx); });
@@ -277,10 +301,29 @@ void WorldManager::RemoveCharacter(Character* actor) {
 }
 
 void WorldManager::DestroyCharactersIf(const std::function<bool(const Character&)>& matches) {
-    for (Character* actor : CharacterList(_characterList)) {
-        if (!actor || !matches(*actor)) continue;
+    CharacterList gone;
+    for (Character* actor : _characterList) {
+        if (actor && matches(*actor)) gone.emplace_back(actor);
+    }
+    if (gone.empty()) return;
+    // The minimap and the lists let go of all of them at once; each would otherwise search them for its own.
+    if (MinimapUI::Instance) {
+        std::vector<MinimapPoint*> points;
+        for (Character* actor : gone) {
+            if (actor->_minimapPoint) points.push_back(actor->_minimapPoint);
+        }
+        MinimapUI::Instance->RemoveMinimapPoints(points);
+    }
+    for (Character* actor : gone) {
+        if (!actor) continue;
         FreeHeldCell(*actor);
-        RemoveCharacter(actor);
+        if (actor == _targetCharacter.Get()) RemoveTarget();
+        actor->Object().DestroyNow();
+    }
+    // Those destroyed read as none now.
+    for (CharacterList* list : {&_characterList, &_firstAttackMonsterList, &_questMonsterList, &_thirdAttackMonsterList,
+                                &_AttackMePlayerList}) {
+        std::erase_if(*list, [](const Character* entry) { return !entry; });
     }
 }
 

@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "combat/sleep/SleepModeInventoryUI.h"
 #include "engine/text/Markup.h"
 #include "foundation/resources/ResourceManager.h"
@@ -81,20 +83,28 @@ DropItem* WorldManager::FindDropItem(int64_t uid) const {
 }
 
 void WorldManager::Recv_S2C_WorldMap_DropItemList(std::vector<DropItemInfo> list) {
+    // The uids in view, known once for the whole list.
+    std::unordered_set<int64_t> shown;
+    for (const DropItem* drop : _dropItemList) {
+        if (drop) shown.insert(drop->_info._uid);
+    }
     for (const DropItemInfo& info : list) {
         const ItemTableData* item = ItemTable::GetProperty(info._itemTableID);
-        if (!item || FindDropItem(info._uid) || !AStar::Astar::IsInside({info._x, info._z})) continue;
+        if (!item || shown.contains(info._uid) || !AStar::Astar::IsInside({info._x, info._z})) continue;
         SceneObject* model = surroundings::CopyTemplate(ResourceManager::DropItemPath() + item->ResDropItem);
         if (!model) continue;
         model->SetPosition(GetPositionNavPos(Vec3(info._x, 0, info._z)));
         DropItem& drop = model->GetOrAdd<DropItem>();
         drop.SetDropItem(info);
         _dropItemList.emplace_back(drop);
+        shown.insert(info._uid);
     }
 }
 
 void WorldManager::Recv_S2C_WorldMap_DropItem_RemoveList(std::vector<int64_t> uids) {
-    for (const int64_t uid : uids) RemoveDropItem(uid);
+    // One pass over the drops for the whole list.
+    const std::unordered_set<int64_t> removed(uids.begin(), uids.end());
+    DestroyDropsIf([&](const DropItem& drop) { return removed.contains(drop._info._uid); });
 }
 
 void WorldManager::RemoveDropItem(int64_t uid) {

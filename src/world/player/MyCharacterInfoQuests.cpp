@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bitset>
+#include <unordered_map>
 
 #include "foundation/sdk/AttributionManager.h"
 #include "foundation/sdk/PlatformSdkManager.h"
@@ -91,14 +92,18 @@ void HandleTeleportResult(bool isScenario, int result) {
     }
 }
 
-/// A reply may name only some of the entries.
+/// A reply may name only some of the entries. Each received entry overwrites the first one of its key, or is appended.
 template <class Entry>
 void Merge(std::vector<Entry>& entries, const std::vector<Entry>& received, int32_t Entry::*key) {
+    // Positions, since appending may move the entries.
+    std::unordered_map<int32_t, size_t> positions;
+    for (size_t i = 0; i < entries.size(); ++i) positions.try_emplace(entries[i].*key, i);
     for (const Entry& entry : received) {
-        if (const auto known = std::ranges::find(entries, entry.*key, key); known != entries.end()) {
-            *known = entry;
-        } else {
+        const auto [known, isNew] = positions.try_emplace(entry.*key, entries.size());
+        if (isNew) {
             entries.push_back(entry);
+        } else {
+            entries[known->second] = entry;
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "guild/siege/PopupSiegeTeleportMap.h"
+#include "maps/minimap/MinimapPoint.h"
+#include "maps/minimap/MinimapUI.h"
 #include "maps/worldmap/TeleportInfoTable.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
@@ -533,6 +535,77 @@ TEST_F(WorldJourney, OthersAppearWalkFightAndLeaveWithTheirChunk) {
     EXPECT_TRUE(World()._dropItemList.empty());
     EXPECT_FALSE(World()._astar.IsOccupied({rival.posX, rival.posZ}));
     EXPECT_TRUE(World()._playerCharacter) << "the own actor is never out of view";
+}
+
+TEST_F(WorldJourney, ListsActOnEachUidOnceInTheirOrderAndLeaveNothingDeadBehind) {
+    const Cell here = CellOf(Me());
+    // A uid named twice in one list is created once and then moved; the warp limit of a list is 4.
+    server.Push(S2C_Monster_MoveInfoList_Send, {MonsterMoveInfo{701, kSlime, 3, here.x + 2, 0, here.z + 2},
+                                                MonsterMoveInfo{702, kSlime, 4, here.x - 2, 0, here.z + 2},
+                                                MonsterMoveInfo{701, kSlime, 3, here.x + 2, 0, here.z + 7}});
+    Character* first = World().FindCharacterFromUID(701);
+    Character* second = World().FindCharacterFromUID(702);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::ranges::count_if(World()._characterList, [](const Character* actor) { return actor->_uid == 701; }),
+              1);
+    EXPECT_EQ(CellOf(*first), (here + Cell{2, 7}));
+    EXPECT_FALSE(World()._astar.IsOccupied(here + Cell{2, 2}));
+    CharacterMoveInfo rival = MeAt(here + Cell{-3, 3});
+    rival.characterUID = 2002;
+    rival.chunkIdx = 3;
+    CharacterMoveInfo hidden = rival;
+    hidden._isHide = true;
+    server.Push(S2C_Character_MoveInfoList_Send, {rival, hidden});
+    Character* brenna = World().FindCharacterFromUID(2002);
+    ASSERT_TRUE(brenna);
+    EXPECT_FALSE(brenna->_nicknameUI->IsActive()) << "the second record is that of a known actor";
+
+    const auto drop = [&](int64_t uid, int64_t count, int32_t chunk) {
+        return DropItemInfo{._uid = uid,
+                            ._itemTableID = 1001,
+                            ._itemCount = count,
+                            ._x = here.x + 1,
+                            ._z = here.z + 3,
+                            ._chunkIdx = chunk};
+    };
+    server.Push(S2C_WorldMap_DropItemList_Send, {drop(901, 1, 3), drop(902, 2, 4)});
+    server.Push(S2C_WorldMap_DropItemList_Send, {drop(902, 20, 4), drop(903, 3, 4), drop(903, 30, 4), drop(904, 4, 3)});
+    const auto drops = [] {
+        std::vector<std::pair<int64_t, int64_t>> shown;
+        for (const DropItem* item : World()._dropItemList) shown.emplace_back(item->_info._uid, item->_info._itemCount);
+        return shown;
+    };
+    EXPECT_EQ(drops(), (std::vector<std::pair<int64_t, int64_t>>{{901, 1}, {902, 2}, {903, 3}, {904, 4}}))
+        << "the first record of a uid counts";
+
+    World().SetTargetDropItem(World()._dropItemList[2]);
+    server.Push(S2C_WorldMap_DropItem_RemoveList_Send, {903, 999, 903, 902});
+    EXPECT_EQ(drops(), (std::vector<std::pair<int64_t, int64_t>>{{901, 1}, {904, 4}}));
+    EXPECT_FALSE(World().TargetDropItem());
+
+    TapActor(*first);
+    ASSERT_EQ(World().TargetCharacter(), first);
+    World()._firstAttackMonsterList.emplace_back(*first);
+    World()._AttackMePlayerList.emplace_back(*brenna);
+    ASSERT_TRUE(MinimapUI::Instance);
+    const size_t dots = MinimapUI::Instance->Points().size();
+    ASSERT_TRUE(first->_minimapPoint && second->_minimapPoint && brenna->_minimapPoint);
+    const Ref<MinimapPoint> secondDot = second->_minimapPoint;
+
+    server.Push(S2C_ChunkAllOutList_Send, {3, 7, 3});
+    EXPECT_FALSE(World().FindCharacterFromUID(701) || World().FindCharacterFromUID(2002));
+    EXPECT_EQ(World().FindCharacterFromUID(702), second);
+    EXPECT_FALSE(World().TargetCharacter());
+    EXPECT_TRUE(World()._firstAttackMonsterList.empty() && World()._AttackMePlayerList.empty());
+    EXPECT_FALSE(World()._astar.IsOccupied(here + Cell{2, 7}) || World()._astar.IsOccupied(here + Cell{-3, 3}));
+    EXPECT_TRUE(World()._astar.IsOccupied(here + Cell{-2, 2}));
+    EXPECT_TRUE(std::ranges::none_of(World()._characterList, [](const Ref<Character>& actor) { return !actor; }));
+    EXPECT_TRUE(World()._dropItemList.empty());
+    const std::vector<Ref<MinimapPoint>>& points = MinimapUI::Instance->Points();
+    EXPECT_EQ(points.size(), dots - 2);
+    EXPECT_TRUE(std::ranges::none_of(points, [](const Ref<MinimapPoint>& point) { return !point; }));
+    EXPECT_NE(std::ranges::find(points, secondDot), points.end());
+    EXPECT_TRUE(World()._playerCharacter);
 }
 
 TEST_F(WorldJourney, AnActorFarFromItsNewCellIsSetDownAndANearOneWalks) {
