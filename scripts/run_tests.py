@@ -37,28 +37,16 @@ def run(program, names):
         return 1, (expired.output or b"").decode(errors="replace") + f"\nNo end after {BATCH_SECONDS} s.\n"
 
 
-def tracer_failed(output):
-    """Whether the leak checker itself crashed while stopping the threads, without finding a leak."""
-    return "LeakSanitizer has encountered a fatal error" in output and "detected memory leaks" not in output
-
-
 def run_batch(program, names):
     """Returns {name: outcome}. A crash fails its test, and the rest go on in a new process."""
-    outcomes, tracer_retried = {}, False
+    outcomes = {}
     while waiting := [name for name in names if name not in outcomes]:
         status, output = run(program, waiting)
         ran = {match[1]: (match[2] or "FAILED", match[0]) for match in TEST_RUN.finditer(output)}
         if not ran:
             print(output, flush=True)
             return outcomes | dict.fromkeys(waiting, "FAILED")
-        passed = all(outcome != "FAILED" for outcome, _ in ran.values())
-        if status != 0 and passed and tracer_failed(output) and not tracer_retried:
-            # The leak checker's thread-stopping tracer can crash at exit on its own; it is not a finding of ours,
-            # so the same tests run once more and must then end cleanly.
-            print(f"The leak checker crashed after {list(ran)[-1]}; running those tests again.", flush=True)
-            tracer_retried = True
-            continue
-        if status != 0 and passed:
+        if status != 0 and all(outcome != "FAILED" for outcome, _ in ran.values()):
             # A leak report, or a crash between two tests.
             ran[f"{os.path.basename(program)} after {list(ran)[-1]}"] = "FAILED", output
         for name, (outcome, text) in ran.items():
