@@ -91,6 +91,26 @@ TEST_F(Packer, LaysLanguagesOverEnglishAndAppendsFragments) {
               std::to_string(Output("out")["site/bundles/1.0.0/sounds.bundle"].size()));
 }
 
+TEST_F(Packer, FramesTablesThatHaveNoFileOfTheirOwn) {
+    Write("content/tables/frames.txt", "# file root rows\n\nShopTable  Shop Goods\nMailTable MailTable MailDatas\n");
+    Write("content/tables/ShopTable.potions.xml", "<Goods><Good ID='7'/></Goods>");
+    ASSERT_EQ(Run().errors, Lines{});
+    EXPECT_EQ(Entry("xml_english", "MailTable"), "<MailTable>\n<MailDatas>\n</MailDatas>\n</MailTable>\n");
+    EXPECT_EQ(Entry("xml_korean", "ShopTable"), "<Shop>\n<Goods>\n<Good ID=\"7\"/>\n</Goods>\n</Shop>\n");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"ItemTable Items Item\n", "tables: ItemTable has a file and a line in frames.txt"},
+        {"MailTable MailDatas\n",
+         "tables: content/tables/frames.txt:1: expected a file, a root element and a row element"},
+        {"A B C\n\nA B C\n", "tables: content/tables/frames.txt:3: A is named twice"},
+        {"", "tables: ShopTable has fragments but neither a file nor a line in frames.txt"},
+    };
+    for (const auto& [frames, error] : refused) {
+        Write("content/tables/frames.txt", frames);
+        EXPECT_EQ(Run().errors, Lines{error}) << frames;
+    }
+}
+
 TEST_F(Packer, RedoesOnlyWhatChangedAndEndsWhereAFreshRunWould) {
     Write("src/mail/Old.xml", "<Object/>");
     EXPECT_EQ(Run().generated.size(), 4u);
