@@ -11,7 +11,7 @@ std::vector<Generator> AllGenerators() {
     return {
         {"configuration", {"content/packer", "content/Vosk_Config.json"}, PackConfiguration},
         {"layouts", {"content/packer", "src/*.xml"}, PackLayouts},
-        {"tables", {"content/packer", "content/tables"}, PackTables},
+        {"tables", {"content/packer", "content/tables", "src/*/Feature.cpp"}, PackTables},
         {"texts", {"content/packer", "content/texts"}, PackTexts},
         {"models", {"content/art/kit", "content/art/models", "content/theme/AtlasSheet.cpp"}, PackModels},
         {"effects", {"content/art/kit", "content/art/models", "content/art/effects"}, PackEffects},

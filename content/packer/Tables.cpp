@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
+#include <algorithm>
+#include <regex>
+#include <set>
 
 #include "content/packer/Texts.h"
 #include "content/packer/XmlText.h"
@@ -15,7 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPackagedTable = "PrologueTable";
 constexpr std::string_view kMadeFromTexts = "InGameMessageTable";
-constexpr std::string_view kFrames = "frames.txt";
 
 /// The root element and the element around the rows of a table.
 struct Frame {
@@ -28,22 +29,46 @@ struct Sources {
     std::vector<fs::path> fragments;
 };
 
-/// The tables without a file of their own: a line "File Root Array" each. `#` begins a comment line.
-std::map<std::string, Frame> ReadFrames(const Pack& pack, const fs::path& path) {
+/// The downloaded tables that the features declare in their registrations, from their `Feature.cpp` below src:
+/// `DeclareTable<Row>(registry, {.file = "X", .row = ..., .list = ..., .root = ..., .downloaded = false, ...});`.
+/// The client loads every one, so each is packed, with no rows when it has neither a file nor fragments here.
+std::map<std::string, Frame> ReadDeclarations(const Pack& pack) {
+    static const std::regex call(R"(^DeclareTable\s*<\s*[\w:]+\s*>\s*\(\s*registry\s*,\s*\{([^{}]*)\}\s*\)\s*;)");
+    static const std::regex field(R"(^\s*\.(\w+)\s*=\s*("[^"\\]*"|[\w:&]+)\s*(,|$))");
     std::map<std::string, Frame> frames;
-    if (!fs::exists(pack.Root() / path)) return frames;
-    std::istringstream text(pack.ReadText(path));
-    int number = 0;
-    for (std::string line; std::getline(text, line);) {
-        ++number;
-        std::istringstream words(line);
-        std::string name, root, array, more;
-        if (!(words >> name) || name.starts_with('#')) continue;
-        const auto fail = [&](std::string_view why) {
-            return std::runtime_error(fmt::format("{}:{}: {}", path.string(), number, why));
-        };
-        if (!(words >> root >> array) || words >> more) throw fail("expected a file, a root element and a row element");
-        if (!frames.emplace(name, Frame{root, array}).second) throw fail(name + " is named twice");
+    for (const fs::path& path : pack.List("src", "/Feature.cpp")) {
+        const std::string text = pack.ReadText(path);
+        for (size_t at = text.find("DeclareTable"); at != text.npos; at = text.find("DeclareTable", at + 1)) {
+            const auto fail = [&](std::string_view why) {
+                const auto line = std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n') + 1;
+                return std::runtime_error(fmt::format("{}:{}: {}", path.string(), line, why));
+            };
+            std::smatch declaration;
+            if (!std::regex_search(text.begin() + static_cast<ptrdiff_t>(at), text.end(), declaration, call))
+                throw fail("a table is declared in one call with literal names");
+            std::map<std::string, std::string> values;
+            std::smatch value;
+            for (std::string rest = declaration[1].str();
+                 !std::ranges::all_of(rest, [](unsigned char c) { return std::isspace(c); }); rest = value.suffix()) {
+                if (!std::regex_search(rest, value, field))
+                    throw fail("a table is declared in one call with literal names");
+                std::string literal = value[2].str();
+                const bool quoted = literal.starts_with('"');
+                if (quoted) literal = literal.substr(1, literal.size() - 2);
+                // Names are literals; the other fields are flags and functions.
+                static const std::set<std::string> names = {"file", "row", "list", "root", "after"};
+                if (quoted != names.contains(value[1].str()))
+                    throw fail("a table is declared in one call with literal names");
+                values[value[1].str()] = literal;
+            }
+            const std::string name = values["file"];
+            if (name.empty()) throw fail("a declared table needs its file");
+            if (values["downloaded"] == "false") continue;
+            const std::string row = values.contains("row") ? values["row"] : name + "Data";
+            const Frame frame{values.contains("root") ? values["root"] : name,
+                              values.contains("list") ? values["list"] : row + "s"};
+            if (!frames.emplace(name, frame).second) throw fail(name + " is declared twice");
+        }
     }
     return frames;
 }
@@ -67,6 +92,8 @@ std::string JoinTable(const Pack& pack, const Sources& sources, std::optional<Fr
     if (sources.file) {
         const XmlNode root = ParseXml(pack.ReadText(*sources.file), sources.file->string());
         if (root.children.size() != 1) root.Fail("a table holds one element, around its rows");
+        if (frame && (frame->root != root.tag || frame->array != root.children[0].tag))
+            root.Fail(fmt::format("its table is declared with <{}><{}>", frame->root, frame->array));
         frame = Frame{root.tag, root.children[0].tag};
         AppendRows(root.children[0], frame->array, rows);
     }
@@ -79,7 +106,8 @@ std::string JoinTable(const Pack& pack, const Sources& sources, std::optional<Fr
 
 void PackTables(Pack& pack) {
     const fs::path folder = "content/tables";
-    const std::map<std::string, Frame> frames = ReadFrames(pack, folder / kFrames);
+    std::map<std::string, Frame> frames = ReadDeclarations(pack);
+    frames.erase(std::string(kMadeFromTexts));
     std::map<std::string, Sources> tables;
     for (const auto& [name, frame] : frames) tables[name];
     for (const fs::path& path : pack.List(folder, ".xml")) {
@@ -97,11 +125,8 @@ void PackTables(Pack& pack) {
 
     for (const auto& [name, sources] : tables) {
         const auto frame = frames.find(name);
-        if (sources.file && frame != frames.end())
-            throw std::runtime_error(fmt::format("{} has a file and a line in {}", name, kFrames));
         if (!sources.file && frame == frames.end())
-            throw std::runtime_error(
-                fmt::format("{} has fragments but neither a file nor a line in {}", name, kFrames));
+            throw std::runtime_error(fmt::format("{} has fragments but neither a file nor a declaration", name));
         const std::string text =
             JoinTable(pack, sources, frame == frames.end() ? std::nullopt : std::optional(frame->second));
         if (name == kPackagedTable) {

@@ -35,10 +35,11 @@ struct Packer : testing::Test {
     }
 
     PackReport Run(const std::string& output = "out", bool lenient = false) {
-        return RunPacker({root.Path(), root.Path() / output, lenient}, {{"art", {"content/art"}, PackArt},
-                                                                        {"layouts", {"src/*.xml"}, PackLayouts},
-                                                                        {"tables", {"content/tables"}, PackTables},
-                                                                        {"texts", {"content/texts"}, PackTexts}});
+        return RunPacker({root.Path(), root.Path() / output, lenient},
+                         {{"art", {"content/art"}, PackArt},
+                          {"layouts", {"src/*.xml"}, PackLayouts},
+                          {"tables", {"content/tables", "src/*/Feature.cpp"}, PackTables},
+                          {"texts", {"content/texts"}, PackTexts}});
     }
 
     /// `value` of each row of a table by its `key`.
@@ -91,23 +92,38 @@ TEST_F(Packer, LaysLanguagesOverEnglishAndAppendsFragments) {
               std::to_string(Output("out")["site/bundles/1.0.0/sounds.bundle"].size()));
 }
 
-TEST_F(Packer, FramesTablesThatHaveNoFileOfTheirOwn) {
-    Write("content/tables/frames.txt", "# file root rows\n\nShopTable  Shop Goods\nMailTable MailTable MailDatas\n");
+TEST_F(Packer, PacksEveryTableThatAFeatureDeclares) {
+    const std::string feature = "src/mail/Feature.cpp";
+    Write(feature, R"(VOSK_FEATURE(mail) {
+    registry.Add<MailUI>();
+    DeclareTable<ShopData>(registry, {.file = "ShopTable", .row = "Good", .list = "Goods", .root = "Shop"});
+    DeclareTable<MailTableData>(
+        registry, {.file = "MailTable", .after = "ShopTable", .fetchFor = &Fetch});
+    DeclareTable<ItemTableData>(registry, {.file = "ItemTable", .row = "Item"});
+    DeclareTable<NoteData>(registry, {.file = "NoteTable", .downloaded = false});
+})");
     Write("content/tables/ShopTable.potions.xml", "<Goods><Good ID='7'/></Goods>");
     ASSERT_EQ(Run().errors, Lines{});
-    EXPECT_EQ(Entry("xml_english", "MailTable"), "<MailTable>\n<MailDatas>\n</MailDatas>\n</MailTable>\n");
+    EXPECT_EQ(Entry("xml_english", "MailTable"), "<MailTable>\n<MailTableDatas>\n</MailTableDatas>\n</MailTable>\n");
     EXPECT_EQ(Entry("xml_korean", "ShopTable"), "<Shop>\n<Goods>\n<Good ID=\"7\"/>\n</Goods>\n</Shop>\n");
+    EXPECT_EQ(Column(Entry("xml_thai", "ItemTable"), "ID", "Name"),
+              (std::map<std::string, std::string>{{"1", "A & B"}}));
+    EXPECT_FALSE(std::filesystem::exists(root.Path() / "out/package/XMLInPackage/NoteTable.xml"));
 
     const std::pair<std::string, std::string> refused[] = {
-        {"ItemTable Items Item\n", "tables: ItemTable has a file and a line in frames.txt"},
-        {"MailTable MailDatas\n",
-         "tables: content/tables/frames.txt:1: expected a file, a root element and a row element"},
-        {"A B C\n\nA B C\n", "tables: content/tables/frames.txt:3: A is named twice"},
-        {"", "tables: ShopTable has fragments but neither a file nor a line in frames.txt"},
+        {"DeclareTable<ItemData>(registry, {.file = \"ItemTable\"});",
+         "tables: content/tables/ItemTable.xml:1: its table is declared with <ItemTable><ItemTableDatas>"},
+        {"\nDeclareTable<MailData>(registry, {.file = MailName});",
+         "tables: src/mail/Feature.cpp:2: a table is declared in one call with literal names"},
+        {"DeclareTable<MailData>(registry, {.row = \"Mail\"});",
+         "tables: src/mail/Feature.cpp:1: a declared table needs its file"},
+        {"DeclareTable<A>(registry, {.file = \"A\"});\n\nDeclareTable<A>(registry, {.file = \"A\"});",
+         "tables: src/mail/Feature.cpp:3: A is declared twice"},
+        {"", "tables: ShopTable has fragments but neither a file nor a declaration"},
     };
-    for (const auto& [frames, error] : refused) {
-        Write("content/tables/frames.txt", frames);
-        EXPECT_EQ(Run().errors, Lines{error}) << frames;
+    for (const auto& [declarations, error] : refused) {
+        Write(feature, declarations);
+        EXPECT_EQ(Run().errors, Lines{error}) << declarations;
     }
 }
 

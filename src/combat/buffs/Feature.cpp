@@ -4,12 +4,15 @@
 #include "combat/buffs/BuffInfoSlotUI.h"
 #include "combat/buffs/BuffInfoUI.h"
 #include "combat/buffs/BuffListUI.h"
+#include "combat/buffs/BuffTable.h"
 #include "engine/scene/Registry.h"
+#include "foundation/tables/TableDeclaration.h"
 
 namespace vosk {
 
 VOSK_FEATURE(combat_buffs) {
     registry.Add<BuffIconUI, BuffIconGrid, BuffListUI, BuffInfoUI, BuffInfoSlotUI, BuffInfoDetailUI>();
+    DeclareTable<BuffTableData>(registry, {.file = "BuffTable", .after = "GlobalTable"});
 }
 
 }  // namespace vosk

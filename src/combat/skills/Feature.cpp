@@ -2,17 +2,22 @@
 #include "combat/skills/SkillDetailInfoUI.h"
 #include "combat/skills/SkillInven.h"
 #include "combat/skills/SkillListSlotUI.h"
+#include "combat/skills/SkillPromotionTable.h"
 #include "combat/skills/SkillRankUpBasicUI.h"
 #include "combat/skills/SkillRankUpOptionSlotUI.h"
 #include "combat/skills/SkillRankUpUI.h"
+#include "combat/skills/SkillTable.h"
 #include "combat/skills/SkillUI.h"
 #include "engine/scene/Registry.h"
+#include "foundation/tables/TableDeclaration.h"
 
 namespace vosk {
 
 VOSK_FEATURE(combat_skills) {
     registry.Add<SkillInven, SkillUI, SkillListSlotUI, SkillDetailInfoUI, SkillRankUpUI, SkillRankUpBasicUI,
                  SkillRankUpOptionSlotUI, PopupSkillRankUpFailedReturnWindowUI, SkillFailedReturnSlotUI>();
+    DeclareTable<SkillTableData>(registry, {.file = "SkillTable", .after = "NPCShopTable"});
+    DeclareTable<SkillPromotionTableData>(registry, {.file = "SkillPromotionTable", .after = "GracePercentTable"});
 }
 
 }  // namespace vosk

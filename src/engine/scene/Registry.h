@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -32,12 +33,25 @@ public:
     /// Runs when an engine starts with this registry, before any scene loads.
     void AddSetUp(void (*run)()) { _setUps.push_back(run); }
 
+    /// What the features declare to a lower layer that must not name them, one object of each type, made on first
+    /// use: `registry.Declared<TableDeclarations>()`.
+    template <class Declarations>
+    Declarations& Declared() {
+        std::shared_ptr<void>& slot = _declared[&KeyOf<Declarations>];
+        if (!slot) slot = std::make_shared<Declarations>();
+        return *static_cast<Declarations*>(slot.get());
+    }
+
     const ClassInfo* FindClass(std::string_view name) const;
     const std::vector<Step>& Steps() const { return _steps; }
     const std::vector<void (*)()>& SetUps() const { return _setUps; }
 
 private:
+    template <class Declarations>
+    static constexpr char KeyOf = 0;
+
     std::unordered_map<std::string_view, const ClassInfo*> _classes;
+    std::unordered_map<const void*, std::shared_ptr<void>> _declared;
     std::vector<Step> _steps;
     std::vector<void (*)()> _setUps;
 };

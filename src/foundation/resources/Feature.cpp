@@ -1,10 +1,16 @@
 #include "engine/scene/Registry.h"
+#include "foundation/resources/BundleTable.h"
 #include "foundation/resources/DataDownloadUI.h"
 #include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/resources/ResourceManager.h"
+#include "foundation/tables/TableDeclaration.h"
 
 namespace vosk {
 
-VOSK_FEATURE(foundation_resources) { registry.Add<ResourceManager, DataDownloadUI, DownLoadingBookUI>(); }
+VOSK_FEATURE(foundation_resources) {
+    registry.Add<ResourceManager, DataDownloadUI, DownLoadingBookUI>();
+    DeclareTable<BundleProperty>(registry,
+                                 {.file = "BundleTable", .row = "Data", .list = "BundleInfo", .downloaded = false});
+}
 
 }  // namespace vosk

@@ -1,34 +1,8 @@
 #include "foundation/tables/TableCatalog.h"
 
-#include "maps/worldmap/WorldMapTable.h"
 #include "platform/Log.h"
 
 namespace vosk {
-
-namespace {
-
-constexpr std::string_view kGridFolder = "BundleData/ZoneData/";
-/// A size from a table must not decide how much is allocated. A cell past a grid's end reads as 0 anyway.
-constexpr int kLargestMapSide = 2048;
-
-void LoadGrids(WorldMapTableData& map, const TableCatalog::Fetch& fetch) {
-    const std::string walkPath = fmt::format("{0}MC_{1}.bytes", kGridFolder, map.DataNum);
-    Debug::Log("Xml Load Start : {}", walkPath);
-    if (const auto walk = fetch(walkPath)) {
-        map.MCData.assign(walk->begin(), walk->end());
-    } else {
-        Debug::Log("NotFound zone data ");
-    }
-
-    if (const auto zones = fetch(fmt::format("{0}MC_{1}_Z.bytes", kGridFolder, map.ID))) {
-        map.ZoneData.assign(zones->begin(), zones->end());
-    } else {
-        map.ZoneData.assign(
-            std::clamp(map.MapSize_X, 0, kLargestMapSide) * std::clamp(map.MapSize_Y, 0, kLargestMapSide), 0);
-    }
-}
-
-}  // namespace
 
 bool TableCatalog::Load(TableSet& tables, std::string_view name, std::string_view text) {
     try {
@@ -53,7 +27,9 @@ void TableCatalog::LoadAll(TableSet& tables, std::string_view folder, const Fetc
             Debug::LogWarning("Table not found: {}", path);
         }
     }
-    for (WorldMapTableData& map : tables.Edit<WorldMapTableData>().MutableRows()) LoadGrids(map, fetch);
+    for (const TableFile& file : Downloaded()) {
+        if (file.fetchFor) file.fetchFor(tables, fetch);
+    }
 }
 
 }  // namespace vosk

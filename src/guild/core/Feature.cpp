@@ -1,7 +1,10 @@
 #include "engine/scene/Registry.h"
+#include "foundation/tables/TableDeclaration.h"
 #include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
+#include "guild/core/GuildPlayRewardTable.h"
+#include "guild/core/GuildTable.h"
 #include "guild/core/GuildUI.h"
 
 namespace vosk {
@@ -11,6 +14,9 @@ VOSK_FEATURE(guild_core) {
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();
     registry.Add<GuildManagementUI>();
+    DeclareTable<GuildData>(registry, {.file = "GuildTable", .row = "GuildData", .after = "DailyAttendanceTable"});
+    DeclareTable<GuildPlayRewardData>(
+        registry, {.file = "GuildPlayRewardTable", .row = "GuildPlayRewardData", .after = "ScenarioChapterTable"});
 }
 
 }  // namespace vosk

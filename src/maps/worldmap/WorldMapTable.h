@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/tables/Table.h"
+#include "foundation/tables/TableCatalog.h"
 
 namespace vosk {
 
@@ -64,5 +65,8 @@ struct WorldMapTableData : BaseProperty {
 struct WorldMapTable : Table<WorldMapTableData> {
     static const Row* GetDataByGroupID(int32_t groupID) { return FirstWith(&Row::GroupID, groupID); }
 };
+
+/// Gives every map row its walk grid and its safety grid, once all tables are loaded.
+void LoadWorldMapGrids(TableSet& tables, const TableCatalog::Fetch& fetch);
 
 }  // namespace vosk

@@ -1,9 +1,11 @@
 #include "engine/scene/Registry.h"
+#include "foundation/tables/TableDeclaration.h"
 #include "upgrades/gems/GemStoneContentsUI.h"
 #include "upgrades/gems/GemStoneEnchantUI.h"
 #include "upgrades/gems/GemStoneEquipUI.h"
 #include "upgrades/gems/GemStoneRankUpUI.h"
 #include "upgrades/gems/GemStoneReproductionUI.h"
+#include "upgrades/gems/GemTables.h"
 
 namespace vosk {
 
@@ -13,6 +15,10 @@ VOSK_FEATURE(upgrades_gems) {
     registry.Add<GemStoneReproductionUI>();
     registry.Add<GemStoneEnchantUI>();
     registry.Add<GemStoneContentsUI>();
+    DeclareTable<GemRankUpTableData>(registry, {.file = "GemRankUpTable", .after = "SpecialAttendanceTable"});
+    DeclareTable<GemBonusBuffTableData>(registry, {.file = "GemBonusBuffTable", .after = "HonorRankBuffTable"});
+    DeclareTable<AdditionalOptionResetTableData>(registry,
+                                                 {.file = "AdditionalOptionResetTable", .after = "GuideAddressTable"});
 }
 
 }  // namespace vosk

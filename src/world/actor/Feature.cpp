@@ -1,6 +1,8 @@
 #include "engine/scene/Registry.h"
+#include "foundation/tables/TableDeclaration.h"
 #include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/CharacterUIFx.h"
+#include "world/actor/NPCTable.h"
 #include "world/actor/NicknameUI.h"
 #include "world/actor/PartsMarkers.h"
 
@@ -8,6 +10,7 @@ namespace vosk {
 
 VOSK_FEATURE(world_actor) {
     registry.Add<CharacterAnimationEvent, CharacterUIFx, NicknameUI, PartsBoneInfo, PartsCharacter>();
+    DeclareTable<NPCTableData>(registry, {.file = "NPCTable", .after = "ItemEquipSlotInfoTable"});
 }
 
 }  // namespace vosk

@@ -1,4 +1,6 @@
 #include "engine/scene/Registry.h"
+#include "foundation/tables/TableDeclaration.h"
+#include "world/effects/EffectInfoTable.h"
 #include "world/effects/EffectMotions.h"
 #include "world/effects/EffectSurfaces.h"
 #include "world/effects/EffectTimers.h"
@@ -10,6 +12,7 @@ VOSK_FEATURE(world_effects) {
     registry.Add<Rotate, FacingCamera, VectorToRotation, EffectScaleMatching, TargetEffect, MultipleObjectsMake,
                  JiggleBoneMax>();
     registry.Add<UVAnimation, WaterAnim, LightningCS>();
+    DeclareTable<EffectInfo>(registry, {.file = "EffectInfoTable", .row = "EffectInfo", .after = "InGameMessageTable"});
 }
 
 }  // namespace vosk

@@ -20,6 +20,7 @@ std::set<std::string> UnreadNames(const TableFile& file, std::string_view text) 
     const std::vector<std::string> known = file.attributes();
     const XmlNode root = ParseXml(text, file.name);
     std::set<std::string> unread;
+    if (root.tag != file.root) unread.insert(root.tag);
     for (const XmlNode& list : root.children) {
         if (list.tag != file.list) unread.insert(list.tag);
         for (const XmlNode& row : list.children) {

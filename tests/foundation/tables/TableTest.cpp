@@ -3,6 +3,7 @@
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/Language.h"
 #include "foundation/tables/TableCatalog.h"
+#include "foundation/tables/TableDeclaration.h"
 #include "guild/buffs/GuildBuffShopTable.h"
 #include "items/data/ItemTable.h"
 #include "maps/worldmap/WorldMapTable.h"
@@ -169,6 +170,141 @@ TEST(Tables, NoRowTypeDeclaresAnAttributeTwice) {
         const std::vector<std::string> names = file.attributes();
         EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << file.name;
     }
+}
+
+TEST(Tables, LoadInTheGamesOrderWithTheirElementNames) {
+    // A row may read any table loaded before its own, so this order is binding.
+    const std::vector<std::array<std::string_view, 4>> expected = {
+        {"InGameMessageTable", "InGameMessageTable", "InGameMessage", "GameMessage"},
+        {"EffectInfoTable", "EffectInfoTable", "EffectInfos", "EffectInfo"},
+        {"SlangTextTable", "SlangTextTable", "SlangTextDatas", "SlangTextData"},
+        {"CharacterTable", "CharacterTable", "CharacterTableDatas", "CharacterTableData"},
+        {"EquipItemInfoTable", "EquipItemInfoTable", "EquipItemInfoDatas", "EquipItemInfoData"},
+        {"ItemTable", "ItemTable", "Items", "Item"},
+        {"ItemEquipSlotInfoTable", "ItemEquipSlotInfoTable", "ItemEquipSlotInfoDatas", "ItemEquipSlotInfoData"},
+        {"NPCTable", "NPCTable", "NPCTableDatas", "NPCTableData"},
+        {"OptionDiscriptionTable", "OptionDiscriptionTable", "OptionDiscriptionDatas", "OptionDiscription"},
+        {"EnumTypeNameTable", "EnumTypeNameTable", "EnumTypeNames", "EnumTypeName"},
+        {"StatStrTable", "StatStrTable", "StatStrTableDatas", "StatStrTableData"},
+        {"StatDexTable", "StatDexTable", "StatDexTableDatas", "StatDexTableData"},
+        {"StatConTable", "StatConTable", "StatConTableDatas", "StatConTableData"},
+        {"StatIntTable", "StatIntTable", "StatIntTableDatas", "StatIntTableData"},
+        {"StatWizTable", "StatWizTable", "StatWizTableDatas", "StatWizTableData"},
+        {"LevelTable", "LevelTable", "LevelTableDatas", "LevelTableData"},
+        {"MagicDollTable", "MagicDollTable", "MagicDollTableDatas", "MagicDollTableData"},
+        {"GlobalTable", "GlobalTable", "GlobalTables", "GlobalTable"},
+        {"BuffTable", "BuffTable", "BuffTableDatas", "BuffTableData"},
+        {"WorldMapTable", "WorldMapTable", "WorldMapTableDatas", "WorldMapTableData"},
+        {"NPCShopTable", "NPCShopTable", "NPCShopTableDatas", "NPCShopTableData"},
+        {"SkillTable", "SkillTable", "SkillTableDatas", "SkillTableData"},
+        {"DailyAttendanceTable", "DailyAttendanceTable", "DailyAttendanceDatas", "DailyAttendanceData"},
+        {"GuildTable", "GuildTable", "GuildDatas", "GuildData"},
+        {"GuildRaidTable", "GuildRaidTable", "GuildRaidTableDatas", "GuildRaidTableData"},
+        {"ShopItemTable", "ShopItemTable", "ShopItemDatas", "ShopItemData"},
+        {"ItemCreateMainTabTable", "ItemCreateMainTabTable", "ItemCreateMainTabTableDatas",
+         "ItemCreateMainTabTableData"},
+        {"ItemCreateSubTabTable", "ItemCreateSubTabTable", "ItemCreateSubTabTableDatas", "ItemCreateSubTabTableData"},
+        {"ItemCreateTable", "ItemCreateTable", "ItemCreateTableDatas", "ItemCreateTableData"},
+        {"ItemCollectionTable", "ItemCollectionTable", "ItemCollectionTableDatas", "ItemCollectionTableData"},
+        {"ItemExchangeMainTabTable", "ItemExchangeMainTabTable", "ItemExchangeMainTabTableDatas",
+         "ItemExchangeMainTabTableData"},
+        {"ItemExchangeSubTabTable", "ItemExchangeSubTabTable", "ItemExchangeSubTabTableDatas",
+         "ItemExchangeSubTabTableData"},
+        {"TeleportInfoTable", "TeleportInfoTable", "TeleportInfoTableDatas", "TeleportInfoTableData"},
+        {"QuestTable", "QuestTable", "QuestTableDatas", "QuestTableData"},
+        {"QuestProgressTable", "QuestProgressTable", "QuestProgressTableDatas", "QuestProgressTableData"},
+        {"SubQuestTable", "SubQuestTable", "SubQuestTableDatas", "SubQuestTableData"},
+        {"AchievementTable", "AchievementTable", "AchievementTableDatas", "AchievementTableData"},
+        {"TransformTable", "TransformTable", "TransformTableDatas", "TransformTableData"},
+        {"RankBuffTable", "RankBuffTable", "RankBuffTableDatas", "RankBuffTableData"},
+        {"NPCDropTable", "NPCDropTable", "NPCDropTableDatas", "NPCDropTableData"},
+        {"LoadingTipTable", "LoadingTipTable", "LoadingTipTableDatas", "LoadingTipTableData"},
+        {"AttributeDamageTable", "AttributeDamageTable", "AttributeDamageTableDatas", "AttributeDamageTableData"},
+        {"SpecialAttendanceTable", "SpecialAttendanceTable", "SpecialAttendanceDatas", "SpecialAttendanceData"},
+        {"GemRankUpTable", "GemRankUpTable", "GemRankUpTableDatas", "GemRankUpTableData"},
+        {"ItemEnchantCostTable", "ItemEnchantCostTable", "ItemEnchantCostTableDatas", "ItemEnchantCostTableData"},
+        {"RetryTable", "RetryTable", "RetryTableDatas", "RetryTableData"},
+        {"MagicDollCollectionTable", "MagicDollCollectionTable", "MagicDollCollectionTableDatas",
+         "MagicDollCollectionTableData"},
+        {"ItemRandomBoxClientTable", "ItemRandomBoxClientTable", "ItemRandomBoxClientTableDatas",
+         "ItemRandomBoxClientTableData"},
+        {"EventRestoreItemSubTabTable", "EventRestoreItemSubTabTable", "EventRestoreItemSubTabTableDatas",
+         "EventRestoreItemSubTabTableData"},
+        {"BossRaidTable", "BossRaidTable", "BossRaidTableDatas", "BossRaidTableData"},
+        {"HonorLevelTable", "HonorLevelTable", "HonorLevelTableDatas", "HonorLevelTableData"},
+        {"HonorRankBuffTable", "HonorRankBuffTable", "HonorRankBuffTableDatas", "HonorRankBuffTableData"},
+        {"GemBonusBuffTable", "GemBonusBuffTable", "GemBonusBuffTableDatas", "GemBonusBuffTableData"},
+        {"GuideAddressTable", "GuideAddressTable", "GuideAddressTableDatas", "GuideAddressTableData"},
+        {"AdditionalOptionResetTable", "AdditionalOptionResetTable", "AdditionalOptionResetTableDatas",
+         "AdditionalOptionResetTableData"},
+        {"TransformCollectionTable", "TransformCollectionTable", "TransformCollectionTableDatas",
+         "TransformCollectionTableData"},
+        {"WarehouseTable", "WarehouseTable", "WarehouseTableDatas", "WarehouseTableData"},
+        {"ScenarioQuestTable", "ScenarioQuestTable", "ScenarioQuestTableDatas", "ScenarioQuestTableData"},
+        {"ScenarioProgressTable", "ScenarioProgressTable", "ScenarioProgressTableDatas", "ScenarioProgressTableData"},
+        {"ScenarioChapterTable", "ScenarioChapterTable", "ScenarioChapterTableDatas", "ScenarioChapterTableData"},
+        {"GuildPlayRewardTable", "GuildPlayRewardTable", "GuildPlayRewardDatas", "GuildPlayRewardData"},
+        {"GuildDonationTable", "GuildDonationTable", "GuildDonationDatas", "GuildDonationData"},
+        {"GuildBuffShopTable", "GuildShopTable", "GuildShopDatas", "GuildShopData"},
+        {"GuildHouseTable", "GuildHouseTable", "GuildHouseDatas", "GuildHouseData"},
+        {"ShopMainTapTable", "ShopMainTapTable", "ShopMainTapTableDatas", "ShopMainTapTableData"},
+        {"ShopSubTapTable", "ShopSubTapTable", "ShopSubTapTableDatas", "ShopSubTapTableData"},
+        {"ShopPackageTable", "ShopPackageTable", "ShopPackageDatas", "ShopPackageData"},
+        {"ItemBoxTable", "ItemBoxTable", "ItemBoxTableDatas", "ItemBoxTableData"},
+        {"DungeonTable", "DungeonTable", "DungeonTableDatas", "DungeonTableData"},
+        {"DungeonMainTabTable", "DungeonMainTabTable", "DungeonMainTabTableDatas", "DungeonMainTabTableData"},
+        {"DungeonTimeResetTable", "DungeonTimeResetTable", "DungeonTimeResetTableDatas", "DungeonTimeResetTableData"},
+        {"DungeonSubTabTable", "DungeonSubTabTable", "DungeonSubTabTableDatas", "DungeonSubTabTableData"},
+        {"MenuInfoTable", "MenuInfoTable", "MenuInfoTables", "MenuInfoTable"},
+        {"EventTable", "EventTable", "EventTableDatas", "EventTableData"},
+        {"EventRewardTable", "EventRewardTable", "EventRewardTableDatas", "EventRewardTableData"},
+        {"SiegeTable", "SiegeTable", "SiegeTableDatas", "SiegeTableData"},
+        {"SiegeBuffTable", "SiegeBuffTable", "SiegeBuffTableDatas", "SiegeBuffTableData"},
+        {"RestoreTicketMainTabTable", "RestoreTicketMainTabTable", "RestoreTicketMainTabTableDatas",
+         "RestoreTicketMainTabTableData"},
+        {"RestoreTicketSubTabTable", "RestoreTicketSubTabTable", "RestoreTicketSubTabTableDatas",
+         "RestoreTicketSubTabTableData"},
+        {"RestoreTicketCostTable", "RestoreTicketCostTable", "RestoreTicketCostTableDatas",
+         "RestoreTicketCostTableData"},
+        {"GraceMainTable", "GraceMainTable", "GraceMainTableDatas", "GraceMainTableData"},
+        {"GraceTable", "GraceTable", "GraceTableDatas", "GraceTableData"},
+        {"GracePercentTable", "GracePercentTable", "GracePercentTableDatas", "GracePercentTableData"},
+        {"SkillPromotionTable", "SkillPromotionTable", "SkillPromotionTableDatas", "SkillPromotionTableData"},
+        // Not in the language folders:
+        {"BundleTable", "BundleTable", "BundleInfo", "Data"},
+        {"InGameSystemMessageTable", "InGameSystemMessageTable", "InGameSystemMessageDatas", "InGameSystemMessageData"},
+        {"PrologueTable", "PrologueTable", "PrologueTableDatas", "PrologueTableData"},
+    };
+    std::vector<std::array<std::string_view, 4>> files;
+    for (const TableFile& file : TableCatalog::All()) files.push_back({file.name, file.root, file.list, file.row});
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(TableCatalog::Downloaded().size(), 84u);
+}
+
+TEST(Tables, DeclarationsAreOrderedByWhatTheyLoadAfter) {
+    const auto names = [](const std::vector<TableFile>& files) {
+        std::vector<std::string> names;
+        for (const TableFile& file : files) names.push_back(file.name);
+        return names;
+    };
+    const auto file = [](const char* name, const char* after, bool downloaded = true) {
+        return TableFileOf({.file = name, .after = after, .downloaded = downloaded});
+    };
+    using Names = std::vector<std::string>;
+    // Ties go by name; a table outside the language folders comes after all of them.
+    EXPECT_EQ(names(TableCatalog::Order(
+                  {file("C", "A"), file("P", nullptr, false), file("B", nullptr), file("A", nullptr), file("D", "B")})),
+              (Names{"A", "B", "C", "D", "P"}));
+    EXPECT_EQ(TakeErrors(""), 0);
+
+    EXPECT_EQ(names(TableCatalog::Order({file("A", nullptr), file("B", "Missing"), file("A", "B")})),
+              (Names{"A", "B"}));
+    EXPECT_EQ(TakeErrors("The table A is declared twice"), 1);
+    EXPECT_EQ(TakeErrors("The table B loads after Missing, which no feature declares"), 1);
+
+    EXPECT_EQ(names(TableCatalog::Order({file("A", nullptr), file("C", "B"), file("B", "C"), file("D", "C")})),
+              (Names{"A", "B", "C", "D"}));
+    EXPECT_EQ(TakeErrors("in a circle of tables that load after each other"), 2);
 }
 
 TEST(Tables, AWholeSetLoadsPastFaultsAndApartFromTheClient) {
