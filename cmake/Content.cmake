@@ -1,7 +1,7 @@
 vosk_library(vosk_content lower FOLDERS content LINKS vosk_widgets)
 vosk_wrap(vosk_content PkgConfig::THEME)
 
-vosk_library(vosk_sandbox game FOLDERS sandbox LINKS vosk_game)
+vosk_library(vosk_sandbox game FOLDERS sandbox LINKS vosk_game FAMILIES AddFamilyRoutes)
 vosk_wrap(vosk_sandbox PkgConfig::HTTPLIB)
 vosk_program(vosk-sandbox game SOURCES sandbox/Main.cpp LINKS vosk_sandbox)
 

@@ -25,26 +25,41 @@ function(vosk_configure target kind)
     endif()
 endfunction()
 
-# vosk_library(name kind FOLDERS ... [SOURCES ...] [LINKS ...] [FEATURES Function])
+# Writes the source of a function that calls one function for each source that matches `pattern`, named after what
+# its first group matches with "/" as "_": vosk_call_each(out sources "^src/(.+)/Feature\\.cpp$" RegisterFeature_
+# vosk Registry registry RegisterGameFeatures).
+function(vosk_call_each out sources pattern prefix ARG_NAMESPACE ARG_TYPE ARG_PARAMETER ARG_FUNCTION)
+    set(declarations "")
+    set(calls "")
+    foreach(source ${sources})
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        if(path MATCHES "${pattern}")
+            string(REPLACE "/" "_" name ${CMAKE_MATCH_1})
+            string(APPEND declarations "void ${prefix}${name}(${ARG_TYPE}&);\n")
+            string(APPEND calls "    ${prefix}${name}(${ARG_PARAMETER});\n")
+        endif()
+    endforeach()
+    set(list ${PROJECT_BINARY_DIR}/generated/${ARG_FUNCTION}.cpp)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/FeatureList.cpp.in ${list} @ONLY)
+    set(${out} ${list} PARENT_SCOPE)
+endfunction()
+
+# vosk_library(name kind FOLDERS ... [SOURCES ...] [LINKS ...] [FEATURES Function] [FAMILIES Function])
 # A Main.cpp is left to its program. With FEATURES, that function is generated to call the registration function of
-# each Feature.cpp: src/items/inventory/Feature.cpp defines VOSK_FEATURE(items_inventory).
+# each Feature.cpp: src/items/inventory/Feature.cpp defines VOSK_FEATURE(items_inventory). With FAMILIES, it calls
+# the function of each source of sandbox/families: Items.cpp defines VOSK_FAMILY(Items).
 function(vosk_library name kind)
-    cmake_parse_arguments(ARG "" FEATURES "FOLDERS;SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "FEATURES;FAMILIES" "FOLDERS;SOURCES;LINKS" ${ARGN})
     vosk_find_sources(sources ${ARG_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/(src/app|sandbox|content/packer|tests/drive)/Main\\.cpp$")
     if(ARG_FEATURES)
-        set(declarations "")
-        set(calls "")
-        foreach(source ${sources})
-            file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/src ${source})
-            if(path MATCHES "^(.+)/Feature\\.cpp$")
-                string(REPLACE "/" "_" feature ${CMAKE_MATCH_1})
-                string(APPEND declarations "void RegisterFeature_${feature}(Registry&);\n")
-                string(APPEND calls "    RegisterFeature_${feature}(registry);\n")
-            endif()
-        endforeach()
-        set(list ${PROJECT_BINARY_DIR}/generated/${ARG_FEATURES}.cpp)
-        configure_file(${PROJECT_SOURCE_DIR}/cmake/FeatureList.cpp.in ${list} @ONLY)
+        vosk_call_each(list "${sources}" "^src/(.+)/Feature\\.cpp$" RegisterFeature_ vosk Registry registry
+                       ${ARG_FEATURES})
+        list(APPEND sources ${list})
+    endif()
+    if(ARG_FAMILIES)
+        vosk_call_each(list "${sources}" "^sandbox/families/([^/]+)\\.cpp$" AddFamily_ vosk::sandbox Routes routes
+                       ${ARG_FAMILIES})
         list(APPEND sources ${list})
     endif()
     add_library(${name} STATIC ${sources} ${ARG_SOURCES} ${PROJECT_BINARY_DIR}/generated/Empty.cpp)

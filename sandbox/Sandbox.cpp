@@ -13,17 +13,7 @@ Sandbox::Sandbox(const SandboxOptions& options)
     : _host(options.site, options.port, LoginPorts()),
       _world(options.site, options.seed),
       _loginQueue(std::max(options.queue, 0)) {
-    AddConnectionRoutes(_routes);
-    AddCharacterListRoutes(_routes);
-    AddWorldRoutes(_routes);
-    AddItemRoutes(_routes);
-    AddSkillRoutes(_routes);
-    AddQuestRoutes(_routes);
-    AddPartyRoutes(_routes);
-    AddSiegeRoutes(_routes);
-    AddEmptyStateRoutes(_routes);
-    AddHudRoutes(_routes);
-    AddChatRoutes(_routes);
+    AddFamilyRoutes(_routes);
     AddCrowd(_world, options.crowd);
 }
 

@@ -97,7 +97,7 @@ std::vector<LightUserCharacterInfo> ListCharacters(const Account& account, size_
     return list;
 }
 
-void AddCharacterListRoutes(Routes& routes) {
+VOSK_FAMILY(CharacterList) {
     VOSK_ROUTE(kLobby, C2S_CreateCharacter, Create);
     VOSK_ROUTE(kLobby, C2S_Character_Delete, Delete);
     VOSK_ROUTE(kLobby, C2S_Character_DeleteCancel, CancelDeletion);

@@ -73,7 +73,7 @@ void TellBlackList(Session& session) { session.Send(S2C_Chat_BlackList_Send, {})
 
 }  // namespace
 
-void AddChatRoutes(Routes& routes) {
+VOSK_FAMILY(Chat) {
     VOSK_ROUTE(kChat, C2S_Chat, Say);
     VOSK_ROUTE(kChat, C2S_Chat_Whisper, Whisper);
     VOSK_ROUTE(kChat, C2S_Chat_BlackList, TellBlackList);

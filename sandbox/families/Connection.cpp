@@ -124,7 +124,7 @@ void SetAnonymous(Session& session, bool anonymous) { session.player->settings.i
 
 }  // namespace
 
-void AddConnectionRoutes(Routes& routes) {
+VOSK_FAMILY(Connection) {
     VOSK_ROUTE(kLoginGate, C2S_Connect_LoginServer, Login);
     VOSK_ROUTE(kLoginGate, C2S_Connect_LoginWait, WaitInQueue);
     VOSK_ROUTE(kLoginGate, C2S_Connect_LoginServer_SearchCharacter, SearchCharacters);

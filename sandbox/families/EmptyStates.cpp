@@ -23,7 +23,7 @@ auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fie
 
 }  // namespace
 
-void AddEmptyStateRoutes(Routes& routes) {
+VOSK_FAMILY(EmptyStates) {
     VOSK_ROUTE(kGame, C2S_ScenarioQuestInfo, Always(S2C_ScenarioQuestInfo_Send, {.questID = -1}));
     VOSK_ROUTE(kGame, C2S_Death_Penalty_ExpList, Always(S2C_Death_Penalty_ExpList_Send, 0, {}));
     VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));

@@ -4,17 +4,10 @@ namespace vosk::sandbox {
 
 class Routes;
 
-// One function for each source of this folder; the sandbox's constructor calls them.
-void AddConnectionRoutes(Routes& routes);
-void AddCharacterListRoutes(Routes& routes);
-void AddWorldRoutes(Routes& routes);
-void AddItemRoutes(Routes& routes);
-void AddSkillRoutes(Routes& routes);
-void AddQuestRoutes(Routes& routes);
-void AddPartyRoutes(Routes& routes);
-void AddSiegeRoutes(Routes& routes);
-void AddEmptyStateRoutes(Routes& routes);
-void AddChatRoutes(Routes& routes);
-void AddHudRoutes(Routes& routes);
+// The build generates this from the sources of this folder: it calls the function of each.
+void AddFamilyRoutes(Routes& routes);
 
 }  // namespace vosk::sandbox
+
+/// Opens the function of a family, named after its source: `VOSK_FAMILY(Items) { VOSK_ROUTE(...); }` in Items.cpp.
+#define VOSK_FAMILY(source) void AddFamily_##source(::vosk::sandbox::Routes& routes)

@@ -49,7 +49,7 @@ void TeleportToWorldBoss(Session& session) { session.Reply(S2C_WorldBoss_Telepor
 
 }  // namespace
 
-void AddHudRoutes(Routes& routes) {
+VOSK_FAMILY(Hud) {
     VOSK_ROUTE(kGame, C2S_RedDot_MailBox, TellMailDot);
     VOSK_ROUTE(kGame, C2S_RedDot_GuildAttendance, TellGuildDot);
     VOSK_ROUTE(kGame, C2S_RedDot_DailyAttendance, TellCheckInDot);

@@ -129,7 +129,7 @@ void SetAutoBuy(Session& session, const std::vector<ShopAutoBuyInfo>& changes) {
 
 }  // namespace
 
-void AddItemRoutes(Routes& routes) {
+VOSK_FAMILY(Items) {
     VOSK_ROUTE(kGame, C2S_ItemInven, TellInventory);
     VOSK_ROUTE(kGame, C2S_Item_Equip, PutOn);
     VOSK_ROUTE(kGame, C2S_Item_UnEquip, TakeOff);

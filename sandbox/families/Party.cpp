@@ -47,7 +47,7 @@ void ChangeItemGetType(Session& session, uint8_t itemGetType) {
 
 }  // namespace
 
-void AddPartyRoutes(Routes& routes) {
+VOSK_FAMILY(Party) {
     VOSK_ROUTE(kGame, C2S_Party_Create, Create);
     VOSK_ROUTE(kGame, C2S_Party_Invite, Invite);
     VOSK_ROUTE(kGame, C2S_Party_AnswerInvite, Answer);

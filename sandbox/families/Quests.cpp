@@ -31,7 +31,7 @@ void TeleportToQuest(Session& session) {
 
 }  // namespace
 
-void AddQuestRoutes(Routes& routes) {
+VOSK_FAMILY(Quests) {
     VOSK_ROUTE(kGame, C2S_QuestInfo, TellQuest);
     VOSK_ROUTE(kGame, C2S_QuestAction, Act);
     VOSK_ROUTE(kGame, C2S_QuestClear, Clear);

@@ -32,6 +32,6 @@ void TellCastles(Session& session) {
 
 }  // namespace
 
-void AddSiegeRoutes(Routes& routes) { VOSK_ROUTE(kGame, C2S_Siege_Info, TellCastles); }
+VOSK_FAMILY(Siege) { VOSK_ROUTE(kGame, C2S_Siege_Info, TellCastles); }
 
 }  // namespace vosk::sandbox

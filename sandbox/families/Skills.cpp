@@ -51,7 +51,7 @@ void ResetQuickSlots(Session& session) {
 
 }  // namespace
 
-void AddSkillRoutes(Routes& routes) {
+VOSK_FAMILY(Skills) {
     VOSK_ROUTE(kGame, C2S_Skill_List, TellSkills);
     VOSK_ROUTE(kGame, C2S_Skill_Use, Cast);
     VOSK_ROUTE(kGame, C2S_Skill_Enchant, PromoteSkill);

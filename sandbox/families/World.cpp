@@ -113,7 +113,7 @@ void Talk(Session& session, int64_t npcUID) {
 
 }  // namespace
 
-void AddWorldRoutes(Routes& routes) {
+VOSK_FAMILY(World) {
     VOSK_ROUTE(kGame, C2S_WorldMap_Loaded, MapLoaded);
     VOSK_ROUTE(kGame, C2S_CharacterMove, Move);
     VOSK_ROUTE(kGame, C2S_Monster_MoveInfo, DescribeActor);
