@@ -3,7 +3,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Guard.h"
 #include "network/Network.h"
+#include "platform/Log.h"
 #include "ui/notices/WaitUI.h"
+#include "wire/Catalogue.h"
 
 namespace vosk {
 namespace {
@@ -25,9 +27,14 @@ void PacketManager::Declare(ClassInfo&) {}
 
 void PacketManager::OnCreate() { Object().KeepAcrossScenes(); }
 
-void PacketManager::AddPacket(PacketType type, Component& owner, EventHandler handler) {
+void PacketManager::Add(PacketType type, Component& owner, EventHandler handler, bool shared) {
     Registration& registration = _packetEvent[type];
-    if (!registration.owner) registration = {owner, std::move(handler)};
+    if (!registration.owner) {
+        registration = {owner, std::move(handler), shared};
+    } else if (!shared && !registration.shared) {
+        Debug::LogError("{} is handled by {} already, so the handler of {} would never run", MessageName(type),
+                        registration.owner->ClassName(), owner.ClassName());
+    }
 }
 
 std::vector<PacketType> PacketManager::HandledTypes() const {

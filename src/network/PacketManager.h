@@ -21,18 +21,24 @@ public:
     void OnCreate() override;
 
     /// The first registration for a type wins, for as long as its owner lives. Usually reached through `VOSK_HANDLE`.
-    void AddPacket(PacketType type, Component& owner, EventHandler handler);
+    /// Another registration while that owner lives is logged as an error, since its handler would never run.
+    void AddPacket(PacketType type, Component& owner, EventHandler handler) {
+        Add(type, owner, std::move(handler), false);
+    }
+    /// The same for a type that two features handle on purpose: whichever registers first still wins, and the other
+    /// registration is passed over without an error. Usually reached through `VOSK_HANDLE_SHARED`.
+    void AddSharedPacket(PacketType type, Component& owner, EventHandler handler) {
+        Add(type, owner, std::move(handler), true);
+    }
 
     /// `method` takes the packet, or the fields that `reader` reads from it.
     template <class... Fields, class Owner, class Method>
     void AddPacket(PacketType type, void (*reader)(CPacket&, Fields&...), Owner* owner, Method method) {
-        AddPacket(type, *owner, [=](CPacket& packet) {
-            if constexpr (std::is_invocable_v<Method, Owner*, CPacket&>) {
-                (owner->*method)(packet);
-            } else {
-                std::apply([&](Fields&&... field) { (owner->*method)(std::move(field)...); }, Decode(reader, packet));
-            }
-        });
+        AddPacket(type, *owner, Bind(reader, owner, method));
+    }
+    template <class... Fields, class Owner, class Method>
+    void AddSharedPacket(PacketType type, void (*reader)(CPacket&, Fields&...), Owner* owner, Method method) {
+        AddSharedPacket(type, *owner, Bind(reader, owner, method));
     }
 
     void RemovePacket(PacketType type) { _packetEvent.erase(type); }
@@ -56,7 +62,20 @@ private:
     struct Registration {
         Ref<Component> owner;
         EventHandler handler;
+        bool shared = false;
     };
+
+    template <class... Fields, class Owner, class Method>
+    static EventHandler Bind(void (*reader)(CPacket&, Fields&...), Owner* owner, Method method) {
+        return [=](CPacket& packet) {
+            if constexpr (std::is_invocable_v<Method, Owner*, CPacket&>) {
+                (owner->*method)(packet);
+            } else {
+                std::apply([&](Fields&&... field) { (owner->*method)(std::move(field)...); }, Decode(reader, packet));
+            }
+        };
+    }
+    void Add(PacketType type, Component& owner, EventHandler handler, bool shared);
 
     Routine SendAndWait();
     bool IsQueued(int32_t sequenceNumber) const;
@@ -76,3 +95,7 @@ private:
 #define VOSK_HANDLE_WITH(Message, method)                                                                         \
     PacketManager::Instance->AddPacket(PacketType::protocol_##Message##_Recv, PacketHelper::Message##_Recv, this, \
                                        &Self::method)
+/// `VOSK_HANDLE` for a message that another feature handles too, on purpose; the first registration stays in effect.
+#define VOSK_HANDLE_SHARED(Message)                                                                               \
+    PacketManager::Instance->AddSharedPacket(PacketType::protocol_##Message##_Recv, PacketHelper::Message##_Recv, \
+                                             this, &Self::Recv_##Message)

@@ -130,6 +130,8 @@ TEST_F(PacketManagerTest, TheFirstLivingRegistrationWinsAndStartsRunBetweenMessa
     PushKicks({1, 2});
     EXPECT_EQ(first.results, std::vector{1});
     EXPECT_TRUE(ignored.results.empty());
+    EXPECT_EQ(TakeErrors("S2C_Kick is handled by KickListener already, so the handler of KickListener would never run"),
+              1);
     EXPECT_EQ(afterRemoval->results, std::vector{2});
 
     afterRemoval->Object().DestroyNow();
@@ -137,6 +139,40 @@ TEST_F(PacketManagerTest, TheFirstLivingRegistrationWinsAndStartsRunBetweenMessa
     afterDeath = &AddListener();
     PushKicks({4});
     EXPECT_EQ(afterDeath->results, std::vector{4});
+}
+
+/// Registers for a message that the game handles elsewhere too, saying so.
+class SharedKickListener : public Component {
+    VOSK_COMPONENT(SharedKickListener, Component)
+
+public:
+    void OnStart() override { VOSK_HANDLE_SHARED(S2C_Kick); }
+
+    std::vector<int> results;
+
+private:
+    void Recv_S2C_Kick(int16_t result) { results.push_back(result); }
+};
+
+void SharedKickListener::Declare(ClassInfo&) {}
+
+// Any error line fails the test, so these pairs are quiet.
+TEST_F(PacketManagerTest, ARegistrationThatSaysItSharesTheMessageIsPassedOverQuietly) {
+    KickListener& first = AddListener();
+    SharedKickListener& shared = SceneObject::Create("Shared").Add<SharedKickListener>();
+    PushKicks({1});
+    EXPECT_EQ(first.results, std::vector{1});
+    EXPECT_TRUE(shared.results.empty());
+
+    // A shared registration that comes first wins, and the plain one after it is expected.
+    first.Object().DestroyNow();
+    SharedKickListener& sharedFirst = SceneObject::Create("Shared").Add<SharedKickListener>();
+    game.RunFrames(1);
+    KickListener& plain = AddListener();
+    PushKicks({2});
+    EXPECT_EQ(sharedFirst.results, std::vector{2});
+    EXPECT_TRUE(plain.results.empty());
+    EXPECT_TRUE(shared.results.empty());
 }
 
 TEST_F(PacketManagerTest, AFailingHandlerLosesOnlyItsOwnMessage) {
