@@ -18,7 +18,12 @@ SCALARS = {
     "float": ("float", 4),
 }
 CLIENT_PREFIXES = ("C2S_", "S2C_", "CS2C_")
-FIELD = re.compile(r"(\w+):(\w+)(?:\((\d+)\)|(\[\]))?")
+FIELD = re.compile(r"(\w+):(\w+)(?:\((\d+)\)|(\[\]))?(?:\{([^{}]*)\})?")
+# The values that each integer type can carry.
+LIMITS = {"byte": (0, 255), "short": (-2**15, 2**15 - 1), "ushort": (0, 2**16 - 1), "int": (-2**31, 2**31 - 1),
+          "long": (-2**63, 2**63 - 1)}
+PLAYER_TEXT = "player"
+VALUE = re.compile(r"-?\d+")
 
 
 class WireError(Exception):
@@ -34,6 +39,30 @@ class Field:
     is_list: bool
     comment: str
     where: str
+    # The values it may carry, as inclusive (low, high) pairs; empty when any value of its type is fine.
+    ranges: list = dataclasses.field(default_factory=list)
+    # Text that another player wrote.
+    is_player_text: bool = False
+
+
+def parse_constraint(field, text):
+    """`{0..22}` is a range, `{1,2,5}` an enumeration, and `{player}` marks text that another player wrote."""
+    if text == PLAYER_TEXT:
+        if field.type != "string":
+            raise WireError(field.where, f"only a string can be {PLAYER_TEXT} text")
+        field.is_player_text = True
+        return
+    if field.type not in LIMITS:
+        raise WireError(field.where, f"{field.name} is a {field.type}, which carries no range")
+    for part in text.split(","):
+        bounds = part.split("..")
+        if len(bounds) > 2 or not all(VALUE.fullmatch(bound) for bound in bounds):
+            raise WireError(field.where, f"expected a range low..high or values a,b,c, not '{text}'")
+        low, high = int(bounds[0]), int(bounds[-1])
+        lowest, highest = LIMITS[field.type]
+        if low > high or low < lowest or high > highest:
+            raise WireError(field.where, f"{part} is not a range of {field.type} values")
+        field.ranges.append((low, high))
 
 
 @dataclasses.dataclass
@@ -72,8 +101,10 @@ class Protocol:
                 match = FIELD.fullmatch(word)
                 if not match or not current or current.alias_of:
                     raise WireError(where, f"unexpected '{word}'")
-                current.fields.append(
-                    Field(match[1], match[2], int(match[3] or 0), bool(match[4]), comment.strip(), where))
+                field = Field(match[1], match[2], int(match[3] or 0), bool(match[4]), comment.strip(), where)
+                if match[5] is not None:
+                    parse_constraint(field, match[5])
+                current.fields.append(field)
 
     def _declare(self, words, where, family):
         """Returns the declaration that a line starts, and the rest of the line."""
@@ -110,6 +141,8 @@ class Protocol:
         for field in record.fields:
             if field.is_list or (field.type == "string" and not field.length):
                 raise WireError(field.where, f"{field.name} needs a fixed length")
+            if field.is_player_text:
+                raise WireError(field.where, f"{PLAYER_TEXT} text is read in messages only")
         size = sum(self.width(field.type, field.where) * (field.length or 1) for field in record.fields)
         if record.alias_of:
             self.width(record.alias_of, record.where)
@@ -122,12 +155,23 @@ class Protocol:
             if field.length or (field.is_list and field.type in ("string", "bool")):
                 raise WireError(field.where, f"a message cannot carry {field.name} in this form")
 
+    def is_checked(self, type_name):
+        """Whether a record, or a record within it, has a field with a range."""
+        record = self.records.get(type_name)
+        if not record:
+            return False
+        if record.alias_of:
+            return self.is_checked(record.alias_of)
+        return any(field.ranges or self.is_checked(field.type) for field in record.fields)
+
     def client_messages(self):
         found = [message for message in self.messages.values() if message.name.startswith(CLIENT_PREFIXES)]
         return sorted(found, key=lambda message: message.number)
 
 
 def value_type(field):
+    if field.is_player_text:
+        return "PlayerText"
     if field.type == "string":
         return "std::string"
     element = SCALARS[field.type][0] if field.type in SCALARS else field.type
@@ -137,6 +181,8 @@ def value_type(field):
 
 
 def argument_type(field):
+    if field.is_player_text:
+        return "const PlayerText&"
     if field.type == "string":
         return "std::string_view"
     return value_type(field) if field.type in SCALARS and not field.is_list else f"const {value_type(field)}&"
@@ -166,9 +212,37 @@ def record_header(protocol, record):
              f"    static constexpr uint16_t kPackedSize = {record.number};", ""]
     for field in record.fields:
         lines.append(f"    {value_type(field)} {field.name}{{}};" + (f"  ///< {field.comment}" if field.comment else ""))
-    lines += ["", "    void Pack(PackedWriter& writer) const;", "    void Unpack(PackedReader& reader);",
-              f"    bool operator==(const {record.name}&) const = default;", "};"]
+    lines += ["", "    void Pack(PackedWriter& writer) const;", "    void Unpack(PackedReader& reader);"]
+    if protocol.is_checked(record.name):
+        lines += ["    /// The first value that its declaration does not allow, described; empty when there is none.",
+                  "    std::string Fault() const;"]
+    lines += [f"    bool operator==(const {record.name}&) const = default;", "};"]
     return source(["<array>", "<cstdint>", "<string>"] + records_used(protocol, [record]), lines, header=True)
+
+
+def ranges_constant(field):
+    pairs = ", ".join(f"{{{low}, {high}}}" for low, high in field.ranges)
+    return f"static constexpr WireRange k_{field.name}[] = {{{pairs}}};"
+
+
+def fault_source(protocol, record):
+    """The body of `Record::Fault`: a record's fields in order, and the records within it."""
+    lines = [f"std::string {record.name}::Fault() const {{"]
+    for field in record.fields:
+        if field.ranges:
+            lines.append(f"    {ranges_constant(field)}")
+            check = f'if (!Allows(k_{field.name}, value)) return Outside("{field.name}", value, k_{field.name});'
+            if field.length:
+                lines.append(f"    for (const auto value : {field.name}) {{ {check} }}")
+            else:
+                lines.append(f"    {{ const auto value = {field.name}; {check} }}")
+        elif protocol.is_checked(field.type):
+            check = f'if (std::string fault = value.Fault(); !fault.empty()) return "{field.name}: " + fault;'
+            if field.length:
+                lines.append(f"    for (const auto& value : {field.name}) {{ {check} }}")
+            else:
+                lines.append(f"    {{ const auto& value = {field.name}; {check} }}")
+    return lines + ["    return {};", "}"]
 
 
 def records_source(protocol):
@@ -182,7 +256,23 @@ def records_source(protocol):
         lines += [f"    writer.Put({argument});" for argument in arguments] + ["}"]
         lines += [f"void {record.name}::Unpack(PackedReader& reader) {{"]
         lines += [f"    reader.Get({argument});" for argument in arguments] + ["}"]
-    return source(["Packed"] + sorted(protocol.records), lines)
+        if protocol.is_checked(record.name):
+            lines += fault_source(protocol, record)
+    return source(["Packed", "WireChecks"] + sorted(protocol.records), lines)
+
+
+def check_lines(protocol, message):
+    """What the reader of a message checks once it has read the fields."""
+    lines = []
+    for field in message.fields:
+        where = f'"{message.name}", "{field.name}", {field.name}'
+        if field.ranges:
+            lines.append(f"    {ranges_constant(field)}")
+            call = "KeepAllowed" if field.is_list else "RequireAllowed"
+            lines.append(f"    {call}({where}, k_{field.name});")
+        elif protocol.is_checked(field.type):
+            lines.append(f"    {'KeepSound' if field.is_list else 'RequireSound'}({where});")
+    return lines
 
 
 def signatures(message):
@@ -194,33 +284,44 @@ def signatures(message):
 
 def family_header(protocol, messages):
     lines = [f"{signature};" for message in messages for signature in signatures(message)]
-    return source(["CPacket", "PacketType"] + records_used(protocol, messages), lines, "vosk::PacketHelper", True)
+    player_text = ["PlayerText"] if any(field.is_player_text for each in messages for field in each.fields) else []
+    return source(["CPacket", "PacketType"] + player_text + records_used(protocol, messages), lines,
+                  "vosk::PacketHelper", True)
 
 
-def family_source(family, messages):
+def family_source(protocol, family, messages):
     lines = []
     for message in messages:
         writer, reader = signatures(message)
         lines += [f"{writer} {{", f"    packet.setType(PacketType::protocol_{message.name}_Send);"]
         lines += [f"    packet.write({field.name});" for field in message.fields] + ["}", f"{reader} {{"]
-        lines += [f"    packet.read({field.name});" for field in message.fields] + ["}"]
-    return source([f"{family}Messages"], lines, "vosk::PacketHelper")
+        lines += [f"    packet.read({field.name});" for field in message.fields]
+        lines += check_lines(protocol, message) + ["}"]
+    return source([f"{family}Messages", "WireChecks"], lines, "vosk::PacketHelper")
 
 
-def field_info(protocol, field):
+def field_info(protocol, message, field):
     if field.is_list:
         kind = "kList"
     elif field.type == "string":
         kind = "kString"
     else:
         kind = "kNumber" if field.type in SCALARS else "kRecord"
-    return f'{{"{field.name}", FieldKind::{kind}, {protocol.width(field.type, field.where)}}}'
+    ranges = f", k{message.name}_{field.name}" if field.ranges else ""
+    return f'{{"{field.name}", FieldKind::{kind}, {protocol.width(field.type, field.where)}{ranges}}}'
 
 
 def catalogue_source(protocol, families):
     messages = protocol.client_messages()
-    lines = [f"constexpr WireField k{message.name}[] = {{{', '.join(field_info(protocol, f) for f in message.fields)}}};"
-             for message in messages if message.fields]
+    lines = []
+    for message in messages:
+        for field in message.fields:
+            if field.ranges:
+                pairs = ", ".join(f"{{{low}, {high}}}" for low, high in field.ranges)
+                lines.append(f"constexpr WireRange k{message.name}_{field.name}[] = {{{pairs}}};")
+    lines += [f"constexpr WireField k{message.name}[] = "
+              f"{{{', '.join(field_info(protocol, message, f) for f in message.fields)}}};"
+              for message in messages if message.fields]
     lines += ["", "constexpr MessageInfo kMessages[] = {"]
     for message in messages:
         fields = f"k{message.name}" if message.fields else "{}"
@@ -242,7 +343,7 @@ def generate(protocol):
         files[f"{record.name}.h"] = record_header(protocol, record)
     for family, messages in families.items():
         files[f"{family}Messages.h"] = family_header(protocol, messages)
-        files[f"{family}Messages.cpp"] = family_source(family, messages)
+        files[f"{family}Messages.cpp"] = family_source(protocol, family, messages)
     return files
 
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "wire/PacketBuffer.h"
+#include "wire/PlayerText.h"
 
 namespace vosk {
 
@@ -50,6 +51,11 @@ public:
     }
 
     void write(std::string_view text);
+    /// Only for a `PlayerText` itself, which a plain text would otherwise also turn into.
+    template <std::same_as<PlayerText> T>
+    void write(const T& text) {
+        write(std::string_view(text._written));
+    }
     void write(const PacketBuffer& list);
     /// A count and then the bytes.
     void write(ByteSpan bytes);
@@ -84,6 +90,7 @@ public:
     /// Takes two bytes, of which only the first counts.
     void read(char16_t& character);
     void read(std::string& text);
+    void read(PlayerText& text) { read(text._written); }
     void read(PacketBuffer& list);
     /// Reads a count and that many bytes into the front of `bytes`.
     void read(std::span<uint8_t> bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/CPacket.h"
+#include "wire/WireChecks.h"
 
 namespace vosk {
 
@@ -11,6 +12,8 @@ struct WireField {
     FieldKind kind;
     /// The size of the number, of the record or of one element.
     uint16_t size;
+    /// The values that a number, or each number of a list, may carry; empty when any value is fine.
+    std::span<const WireRange> ranges = {};
 };
 
 /// The description of a message, for code that handles any message: the sandbox, the tests and the fuzzer.

@@ -83,18 +83,58 @@ private:
     std::vector<PacketType> _handled;
 };
 
+void WriteSeed(const Files::Path& path, PacketType type, ByteSpan fields) {
+    std::vector<uint8_t> seed;
+    PackedWriter(seed).Put(static_cast<uint16_t>(type));
+    seed.insert(seed.end(), fields.begin(), fields.end());
+    (void)Files::WriteAtomic(path, std::string(seed.begin(), seed.end()));
+}
+
+/// Where each field of a message whose fields are all zeros begins.
+std::vector<size_t> ZeroOffsets(const MessageInfo& message) {
+    std::vector<size_t> offsets;
+    size_t offset = 0;
+    for (const WireField& field : message.fields) {
+        offsets.push_back(offset);
+        offset += field.kind == FieldKind::kList     ? 4
+                  : field.kind == FieldKind::kString ? 2
+                  : field.kind == FieldKind::kRecord ? field.size + 2
+                                                     : field.size;
+    }
+    return offsets;
+}
+
 void WriteSeeds(const Files::Path& folder, const std::vector<PacketType>& handled) {
     for (const PacketType type : handled) {
         const MessageInfo* message = FindMessage(type);
         if (!message) continue;
-        CPacket empty;
+        CPacket empty, zeros;
         empty.setType(type);
-        const CPacket zeros = message->transcribe(empty);
-        std::vector<uint8_t> seed;
-        PackedWriter(seed).Put(static_cast<uint16_t>(type));
+        try {
+            zeros = message->transcribe(empty);
+        } catch (const WireValueError&) {
+            // A range without 0: the body stays empty, and the fuzzer finds the values.
+            WriteSeed(folder / std::string(message->name), type, {});
+            continue;
+        }
         const ByteSpan fields = zeros.getBuffer().subspan(CPacket::_headerSize);
-        seed.insert(seed.end(), fields.begin(), fields.end());
-        (void)Files::WriteAtomic(folder / std::string(message->name), std::string(seed.begin(), seed.end()));
+        WriteSeed(folder / std::string(message->name), type, fields);
+
+        // A number with a declared range also gets its ends and the values just past them, so that the checks of
+        // the reader and the handlers behind them are met from the start.
+        const std::vector<size_t> offsets = ZeroOffsets(*message);
+        for (size_t index = 0; index < message->fields.size(); ++index) {
+            const WireField& field = message->fields[index];
+            if (field.kind != FieldKind::kNumber || field.ranges.empty()) continue;
+            const int64_t ends[] = {field.ranges.front().low - 1, field.ranges.front().low, field.ranges.back().high,
+                                    field.ranges.back().high + 1};
+            for (const int64_t value : ends) {
+                std::vector<uint8_t> bytes(fields.begin(), fields.end());
+                for (size_t byte = 0; byte < field.size; ++byte)
+                    bytes[offsets[index] + byte] = uint8_t(value >> (8 * byte));
+                WriteSeed(folder / fmt::format("{}_{}_{}", message->name, field.name, value), type, bytes);
+            }
+        }
     }
 }
 

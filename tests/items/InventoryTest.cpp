@@ -6,6 +6,7 @@
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/ErrorLog.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
@@ -77,6 +78,7 @@ TEST_F(InventoryTest, TheFirstTapSelectsAndTheSecondEquipsOrUnequips) {
 
     gameServer.Push(S2C_Item_Equip_Send, 0, 2, 31, 1);
     EXPECT_FALSE(Inven().GetItemInfoFromUID(2)->IsEquipped()) << "there is no such slot";
+    EXPECT_EQ(TakeErrors("S2C_Item_Equip: equipSlot 31 is not in -1..30; the message is dropped"), 1);
     gameServer.Push(S2C_Item_Equip_Send, 0, 2, kEquipSlot_Weapon, 1);
     game.RunFrames();
     EXPECT_FALSE(ui.IsShown(Slot(0) + "/Label_Equipped"));

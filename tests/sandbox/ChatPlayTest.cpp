@@ -23,7 +23,7 @@ protected:
     /// The channel, speaker and text of the next line.
     static std::tuple<int, std::string, std::string> Heard(test::ScriptedClient& chat) {
         const auto [type, nick, text, kr, cn, en, th, vn, id] = chat.Expect(VOSK_MESSAGE(S2C_Chat));
-        return {type, nick, text};
+        return {type, nick.Text(), text.Text()};
     }
 
 private:

@@ -70,7 +70,7 @@ protected:
 
     std::tuple<int, std::string, std::string> BoHears() {
         const auto [type, nick, text, kr, cn, en, th, vn, id] = boChat.Expect(VOSK_MESSAGE(S2C_Chat));
-        return {type, nick, text};
+        return {type, nick.Text(), text.Text()};
     }
 
     void Send(int channelToggle, const std::string& text) {

@@ -15,6 +15,7 @@ class ChatAllianceSlotUI;
 class ChatSlotUI;
 class InputField;
 class Label;
+class PlayerText;
 class ScrollView;
 class TableLayout;
 class Toggle;
@@ -148,16 +149,16 @@ private:
     // ChattingUIReceive.cpp
     void RegisterHandlers();
     std::string PickTranslation(const std::string& original, const ChatTranslations& translations) const;
-    void Recv_S2C_Chat(uint8_t chattingType, std::string nickName, std::string charString, std::string krString,
-                       std::string cnString, std::string engString, std::string thaiString, std::string vnString,
-                       std::string iniString);
-    void Recv_S2C_Chat_Whisper(int16_t result, std::string senderNickName, std::string receiverNickName,
-                               std::string charString, std::string krString, std::string cnString,
-                               std::string engString, std::string thaiString, std::string vnString,
-                               std::string iniString);
-    void Recv_S2C_Chat_AllianceGuild(int16_t result, int64_t senderGuildUID, std::string senderNickName,
-                                     std::string charString, std::string krString, std::string cnString);
-    void Recv_S2C_RidiclueChat(std::string attackCharacterNickname, std::string deadCharacterNickname);
+    void Recv_S2C_Chat(uint8_t chattingType, const PlayerText& nick, const PlayerText& written, const PlayerText& kr,
+                       const PlayerText& cn, const PlayerText& eng, const PlayerText& thai, const PlayerText& vn,
+                       const PlayerText& ini);
+    void Recv_S2C_Chat_Whisper(int16_t result, const PlayerText& sender, const PlayerText& receiver,
+                               const PlayerText& written, const PlayerText& kr, const PlayerText& cn,
+                               const PlayerText& eng, const PlayerText& thai, const PlayerText& vn,
+                               const PlayerText& ini);
+    void Recv_S2C_Chat_AllianceGuild(int16_t result, int64_t senderGuildUID, const PlayerText& sender,
+                                     const PlayerText& written, const PlayerText& kr, const PlayerText& cn);
+    void Recv_S2C_RidiclueChat(const PlayerText& attacker, const PlayerText& dead);
     void Recv_S2C_Chat_SpawnNoti(int32_t npcTID);
     void Recv_S2C_Chat_BlackList(std::vector<ChatBlackListInfo> chatBlackListInfoList);
 

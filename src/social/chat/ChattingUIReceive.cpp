@@ -1,5 +1,4 @@
 #include "engine/text/Format.h"
-#include "engine/text/Markup.h"
 #include "engine/text/Utf.h"
 #include "network/ChatClient.h"
 #include "network/PacketManager.h"
@@ -51,11 +50,9 @@ std::string_view EmoticonFormat(ChattingTypeEnum type) {
     }
 }
 
-/// Every field that another player wrote loses its markup, so that nobody can forge a system line or a link.
-ChatTranslations Plain(std::string kr, std::string cn, std::string eng, std::string thai, std::string vn,
-                       std::string ini) {
-    return {StripAllMarkup(kr),   StripAllMarkup(cn), StripAllMarkup(eng),
-            StripAllMarkup(thai), StripAllMarkup(vn), StripAllMarkup(ini)};
+ChatTranslations Plain(const PlayerText& kr, const PlayerText& cn, const PlayerText& eng, const PlayerText& thai,
+                       const PlayerText& vn, const PlayerText& ini) {
+    return {kr.Text(), cn.Text(), eng.Text(), thai.Text(), vn.Text(), ini.Text()};
 }
 
 const std::string& OwnNickname() {
@@ -88,12 +85,13 @@ std::string ChattingUI::PickTranslation(const std::string& original, const ChatT
     return chat_text::Pick(StoredLanguage(), Device::Language(), original, translations);
 }
 
-void ChattingUI::Recv_S2C_Chat(uint8_t chattingType, std::string nickName, std::string charString, std::string krString,
-                               std::string cnString, std::string engString, std::string thaiString,
-                               std::string vnString, std::string iniString) {
+// What another player wrote comes without its markup, so that nobody can forge a system line or a link.
+void ChattingUI::Recv_S2C_Chat(uint8_t chattingType, const PlayerText& nick, const PlayerText& written,
+                               const PlayerText& krString, const PlayerText& cnString, const PlayerText& engString,
+                               const PlayerText& thaiString, const PlayerText& vnString, const PlayerText& iniString) {
     const auto type = static_cast<ChattingTypeEnum>(chattingType);
-    nickName = StripAllMarkup(nickName);
-    charString = StripAllMarkup(charString);
+    const std::string nickName = nick.Text();
+    const std::string charString = written.Text();
     if (IsBlackListed(nickName)) return;
     const bool isNormal = type == kChattingType_Normal;
     if (const std::optional<std::string> sprite = CheckEmoticon(charString)) {
@@ -110,13 +108,14 @@ void ChattingUI::Recv_S2C_Chat(uint8_t chattingType, std::string nickName, std::
     if (isNormal && WorldManager::Instance) WorldManager::Instance->NormalChat(nickName, charString, false);
 }
 
-void ChattingUI::Recv_S2C_Chat_Whisper(int16_t result, std::string senderNickName, std::string receiverNickName,
-                                       std::string charString, std::string krString, std::string cnString,
-                                       std::string engString, std::string thaiString, std::string vnString,
-                                       std::string iniString) {
-    senderNickName = StripAllMarkup(senderNickName);
-    receiverNickName = StripAllMarkup(receiverNickName);
-    charString = StripAllMarkup(charString);
+void ChattingUI::Recv_S2C_Chat_Whisper(int16_t result, const PlayerText& sender, const PlayerText& receiver,
+                                       const PlayerText& written, const PlayerText& krString,
+                                       const PlayerText& cnString, const PlayerText& engString,
+                                       const PlayerText& thaiString, const PlayerText& vnString,
+                                       const PlayerText& iniString) {
+    const std::string senderNickName = sender.Text();
+    const std::string receiverNickName = receiver.Text();
+    const std::string charString = written.Text();
     if (IsBlackListed(senderNickName)) return;
     switch (result) {
         case kChat_Whisper_Result_Success: {
@@ -143,10 +142,11 @@ void ChattingUI::Recv_S2C_Chat_Whisper(int16_t result, std::string senderNickNam
     }
 }
 
-void ChattingUI::Recv_S2C_Chat_AllianceGuild(int16_t result, int64_t senderGuildUID, std::string senderNickName,
-                                             std::string charString, std::string krString, std::string cnString) {
-    senderNickName = StripAllMarkup(senderNickName);
-    charString = StripAllMarkup(charString);
+void ChattingUI::Recv_S2C_Chat_AllianceGuild(int16_t result, int64_t senderGuildUID, const PlayerText& sender,
+                                             const PlayerText& written, const PlayerText& krString,
+                                             const PlayerText& cnString) {
+    const std::string senderNickName = sender.Text();
+    const std::string charString = written.Text();
     if (IsBlackListed(senderNickName)) return;
     if (result == kChat_AllianceGuild_Result_NotAllianceGuild) {
         return AddSystemMessage(GetText("NoticeMessage_Chat_NotAlliance"));
@@ -164,16 +164,14 @@ void ChattingUI::Recv_S2C_Chat_AllianceGuild(int16_t result, int64_t senderGuild
         return AddChatTextList(kChattingType_Alliance, Format(ALLIANCE_EMOTICON_FORMAT, senderNickName, shownName),
                                *sprite);
     }
-    const std::string shown = IsTranslation
-                                  ? chat_text::PickAlliance(StoredLanguage(), Device::Language(), charString,
-                                                            StripAllMarkup(krString), StripAllMarkup(cnString))
-                                  : charString;
+    const std::string shown = IsTranslation ? chat_text::PickAlliance(StoredLanguage(), Device::Language(), charString,
+                                                                      krString.Text(), cnString.Text())
+                                            : charString;
     AddChatTextList(kChattingType_Alliance, Format(ALLIANCE_MESSAGE_FORMAT, senderNickName, shownName, shown));
 }
 
-void ChattingUI::Recv_S2C_RidiclueChat(std::string attackCharacterNickname, std::string deadCharacterNickname) {
-    const std::string text =
-        GetText("Message_Mock_Result", StripAllMarkup(deadCharacterNickname), StripAllMarkup(attackCharacterNickname));
+void ChattingUI::Recv_S2C_RidiclueChat(const PlayerText& attacker, const PlayerText& dead) {
+    const std::string text = GetText("Message_Mock_Result", dead.Text(), attacker.Text());
     AddSystemMessage(text);
     const MyCharacterInfo* me = MyCharacterInfo::Instance;
     if (me && me->_characterGuildInfo._guildUID != -1) {

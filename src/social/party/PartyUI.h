@@ -10,6 +10,7 @@ namespace vosk {
 
 class Label;
 class PartySettingUI;
+class PlayerText;
 class PartySlotUI;
 class TableLayout;
 
@@ -75,7 +76,7 @@ private:
     // PartyUIReplies.cpp
     void Recv_S2C_Party_Create(uint8_t result);
     void Recv_S2C_Party_Invite(uint8_t result);
-    void Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t itemGetType, const std::string& nickname);
+    void Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t itemGetType, const PlayerText& nickname);
     void Recv_S2C_Party_Info(int64_t partyUID, int64_t masterUID, uint8_t itemGetType,
                              const std::vector<PartyMemberInfo>& partyMemberInfo);
     void Recv_S2C_Party_AddCharacter(const PartyMemberInfo& memberInfo);

@@ -1,6 +1,5 @@
 // What the server announces about the party.
 
-#include "engine/text/Markup.h"
 #include "social/chat/ChattingUI.h"
 #include "social/party/PartySettingUI.h"
 #include "social/party/PartySlotUI.h"
@@ -8,6 +7,7 @@
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
+#include "wire/PlayerText.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -33,13 +33,13 @@ void PartyUI::Recv_S2C_Party_Create(uint8_t result) { ToastResult(kCreateResults
 
 void PartyUI::Recv_S2C_Party_Invite(uint8_t result) { ToastResult(kInviteResults, result); }
 
-void PartyUI::Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t, const std::string& nickname) {
+void PartyUI::Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t, const PlayerText& nickname) {
     Obj_PartyList->SetActive(false);
     _invitePartyUID = partyUID;
     if (SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType == kAllReject) return InviteRejection();
 
     // Another player's name, so it may colour or link nothing in the chat line or the pop-up.
-    const std::string inviter = StripAllMarkup(nickname);
+    const std::string inviter = nickname.Text();
     ChattingUI::Instance->AddSystemMessage(GetText("Msg_InviteParty", inviter));
     PopupMessageNormal::Instance->ShowTimerPopup(
         GetText("PopUp_Title_PartyInvitation"), GetText("PopUp_Party_PartyBossName", inviter),
