@@ -7,12 +7,15 @@
 #include "combat/skills/SkillRankUpUI.h"
 #include "combat/skills/SkillUI.h"
 #include "engine/scene/Registry.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
 VOSK_FEATURE(combat_skills) {
     registry.Add<SkillInven, SkillUI, SkillListSlotUI, SkillDetailInfoUI, SkillRankUpUI, SkillRankUpBasicUI,
                  SkillRankUpOptionSlotUI, PopupSkillRankUpFailedReturnWindowUI, SkillFailedReturnSlotUI>();
+    // The promotion window is not on the stack.
+    registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 20, BackKey::CloseWhenActive<SkillRankUpUI>); });
 }
 
 }  // namespace vosk

@@ -1,12 +1,14 @@
 #include "engine/scene/Registry.h"
 #include "guild/siege/PopupSiegeTeleportMap.h"
 #include "guild/siege/SiegeUI.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
 VOSK_FEATURE(guild_siege) {
     registry.Add<PopupSiegeTeleportMap>();
     registry.Add<SiegeUI>();
+    registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 10, BackKey::CloseWhenActive<SiegeUI>); });
 }
 
 }  // namespace vosk

@@ -3,9 +3,18 @@
 #include "quests/quest/QuestAcceptUI.h"
 #include "quests/quest/QuestLogUI.h"
 #include "quests/quest/QuestRewardUI.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
-VOSK_FEATURE(quests_quest) { registry.Add<PopupMission, QuestAcceptUI, QuestLogUI, QuestRewardUI>(); }
+VOSK_FEATURE(quests_quest) {
+    registry.Add<PopupMission, QuestAcceptUI, QuestLogUI, QuestRewardUI>();
+    registry.AddSetUp([] {
+        BackKey::Declare(BackRank::kPopUp, 30, BackKey::CloseWhenVisible<PopupMission>);
+        // The acceptance window waits for an answer: the back key does not offer to leave meanwhile.
+        BackKey::Declare(BackRank::kNothingOpen, 10,
+                         [] { return BackKey::IsVisible<QuestAcceptUI>() ? BackAnswer::kKeep : BackAnswer::kPass; });
+    });
+}
 
 }  // namespace vosk

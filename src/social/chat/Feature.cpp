@@ -4,6 +4,7 @@
 #include "social/chat/ChatPopupMacro.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
+#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
 
@@ -13,6 +14,10 @@ VOSK_FEATURE(social_chat) {
     registry.Add<ChatPopupMacro>();
     registry.Add<ChatSlotUI>();
     registry.Add<ChattingUI>();
+    registry.AddSetUp([] {
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 40, [] { ChattingUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 10, [] { ChattingUI::Instance->Show(); });
+    });
 }
 
 }  // namespace vosk

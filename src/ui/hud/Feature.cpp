@@ -2,9 +2,17 @@
 #include "ui/hud/MainUI.h"
 #include "ui/pad/VignettingUI.h"
 #include "ui/pad/VirtualPadUI.h"
+#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(ui_hud) { registry.Add<MainUI, VirtualPadUI, VignettingUI>(); }
+VOSK_FEATURE(ui_hud) {
+    registry.Add<MainUI, VirtualPadUI, VignettingUI>();
+    registry.AddSetUp([] {
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 10, [] { MainUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 40, [] { MainUI::Instance->Show(); });
+        BackKey::DeclareQuitPrompt([] { MainUI::Instance->PushMessageBoxExitGame(); });
+    });
+}
 
 }  // namespace vosk

@@ -28,6 +28,11 @@ void ConnectWidgets() {
 VOSK_FEATURE(ui_shell) {
     registry.Add<AnimationEvent2, LinkObject, ToolTip, TopInfoUI>();
     registry.AddSetUp(ConnectWidgets);
+    registry.AddSetUp([] {
+        // The top bar itself.
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 30, [] { TopInfoUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 30, [] { TopInfoUI::Instance->Show(); });
+    });
 }
 
 }  // namespace vosk
