@@ -24,8 +24,24 @@ class StackedWindow : public WindowUI {
 
 void StackedWindow::Declare(ClassInfo&) {}
 
+/// Answers the back key as it is told to.
+class AnsweringWindow : public WindowUI {
+    VOSK_COMPONENT(AnsweringWindow, WindowUI)
+
+public:
+    BackAnswer AnswerBackKey() override {
+        ++asked;
+        return answer;
+    }
+
+    BackAnswer answer = BackAnswer::kClose;
+    int asked = 0;
+};
+
+void AnsweringWindow::Declare(ClassInfo&) {}
+
 /// Everything the back key may close, shown at once, and what it leaves standing.
-class BackKey : public InterfaceTest {
+class BackKeyOrder : public InterfaceTest {
 protected:
     void SetUp() override {
         InterfaceTest::SetUp();
@@ -84,7 +100,7 @@ protected:
     std::vector<StackedWindow*> _windows;
 };
 
-TEST_F(BackKey, ClosesThePopUpsByNameThenTheOwnFlaggedWindowsThenTheStackFromTheTop) {
+TEST_F(BackKeyOrder, ClosesThePopUpsByNameThenTheOwnFlaggedWindowsThenTheStackFromTheTop) {
     ShowEverything();
     const std::vector<std::string> order = {
         "PopupMessageNormal",  "PopupMessageLarge", "PopupMission",  "MessageBoxUI", "PaymentMessageUI",
@@ -97,7 +113,7 @@ TEST_F(BackKey, ClosesThePopUpsByNameThenTheOwnFlaggedWindowsThenTheStackFromThe
     EXPECT_FALSE(TopInfoUI::Instance->IsOpenWindow({_windows[0], _windows[1], ItemEnchantResultUI::Instance.Get()}));
 }
 
-TEST_F(BackKey, ClosesOnlyWhatIsVisibleThoughTheSiegeAndPromotionCountTheirOwnFlag) {
+TEST_F(BackKeyOrder, ClosesOnlyWhatIsVisibleThoughTheSiegeAndPromotionCountTheirOwnFlag) {
     ShowEverything();
     // A pop-up whose parent is hidden is not visible; the two windows that count their own flag still close.
     SceneObject& hider = SceneObject::Create("hider");
@@ -113,7 +129,7 @@ TEST_F(BackKey, ClosesOnlyWhatIsVisibleThoughTheSiegeAndPromotionCountTheirOwnFl
     EXPECT_EQ(Open(), (std::vector<std::string>{"PopupMessageNormal", "SkillRankUpUI", "upper", "lower"}));
 }
 
-TEST_F(BackKey, IsIgnoredWhileABlockerShows) {
+TEST_F(BackKeyOrder, IsIgnoredWhileABlockerShows) {
     ShowEverything();
     const std::vector<std::string> everything = Open();
     const struct {
@@ -141,13 +157,38 @@ TEST_F(BackKey, IsIgnoredWhileABlockerShows) {
     EXPECT_FALSE(PopupMessageNormal::Instance->IsActive());
 }
 
-TEST_F(BackKey, WithNothingOpenAsksToLeaveUnlessTheQuestAcceptanceWindowShows) {
+TEST_F(BackKeyOrder, WithNothingOpenAsksToLeaveUnlessTheQuestAcceptanceWindowShows) {
     QuestAcceptUI::Instance->Object().SetActive(true);
     Press();
     EXPECT_FALSE(PopupMessageNormal::Instance->IsActiveInHierarchy());
     QuestAcceptUI::Instance->Object().SetActive(false);
     Press();
     EXPECT_TRUE(PopupMessageNormal::Instance->IsActiveInHierarchy());
+}
+
+TEST_F(BackKeyOrder, AWindowOnTheStackMayKeepThePressOrPassItToTheOneBelow) {
+    auto& lower = SceneObject::Create("lower").Add<AnsweringWindow>();
+    auto& upper = SceneObject::Create("upper").Add<AnsweringWindow>();
+    lower.Show();
+    upper.Show();
+    upper.answer = BackAnswer::kKeep;
+    Press();
+    EXPECT_TRUE(upper.IsActive());
+    EXPECT_TRUE(lower.IsActive());
+    upper.answer = BackAnswer::kPass;
+    Press();
+    EXPECT_TRUE(upper.IsActive());
+    EXPECT_FALSE(lower.IsActive());
+    EXPECT_EQ(upper.asked, 2);
+    // With every window passing, the press goes on as if none were open.
+    Press();
+    EXPECT_TRUE(upper.IsActive());
+    EXPECT_TRUE(PopupMessageNormal::Instance->IsActiveInHierarchy());
+    upper.answer = BackAnswer::kClose;
+    Press();
+    Press();
+    EXPECT_FALSE(upper.IsActive());
+    EXPECT_FALSE(TopInfoUI::Instance->IsOpenWindow({&upper, &lower}));
 }
 
 }  // namespace
