@@ -25,6 +25,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
     // The window stack.
     void ShowWindow(WindowUI& winUI);
@@ -91,6 +92,8 @@ private:
     void OnClick_Btn_Gold();
     void OpenShop(int subTab);
 
+    /// Of the currencies last drawn.
+    ChangeStamp _currencyStamp = -1;
     State _state = kStateNone;
     /// Oldest first.
     std::vector<State> _prevState;
