@@ -2,6 +2,7 @@
 #include "foundation/tables/GlobalTable.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/util/ColorString.h"
+#include "guild/core/Guild.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "maps/minimap/MinimapUI.h"
 #include "maps/worldmap/MinimapDepth.h"
@@ -15,6 +16,7 @@
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
 #include "widgets/Sprite.h"
+#include "wire/GuildMessages.h"
 #include "wire/SocialMessages.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
@@ -140,6 +142,20 @@ TEST_F(Minimap, APlayersDotFollowsThePartyAsTheServerChangesIt) {
     PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Party_Leave_Send, int64_t{11}));
     game.RunFrames(2);
     EXPECT_EQ(KindOf(bea), MinimapDepth::PC);
+}
+
+TEST_F(Minimap, AGuildmatesDotFollowsThePlayerJoiningAndLeavingTheGuild) {
+    Character& guildmate = AddOther(12, "Cal", 50, 3, 0);
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(guildmate), MinimapDepth::PC);
+    const GuildInfo guild = {.uid = 50, .level = 1, .guildName = "Oaks"};
+    PacketManager::Instance->PushPacket(
+        Encode(PacketHelper::S2C_Guild_JoinNotify_Send, int16_t{kGuildNormalMember}, guild, false, false));
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(guildmate), MinimapDepth::My_Guild);
+    PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Guild_BanNotify_Send));
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(guildmate), MinimapDepth::PC);
 }
 
 TEST_F(Minimap, ThePictureMovesUnderThePlayerAndDotsSitAtTheirActors) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "guild/core/Guild.h"
 #include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
@@ -7,6 +8,7 @@
 namespace vosk {
 
 VOSK_FEATURE(guild_core) {
+    registry.Add<Guild>();
     registry.Add<GuildInfoUI>();
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();

@@ -64,8 +64,8 @@ void MinimapUI::OnStart() {
 void MinimapUI::OnUpdate() {
     const MyCharacterInfo* me = MyCharacterInfo::Instance;
     const ChangeStamp party = Party::Instance ? Party::Instance->Stamp() : 0;
-    if (me &&
-        std::max({me->_enemyGuildListlastUpdateTime, me->_allianceGuildListLastUpdateTime, party}) >= _lastUpdateTime) {
+    if (me && std::max({me->_myGuildListLastUpdateTime, me->_enemyGuildListlastUpdateTime,
+                        me->_allianceGuildListLastUpdateTime, party}) >= _lastUpdateTime) {
         _lastUpdateTime = NextChangeStamp();
         UpdateMinimapPoint();
     }

@@ -65,6 +65,12 @@ void TopInfoUI::OnStart() {
 void TopInfoUI::OnLateUpdate() {
     const MyCharacterInfo* player = MyCharacterInfo::Instance;
     if (player && player->CurrencyStamp() != _currencyStamp) UpdateGoldRubyLabel();
+    if (const Guild* guild = Guild::Instance; guild && guild->Stamp() != _guildStamp) {
+        _guildStamp = guild->Stamp();
+        if (const std::optional<int64_t> points = guild->BarGuildPoint()) {
+            Label_GuildPoint->SetText(FormatAmount(*points));
+        }
+    }
 }
 
 void TopInfoUI::Show() {

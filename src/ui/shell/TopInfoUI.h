@@ -92,8 +92,8 @@ private:
     void OnClick_Btn_Gold();
     void OpenShop(int subTab);
 
-    /// Of the currencies last drawn.
-    ChangeStamp _currencyStamp = -1;
+    /// Of the currencies and the guild last drawn.
+    ChangeStamp _currencyStamp = -1, _guildStamp = -1;
     State _state = kStateNone;
     /// Oldest first.
     std::vector<State> _prevState;
