@@ -33,6 +33,7 @@ protected:
     }
 
     static GuildUI& Guild() { return *GuildUI::Instance; }
+    static vosk::Guild& Model() { return *vosk::Guild::Instance; }
     static GuildInfo Record(int16_t level = 2) {
         return {.uid = kGuild, .level = level, .guildName = "Oaks", .guildmark = 31507};
     }
@@ -64,7 +65,7 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
     gameServer.Reply(S2C_Guild_MemberList_Send, {{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}});
     game.RunFrames();
-    EXPECT_EQ(Guild()._guildMemberInfos.size(), 2u);
+    EXPECT_EQ(Model()._guildMemberInfos.size(), 2u);
     EXPECT_EQ(Settings::GetString("Guild_uid7"), "4400");
     EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2);
 
@@ -84,17 +85,17 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
 
     gameServer.Push(S2C_Change_GuildName_Notify_Send, "Elms");
     game.RunFrames();
-    EXPECT_EQ(Guild()._guildInfo.guildName, "Elms");
+    EXPECT_EQ(Model()._guildInfo.guildName, "Elms");
 
     gameServer.Push(S2C_Guild_BanNotify_Send);
     game.RunFrames();
     EXPECT_EQ(me._characterInfo._guildUID, -1);
     EXPECT_EQ(me._characterGuildInfo._guildUID, -1);
-    EXPECT_EQ(Guild()._guildInfo.uid, 0);
+    EXPECT_EQ(Model()._guildInfo.uid, 0);
     EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2);
     gameServer.Push(S2C_Change_GuildName_Notify_Send, "Ashes");
     game.RunFrames();
-    EXPECT_EQ(Guild()._guildInfo.guildName, "");
+    EXPECT_EQ(Model()._guildInfo.guildName, "");
 }
 
 TEST_F(GuildStateTest, AGradeChangedWhileAwayMarksThePlayersOwnRowAndIsRemembered) {

@@ -2,10 +2,12 @@
 #include "foundation/tables/GlobalTable.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/util/ColorString.h"
+#include "guild/core/Guild.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "maps/minimap/MinimapUI.h"
 #include "maps/worldmap/MinimapDepth.h"
 #include "maps/worldmap/WorldMapTable.h"
+#include "network/PacketManager.h"
 #include "social/party/PartyUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "tests/support/game/Arena.h"
@@ -14,6 +16,8 @@
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
 #include "widgets/Sprite.h"
+#include "wire/GuildMessages.h"
+#include "wire/SocialMessages.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -90,8 +94,8 @@ TEST_F(Minimap, DotsAreClassifiedByRelationAndRow) {
     info._allianceGuildList = {60};
     info._enemyGuildList = {70};
     info._allianceGuildListLastUpdateTime = NextChangeStamp();
-    PartyUI::Instance->_partyUID = 9;
-    PartyUI::Instance->_masterUID = 11;
+    Party::Instance->_partyUID = 9;
+    Party::Instance->_masterUID = 11;
     game.RunFrames(2);
 
     // Bea leads the party and is in the guild as well.
@@ -122,7 +126,36 @@ TEST_F(Minimap, DotsAreClassifiedByRelationAndRow) {
 
     EXPECT_EQ(ui.LayoutFaults("MinimapUI"), "");
     SavePicture("minimap");
-    PartyUI::Instance->_partyUID = PartyUI::Instance->_masterUID = -1;
+    Party::Instance->_partyUID = Party::Instance->_masterUID = -1;
+}
+
+TEST_F(Minimap, APlayersDotFollowsThePartyAsTheServerChangesIt) {
+    Character& bea = AddOther(11, "Bea", 0, 2, 0);
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(bea), MinimapDepth::PC);
+    const std::vector<PartyMemberInfo> members = {{._chrUID = 7, ._nickname = "Ann"},
+                                                  {._chrUID = 11, ._nickname = "Bea"}};
+    PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Party_Info_Send, 9, 11, uint8_t{0}, members));
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(bea), MinimapDepth::Party);
+    // The master leaves, and the party is gone.
+    PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Party_Leave_Send, int64_t{11}));
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(bea), MinimapDepth::PC);
+}
+
+TEST_F(Minimap, AGuildmatesDotFollowsThePlayerJoiningAndLeavingTheGuild) {
+    Character& guildmate = AddOther(12, "Cal", 50, 3, 0);
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(guildmate), MinimapDepth::PC);
+    const GuildInfo guild = {.uid = 50, .level = 1, .guildName = "Oaks"};
+    PacketManager::Instance->PushPacket(
+        Encode(PacketHelper::S2C_Guild_JoinNotify_Send, int16_t{kGuildNormalMember}, guild, false, false));
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(guildmate), MinimapDepth::My_Guild);
+    PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Guild_BanNotify_Send));
+    game.RunFrames(2);
+    EXPECT_EQ(KindOf(guildmate), MinimapDepth::PC);
 }
 
 TEST_F(Minimap, ThePictureMovesUnderThePlayerAndDotsSitAtTheirActors) {

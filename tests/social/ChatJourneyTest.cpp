@@ -131,7 +131,7 @@ TEST_F(ChatJourney, TwoPlayersSeeEachOtherAndTalkOnEveryChannelThatNeedsNoGuild)
     parties.Create(own, 0);
     ASSERT_EQ(parties.Invite(own, "Bo"), sandbox::InviteResult::kSuccess);
     ASSERT_EQ(parties.Answer(*bo, own.partyUID, true), sandbox::AnswerResult::kAccept);
-    ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID != -1; }));
+    ASSERT_TRUE(game.RunUntil([] { return Party::Instance->_partyUID != -1; }));
     Send(4, "stay close");
     EXPECT_EQ(BoHears(), std::tuple(4, me, "stay close"));
     ASSERT_TRUE(game.RunUntil([this] { return Shows("(" + me + ")stay close"); }));

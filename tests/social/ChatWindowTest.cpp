@@ -237,7 +237,7 @@ TEST_F(ChatWindow, EachChannelGoesOutOnItsConnection) {
     Send("[ff0000]a[-] noob [b]line[/b]");
     EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat)), std::tuple(uint8_t(1), std::string("a ** line")));
 
-    PartyUI::Instance->_partyUID = 3;
+    Party::Instance->_partyUID = 3;
     SelectChannel(4);
     Send("to the party");
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Chat_Party)), std::tuple(std::string("to the party")));
@@ -258,7 +258,7 @@ TEST_F(ChatWindow, EachChannelGoesOutOnItsConnection) {
     EXPECT_EQ(ui.Text("Input_Chatting"), "[ff0000][-]");
     game.RunFrames(3);
     EXPECT_EQ(chat.Pending(), std::vector<std::string>());
-    PartyUI::Instance->_partyUID = -1;
+    Party::Instance->_partyUID = -1;
 }
 
 TEST_F(ChatWindow, TheServersBanRunsOnWhileTheChatIsHidden) {

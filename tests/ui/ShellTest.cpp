@@ -108,6 +108,22 @@ TEST_F(Shell, TheTopBarShowsThePlayersValues) {
     SavePicture("blessing");
 }
 
+TEST_F(Shell, TheTopBarFollowsTheCurrenciesWhoeverChangesThem) {
+    TopInfoUI& top = *TopInfoUI::Instance;
+    top.Show();
+    top.ShowItemEnchantUI();
+    MyCharacterInfo::Instance->SetGold(1'234'567);
+    game.RunFrames();
+    EXPECT_EQ(ui.Text("TopInfoUI/Label_Gold"), "1,234,567");
+
+    // A hidden bar catches up when it shows again.
+    top.Hide();
+    MyCharacterInfo::Instance->SetGold(5);
+    game.RunFrames();
+    top.Show();
+    EXPECT_EQ(ui.Text("TopInfoUI/Label_Gold"), "5");
+}
+
 TEST_F(Shell, ToastsPileUpAndVanishTwoSecondsAfterTheLast) {
     ToastText("one");
     game.RunSeconds(1.5);

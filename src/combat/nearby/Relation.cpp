@@ -7,7 +7,7 @@ namespace vosk::nearby {
 
 bool IsPartyMember(int64_t chrUID) {
     const PartyUI* party = PartyUI::Instance;
-    return party && party->_partyUID > 0 && party->IsPartyMemberForNearbyTarget(chrUID);
+    return party && Party::Instance && Party::Instance->_partyUID > 0 && party->IsPartyMemberForNearbyTarget(chrUID);
 }
 
 bool HasOwnGuild() { return MyCharacterInfo::Instance->_characterGuildInfo._guildUID > 0; }

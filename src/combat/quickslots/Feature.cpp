@@ -2,9 +2,16 @@
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "engine/scene/Registry.h"
+#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(combat_quickslots) { registry.Add<QuickSlotUI, QuickSlotPanelUI, QuickSlot>(); }
+VOSK_FEATURE(combat_quickslots) {
+    registry.Add<QuickSlotUI, QuickSlotPanelUI, QuickSlot>();
+    registry.AddSetUp([] {
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 20, [] { QuickSlotUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 20, [] { QuickSlotUI::Instance->Show(); });
+    });
+}
 
 }  // namespace vosk

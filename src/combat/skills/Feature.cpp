@@ -10,6 +10,7 @@
 #include "combat/skills/SkillUI.h"
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
@@ -18,6 +19,8 @@ VOSK_FEATURE(combat_skills) {
                  SkillRankUpOptionSlotUI, PopupSkillRankUpFailedReturnWindowUI, SkillFailedReturnSlotUI>();
     DeclareTable<SkillTableData>(registry, {.file = "SkillTable", .after = "NPCShopTable"});
     DeclareTable<SkillPromotionTableData>(registry, {.file = "SkillPromotionTable", .after = "GracePercentTable"});
+    // The promotion window is not on the stack.
+    registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 20, BackKey::CloseWhenActive<SkillRankUpUI>); });
 }
 
 }  // namespace vosk

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "guild/core/Guild.h"
 #include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
@@ -10,6 +11,7 @@
 namespace vosk {
 
 VOSK_FEATURE(guild_core) {
+    registry.Add<Guild>();
     registry.Add<GuildInfoUI>();
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();

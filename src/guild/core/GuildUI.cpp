@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/tables/GlobalTable.h"
 #include "foundation/util/ColorString.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
@@ -16,20 +15,27 @@ namespace vosk {
 
 void GuildUI::Declare(ClassInfo&) {}
 
-void GuildUI::OnCreate() {
-    SetActive(false);
-    VOSK_HANDLE(S2C_Guild_Info);
-    VOSK_HANDLE(S2C_Guild_JoinNotify);
-    VOSK_HANDLE(S2C_Guild_BanNotify);
-    VOSK_HANDLE(S2C_Guild_DestroyNotify);
-    VOSK_HANDLE(S2C_Guild_MemberList);
-    VOSK_HANDLE(S2C_Change_GuildName_Notify);
+void GuildUI::OnCreate() { SetActive(false); }
+
+// An open window is drawn again for a new membership.
+void GuildUI::OnLateUpdate() {
+    const Guild* guild = Guild::Instance;
+    if (!guild || guild->Stamp() == _drawnStamp) return;
+    _drawnStamp = guild->Stamp();
+    const int64_t membership = MyCharacterInfo::Instance ? MyCharacterInfo::Instance->_characterInfo._guildUID : -1;
+    if (std::exchange(_drawnMembership, membership) != membership) Show();
 }
 
-bool GuildUI::IsInGuild() { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }
+bool GuildUI::IsGuildManager() const { return Guild::Instance && Guild::Instance->IsGuildManager(); }
 
-bool GuildUI::HasJoinLevel() {
-    return MyCharacterInfo::Instance->_characterInfo._chrLevel >= GlobalTable::Note("Guild_Join_Level");
+bool GuildUI::IsGuildMaster() const { return Guild::Instance && Guild::Instance->IsGuildMaster(); }
+
+const GuildData* GuildUI::GuildTableData() const {
+    return Guild::Instance ? Guild::Instance->GuildTableData() : GuildTable::GetProperty(1);
+}
+
+void GuildUI::InfoInit() {
+    if (Guild::Instance) Guild::Instance->InfoInit();
 }
 
 void GuildUI::Send_C2S_Guild_Info() {
@@ -38,14 +44,6 @@ void GuildUI::Send_C2S_Guild_Info() {
 }
 
 void GuildUI::Send_C2S_Guild_MemberList() { Network::Request(PacketHelper::C2S_Guild_MemberList_Send); }
-
-void GuildUI::InfoInit() {
-    _guildInfo = {};
-    _isAttendance = _getAttendanceReward = _getWeeklyReward = _FirstInitialize = false;
-    _memberWeeklyPoint = _memberPrevWeeklyPoint = 0;
-}
-
-const GuildData* GuildUI::GuildTableData() const { return _guildData ? _guildData : GuildTable::GetProperty(1); }
 
 void GuildUI::ShowRedDot(GuildTableTabRedDotType dot) {
     if (dot < 0 || dot >= kGuildTabCount) return;
@@ -63,7 +61,7 @@ void GuildUI::HideRedDot(GuildTableTabRedDotType dot) {
 void GuildUI::CheckRedDotbySideTab() {
     MainUI* hud = MainUI::Instance;
     if (!hud) return;
-    const bool isMember = IsInGuild();
+    const bool isMember = Guild::IsInGuild();
     const int first = isMember ? kGuildRanking : kGuildRequestPresent;
     const int last = isMember ? kGuildManagement : kGuildRanking;
     bool isLit = false;

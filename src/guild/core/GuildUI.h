@@ -2,20 +2,16 @@
 
 #include <array>
 
+#include "guild/core/Guild.h"
 #include "guild/core/GuildTable.h"
 #include "ui/shell/WindowUI.h"
-#include "wire/GuildInfo.h"
-#include "wire/GuildMemberInfo.h"
 
 namespace vosk {
 
 class GuildRequestPresentUI;
 class Sprite;
 
-enum GuildMemberType : int16_t { kGuildProbationMember, kGuildNormalMember, kGuildSubMaster, kGuildMaster };
-
-/// The guild window, and the player's guild as the server last told it. The identity is mirrored in the player's
-/// data, which name plates and the chat read.
+/// The guild window. It answers the rest of the game's questions about the player's guild from the `Guild`.
 class GuildUI : public WindowUI {
     VOSK_COMPONENT(GuildUI, WindowUI)
 
@@ -39,6 +35,7 @@ public:
     static inline Ref<GuildUI> Instance;
 
     void OnCreate() override;
+    void OnLateUpdate() override;
     void Show() override { VOSK_UNBUILT(); }
 
     /// Sends nothing while an earlier request waits for its answer.
@@ -52,8 +49,8 @@ public:
     /// Lights the HUD's guild dot while a tab that the player can see has one.
     void CheckRedDotbySideTab();
 
-    bool IsGuildManager() const { return _memberType == kGuildSubMaster || _memberType == kGuildMaster; }
-    bool IsGuildMaster() const { return _memberType == kGuildMaster; }
+    bool IsGuildManager() const;
+    bool IsGuildMaster() const;
     /// The row of the guild's level, or that of level 1 before there is one.
     const GuildData* GuildTableData() const;
 
@@ -62,35 +59,12 @@ public:
     static void SetGuildEmblem(int32_t id, Sprite& spBg, Sprite& spMark);
     static std::string_view GetGuildMemberTypeIcon(int32_t type);
 
-    GuildInfo _guildInfo;
-    GuildMemberType _memberType = kGuildNormalMember;
-    std::vector<GuildMemberInfo> _guildMemberInfos;
-    bool _isAttendance = false;
-    bool _getAttendanceReward = false;
-    bool _getWeeklyReward = false;
-    int64_t _memberWeeklyPoint = 0, _memberPrevWeeklyPoint = 0;
     Ref<GuildRequestPresentUI> _guildRequestPresentUI;
 
 private:
-    // GuildUIReplies.cpp
-    void Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, bool isAttendance,
-                             bool isAttendanceGetReward, bool isWeeklyReward, int64_t memberWeeklyPoint,
-                             int64_t memberPrevWeeklyPoint);
-    void Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& guildInfo, bool attendance, bool getReward);
-    void Recv_S2C_Guild_BanNotify();
-    void Recv_S2C_Guild_DestroyNotify();
-    void Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList);
-    void Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName);
-    void AskForFollowUps();
-    void LeaveGuild(std::string_view toast);
-    void CheckTransMemberType(int16_t eGetType, int64_t guilduid);
-
-    static bool IsInGuild();
-    static bool HasJoinLevel();
-
-    const GuildData* _guildData = nullptr;
     std::array<bool, kGuildTabCount> _tabRedDots{};
-    bool _FirstInitialize = false;
+    ChangeStamp _drawnStamp = 0;
+    int64_t _drawnMembership = -1;
 };
 
 }  // namespace vosk

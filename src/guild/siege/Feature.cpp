@@ -3,6 +3,7 @@
 #include "guild/siege/PopupSiegeTeleportMap.h"
 #include "guild/siege/SiegeTables.h"
 #include "guild/siege/SiegeUI.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
@@ -11,6 +12,7 @@ VOSK_FEATURE(guild_siege) {
     registry.Add<SiegeUI>();
     DeclareTable<SiegeTableData>(registry, {.file = "SiegeTable", .after = "EventRewardTable"});
     DeclareTable<SiegeBuffTableData>(registry, {.file = "SiegeBuffTable", .after = "SiegeTable"});
+    registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 10, BackKey::CloseWhenActive<SiegeUI>); });
 }
 
 }  // namespace vosk

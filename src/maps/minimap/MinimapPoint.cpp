@@ -24,7 +24,7 @@ bool CanActivate(int pointType) {
 int PlayerKind(const Character& actor) {
     const MyCharacterInfo& me = *MyCharacterInfo::Instance;
     const PartyUI* party = PartyUI::Instance;
-    if (party && party->_partyUID != -1 && party->IsContainParty(actor.GetUID())) return MinimapDepth::Party;
+    if (party && party->HasParty() && party->IsContainParty(actor.GetUID())) return MinimapDepth::Party;
     if (me._characterGuildInfo._guildUID == -1) return MinimapDepth::PC;
     if (!actor._characterMoveInfo) return 0;
     const int64_t guild = actor._characterMoveInfo->guildUID;

@@ -6,6 +6,7 @@
 #include "foundation/tables/GlobalTable.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "maps/worldmap/WorldMapTable.h"
+#include "social/party/Party.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuInfoTable.h"
 #include "ui/settings/SettingUI.h"
@@ -62,7 +63,9 @@ void MinimapUI::OnStart() {
 
 void MinimapUI::OnUpdate() {
     const MyCharacterInfo* me = MyCharacterInfo::Instance;
-    if (me && std::max(me->_enemyGuildListlastUpdateTime, me->_allianceGuildListLastUpdateTime) >= _lastUpdateTime) {
+    const ChangeStamp party = Party::Instance ? Party::Instance->Stamp() : 0;
+    if (me && std::max({me->_myGuildListLastUpdateTime, me->_enemyGuildListlastUpdateTime,
+                        me->_allianceGuildListLastUpdateTime, party}) >= _lastUpdateTime) {
         _lastUpdateTime = NextChangeStamp();
         UpdateMinimapPoint();
     }

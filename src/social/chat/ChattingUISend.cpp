@@ -6,7 +6,7 @@
 #include "network/Network.h"
 #include "social/chat/ChatText.h"
 #include "social/chat/ChattingUI.h"
-#include "social/party/PartyUI.h"
+#include "social/party/Party.h"
 #include "ui/shared/Messages.h"
 #include "widgets/InputField.h"
 #include "widgets/Label.h"
@@ -79,7 +79,7 @@ void ChattingUI::Dispatch(const std::string& text, bool& sent) {
             sent = true;
             return;
         case kChattingType_Party:
-            if (!PartyUI::Instance || PartyUI::Instance->_partyUID == -1) {
+            if (!Party::Instance || Party::Instance->_partyUID == -1) {
                 return AddChatTextList(kChattingType_Party, GetText("DontPartyChat_NoParty"));
             }
             Network::Send(PacketHelper::C2S_Chat_Party_Send, text);

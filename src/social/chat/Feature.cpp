@@ -6,6 +6,7 @@
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/chat/SlangTextTable.h"
+#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
 
@@ -17,6 +18,10 @@ VOSK_FEATURE(social_chat) {
     registry.Add<ChattingUI>();
     DeclareTable<SlangTextData>(registry,
                                 {.file = "SlangTextTable", .row = "SlangTextData", .after = "EffectInfoTable"});
+    registry.AddSetUp([] {
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 40, [] { ChattingUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 10, [] { ChattingUI::Instance->Show(); });
+    });
 }
 
 }  // namespace vosk

@@ -1,10 +1,11 @@
 #include "engine/scene/Registry.h"
+#include "social/party/Party.h"
 #include "social/party/PartySettingUI.h"
 #include "social/party/PartySlotUI.h"
 #include "social/party/PartyUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(social_party) { registry.Add<PartyUI, PartySlotUI, PartySettingUI>(); }
+VOSK_FEATURE(social_party) { registry.Add<Party, PartyUI, PartySlotUI, PartySettingUI>(); }
 
 }  // namespace vosk

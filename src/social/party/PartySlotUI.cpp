@@ -42,7 +42,7 @@ void PartySlotUI::Clear() {
     _slotNum = 0;
 }
 
-bool PartySlotUI::IsMaster() const { return _memberInfo && _memberInfo->_chrUID == PartyUI::Instance->_masterUID; }
+bool PartySlotUI::IsMaster() const { return _memberInfo && _memberInfo->_chrUID == Party::Instance->_masterUID; }
 
 void PartySlotUI::UpdateUI() {
     if (!_memberInfo) return;

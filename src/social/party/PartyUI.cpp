@@ -1,6 +1,5 @@
 #include "social/party/PartyUI.h"
 
-#include "maps/minimap/MinimapUI.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "social/party/PartySettingUI.h"
@@ -24,14 +23,7 @@ void PartyUI::OnCreate() {
     VOSK_HANDLE(S2C_Party_Create);
     VOSK_HANDLE(S2C_Party_Invite);
     VOSK_HANDLE(S2C_Party_RecvInvite);
-    VOSK_HANDLE(S2C_Party_Info);
-    VOSK_HANDLE(S2C_Party_AddCharacter);
-    VOSK_HANDLE(S2C_Party_Leave);
-    VOSK_HANDLE(S2C_Party_HpMpUpdate);
     VOSK_HANDLE(S2C_Party_Member_Buff);
-    VOSK_HANDLE(S2C_Party_Ban);
-    VOSK_HANDLE(S2C_Party_Change_PartyMaster);
-    VOSK_HANDLE(S2C_Party_Change_ItemGetType);
     SL_BtnPartyInvite->SetText(GetText("Btn_Party_Invite"));
     Clear();
 }
@@ -41,46 +33,62 @@ void PartyUI::OnEnable() {
     Reposition();
 }
 
-bool PartyUI::IsPartyMember(int64_t chrUID) const {
-    return std::ranges::any_of(_slots,
-                               [&](const Ref<PartySlotUI>& row) { return row->Holds(chrUID) && row->IsActive(); });
+void PartyUI::OnLateUpdate() {
+    if (Party::Instance && Party::Instance->Stamp() != _drawnStamp) Redraw();
 }
 
-bool PartyUI::IsContainParty(int64_t chrUID) const { return chrUID == _masterUID || CheckPartyMember(chrUID); }
+// The rows show the members besides the player, as many as fit.
+bool PartyUI::IsPartyMember(int64_t chrUID) const { return GetPartyMemberInfo(chrUID) != nullptr; }
 
-bool PartyUI::CheckPartyMember(int64_t chrUID) const {
-    return std::ranges::any_of(_slots, [&](const Ref<PartySlotUI>& row) { return row->Holds(chrUID); });
+bool PartyUI::IsContainParty(int64_t chrUID) const {
+    return (Party::Instance && chrUID == Party::Instance->_masterUID) || CheckPartyMember(chrUID);
 }
+
+bool PartyUI::CheckPartyMember(int64_t chrUID) const { return IsPartyMember(chrUID); }
 
 PartyMemberInfo* PartyUI::GetPartyMemberInfo(int64_t chrUID) const {
-    for (const Ref<PartySlotUI>& row : _slots) {
-        if (row->Holds(chrUID) && row->IsActive()) return row->Get_MemberInfo().get();
+    if (!Party::Instance) return nullptr;
+    for (const auto& [number, member] : Party::Instance->Others(_slots.size())) {
+        if (member->_chrUID == chrUID) return member.get();
     }
     return nullptr;
 }
 
-PartyMemberInfo* PartyUI::GetPartyMemberInfoLite(int64_t chrUID) const {
-    for (const Ref<PartySlotUI>& row : _slots) {
-        if (row->Holds(chrUID)) return row->Get_MemberInfo().get();
-    }
-    return nullptr;
-}
+PartyMemberInfo* PartyUI::GetPartyMemberInfoLite(int64_t chrUID) const { return GetPartyMemberInfo(chrUID); }
 
-bool PartyUI::IsMaster() const { return HasParty() && MyCharacterInfo::Instance->GetCharacterUID() == _masterUID; }
-
-// The master goes too, or a former master would still count as a member.
 void PartyUI::Clear() {
-    _partyUID = -1;
-    _masterUID = -1;
-    memberInfoList.clear();
-    _itemGetType = ItemGetType::Contribution;
+    if (Party::Instance) Party::Instance->Clear();
+    Redraw();
+}
+
+void PartyUI::HideSettings() {
+    if (_partySettingUI->IsActive()) _partySettingUI->Hide();
+}
+
+void PartyUI::Redraw() {
     AllHideSlots();
-    Btn_CreateParty->SetActive(true);
-    Btn_InviteParty->SetActive(false);
-    Reposition();
-    Obj_PartyList->SetActive(true);
-    Obj_Btn_PartyLeave->SetActive(false);
-    Obj_Btn_partySetting->SetActive(false);
+    if (!HasParty()) {
+        Btn_CreateParty->SetActive(true);
+        Btn_InviteParty->SetActive(false);
+        Obj_PartyList->SetActive(true);
+        Obj_Btn_PartyLeave->SetActive(false);
+        Obj_Btn_partySetting->SetActive(false);
+        Reposition();
+    } else {
+        Btn_CreateParty->SetActive(false);
+        // A member keeps the row of their number, so that a member who leaves leaves the others where they were.
+        for (const auto& [number, member] : Party::Instance->Others(_slots.size())) {
+            const size_t index = static_cast<size_t>(number) - 1;
+            for (const auto* rows : {&_slots, &_slotsReduce}) {
+                if (index >= rows->size()) continue;
+                PartySlotUI& row = *(*rows)[index];
+                row.SetSlot(member, number);
+                row.SetActive(true);
+            }
+        }
+        RefreshButton();
+    }
+    _drawnStamp = Party::Instance ? Party::Instance->Stamp() : -1;
 }
 
 void PartyUI::OnClick_PartySetting() { _partySettingUI->Show(); }
@@ -125,7 +133,7 @@ void PartyUI::InviteRejection() {
 }
 
 void PartyUI::Send_C2S_Party_AnswerInvite(bool isAccept) {
-    Network::Send(PacketHelper::C2S_Party_AnswerInvite_Send, _invitePartyUID, isAccept);
+    Network::Send(PacketHelper::C2S_Party_AnswerInvite_Send, Party::Instance->_invitePartyUID, isAccept);
 }
 
 void PartyUI::OnClick_Btn_PartyLeave() {
@@ -166,9 +174,5 @@ void PartyUI::AllHideSlots() {
 }
 
 void PartyUI::Reposition() { Table_Party->Reposition(); }
-
-void PartyUI::RedrawMinimap() {
-    if (MinimapUI::Instance) MinimapUI::Instance->UpdateMinimapPoint();
-}
 
 }  // namespace vosk

@@ -16,7 +16,6 @@
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
-#include "ui/shell/TopInfoUI.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "wire/TradeMessages.h"
@@ -179,8 +178,7 @@ void NPCShopUI::Send_C2S_NPCShop_Buy() {
 void NPCShopUI::Recv_S2C_NPCShop_Buy(int16_t result, int64_t gold, const std::vector<ItemInfo>& itemInfo) {
     if (result == 0) {
         ItemInven::Instance->AddItemInfos(itemInfo);
-        MyCharacterInfo::Instance->_characterInfo._gold = gold;
-        TopInfoUI::Instance->UpdateGoldRubyLabel();
+        MyCharacterInfo::Instance->SetGold(gold);
         ItemInven::Instance->SetChangeTime();
         QuickSlotUI::Instance->LoadQuickSlotData(true);
         ItemInven::Instance->Send_C2S_ItemInven();

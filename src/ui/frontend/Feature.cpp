@@ -11,13 +11,38 @@
 #include "ui/frontend/ServerListSlotUI.h"
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/frontend/TermOfServiceUI.h"
+#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
+namespace {
+
+void DeclareScreens() {
+    using State = TopInfoUI::State;
+    TopInfoUI::DeclareScreenStep(State::kServerSelectUI, 50, [] { CreateCharacterUI::Instance->Hide(); });
+    TopInfoUI::DeclareScreenStep(State::kServerSelectUI, 60, [] { CharacterSelectUI::Instance->Hide(); });
+    TopInfoUI::DeclareScreenStep(State::kServerSelectUI, 70, [] { ServerSelectUI::Instance->Show(); });
+    TopInfoUI::DeclareScreenStep(State::kCharacterSelectUI, 10, [] { ServerSelectUI::Instance->Hide(); });
+    TopInfoUI::DeclareScreenStep(State::kCharacterSelectUI, 20, [] { CreateCharacterUI::Instance->Hide(); });
+    TopInfoUI::DeclareScreenStep(State::kCharacterSelectUI, 30, [] { CharacterSelectUI::Instance->Show(); });
+    TopInfoUI::DeclareScreenStep(State::kCreateCharacterUI, 10, [] { CharacterSelectUI::Instance->Hide(); });
+    TopInfoUI::DeclareScreenStep(State::kCreateCharacterUI, 20, [] { CreateCharacterUI::Instance->Show(); });
+    TopInfoUI::DeclareBackFrom(State::kCharacterSelectUI, [] { return State::kServerSelectUI; });
+    // Creation returns to the character list, or to the title when the account has no character yet.
+    TopInfoUI::DeclareBackFrom(State::kCreateCharacterUI, [] {
+        return CharacterSelectUI::Instance->HasCharacters() ? State::kCharacterSelectUI : State::kServerSelectUI;
+    });
+    // Entering, the selection screen covers itself and holds the key.
+    BackKey::Declare(BackRank::kRefusal, 10,
+                     [] { return CharacterSelectUI::IsEntering() ? BackAnswer::kRefuse : BackAnswer::kPass; });
+}
+
+}  // namespace
 
 VOSK_FEATURE(ui_frontend) {
     registry.Add<ServerSelectUI, ServerListSlotUI, CharacterSearchUI, CharacterSearchSlotUI, LanguageSelectUI, AgeGuide,
                  LoginWaitCountUI, CharacterSelectUI, CharacterSelectSlotUI, CreateCharacterUI>();
     registry.Add<LoginMainUI, NickNameMakeUI, TermOfServiceUI>();
+    registry.AddSetUp(DeclareScreens);
 }
 
 }  // namespace vosk

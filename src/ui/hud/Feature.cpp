@@ -4,6 +4,7 @@
 #include "ui/hud/MenuInfoTable.h"
 #include "ui/pad/VignettingUI.h"
 #include "ui/pad/VirtualPadUI.h"
+#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
 
@@ -11,6 +12,11 @@ VOSK_FEATURE(ui_hud) {
     registry.Add<MainUI, VirtualPadUI, VignettingUI>();
     DeclareTable<MenuInfoTableData>(registry,
                                     {.file = "MenuInfoTable", .row = "MenuInfoTable", .after = "DungeonSubTabTable"});
+    registry.AddSetUp([] {
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 10, [] { MainUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 40, [] { MainUI::Instance->Show(); });
+        BackKey::DeclareQuitPrompt([] { MainUI::Instance->PushMessageBoxExitGame(); });
+    });
 }
 
 }  // namespace vosk

@@ -55,16 +55,13 @@ void MainUI::Recv_S2C_GetMonsterGoldExp(int64_t getExp, int64_t getGold, int16_t
     UserCharacterInfo& me = MyCharacterInfo::Instance->_characterInfo;
     me._chrLevel = level;
     me._chrExp = exp;
-    me._gold = gold;
     me._lawful = lawful;
+    MyCharacterInfo::Instance->SetGold(gold);
     // 1 is the setting that hides the effect.
     const GameSettingUI* settings = GameSettingUI::Instance;
     ShowNotice(Res_GetExp, Format("Exp {0}", getExp), !settings || settings->Effect_EXP() != 1);
     ShowNotice(Res_GetGold, std::to_string(getGold), !settings || settings->Effect_Goods() != 1);
-    if (TopInfoUI::Instance) {
-        TopInfoUI::Instance->UpdateGoldRubyLabel();
-        TopInfoUI::Instance->UpdateLawful();
-    }
+    if (TopInfoUI::Instance) TopInfoUI::Instance->UpdateLawful();
 }
 
 void MainUI::Recv_S2C_LevelExpInfo(int16_t level, int64_t exp, int32_t hp, int32_t maxHp, int32_t mp, int32_t maxMp,

@@ -3,9 +3,13 @@
 #include "ui/notices/GlobalToastMessageUI.h"
 #include "ui/notices/ToastMessageUI.h"
 #include "ui/notices/WaitUI.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
-VOSK_FEATURE(ui_notices) { registry.Add<BattleStartUI, BattleUI, GlobalToastMessageUI, ToastMessageUI, WaitUI>(); }
+VOSK_FEATURE(ui_notices) {
+    registry.Add<BattleStartUI, BattleUI, GlobalToastMessageUI, ToastMessageUI, WaitUI>();
+    registry.AddSetUp([] { BackKey::Declare(BackRank::kRefusal, 50, BackKey::RefuseWhenVisible<WaitUI>); });
+}
 
 }  // namespace vosk

@@ -4,12 +4,21 @@
 #include "ui/popups/PaymentMessageUI.h"
 #include "ui/popups/PopupMessageLarge.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
 VOSK_FEATURE(ui_popups) {
     registry.Add<BoxButtons, InputMessageBoxUI, ItemBuyMessageBoxUI, MessageBoxUI, PaymentMessageUI, PopupMessageLarge,
                  PopupMessageNormal>();
+    // The boxes close before any window, with no callback; the mission notice (30) and the enchant result (60) sit
+    // among them.
+    registry.AddSetUp([] {
+        BackKey::Declare(BackRank::kPopUp, 10, BackKey::CloseWhenVisible<PopupMessageNormal>);
+        BackKey::Declare(BackRank::kPopUp, 20, BackKey::CloseWhenVisible<PopupMessageLarge>);
+        BackKey::Declare(BackRank::kPopUp, 40, BackKey::CloseWhenVisible<MessageBoxUI>);
+        BackKey::Declare(BackRank::kPopUp, 50, BackKey::CloseWhenVisible<PaymentMessageUI>);
+    });
 }
 
 }  // namespace vosk

@@ -2,7 +2,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
-#include "ui/shell/AnimationEvent2.h"
+#include "ui/shell/InterfaceAnimationEvent.h"
 #include "ui/shell/LinkObject.h"
 #include "ui/shell/ToolTip.h"
 #include "ui/shell/TopInfoUI.h"
@@ -26,8 +26,13 @@ void ConnectWidgets() {
 }  // namespace
 
 VOSK_FEATURE(ui_shell) {
-    registry.Add<AnimationEvent2, LinkObject, ToolTip, TopInfoUI>();
+    registry.Add<InterfaceAnimationEvent, LinkObject, ToolTip, TopInfoUI>();
     registry.AddSetUp(ConnectWidgets);
+    registry.AddSetUp([] {
+        // The top bar itself.
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 30, [] { TopInfoUI::Instance->Hide(); });
+        TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 30, [] { TopInfoUI::Instance->Show(); });
+    });
 }
 
 }  // namespace vosk

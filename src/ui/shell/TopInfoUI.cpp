@@ -62,6 +62,17 @@ void TopInfoUI::OnStart() {
     Label_BlessGoldRate->SetText(Format("+{0}%", GlobalTable::Note("CharacterBlessGoldRate")));
 }
 
+void TopInfoUI::OnLateUpdate() {
+    const MyCharacterInfo* player = MyCharacterInfo::Instance;
+    if (player && player->CurrencyStamp() != _currencyStamp) UpdateGoldRubyLabel();
+    if (const Guild* guild = Guild::Instance; guild && guild->Stamp() != _guildStamp) {
+        _guildStamp = guild->Stamp();
+        if (const std::optional<int64_t> points = guild->BarGuildPoint()) {
+            Label_GuildPoint->SetText(FormatAmount(*points));
+        }
+    }
+}
+
 void TopInfoUI::Show() {
     SetActive(true);
     QuickSlotUI::Instance->SetHpPotionPanelDepth(kPotionPanelInHud);
@@ -117,6 +128,7 @@ void TopInfoUI::UpdateLabel() {
 
 void TopInfoUI::UpdateGoldRubyLabel() {
     const MyCharacterInfo& player = *MyCharacterInfo::Instance;
+    _currencyStamp = player.CurrencyStamp();
     Label_Ruby->SetText(FormatAmount(player.GetRubyCount()));
     Label_Gold->SetText(FormatAmount(player.GetGoldCount()));
     Label_RedDia->SetText(FormatAmount(player.GetRedDiaCount()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
@@ -24,6 +25,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
     // The window stack.
     void ShowWindow(WindowUI& winUI);
@@ -36,6 +38,10 @@ public:
     bool IsOpenWindow(const std::vector<WindowUI*>& windows) const;
 
     // The screen state.
+    /// What changing to `state` shows or hides, declared by each window it touches; lower orders run first.
+    static void DeclareScreenStep(State state, int order, void (*run)());
+    /// Where the back key leads from a screen of the front end.
+    static void DeclareBackFrom(State state, State (*to)());
     State CurrentStaet() const { return _state; }
     void ChangeState(State state, bool stateSave);
     void OnBackButtonClick();
@@ -77,10 +83,7 @@ public:
     Ref<Label> Label_GuildPoint;
 
 private:
-    void ShowServerSelection();
-    void ShowGame();
-    bool IsBackKeyBlocked() const;
-    bool CloseTopPopup();
+    void RunScreenSteps(State state);
 
     void ToggleCharacterInfoUI();
     void OnClick_CharacterBless();
@@ -89,11 +92,12 @@ private:
     void OnClick_Btn_Gold();
     void OpenShop(int subTab);
 
+    /// Of the currencies and the guild last drawn.
+    ChangeStamp _currencyStamp = -1, _guildStamp = -1;
     State _state = kStateNone;
     /// Oldest first.
     std::vector<State> _prevState;
-    /// Bottom first.
-    std::vector<Ref<WindowUI>> _showWindowList;
+    WindowStack _showWindowList;
 
     Ref<Panel> Obj_SubInfo;
     Ref<SceneObject> Obj_Exp, Obj_CharacterInfo, Obj_CharacterBlessInfo;

@@ -1,106 +1,75 @@
-// The window stack, the screen state and the back key.
+// The screen state and the back key. The windows and screens that take part declare themselves; see WindowStack.h.
 
 #include <algorithm>
 
-#include "combat/quickslots/QuickSlotUI.h"
-#include "combat/skills/SkillRankUpUI.h"
-#include "guild/siege/SiegeUI.h"
-#include "network/ConnectUI.h"
-#include "quests/quest/PopupMission.h"
-#include "quests/quest/QuestAcceptUI.h"
-#include "quests/quest/QuestLogUI.h"
-#include "quests/steps/QuestProgressUI.h"
-#include "social/chat/ChattingUI.h"
-#include "ui/frontend/CharacterSelectUI.h"
-#include "ui/frontend/CreateCharacterUI.h"
-#include "ui/frontend/ServerSelectUI.h"
-#include "ui/hud/MainUI.h"
-#include "ui/notices/WaitUI.h"
-#include "ui/popups/MessageBoxUI.h"
-#include "ui/popups/PaymentMessageUI.h"
-#include "ui/popups/PopupMessageLarge.h"
-#include "ui/popups/PopupMessageNormal.h"
 #include "ui/shell/TopInfoUI.h"
 #include "ui/shell/WindowUI.h"
-#include "upgrades/enchant/ItemEnchantResultUI.h"
-#include "world/manager/WorldManager.h"
 
 namespace vosk {
 namespace {
 
-template <class T>
-bool IsVisible() {
-    return T::Instance && T::Instance->IsActiveInHierarchy();
+struct ScreenStep {
+    TopInfoUI::State state;
+    int order;
+    void (*run)();
+};
+
+std::vector<ScreenStep>& ScreenSteps() {
+    static std::vector<ScreenStep> steps;
+    return steps;
 }
 
-template <class T>
-bool CloseIfVisible() {
-    if (!IsVisible<T>()) return false;
-    T::Instance->Hide();
-    return true;
-}
-
-template <class T>
-bool CloseIfActive() {
-    if (!T::Instance || !T::Instance->IsActive()) return false;
-    T::Instance->Hide();
-    return true;
-}
+TopInfoUI::State (*g_backFrom[TopInfoUI::kMainUI + 1])() = {};
 
 }  // namespace
 
-void TopInfoUI::ShowWindow(WindowUI& winUI) {
-    HideWindow(winUI);
-    _showWindowList.emplace_back(winUI);
+void TopInfoUI::DeclareScreenStep(State state, int order, void (*run)()) {
+    std::vector<ScreenStep>& steps = ScreenSteps();
+    const auto key = std::pair(state, order);
+    const auto place = std::lower_bound(steps.begin(), steps.end(), key, [](const ScreenStep& step, auto at) {
+        return std::pair(step.state, step.order) < at;
+    });
+    if (place != steps.end() && std::pair(place->state, place->order) == key) {
+        if (place->run != run) Debug::LogError("screen {}: two steps at place {}", int(state), order);
+        return;
+    }
+    steps.insert(place, {state, order, run});
 }
 
-void TopInfoUI::HideWindow(WindowUI& winUI) {
-    std::erase_if(_showWindowList, [&](const Ref<WindowUI>& window) { return !window || window == &winUI; });
-}
+void TopInfoUI::DeclareBackFrom(State state, State (*to)()) { g_backFrom[state] = to; }
 
-void TopInfoUI::HideShowWindow() {
-    std::erase_if(_showWindowList, [](const Ref<WindowUI>& window) { return !window; });
-    if (!_showWindowList.empty()) _showWindowList.back()->Hide();
-}
+void TopInfoUI::ShowWindow(WindowUI& winUI) { _showWindowList.Push(winUI); }
+
+void TopInfoUI::HideWindow(WindowUI& winUI) { _showWindowList.Remove(winUI); }
+
+void TopInfoUI::HideShowWindow() { _showWindowList.CloseTop(); }
 
 void TopInfoUI::AllHideShowWindow() {
     _prevState.clear();
-    // A window may refuse to hide, or open another as it closes: each is asked once and leaves the stack either way.
-    std::vector<const WindowUI*> asked;
-    while (!_showWindowList.empty()) {
-        WindowUI* window = _showWindowList.back();
-        _showWindowList.pop_back();
-        if (!window || std::count(asked.begin(), asked.end(), window) > 0) continue;
-        asked.push_back(window);
-        window->Hide();
-    }
+    _showWindowList.CloseAll();
 }
 
-bool TopInfoUI::IsOpenWindow(const std::vector<WindowUI*>& windows) const {
-    return std::any_of(_showWindowList.begin(), _showWindowList.end(), [&](const Ref<WindowUI>& open) {
-        return open && std::count(windows.begin(), windows.end(), open.Get()) > 0;
-    });
-}
+bool TopInfoUI::IsOpenWindow(const std::vector<WindowUI*>& windows) const { return _showWindowList.IsOpen(windows); }
 
 void TopInfoUI::ChangeState(State state, bool stateSave) {
     if (stateSave && _state != kStateNone) _prevState.push_back(_state);
     // The front end's screens still read the previous state while they open.
     switch (state) {
         case kServerSelectUI:
-            ShowServerSelection();
+            AllHideShowWindow();
+            Hide();
+            AllHideShowWindow();
+            RunScreenSteps(state);
             break;
         case kCharacterSelectUI:
-            ServerSelectUI::Instance->Hide();
-            CreateCharacterUI::Instance->Hide();
-            CharacterSelectUI::Instance->Show();
-            break;
         case kCreateCharacterUI:
-            CharacterSelectUI::Instance->Hide();
-            CreateCharacterUI::Instance->Show();
+            RunScreenSteps(state);
             break;
         case kMainUI:
             _state = kMainUI;
-            ShowGame();
+            _prevState.clear();
+            ShowItemEnchantUI();
+            RunScreenSteps(state);
             break;
         case kStateNone:
             return;
@@ -108,33 +77,17 @@ void TopInfoUI::ChangeState(State state, bool stateSave) {
     _state = state;
 }
 
-void TopInfoUI::ShowServerSelection() {
-    AllHideShowWindow();
-    MainUI::Instance->Hide();
-    QuickSlotUI::Instance->Hide();
-    Hide();
-    ChattingUI::Instance->Hide();
-    CreateCharacterUI::Instance->Hide();
-    CharacterSelectUI::Instance->Hide();
-    ServerSelectUI::Instance->Show();
-}
-
-void TopInfoUI::ShowGame() {
-    _prevState.clear();
-    ShowItemEnchantUI();
-    ChattingUI::Instance->Show();
-    QuickSlotUI::Instance->Show();
-    Show();
-    MainUI::Instance->Show();
+void TopInfoUI::RunScreenSteps(State state) {
+    for (const ScreenStep& step : ScreenSteps()) {
+        if (step.state == state) step.run();
+    }
 }
 
 void TopInfoUI::OnBackButtonClick() {
-    if (_state == kCreateCharacterUI) {
-        ChangeState(CharacterSelectUI::Instance->HasCharacters() ? kCharacterSelectUI : kServerSelectUI, false);
-    } else if (_state == kCharacterSelectUI) {
-        ChangeState(kServerSelectUI, false);
-    } else if (_state == kServerSelectUI) {
-        MainUI::Instance->PushMessageBoxExitGame();
+    if (_state == kServerSelectUI) {
+        BackKey::QuitPrompt();
+    } else if (_state != kStateNone && g_backFrom[_state]) {
+        ChangeState(g_backFrom[_state](), false);
     }
     if (_prevState.empty()) return;
     const State previous = _prevState.back();
@@ -143,28 +96,12 @@ void TopInfoUI::OnBackButtonClick() {
 }
 
 void TopInfoUI::PressEscKey() {
-    if (IsBackKeyBlocked() || CloseTopPopup()) return;
-    std::erase_if(_showWindowList, [](const Ref<WindowUI>& window) { return !window; });
-    if (!_showWindowList.empty()) {
-        HideShowWindow();
-    } else if (!_prevState.empty()) {
+    if (_showWindowList.PressBack()) return;
+    if (!_prevState.empty()) {
         OnBackButtonClick();
-    } else if (!IsVisible<QuestAcceptUI>()) {
-        MainUI::Instance->PushMessageBoxExitGame();
+    } else if (BackKey::Ask(BackRank::kNothingOpen) == BackAnswer::kPass) {
+        BackKey::QuitPrompt();
     }
-}
-
-bool TopInfoUI::IsBackKeyBlocked() const {
-    const WorldManager* world = WorldManager::Instance;
-    return (IsVisible<CharacterSelectUI>() && CharacterSelectUI::Instance->IsBlocking()) ||
-           (world && (world->IsGachaScenePlay() || world->IsHammerScenePlay())) ||
-           (IsVisible<QuestProgressUI>() && !IsVisible<QuestLogUI>()) || IsVisible<ConnectUI>() || IsVisible<WaitUI>();
-}
-
-bool TopInfoUI::CloseTopPopup() {
-    return CloseIfVisible<PopupMessageNormal>() || CloseIfVisible<PopupMessageLarge>() ||
-           CloseIfVisible<PopupMission>() || CloseIfVisible<MessageBoxUI>() || CloseIfVisible<PaymentMessageUI>() ||
-           CloseIfVisible<ItemEnchantResultUI>() || CloseIfActive<SiegeUI>() || CloseIfActive<SkillRankUpUI>();
 }
 
 }  // namespace vosk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
@@ -11,6 +12,9 @@ class WindowUI : public Component {
 public:
     virtual void Show();
     virtual void Hide();
+    /// Asked when this window is the top of the stack and the back key is pressed. `kClose` (the default) has the
+    /// stack call `Hide`; `kPass` asks the window below instead.
+    virtual BackAnswer AnswerBackKey() { return BackAnswer::kClose; }
 
 protected:
     /// For a window that covers the screen, after `Show`: hides the experience strip, the character window and the

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "ui/shell/WindowStack.h"
 #include "upgrades/enchant/EnchantTables.h"
 #include "upgrades/enchant/ItemEnchantResultUI.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
@@ -11,6 +12,7 @@ VOSK_FEATURE(upgrades_enchant) {
     registry.Add<ItemEnchantResultUI>();
     DeclareTable<AttributeDamageTableData>(registry, {.file = "AttributeDamageTable", .after = "LoadingTipTable"});
     DeclareTable<ItemEnchantCostTableData>(registry, {.file = "ItemEnchantCostTable", .after = "GemRankUpTable"});
+    registry.AddSetUp([] { BackKey::Declare(BackRank::kPopUp, 60, BackKey::CloseWhenVisible<ItemEnchantResultUI>); });
 }
 
 }  // namespace vosk

@@ -135,7 +135,7 @@ void NicknameUI::UpdateGuildMark() {
     Obj_GuildMark->SetActive(isWar || isEnemy || isFriend || owner->IsOwnActor());
     if (!Obj_GuildMark->IsActive()) return;
     // The guild window learns of a new emblem before the next move record does, but only once it has asked.
-    const GuildUI* guild = owner->IsOwnActor() ? GuildUI::Instance.Get() : nullptr;
+    const Guild* guild = owner->IsOwnActor() ? Guild::Instance.Get() : nullptr;
     DrawEmblem(guild && guild->_guildInfo.uid == record.guildUID ? guild->_guildInfo.guildmark : record.guildMark);
     Sprite_GuildMaster->SetActive(isWar && record._guildMemberType == kGuildMaster);
     Sprite_Dot->SetActive(isEnemy || (isWar && isFriend));

@@ -3,7 +3,7 @@
 #include "combat/settings/HunttingSettingUI.h"
 #include "items/data/ItemTable.h"
 #include "items/inventory/ItemInven.h"
-#include "social/party/PartyUI.h"
+#include "social/party/Party.h"
 #include "world/drops/DropItem.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -16,7 +16,7 @@ constexpr double kOwnersHeadStart = 6;
 constexpr int kNoGrade = 5;
 
 bool IsOurs(const DropItem& drop) {
-    const int64_t party = PartyUI::Instance ? PartyUI::Instance->_partyUID : -1;
+    const int64_t party = Party::Instance ? Party::Instance->_partyUID : -1;
     return drop._info._chrUID == (party == -1 ? MyCharacterInfo::Instance->GetCharacterUID() : party);
 }
 

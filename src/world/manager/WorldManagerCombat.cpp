@@ -94,14 +94,14 @@ void WorldManager::NoteHitBy(Character& attacker) {
 
 void WorldManager::MarkPartyTarget(const AttackInfo& info) {
     const PartyUI* party = PartyUI::Instance;
-    if (!NearByTargetSettingUI::Instance || !party || party->_partyUID == -1) return;
+    if (!NearByTargetSettingUI::Instance || !party || !party->HasParty()) return;
     MainUI* hud = MainUI::Instance;
     if (!NearByTargetSettingUI::Instance->Applied()._PartyLeaderTarget) {
         if (hud) hud->TurnOFF_TargetSlot_ByPartyLeaderTarget(0);
         return;
     }
     const int64_t own = MyCharacterInfo::Instance->GetCharacterUID();
-    if (own == party->_masterUID || own == info.targetUID) return;
+    if (own == Party::Instance->_masterUID || own == info.targetUID) return;
     if (FindCharacterFromUID(info.attackerUID) && !party->IsContainParty(info.attackerUID)) return;
     _targetByPartyLeader = FindCharacterFromUID(info.targetUID);
     if (hud) MoveToLeaderSlot(*hud, info.targetUID);

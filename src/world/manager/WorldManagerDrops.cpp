@@ -8,7 +8,7 @@
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "social/chat/ChattingUI.h"
-#include "social/party/PartyUI.h"
+#include "social/party/Party.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
@@ -190,7 +190,7 @@ void WorldManager::Recv_S2C_WorldMap_DropItem_Get(uint8_t result) {
 }
 
 void WorldManager::Recv_S2C_Party_Member_ItemGet(uint8_t, int64_t uid, int32_t itemTID, int64_t) {
-    const PartyUI* party = PartyUI::Instance;
+    const Party* party = Party::Instance;
     const ItemTableData* item = ItemTable::GetProperty(itemTID);
     if (!party || party->_partyUID <= 0 || uid <= 0 || !item || !ChattingUI::Instance) return;
     const std::string_view key = ResultKey(kLootLines, static_cast<int>(party->_itemGetType));

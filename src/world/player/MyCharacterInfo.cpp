@@ -76,10 +76,16 @@ void MyCharacterInfo::ClearCharacterInfo() {
     _blessCountdown.Stop();
 }
 
+void MyCharacterInfo::SetGold(int64_t gold) {
+    _characterInfo._gold = gold;
+    _currencyStamp = NextChangeStamp();
+}
+
 void MyCharacterInfo::Send_C2S_CharacterInfo() { Network::Request(PacketHelper::C2S_CharacterInfo_Send); }
 
 void MyCharacterInfo::Recv_S2C_CharacterInfo(UserCharacterInfo info) {
     _characterInfo = std::move(info);
+    _currencyStamp = NextChangeStamp();
     RefreshTopBar();
     if (CharacterStatInfoUI::Instance) CharacterStatInfoUI::Instance->UpdateStatInfo();
 

@@ -39,6 +39,10 @@ public:
     int64_t GetGoldCount() const { return _characterInfo._gold; }
     int64_t GetRubyCount() const { return _characterInfo._ruby; }
     int64_t GetRedDiaCount() const { return _characterInfo._redDia; }
+    /// The currencies live in the record. Whoever changes one goes through here, or replaces the record; the windows
+    /// that show them redraw when `CurrencyStamp` moves.
+    void SetGold(int64_t gold);
+    ChangeStamp CurrencyStamp() const { return _currencyStamp; }
     int32_t GetAutoTransformID() const { return _characterInfo._autoTransformID; }
     /// Gold and rubies are checked against their balances; any other template against the inventory.
     bool CheckPayment(int32_t paymentItemTableID, int64_t cost) const;
@@ -125,6 +129,7 @@ public:
     ChangeStamp _myGuildListLastUpdateTime = 0;
     ChangeStamp _enemyGuildListlastUpdateTime = 0;
     ChangeStamp _allianceGuildListLastUpdateTime = 0;
+    ChangeStamp _currencyStamp = 0;
 
     std::vector<ItemCollectionInfo> _itemCollectionList;
     std::vector<MagicDollCollectionInfo> _magicDollCollectionList, _transformCardCollectionList;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "maps/minimap/MinimapUI.h"
 #include "network/ChatClient.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
@@ -15,10 +14,6 @@ namespace {
 
 bool Contains(const std::vector<int64_t>& guilds, int64_t guildUID) {
     return std::ranges::find(guilds, guildUID) != guilds.end();
-}
-
-void RedrawMinimapPoints() {
-    if (MinimapUI::Instance) MinimapUI::Instance->UpdateMinimapPoint();
 }
 
 }  // namespace
@@ -94,7 +89,8 @@ void MyCharacterInfo::Send_C2S_Join_GuildChannel() {
     if (_isGuildChannelJoined || _characterGuildInfo._guildUID == -1) return;
     _isGuildChannelJoined = true;
     ChatClient::Send(PacketHelper::C2S_Join_GuildChannel_Send, _characterGuildInfo._guildUID);
-    RedrawMinimapPoints();
+    // The guild's dots on the minimap change with it.
+    _myGuildListLastUpdateTime = NextChangeStamp();
 }
 
 void MyCharacterInfo::Recv_S2C_Join_GuildChannel(uint8_t result) {
@@ -104,7 +100,7 @@ void MyCharacterInfo::Recv_S2C_Join_GuildChannel(uint8_t result) {
 void MyCharacterInfo::Send_C2S_Out_GuildChannel() {
     if (!std::exchange(_isGuildChannelJoined, false)) return;
     ChatClient::Send(PacketHelper::C2S_Out_GuildChannel_Send);
-    RedrawMinimapPoints();
+    _myGuildListLastUpdateTime = NextChangeStamp();
 }
 
 void MyCharacterInfo::Send_C2S_ChatWorld_Move(int mapID, Vec3 pos) {

@@ -63,7 +63,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._mapNum == kField; }, 20));
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("LoadingUI") && !Ui::IsShown("WaitUI"); }, 20));
     game.RunSeconds(2);
-    EXPECT_EQ(PartyUI::Instance->_partyUID, uid);
+    EXPECT_EQ(Party::Instance->_partyUID, uid);
     EXPECT_TRUE(PartyUI::Instance->IsPartyMember(bo.info._chrUID));
     for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
         if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
@@ -76,7 +76,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     ui.Tap("PartyUI/Obj_Btn_PartyLeave");
     ui.Tap("Btn_TypeB_Confirm");
     EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Leave)), std::tuple(master));
-    ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID == -1; }));
+    ASSERT_TRUE(game.RunUntil([] { return Party::Instance->_partyUID == -1; }));
     EXPECT_TRUE(Ui::IsShown("PartyUI/Btn_CreateParty"));
 
     // Invited in turn, the player joins and leaves again.
@@ -91,7 +91,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     ui.Tap("PartyUI/Obj_Btn_PartyLeave");
     ui.Tap("Btn_TypeB_Confirm");
     EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Leave)), std::tuple(MyCharacterInfo::Instance->GetCharacterUID()));
-    ASSERT_TRUE(game.RunUntil([] { return PartyUI::Instance->_partyUID == -1; }));
+    ASSERT_TRUE(game.RunUntil([] { return Party::Instance->_partyUID == -1; }));
     EXPECT_EQ(TakeErrors("use of an empty reference to vosk::SceneObject"), 0);
 }
 

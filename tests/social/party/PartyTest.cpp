@@ -36,6 +36,7 @@ protected:
     }
 
     static PartyUI& Party() { return *PartyUI::Instance; }
+    static vosk::Party& Model() { return *vosk::Party::Instance; }
 
     void ReceiveParty(int64_t master, const std::vector<PartyMemberInfo>& members, uint8_t rule = 0) {
         gameServer.Push(S2C_Party_Info_Send, kPartyUID, master, rule, members);
@@ -44,7 +45,7 @@ protected:
 
     static std::vector<std::string> ListedNames() {
         std::vector<std::string> names;
-        for (const auto& member : Party().memberInfoList) names.push_back(member->_nickname);
+        for (const auto& member : Model().memberInfoList) names.push_back(member->_nickname);
         return names;
     }
 
@@ -76,7 +77,7 @@ TEST_F(PartyTest, TheListGivesEveryOtherMemberARowAndTheQueriesFollowIt) {
     // Only four records are read, and the player has no row.
     ReceiveParty(kAnn,
                  {Member(kMe, "Me"), Member(kAnn, "Ann"), Member(kBo, "Bo"), Member(kCy, "Cy"), Member(kDee, "Dee")});
-    EXPECT_EQ(Party()._partyUID, kPartyUID);
+    EXPECT_EQ(Model()._partyUID, kPartyUID);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Me", "Ann", "Bo", "Cy"}));
     EXPECT_EQ(Rows(), "*Ann 2Bo 3Cy ");
     EXPECT_FALSE(Ui::IsShown("PartyUI/Btn_CreateParty"));
@@ -93,8 +94,8 @@ TEST_F(PartyTest, TheListGivesEveryOtherMemberARowAndTheQueriesFollowIt) {
     // The rows and the list share each record.
     gameServer.Push(S2C_Party_HpMpUpdate_Send, kBo, 7, 1000, 3, 10);
     game.RunFrames();
-    EXPECT_EQ(Party().GetPartyMemberInfoLite(kBo), Party().memberInfoList[2].get());
-    EXPECT_EQ(Party().memberInfoList[2]->_hp, 7);
+    EXPECT_EQ(Party().GetPartyMemberInfoLite(kBo), Model().memberInfoList[2].get());
+    EXPECT_EQ(Model().memberInfoList[2]->_hp, 7);
     Party().Object().Find("Obj_PartyListReduce")->SetActive(true);
     EXPECT_EQ(Ui::Text("PartyUI/_slotsReduce[1]/Label_Hp_Reduce"), "1%");
 
@@ -142,7 +143,7 @@ TEST_F(PartyTest, LeavingAndRemovalTakeTheMemberOutOfRowsAndList) {
     gameServer.Push(S2C_Party_Leave_Send, kAnn);
     game.RunFrames();
     EXPECT_EQ(TakeToasts(), "Your party has been disbanded.");
-    EXPECT_EQ(Party()._partyUID, -1);
+    EXPECT_EQ(Model()._partyUID, -1);
     EXPECT_FALSE(Party().IsContainParty(kAnn));
     EXPECT_EQ(Rows(), "");
     EXPECT_TRUE(Ui::IsShown("PartyUI/Btn_CreateParty"));
@@ -150,8 +151,8 @@ TEST_F(PartyTest, LeavingAndRemovalTakeTheMemberOutOfRowsAndList) {
     ReceiveParty(kAnn, {Member(kAnn, "Ann"), Member(kMe, "Me")});
     gameServer.Push(S2C_Party_Ban_Send, 0, kMe);
     game.RunFrames();
-    EXPECT_EQ(Party()._partyUID, -1);
-    EXPECT_TRUE(Party().memberInfoList.empty());
+    EXPECT_EQ(Model()._partyUID, -1);
+    EXPECT_TRUE(Model().memberInfoList.empty());
     EXPECT_TRUE(Ui::IsShown("PartyUI/Btn_CreateParty"));
     EXPECT_FALSE(Ui::IsShown("PartyUI/Obj_Btn_PartyLeave"));
     EXPECT_FALSE(Ui::IsShown("PartyUI/Obj_Btn_partySetting"));
@@ -161,19 +162,19 @@ TEST_F(PartyTest, OnlyAnAcceptedChangeMovesTheLeadWhileTheLootRuleAlwaysFollows)
     ReceiveParty(kMe, {Member(kMe, "Me"), Member(kAnn, "Ann")});
     gameServer.Push(S2C_Party_Change_PartyMaster_Send, 1, kAnn);
     game.RunFrames();
-    EXPECT_EQ(Party()._masterUID, kMe);
+    EXPECT_EQ(Model()._masterUID, kMe);
     EXPECT_EQ(Rows(), "1Ann ");
 
     gameServer.Push(S2C_Party_Change_PartyMaster_Send, 0, kAnn);
     game.RunFrames();
-    EXPECT_EQ(Party()._masterUID, kAnn);
+    EXPECT_EQ(Model()._masterUID, kAnn);
     EXPECT_EQ(Rows(), "*Ann ");
     EXPECT_FALSE(Ui::IsShown("PartyUI/Btn_InviteParty"));
     EXPECT_EQ(Ui::Text("PartyUI/Obj_Btn_PartyLeave"), "Leave");
 
     gameServer.Push(S2C_Party_Change_ItemGetType_Send, 1, 2);
     game.RunFrames();
-    EXPECT_EQ(Party()._itemGetType, PartyUI::ItemGetType::Order);
+    EXPECT_EQ(Model()._itemGetType, PartyUI::ItemGetType::Order);
 }
 
 TEST_F(PartyTest, AMembersLootIsToldInTheChatByTheRuleWithTheirNameWithoutMarkup) {
@@ -211,7 +212,7 @@ TEST_F(PartyTest, AnInvitationIsAnsweredAndARefusalKeepsThePartyThePlayerIsIn) {
     EXPECT_FALSE(IsPopupOpen());
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_AnswerInvite)), std::tuple(int64_t{555}, false));
     EXPECT_EQ(TakeToasts(), "You declined the invitation.");
-    EXPECT_EQ(Party()._partyUID, kPartyUID);
+    EXPECT_EQ(Model()._partyUID, kPartyUID);
     EXPECT_EQ(Rows(), "*Ann ");
     EXPECT_TRUE(Ui::IsShown("PartyUI/Obj_PartyList"));
 
@@ -233,7 +234,7 @@ TEST_F(PartyTest, AnInvitationIsAnsweredAndARefusalKeepsThePartyThePlayerIsIn) {
     EXPECT_TRUE(PopupShows("Bo invites you to join their party."));
     ui.TapText("Join");
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_AnswerInvite)), std::tuple(int64_t{557}, true));
-    EXPECT_EQ(Party()._partyUID, -1);
+    EXPECT_EQ(Model()._partyUID, -1);
     EXPECT_EQ(Rows(), "");
 }
 
@@ -265,7 +266,7 @@ TEST_F(PartyTest, TheButtonsAskBeforeTheySend) {
     ui.Tap("Btn_TypeB_Confirm");
     gameServer.Expect(VOSK_MESSAGE(C2S_Party_Leave));
     // Only the server's notice ends the party.
-    EXPECT_EQ(Party()._partyUID, kPartyUID);
+    EXPECT_EQ(Model()._partyUID, kPartyUID);
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ TEST_F(HudTest, GainsAndLevelUpsShowTheirNoticesUnlessTheSettingsHideThem) {
     server.Push(S2C_GetMonsterGoldExp_Send, 50, 7, 10, 1234, 10'007, 3);
     game.RunFrames(2);
     EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._gold, 10'007);
+    EXPECT_EQ(Ui::Text("TopInfoUI/Label_Gold"), "10,007");
     EXPECT_TRUE(Ui::IsShown("Obj_Notices/Res_GetExp"));
     EXPECT_EQ(Ui::Text("Obj_Notices/Res_GetExp"), "Exp 50");
     EXPECT_EQ(Ui::Text("Obj_Notices/Res_GetGold"), "7");

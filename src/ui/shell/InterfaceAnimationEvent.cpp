@@ -1,4 +1,4 @@
-#include "ui/shell/AnimationEvent2.h"
+#include "ui/shell/InterfaceAnimationEvent.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -9,7 +9,7 @@
 
 namespace vosk {
 
-void AnimationEvent2::Declare(ClassInfo& type) {
+void InterfaceAnimationEvent::Declare(ClassInfo& type) {
     VOSK_OPTIONAL_FIELDS(_sprite_Bg, _achieveUnlockAnimation);
     VOSK_METHODS(PlaySound, AddAttachEffect, EndEffect, Hide, CloseAchieveUnlock);
     type.Method("HideAchiveUnlock", &Self::Hide);
@@ -24,9 +24,9 @@ void AnimationEvent2::Declare(ClassInfo& type) {
     }
 }
 
-void AnimationEvent2::PlaySound(std::string_view clipName) { SoundManager::Instance->PlaySound(clipName); }
+void InterfaceAnimationEvent::PlaySound(std::string_view clipName) { SoundManager::Instance->PlaySound(clipName); }
 
-void AnimationEvent2::AddAttachEffect(std::string_view id) {
+void InterfaceAnimationEvent::AddAttachEffect(std::string_view id) {
     const EffectInfo* row = EffectInfoTable::GetPropertyFromEffectID(id);
     if (!row) return;
     if (!row->EffectSound.empty()) PlaySound(row->EffectSound);
@@ -46,12 +46,12 @@ void AnimationEvent2::AddAttachEffect(std::string_view id) {
     if (bone) effect.SetRotation(bone->Rotation());
 }
 
-void AnimationEvent2::EndEffect() {
+void InterfaceAnimationEvent::EndEffect() {
     if (_sprite_Bg) _sprite_Bg->SetActive(false);
     Hide();
 }
 
-void AnimationEvent2::CloseAchieveUnlock() {
+void InterfaceAnimationEvent::CloseAchieveUnlock() {
     if (_achieveUnlockAnimation) _achieveUnlockAnimation->Play();
 }
 

@@ -2,16 +2,16 @@
 
 #include <charconv>
 
+#include "guild/core/Guild.h"
 #include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
+#include "guild/core/GuildTable.h"
 #include "guild/core/GuildUI.h"
 #include "guild/divide/GuildDivideStatementDivide.h"
 #include "guild/siege/SiegeUI.h"
 #include "platform/Settings.h"
 #include "ui/shared/Messages.h"
-#include "ui/shell/TopInfoUI.h"
-#include "widgets/Label.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -29,9 +29,9 @@ void MirrorIdentity(const GuildInfo& guild) {
 
 }  // namespace
 
-void GuildUI::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, bool isAttendance,
-                                  bool isAttendanceGetReward, bool isWeeklyReward, int64_t memberWeeklyPoint,
-                                  int64_t memberPrevWeeklyPoint) {
+void Guild::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, bool isAttendance,
+                                bool isAttendanceGetReward, bool isWeeklyReward, int64_t memberWeeklyPoint,
+                                int64_t memberPrevWeeklyPoint) {
     _memberType = static_cast<GuildMemberType>(memberType);
     _guildInfo = guildInfo;
     _isAttendance = isAttendance;
@@ -43,10 +43,11 @@ void GuildUI::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo
     // The character record's own guild uid changes only with joining and leaving.
     MirrorIdentity(guildInfo);
 
-    // While the siege window shows, only its guild points follow.
-    const TopInfoUI* top = TopInfoUI::Instance;
-    if (top && top->IsActive() && SiegeUI::Instance && SiegeUI::Instance->IsActive()) {
-        top->Label_GuildPoint->SetText(FormatAmount(guildInfo.guildPoint));
+    Changed();
+
+    // While the siege window shows, only the top bar's guild points follow.
+    if (SiegeUI::Instance && SiegeUI::Instance->IsActive()) {
+        _barGuildPoint = guildInfo.guildPoint;
         return;
     }
     if (IsInGuild() && HasJoinLevel()) AskForFollowUps();
@@ -55,9 +56,9 @@ void GuildUI::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo
 }
 
 // The diplomacy lists go out once for each membership, the other lists with every information.
-void GuildUI::AskForFollowUps() {
+void Guild::AskForFollowUps() {
     GuildInfoUI::Instance->DonationRedDotProgress();
-    Send_C2S_Guild_MemberList();
+    GuildUI::Instance->Send_C2S_Guild_MemberList();
     if (_memberType >= kGuildNormalMember && !_FirstInitialize) {
         GuildDivideStatementDivide::Instance->Send_GuildRuby_Distribution_HistoryIdxList();
     }
@@ -75,8 +76,7 @@ void GuildUI::AskForFollowUps() {
     GuildManagementUI::Instance->ShowChangeName(_guildInfo.changeNameTicket != 0);
 }
 
-void GuildUI::Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& guildInfo, bool attendance,
-                                        bool getReward) {
+void Guild::Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& guildInfo, bool attendance, bool getReward) {
     _memberType = static_cast<GuildMemberType>(memberType);
     _guildInfo = guildInfo;
     _isAttendance = attendance;
@@ -89,17 +89,16 @@ void GuildUI::Recv_S2C_Guild_JoinNotify(int16_t memberType, const GuildInfo& gui
     MirrorIdentity(guildInfo);
     me.Send_C2S_Join_GuildChannel();
     me._myGuildListLastUpdateTime = NextChangeStamp();
-    // An open window is drawn again for the new membership.
-    if (IsActive()) Show();
+    Changed();
     Toast("Guild_JoinNotify");
 }
 
-void GuildUI::Recv_S2C_Guild_BanNotify() { LeaveGuild("Guild_BanNotify"); }
+void Guild::Recv_S2C_Guild_BanNotify() { LeaveGuild("Guild_BanNotify"); }
 
-void GuildUI::Recv_S2C_Guild_DestroyNotify() { LeaveGuild("Guild_DestroyNotify"); }
+void Guild::Recv_S2C_Guild_DestroyNotify() { LeaveGuild("Guild_DestroyNotify"); }
 
 // The stored grade stays, so that a return to the same guild is not taken for a change of grade.
-void GuildUI::LeaveGuild(std::string_view toast) {
+void Guild::LeaveGuild(std::string_view toast) {
     Toast(toast);
     MyCharacterInfo& me = *MyCharacterInfo::Instance;
     me._characterInfo._guildUID = -1;
@@ -107,20 +106,23 @@ void GuildUI::LeaveGuild(std::string_view toast) {
     me._myGuildListLastUpdateTime = NextChangeStamp();
     InfoInit();
     me.Send_C2S_Out_GuildChannel();
-    if (IsActive()) Show();
+    Changed();
 }
 
-void GuildUI::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {
+void Guild::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {
     _guildMemberInfos = guildMemberList;
+    Changed();
 }
 
-void GuildUI::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName) {
-    if (!changeGuildName.empty() && IsInGuild()) _guildInfo.guildName = changeGuildName;
+void Guild::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName) {
+    if (changeGuildName.empty() || !IsInGuild()) return;
+    _guildInfo.guildName = changeGuildName;
+    Changed();
 }
 
 // Remembers the guild and grade of the last information, so that a grade changed while the player was away is
 // noticed. A stored uid that is no number is taken for another guild.
-void GuildUI::CheckTransMemberType(int16_t eGetType, int64_t guilduid) {
+void Guild::CheckTransMemberType(int16_t eGetType, int64_t guilduid) {
     const std::string uidKey = UidKey(), gradeKey = GradeKey();
     if (eGetType == -1 && guilduid == -1) {
         Settings::Delete(uidKey);

@@ -6,9 +6,10 @@ namespace vosk {
 
 class Animation;
 
-/// Receives the events of the clips that animate interface objects.
-class AnimationEvent2 : public Component {
-    VOSK_COMPONENT(AnimationEvent2, Component)
+/// Receives the events of the clips that animate interface objects: it plays their sounds, attaches their effects to a
+/// bone, and hides the object or plays the achievement banner's closing clip when a clip says so.
+class InterfaceAnimationEvent : public Component {
+    VOSK_COMPONENT(InterfaceAnimationEvent, Component)
 
 private:
     void PlaySound(std::string_view clipName);
