@@ -40,9 +40,15 @@ protected:
 };
 
 TEST_F(Popups, ANewRequestReplacesTheOldAndAnActionMayAskAgain) {
-    Popup().ShowConfirmPopup("Old", "Gone?", Note("old "), Note("old "));
-    Popup().ShowConfirmPopup("", "Leave the party?", "You can be invited again.",
-                             [&] { Popup().ShowMessagePopup("", "You have left.", Note("done")); }, {});
+    Popup().Show({.kind = PopupRequest::kConfirm,
+                  .title = "Old",
+                  .text = "Gone?",
+                  .confirm = Note("old "),
+                  .cancel = Note("old ")});
+    Popup().Show({.kind = PopupRequest::kConfirm,
+                  .text = "Leave the party?",
+                  .note = "You can be invited again.",
+                  .confirm = [&] { Popup().Show({.text = "You have left.", .confirm = Note("done")}); }});
     Popup().AddChainFunc(PopupMessageNormal::ActionChain_Confirm, Note("chained "));
     Check("PopupMessageNormal", "popup-confirm");
     ui.TapText("OK");
@@ -53,7 +59,13 @@ TEST_F(Popups, ANewRequestReplacesTheOldAndAnActionMayAskAgain) {
 }
 
 TEST_F(Popups, ACountdownCancelsOnlyItsOwnRequest) {
-    Popup().ShowTimerPopup("Party", "Mira invites you.", "Level 12 Knight", 60, Note("join "), Note("refuse "));
+    Popup().Show({.kind = PopupRequest::kTimer,
+                  .title = "Party",
+                  .text = "Mira invites you.",
+                  .note = "Level 12 Knight",
+                  .seconds = 60,
+                  .confirm = Note("join "),
+                  .cancel = Note("refuse ")});
     game.RunSeconds(20);
     Check("PopupMessageNormal", "popup-timer");
     game.RunSeconds(39.9);
@@ -61,17 +73,24 @@ TEST_F(Popups, ACountdownCancelsOnlyItsOwnRequest) {
     game.RunSeconds(0.2);
     EXPECT_EQ(_heard, "refuse ");
 
-    Popup().ShowTimerPopup("Party", "Again?", "", 1, {}, {});
-    Popup().ShowConfirmPopup("", "Stay?", {}, Note("cancelled"));
+    Popup().Show({.kind = PopupRequest::kTimer, .title = "Party", .text = "Again?", .seconds = 1});
+    Popup().Show({.kind = PopupRequest::kConfirm, .text = "Stay?", .cancel = Note("cancelled")});
     game.RunSeconds(2);
     EXPECT_TRUE(ui.IsShown("PopupMessageNormal"));
 }
 
 TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
-    Popup().ShowPaymentPopup("Expand", "Add five slots to your bag?", kGoldTID, 12345, {});
+    Popup().Show({.kind = PopupRequest::kPayment,
+                  .title = "Expand",
+                  .text = "Add five slots to your bag?",
+                  .payment = {kGoldTID, 12345}});
     EXPECT_EQ(ui.Text("Cost_TypeC_Price"), "12,345");
     Check("PopupMessageNormal", "popup-payment");
-    Popup().ShowPaymentPopup("Expand", "Again?", -77, 9, Note("paid"));
+    Popup().Show({.kind = PopupRequest::kPayment,
+                  .title = "Expand",
+                  .text = "Again?",
+                  .payment = {-77, 9},
+                  .confirm = Note("paid")});
     EXPECT_EQ(ui.Text("Cost_TypeC_Price"), "9");
     EXPECT_EQ(ui.Text("Cost_TypeC_Owned"), "0");
     ui.Tap("PopupMessageNormal/Obj_BtnClose");
@@ -84,14 +103,19 @@ TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
 }
 
 TEST_F(Popups, AToastStaysClearOfThePopUpThatAskedForIt) {
-    Popup().ShowPaymentPopup("Notice", "Add another 10 slots?\nYour inventory can grow to 200 slots.", kGoldTID, 50,
-                             {});
+    Popup().Show({.kind = PopupRequest::kPayment,
+                  .title = "Notice",
+                  .text = "Add another 10 slots?\nYour inventory can grow to 200 slots.",
+                  .payment = {kGoldTID, 50}});
     ToastMessageUI::Instance->AddToastMessage("Your inventory has been expanded.");
     game.RunFrames();
     EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
     SavePicture("popup-payment-toast");
 
-    Popup().ShowConfirmPopup("Leave", "Leave the party?", "You can be invited again.", {}, {});
+    Popup().Show({.kind = PopupRequest::kConfirm,
+                  .title = "Leave",
+                  .text = "Leave the party?",
+                  .note = "You can be invited again."});
     ToastMessageUI::Instance->AddToastMessage("The party is full.");
     game.RunFrames();
     EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
@@ -99,8 +123,12 @@ TEST_F(Popups, AToastStaysClearOfThePopUpThatAskedForIt) {
 
 TEST_F(Popups, TheInputKindStartsEmptyAndHandsOverWhatWasTyped) {
     for (const char* name : {"Mira", "Oren"}) {
-        Popup().ShowInputPopup("Invite", "Whom?", "Name", "Up to 8 letters.", [&](const auto& text) { _heard += text; },
-                               {});
+        Popup().Show({.kind = PopupRequest::kInput,
+                      .title = "Invite",
+                      .text = "Whom?",
+                      .note = "Up to 8 letters.",
+                      .placeholder = "Name",
+                      .confirmInput = [&](const std::string& text) { _heard += text; }});
         EXPECT_EQ(ui.Text("Input_TypeD"), "");
         ui.Type("Input_TypeD", name);
         Check("PopupMessageNormal", "popup-input");
