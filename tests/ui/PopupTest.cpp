@@ -1,3 +1,4 @@
+#include "items/data/ClientItemInfo.h"
 #include "items/data/Currencies.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/notices/ToastMessageUI.h"
@@ -5,6 +6,7 @@
 #include "ui/popups/MessageBoxUI.h"
 #include "ui/popups/PaymentMessageUI.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "ui/shared/Messages.h"
 #include "widgets/InputField.h"
 
 namespace vosk::test {
@@ -77,6 +79,49 @@ TEST_F(Popups, ACountdownCancelsOnlyItsOwnRequest) {
     Popup().Show({.kind = PopupRequest::kConfirm, .text = "Stay?", .cancel = Note("cancelled")});
     game.RunSeconds(2);
     EXPECT_TRUE(ui.IsShown("PopupMessageNormal"));
+}
+
+TEST_F(Popups, ACancelRunsOnlyTheCancelOfTheRequestThatShows) {
+    Popup().Show(
+        {.kind = PopupRequest::kConfirm, .text = "Sell it?", .confirm = Note("sold "), .cancel = Note("kept ")});
+    EXPECT_EQ(ui.Text("Btn_TypeB_Cancel"), "Cancel");
+    ui.Tap("Btn_TypeB_Cancel");
+    EXPECT_EQ(_heard, "kept ");
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal"));
+
+    Popup().Show({.kind = PopupRequest::kConfirm, .text = "Sell it?", .cancel = Note("kept ")});
+    Popup().Show({.text = "Sold out.", .confirmText = "Fine"});
+    EXPECT_EQ(ui.Text("PopupMessageNormal"), "Notice\nSold out.\nFine");
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal/Obj_BtnClose"));
+    Popup().OnClickCancel();
+    EXPECT_EQ(_heard, "kept ") << "a message has no cancel";
+
+    Popup().Show({.kind = PopupRequest::kConfirm, .text = "Leave?"});
+    Popup().AddChainFunc(PopupMessageNormal::ActionChain_Cancle, Note("chained "));
+    ui.Tap("Btn_TypeB_Cancel");
+    EXPECT_EQ(_heard, "kept chained ");
+
+    Popup().Show({.kind = PopupRequest::kTimer, .text = "Join?", .seconds = 0, .cancel = Note("expired")});
+    EXPECT_EQ(_heard, "kept chained expired") << "no time cancels at once";
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal"));
+}
+
+TEST_F(Popups, AnItemToCollectShowsItsOwnTextsOrTheDefaults) {
+    const auto item = ClientItemInfo::ForDisplay(kGoldTID);
+    Popup().Show({.kind = PopupRequest::kItemCollection, .title = "Register", .item = item, .cancel = Note("no")});
+    EXPECT_EQ(ui.Text("Label_Collection_Head"), GetText("PopUp_ItemCollectionRegister_RegisterCheck"));
+    EXPECT_EQ(ui.Text("Label_Collection_Warring"), GetText("PopUp_ItemCollectionRegister_RegisterDelete"));
+    EXPECT_EQ(ui.Text("Label_Collection_Name"), "Gold");
+    Popup().Show({.kind = PopupRequest::kItemCollection,
+                  .text = "It is gone for good.",
+                  .note = "Register it?",
+                  .item = item,
+                  .confirmText = "Register",
+                  .cancelText = "Keep"});
+    EXPECT_EQ(ui.Text("Label_Collection_Head"), "Register it?");
+    EXPECT_EQ(ui.Text("Label_Collection_Warring"), "It is gone for good.");
+    ui.TapText("Keep");
+    EXPECT_EQ(_heard, "") << "the earlier cancel went with its request";
 }
 
 TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
