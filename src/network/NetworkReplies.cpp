@@ -18,7 +18,7 @@ namespace vosk {
 namespace {
 
 void Popup(const std::string& text, std::function<void()> confirm = {}) {
-    PopupMessageNormal::Instance->ShowMessagePopup("", text, std::move(confirm));
+    PopupMessageNormal::Instance->Show({.text = text, .confirm = std::move(confirm)});
 }
 
 void Quit() { Network::Instance->ExitGame(); }

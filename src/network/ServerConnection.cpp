@@ -41,9 +41,9 @@ ServerConnection::Attempt ServerConnection::PollAttempt() {
 
     if (socket.IsHostUnknown()) {
         Close();
-        PopupMessageNormal::Instance->ShowMessagePopup(
-            "", InGameSystemMessageTable::GetPropertyFromLanguage("NetworkNotFound"),
-            [] { Main::Instance->QuitGame(); });
+        PopupMessageNormal::Instance->Show(
+            {.text = InGameSystemMessageTable::GetPropertyFromLanguage("NetworkNotFound"),
+             .confirm = [] { Main::Instance->QuitGame(); }});
         return Attempt::kUnknownHost;
     }
     Debug::LogError("Cannot connect: {}", socket.Error());

@@ -1,3 +1,4 @@
+#include "items/data/ClientItemInfo.h"
 #include "items/data/Currencies.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/notices/ToastMessageUI.h"
@@ -5,6 +6,7 @@
 #include "ui/popups/MessageBoxUI.h"
 #include "ui/popups/PaymentMessageUI.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "ui/shared/Messages.h"
 #include "widgets/InputField.h"
 
 namespace vosk::test {
@@ -40,9 +42,15 @@ protected:
 };
 
 TEST_F(Popups, ANewRequestReplacesTheOldAndAnActionMayAskAgain) {
-    Popup().ShowConfirmPopup("Old", "Gone?", Note("old "), Note("old "));
-    Popup().ShowConfirmPopup("", "Leave the party?", "You can be invited again.",
-                             [&] { Popup().ShowMessagePopup("", "You have left.", Note("done")); }, {});
+    Popup().Show({.kind = PopupRequest::kConfirm,
+                  .title = "Old",
+                  .text = "Gone?",
+                  .confirm = Note("old "),
+                  .cancel = Note("old ")});
+    Popup().Show({.kind = PopupRequest::kConfirm,
+                  .text = "Leave the party?",
+                  .note = "You can be invited again.",
+                  .confirm = [&] { Popup().Show({.text = "You have left.", .confirm = Note("done")}); }});
     Popup().AddChainFunc(PopupMessageNormal::ActionChain_Confirm, Note("chained "));
     Check("PopupMessageNormal", "popup-confirm");
     ui.TapText("OK");
@@ -53,7 +61,13 @@ TEST_F(Popups, ANewRequestReplacesTheOldAndAnActionMayAskAgain) {
 }
 
 TEST_F(Popups, ACountdownCancelsOnlyItsOwnRequest) {
-    Popup().ShowTimerPopup("Party", "Mira invites you.", "Level 12 Knight", 60, Note("join "), Note("refuse "));
+    Popup().Show({.kind = PopupRequest::kTimer,
+                  .title = "Party",
+                  .text = "Mira invites you.",
+                  .note = "Level 12 Knight",
+                  .seconds = 60,
+                  .confirm = Note("join "),
+                  .cancel = Note("refuse ")});
     game.RunSeconds(20);
     Check("PopupMessageNormal", "popup-timer");
     game.RunSeconds(39.9);
@@ -61,17 +75,67 @@ TEST_F(Popups, ACountdownCancelsOnlyItsOwnRequest) {
     game.RunSeconds(0.2);
     EXPECT_EQ(_heard, "refuse ");
 
-    Popup().ShowTimerPopup("Party", "Again?", "", 1, {}, {});
-    Popup().ShowConfirmPopup("", "Stay?", {}, Note("cancelled"));
+    Popup().Show({.kind = PopupRequest::kTimer, .title = "Party", .text = "Again?", .seconds = 1});
+    Popup().Show({.kind = PopupRequest::kConfirm, .text = "Stay?", .cancel = Note("cancelled")});
     game.RunSeconds(2);
     EXPECT_TRUE(ui.IsShown("PopupMessageNormal"));
 }
 
+TEST_F(Popups, ACancelRunsOnlyTheCancelOfTheRequestThatShows) {
+    Popup().Show(
+        {.kind = PopupRequest::kConfirm, .text = "Sell it?", .confirm = Note("sold "), .cancel = Note("kept ")});
+    EXPECT_EQ(ui.Text("Btn_TypeB_Cancel"), "Cancel");
+    ui.Tap("Btn_TypeB_Cancel");
+    EXPECT_EQ(_heard, "kept ");
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal"));
+
+    Popup().Show({.kind = PopupRequest::kConfirm, .text = "Sell it?", .cancel = Note("kept ")});
+    Popup().Show({.text = "Sold out.", .confirmText = "Fine"});
+    EXPECT_EQ(ui.Text("PopupMessageNormal"), "Notice\nSold out.\nFine");
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal/Obj_BtnClose"));
+    Popup().OnClickCancel();
+    EXPECT_EQ(_heard, "kept ") << "a message has no cancel";
+
+    Popup().Show({.kind = PopupRequest::kConfirm, .text = "Leave?"});
+    Popup().AddChainFunc(PopupMessageNormal::ActionChain_Cancle, Note("chained "));
+    ui.Tap("Btn_TypeB_Cancel");
+    EXPECT_EQ(_heard, "kept chained ");
+
+    Popup().Show({.kind = PopupRequest::kTimer, .text = "Join?", .seconds = 0, .cancel = Note("expired")});
+    EXPECT_EQ(_heard, "kept chained expired") << "no time cancels at once";
+    EXPECT_FALSE(ui.IsShown("PopupMessageNormal"));
+}
+
+TEST_F(Popups, AnItemToCollectShowsItsOwnTextsOrTheDefaults) {
+    const auto item = ClientItemInfo::ForDisplay(kGoldTID);
+    Popup().Show({.kind = PopupRequest::kItemCollection, .title = "Register", .item = item, .cancel = Note("no")});
+    EXPECT_EQ(ui.Text("Label_Collection_Head"), GetText("PopUp_ItemCollectionRegister_RegisterCheck"));
+    EXPECT_EQ(ui.Text("Label_Collection_Warring"), GetText("PopUp_ItemCollectionRegister_RegisterDelete"));
+    EXPECT_EQ(ui.Text("Label_Collection_Name"), "Gold");
+    Popup().Show({.kind = PopupRequest::kItemCollection,
+                  .text = "It is gone for good.",
+                  .note = "Register it?",
+                  .item = item,
+                  .confirmText = "Register",
+                  .cancelText = "Keep"});
+    EXPECT_EQ(ui.Text("Label_Collection_Head"), "Register it?");
+    EXPECT_EQ(ui.Text("Label_Collection_Warring"), "It is gone for good.");
+    ui.TapText("Keep");
+    EXPECT_EQ(_heard, "") << "the earlier cancel went with its request";
+}
+
 TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
-    Popup().ShowPaymentPopup("Expand", "Add five slots to your bag?", kGoldTID, 12345, {});
+    Popup().Show({.kind = PopupRequest::kPayment,
+                  .title = "Expand",
+                  .text = "Add five slots to your bag?",
+                  .payment = {kGoldTID, 12345}});
     EXPECT_EQ(ui.Text("Cost_TypeC_Price"), "12,345");
     Check("PopupMessageNormal", "popup-payment");
-    Popup().ShowPaymentPopup("Expand", "Again?", -77, 9, Note("paid"));
+    Popup().Show({.kind = PopupRequest::kPayment,
+                  .title = "Expand",
+                  .text = "Again?",
+                  .payment = {-77, 9},
+                  .confirm = Note("paid")});
     EXPECT_EQ(ui.Text("Cost_TypeC_Price"), "9");
     EXPECT_EQ(ui.Text("Cost_TypeC_Owned"), "0");
     ui.Tap("PopupMessageNormal/Obj_BtnClose");
@@ -84,14 +148,19 @@ TEST_F(Popups, AnUnknownPaymentShowsItsOwnPriceAndNeverTheLastOne) {
 }
 
 TEST_F(Popups, AToastStaysClearOfThePopUpThatAskedForIt) {
-    Popup().ShowPaymentPopup("Notice", "Add another 10 slots?\nYour inventory can grow to 200 slots.", kGoldTID, 50,
-                             {});
+    Popup().Show({.kind = PopupRequest::kPayment,
+                  .title = "Notice",
+                  .text = "Add another 10 slots?\nYour inventory can grow to 200 slots.",
+                  .payment = {kGoldTID, 50}});
     ToastMessageUI::Instance->AddToastMessage("Your inventory has been expanded.");
     game.RunFrames();
     EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
     SavePicture("popup-payment-toast");
 
-    Popup().ShowConfirmPopup("Leave", "Leave the party?", "You can be invited again.", {}, {});
+    Popup().Show({.kind = PopupRequest::kConfirm,
+                  .title = "Leave",
+                  .text = "Leave the party?",
+                  .note = "You can be invited again."});
     ToastMessageUI::Instance->AddToastMessage("The party is full.");
     game.RunFrames();
     EXPECT_FALSE(ui.Overlap("ToastMessageUI/_banner", "PopupMessageNormal/Frame"));
@@ -99,8 +168,12 @@ TEST_F(Popups, AToastStaysClearOfThePopUpThatAskedForIt) {
 
 TEST_F(Popups, TheInputKindStartsEmptyAndHandsOverWhatWasTyped) {
     for (const char* name : {"Mira", "Oren"}) {
-        Popup().ShowInputPopup("Invite", "Whom?", "Name", "Up to 8 letters.", [&](const auto& text) { _heard += text; },
-                               {});
+        Popup().Show({.kind = PopupRequest::kInput,
+                      .title = "Invite",
+                      .text = "Whom?",
+                      .note = "Up to 8 letters.",
+                      .placeholder = "Name",
+                      .confirmInput = [&](const std::string& text) { _heard += text; }});
         EXPECT_EQ(ui.Text("Input_TypeD"), "");
         ui.Type("Input_TypeD", name);
         Check("PopupMessageNormal", "popup-input");

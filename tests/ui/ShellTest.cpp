@@ -46,8 +46,10 @@ TEST_F(Shell, TheBackKeyClosesThePopupAndThenTheWindowsFromTheTop) {
     NamedWindow& first = Open("a");
     Open("b");
     first.Show();
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        "", "?", [&] { _closed += "yes"; }, [&] { _closed += "no"; });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .text = "?",
+                                        .confirm = [&] { _closed += "yes"; },
+                                        .cancel = [&] { _closed += "no"; }});
 
     WaitUI::Show();
     top.PressEscKey();

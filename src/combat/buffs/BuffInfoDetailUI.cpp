@@ -10,6 +10,7 @@
 #include "items/data/OptionDiscriptionTable.h"
 #include "items/data/StringManager.h"
 #include "ui/shared/Messages.h"
+#include "ui/shared/OptionColumns.h"
 #include "widgets/Label.h"
 
 namespace vosk {
@@ -32,14 +33,15 @@ void BuffInfoDetailUI::Build() {
     if (!_buffTable) return;
 
     Str_Name = _buffTable->Name;
-    bool isFirst = true;
+    OptionColumns options;
+    options.BeginGroup(GetText("SL_ItemOption"));
     for (const OptionInfo& option : _buffTable->OptionList) {
         const OptionDiscription* description = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
         if (!description || ToLower(description->Discription) == "pass") continue;
-        Str_Info += Format("* {0}\n", StringManager::GetOptionDiscription(description, option));
-        Str_Title += isFirst ? Format("{0}\n", GetText("SL_ItemOption")) : "\n";
-        isFirst = false;
+        options.AddToGroup(Format("* {0}", StringManager::GetOptionDiscription(description, option)));
     }
+    Str_Title += options.Titles();
+    Str_Info += options.Values();
     if (!Str_Info.empty()) {
         Str_Title += "\n\n\n";
         Str_Info += "\n\n\n";

@@ -96,9 +96,10 @@ bool HunttingSettingUI::MinimapPoint_CanActivated(int minimapType) const {
 }
 
 void HunttingSettingUI::OnClick_QuickSlotReset() {
-    PopupMessageNormal::Instance->ShowConfirmPopup(GetText("Setting_Auto_QuickSlot_ResetPopup_Title"),
-                                                   GetText("Setting_Auto_QuickSlot_ResetPopup_Text"),
-                                                   [] { QuickSlotUI::Instance->ClearAllQuickSlot(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .title = GetText("Setting_Auto_QuickSlot_ResetPopup_Title"),
+                                        .text = GetText("Setting_Auto_QuickSlot_ResetPopup_Text"),
+                                        .confirm = [] { QuickSlotUI::Instance->ClearAllQuickSlot(); }});
 }
 
 }  // namespace vosk

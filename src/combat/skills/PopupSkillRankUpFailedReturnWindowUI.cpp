@@ -13,8 +13,8 @@ namespace vosk {
 void SkillFailedReturnSlotUI::Declare(ClassInfo& type) { VOSK_FIELDS(_itemSlotUI, Label_ItemName, Label_Count); }
 
 void SkillFailedReturnSlotUI::SetSlot(int32_t itemTID, int32_t count, ScrollView* scrollView) {
-    info = ClientItemInfo::ForDisplay(itemTID);
-    _itemSlotUI->SetSlotInfo(info, scrollView);
+    _itemSlotUI->ShowTemplate(itemTID, 1, scrollView);
+    info = _itemSlotUI->_item;
     Label_ItemName->SetText(info->GetName());
     Label_Count->SetText(GetText("PopUp_Guide_FailReturnCount", FormatAmount(count)));
 }

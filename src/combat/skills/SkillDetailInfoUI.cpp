@@ -15,6 +15,7 @@
 #include "trade/exchange/ItemExchangeUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
+#include "ui/shared/OptionColumns.h"
 #include "upgrades/crafting/ItemCreateUI.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
@@ -23,28 +24,16 @@
 namespace vosk {
 namespace {
 
-/// Collects the lines: a title and its value share a line number.
-struct Lines {
-    std::string titles, values;
-
-    void Add(std::string_view title, std::string_view value) {
-        titles += fmt::format("{}\n", title);
-        values += fmt::format("{}\n", value);
-    }
-};
-
-void AddBuffOptions(Lines& lines, const SkillTableData& skill) {
+void AddBuffOptions(OptionColumns& lines, const SkillTableData& skill) {
     for (const OptionInfo& option : skill.OptionList) {
         if (option.OptionType != eOption_Buff) continue;
         const BuffTableData* buff = BuffTable::GetDataFromID(option.OptionValue);
         if (!buff) continue;
-        bool isFirst = true;
+        lines.BeginGroup(GetText("SL_ItemOption"));
         for (const OptionInfo& effect : buff->OptionList) {
             const OptionDiscription* row = OptionDiscriptionTable::GetPropertyFromOptionType(effect.OptionType);
             if (!StringManager::IsShown(row)) continue;
-            lines.Add(isFirst ? GetText("SL_ItemOption") : "",
-                      Format("* {0}", StringManager::GetOptionDiscription(row, effect)));
-            isFirst = false;
+            lines.AddToGroup(Format("* {0}", StringManager::GetOptionDiscription(row, effect)));
         }
     }
 }
@@ -101,7 +90,7 @@ void SkillDetailInfoUI::UpdateOptionLabel() {
 
 std::pair<std::string, std::string> SkillDetailInfoUI::OptionLines(const ClientSkillInfo& skill) {
     const SkillTableData& data = *skill._tableData;
-    Lines lines;
+    OptionColumns lines;
     if (data.SkillType == kSkillType_Buff) {
         const bool isFixed = data.DurationTimeMin == data.DurationTimeMax || data.DurationTimeMax <= 0;
         const std::string shortest = SystemUtil::TimeStringParse(data.DurationTimeMin);
@@ -128,7 +117,7 @@ std::pair<std::string, std::string> SkillDetailInfoUI::OptionLines(const ClientS
         lines.Add(GetText("SL_SkillTarget"), GetText(EnumName(data.SkillTarget)));
     }
     if (!data.Tip.empty()) lines.Add(GetText("SL_Descript"), data.Tip);
-    return {std::move(lines.titles), std::move(lines.values)};
+    return {lines.Titles(), lines.Values()};
 }
 
 void SkillDetailInfoUI::OnClick_Exchange(Component& button) {

@@ -12,12 +12,16 @@ void SkillRankUpUI::Declare(ClassInfo& type) {
     VOSK_METHODS(OnChangeTab, OnClick_Close);
 }
 
+void SkillRankUpUI::OnCreate() {
+    _tabs.Bind(Toggle_Tab, [this](int tab) { ShowMode(static_cast<SkillRankUpMode>(tab)); });
+    SetActive(false);
+}
+
 void SkillRankUpUI::Show() {
     SetActive(true);
     skillrankupspecialui->SetActive(false);
     popupSkillRankupfailedwindowui->Hide();
-    Toggle_Tab.front()->SetValue(true);
-    OnChangeTab();
+    _tabs.Select(static_cast<int>(SkillRankUpMode::kBasic));
     BeginFullScreen();
 }
 
@@ -25,16 +29,12 @@ void SkillRankUpUI::Hide() {
     skillrankupspecialui->SetActive(false);
     popupSkillRankupfailedwindowui->Hide();
     SetActive(false);
-    _mode = SkillRankUpMode::kNone;
+    _tabs.Forget();
     EndFullScreen();
     if (TopInfoUI::Instance) TopInfoUI::Instance->DepthCtrl_SubInfo(TopInfoUI::kSubInfoBelowWindows);
 }
 
-void SkillRankUpUI::OnChangeTab() {
-    const auto on = std::ranges::find_if(Toggle_Tab, [](const Ref<Toggle>& tab) { return tab->Value(); });
-    const auto mode = static_cast<SkillRankUpMode>(on != Toggle_Tab.end() ? on - Toggle_Tab.begin() : -1);
-    if (mode == _mode) return;
-    _mode = mode;
+void SkillRankUpUI::ShowMode(SkillRankUpMode mode) {
     if (mode == SkillRankUpMode::kBasic) {
         skillrankupspecialui->SetActive(false);
         skillrankupbasicui->Show();

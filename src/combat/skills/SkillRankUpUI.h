@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
@@ -15,7 +16,7 @@ class SkillRankUpUI : public WindowUI {
 public:
     static inline Ref<SkillRankUpUI> Instance;
 
-    void OnCreate() override { SetActive(false); }
+    void OnCreate() override;
     void Show() override;
     void Hide() override;
 
@@ -25,13 +26,14 @@ public:
 private:
     enum class SkillRankUpMode { kNone = -1, kBasic, kSpecial };
 
-    void OnChangeTab();
+    void OnChangeTab() { _tabs.OnChange(); }
+    void ShowMode(SkillRankUpMode mode);
     void OnClick_Close() { Hide(); }
 
     /// The special mode has no behaviour of its own.
     Ref<SceneObject> skillrankupspecialui;
     std::vector<Ref<Toggle>> Toggle_Tab;
-    SkillRankUpMode _mode = SkillRankUpMode::kNone;
+    TabBar _tabs;
 };
 
 }  // namespace vosk

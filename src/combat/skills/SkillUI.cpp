@@ -13,21 +13,6 @@
 #include "widgets/Toggle.h"
 
 namespace vosk {
-namespace {
-
-int FirstOn(const std::vector<Ref<Toggle>>& toggles) {
-    const auto on = std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle->Value(); });
-    return on != toggles.end() ? static_cast<int>(on - toggles.begin()) : -1;
-}
-
-void SwitchOnFirst(const std::vector<Ref<Toggle>>& toggles) {
-    // A silent reset makes switching it on a change even when it was on, so that the filter runs.
-    toggles.front()->ResetSilently();
-    toggles.front()->SetValue(true);
-}
-
-}  // namespace
-
 void SkillUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_Tabs, Toggle_Side_Tabs, Res_SkillSlotList, _listTable, _itemInvenScrollView);
     VOSK_METHODS(OnClick_SkillPromotion, OnClick_CloseButton, Click_Btn_SkillGuide, OnChangeTab);
@@ -35,6 +20,8 @@ void SkillUI::Declare(ClassInfo& type) {
 
 void SkillUI::OnCreate() {
     _AdvancedSlotList.Bind(Res_SkillSlotList, _listTable->Object());
+    _kindTabs.Bind(Toggle_Tabs, [this](int) { Filter(); });
+    _gradeTabs.Bind(Toggle_Side_Tabs, [this](int) { Filter(); });
     SetActive(false);
 }
 
@@ -48,9 +35,8 @@ void SkillUI::OnFixedUpdate() {
 void SkillUI::Show() {
     if (InventoryUI::Instance && InventoryUI::Instance->IsActive()) InventoryUI::Instance->Hide();
     WindowUI::Show();
-    _mainTab = _sideTab = -1;
-    SwitchOnFirst(Toggle_Tabs);
-    SwitchOnFirst(Toggle_Side_Tabs);
+    _kindTabs.Open(kAllSkills);
+    _gradeTabs.Open(0);
     RebuildRows();
     if (QuickSlotUI::Instance) QuickSlotUI::Instance->SelectItemClear();
     if (NearByTargetSettingUI::Instance) NearByTargetSettingUI::Instance->OnClick_Close();
@@ -70,11 +56,12 @@ void SkillUI::RebuildRows() {
 }
 
 void SkillUI::OnChangeTab() {
-    const int mainTab = FirstOn(Toggle_Tabs), grade = FirstOn(Toggle_Side_Tabs);
-    if (mainTab == _mainTab && grade == _sideTab) return;
-    _mainTab = mainTab;
-    _sideTab = grade;
+    _kindTabs.OnChange();
+    _gradeTabs.OnChange();
+}
 
+void SkillUI::Filter() {
+    const int mainTab = _kindTabs.On(), grade = _gradeTabs.On();
     for (const Ref<SkillListSlotUI>& row : _AdvancedSlotList) {
         const ClientSkillInfo* first = row->SkillAt(0);
         if (!first) continue;

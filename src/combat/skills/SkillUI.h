@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/skills/SkillGroupRows.h"
+#include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
@@ -36,6 +37,7 @@ private:
     void OnClick_CloseButton() { Hide(); }
     void Click_Btn_SkillGuide() {}
     void OnChangeTab();
+    void Filter();
 
     std::vector<Ref<Toggle>> Toggle_Tabs, Toggle_Side_Tabs;
     Ref<SkillListSlotUI> Res_SkillSlotList;
@@ -43,7 +45,7 @@ private:
     Ref<ScrollView> _itemInvenScrollView;
 
     SkillGroupRows _AdvancedSlotList;
-    int _mainTab = -1, _sideTab = -1;
+    TabBar _kindTabs, _gradeTabs;
     bool _isReposition = false;
 };
 

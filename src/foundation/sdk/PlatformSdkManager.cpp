@@ -49,7 +49,7 @@ void TracePush(std::string_view operation, const PlatformSdk::PushAgreement& pus
 
 void ShowAndQuit(std::string_view key) {
     if (PopupMessageNormal::Instance)
-        PopupMessageNormal::Instance->ShowMessagePopup("", GetText(key), Application::Quit);
+        PopupMessageNormal::Instance->Show({.text = GetText(key), .confirm = Application::Quit});
 }
 
 /// The service's own screens come in traditional Chinese for a Chinese player and in Korean for everyone else.
@@ -144,9 +144,9 @@ void PlatformSdkManager::LoginWithProviderName(const std::string& provider) {
 void PlatformSdkManager::LoginSuccess(const PlatformSdk::Account& account) {
     gracePeriodDate = account.gracePeriodDate;
     if (gracePeriodDate > 0) {
-        PopupMessageNormal::Instance->ShowMessagePopup(
-            GetText("Account_Withdrawal_Delay"),
-            GetText("Account_Withdrawal_Delay_Info", GetWithdrawalGracePeriodDate()));
+        PopupMessageNormal::Instance->Show(
+            {.title = GetText("Account_Withdrawal_Delay"),
+             .text = GetText("Account_Withdrawal_Delay_Info", GetWithdrawalGracePeriodDate())});
     }
     Trace("LoginSuccess", "UserID : " + account.userId);
     ServerSelectUI::Instance->OnSelectLoginTypeClose();

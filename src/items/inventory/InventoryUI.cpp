@@ -45,9 +45,11 @@ bool IsOnTab(const ItemTableData* data, size_t tab) {
 }
 
 void ConfirmDelete(const ClientItemInfo& item, int32_t count) {
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        GetText("ItemInven_DeletePopup_01"), GetText("ItemInven_DeletePopup_02", item.GetName(), count),
-        [uid = item.UID(), count] { ItemInven::Instance->Send_C2S_Item_Delete(uid, count); });
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm,
+         .title = GetText("ItemInven_DeletePopup_01"),
+         .text = GetText("ItemInven_DeletePopup_02", item.GetName(), count),
+         .confirm = [uid = item.UID(), count] { ItemInven::Instance->Send_C2S_Item_Delete(uid, count); }});
 }
 
 }  // namespace

@@ -263,9 +263,11 @@ void ItemInven::ItemInventory_Expand(bool isFirstTime) {
     const std::string question =
         GetText(isFirstTime ? "Msg_ItemInven_Expand_Question" : "Msg_ItemInven_Expand_Question_Re",
                 GlobalTable::Note("ItemInven_Expand_Slot"), kMaxInvenSize);
-    PopupMessageNormal::Instance->ShowPaymentPopup("", question, kRubyTID, GlobalTable::Note("ItemInven_Expand_Ruby"),
-                                                   isFirstTime ? "" : GetText("Msg_ItemInven_Expand_ReBtn"),
-                                                   [this] { Send_C2S_ItemInven_Expand(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
+                                        .text = question,
+                                        .payment = {kRubyTID, GlobalTable::Note("ItemInven_Expand_Ruby")},
+                                        .confirmText = isFirstTime ? "" : GetText("Msg_ItemInven_Expand_ReBtn"),
+                                        .confirm = [this] { Send_C2S_ItemInven_Expand(); }});
 }
 
 }  // namespace vosk

@@ -80,9 +80,13 @@ void PopupItemSubstituteList::OnClickConfirm() {
 
     switch (_type) {
         case Type::ItemCollection:
-            PopupMessageNormal::Instance->ShowItemCollectionPopup(
-                GetText("PopUp_Title_ItemCollectionRegister"), item,
-                [uid = item->UID()] { ItemCollectionUI::Instance->Send_C2S_Item_Collection_Substitute(uid); }, {});
+            PopupMessageNormal::Instance->Show({.kind = PopupRequest::kItemCollection,
+                                                .title = GetText("PopUp_Title_ItemCollectionRegister"),
+                                                .item = item,
+                                                .confirm = [uid = item->UID()] {
+                                                    ItemCollectionUI::Instance->Send_C2S_Item_Collection_Substitute(
+                                                        uid);
+                                                }});
             break;
         case Type::ItemCreate:
             if (const auto action = _actionItemCreate) action(static_cast<uint8_t>(chosen->Index()));

@@ -213,17 +213,21 @@ void WarehouseUI::OnClick_Btn_InOut() {
     if (_inOutItemSlots->Lines().empty()) return;
     if (_warehouseModeInOut == kMode_In)
         return Network::Request(PacketHelper::C2S_Warehouse_ItemIn_Send, QueuedLines());
-    PopupMessageNormal::Instance->ShowPaymentPopup(
-        "", GetText("Warehouse_Item_Out_Question"), kGoldTID, Fee(),
-        [lines = QueuedLines()] { Network::Request(PacketHelper::C2S_Warehouse_ItemOut_Send, lines); });
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kPayment,
+         .text = GetText("Warehouse_Item_Out_Question"),
+         .payment = {kGoldTID, Fee()},
+         .confirm = [lines = QueuedLines()] { Network::Request(PacketHelper::C2S_Warehouse_ItemOut_Send, lines); }});
 }
 
 void WarehouseUI::OfferExpansion(bool isRepeat) {
     const std::string question = GetText(isRepeat ? "Warehouse_Expand_Question_Re" : "Warehouse_Expand_Question",
                                          GlobalTable::Note("WarehouseExpand_Slot"), kMaxWarehouseItem);
-    PopupMessageNormal::Instance->ShowPaymentPopup("", question, kRubyTID, GlobalTable::Note("WarehouseExpand_Ruby"),
-                                                   isRepeat ? GetText("Warehouse_Expand_ReBtn") : "",
-                                                   [] { Network::Request(PacketHelper::C2S_Warehouse_Expand_Send); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
+                                        .text = question,
+                                        .payment = {kRubyTID, GlobalTable::Note("WarehouseExpand_Ruby")},
+                                        .confirmText = isRepeat ? GetText("Warehouse_Expand_ReBtn") : "",
+                                        .confirm = [] { Network::Request(PacketHelper::C2S_Warehouse_Expand_Send); }});
 }
 
 void WarehouseUI::RequestContents() {

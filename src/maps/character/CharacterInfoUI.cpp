@@ -17,8 +17,14 @@ void CharacterInfoUI::Declare(ClassInfo& type) {
     VOSK_METHODS(OnChangeTab, OnCloseButtonClick, OnClickEnchant);
 }
 
+void CharacterInfoUI::OnCreate() {
+    _tabs.Bind(
+        Toggle_Tabs, [this](int tab) { ShowTab(tab); }, TabBar::Pick::kLastOn);
+    SetActive(false);
+}
+
 void CharacterInfoUI::Show() {
-    _showTabIdx = kNoTab;
+    _tabs.Forget();
     Open(kEquipment);
     NearByTargetSettingUI::Instance->OnClick_Close();
 }
@@ -27,8 +33,7 @@ void CharacterInfoUI::ShowStatInfo() { Open(kStats); }
 
 void CharacterInfoUI::Open(Tab tab) {
     WindowUI::Show();
-    Toggle_Tabs[tab]->SetValue(true);
-    OnChangeTab();
+    _tabs.Select(tab);
     UpdateStatInfoUI();
     ChattingUI::Instance->HideWindow();
     if (BuffInfoUI::Instance->IsActive()) BuffInfoUI::Instance->Hide();
@@ -47,11 +52,7 @@ void CharacterInfoUI::UpdateStatInfoUI() {
     if (TopInfoUI::Instance) TopInfoUI::Instance->ShowBonusRedDot(hasBonus);
 }
 
-void CharacterInfoUI::OnChangeTab() {
-    int tab = kStats;
-    while (tab != kNoTab && !Toggle_Tabs[tab]->Value()) --tab;
-    if (std::exchange(_showTabIdx, tab) == tab || tab == kNoTab) return;
-
+void CharacterInfoUI::ShowTab(int tab) {
     const auto showIf = [](auto& panel, bool isShown) { isShown ? panel->Show() : panel->Hide(); };
     if (_itemEquipInfoUI) showIf(_itemEquipInfoUI, tab == kEquipment);
     if (_accessoryInfoUI) showIf(_accessoryInfoUI, tab == kAccessories);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
@@ -15,7 +16,7 @@ class CharacterInfoUI : public WindowUI {
 public:
     static inline Ref<CharacterInfoUI> Instance;
 
-    void OnCreate() override { SetActive(false); }
+    void OnCreate() override;
     /// Opens on the equipment.
     void Show() override;
     void ShowStatInfo();
@@ -27,13 +28,14 @@ public:
     Ref<CharacterStatInfoUI> _statInfoUI;
 
 private:
-    enum Tab { kNoTab = -1, kEquipment, kAccessories, kStats };
+    enum Tab { kEquipment, kAccessories, kStats };
 
     void Open(Tab tab);
-    void OnChangeTab();
+    void OnChangeTab() { _tabs.OnChange(); }
+    void ShowTab(int tab);
     void OnClickEnchant();
 
-    int _showTabIdx = kNoTab;
+    TabBar _tabs;
 
     std::vector<Ref<Toggle>> Toggle_Tabs;
     Ref<SceneObject> Obj_RedDot_Bonus;

@@ -190,9 +190,11 @@ void CharacterStatInfoUI::OnClick_StatConfirm() {
 }
 
 void CharacterStatInfoUI::OnClick_StatResetButton() {
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        {}, GetText("StatReset_QUestion", GlobalTable::Note("StatResetRubyCount")), {}, GetText("SL_StatReset"),
-        [] { Network::Request(PacketHelper::C2S_StatReset_Send); }, GetText("CancelButton"), {});
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .text = GetText("StatReset_QUestion", GlobalTable::Note("StatResetRubyCount")),
+                                        .confirmText = GetText("SL_StatReset"),
+                                        .confirm = [] { Network::Request(PacketHelper::C2S_StatReset_Send); },
+                                        .cancelText = GetText("CancelButton")});
 }
 
 void CharacterStatInfoUI::Recv_S2C_StatReset(int16_t result, CharacterStatsInfo stats) {
@@ -202,7 +204,7 @@ void CharacterStatInfoUI::Recv_S2C_StatReset(int16_t result, CharacterStatsInfo 
         TopInfoUI::Instance->UpdateCharacterInfoLabel();
     }
     const std::string_view key = ResultKey(kResetResults, result);
-    if (!key.empty()) PopupMessageNormal::Instance->ShowMessagePopup({}, GetText(key));
+    if (!key.empty()) PopupMessageNormal::Instance->Show({.text = GetText(key)});
 }
 
 void CharacterStatInfoUI::OnClick_ShowDeatilInfo() {

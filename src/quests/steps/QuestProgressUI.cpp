@@ -301,8 +301,10 @@ void QuestProgressUI::ShowTeleportPopup() {
     const QuestTableData* quest = GetQuestData();
     const TeleportInfoTableData* place = quest ? TeleportInfoTable::GetProperty(quest->TeleportInfoTID) : nullptr;
     if (!place) return;
-    PopupMessageNormal::Instance->ShowPaymentPopup({}, TeleportQuestion(*place), kGoldTID, place->Price,
-                                                   [isScenario = IsScenario] { Send_Teleprot(isScenario); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
+                                        .text = TeleportQuestion(*place),
+                                        .payment = {kGoldTID, place->Price},
+                                        .confirm = [isScenario = IsScenario] { Send_Teleprot(isScenario); }});
 }
 
 void QuestProgressUI::Send_Teleprot(bool isScenario) {

@@ -103,8 +103,12 @@ void PartySlotUI::RedrawMinimapPoint() const {
 void PartySlotUI::OnClick_Btn_Leave() {
     if (!_memberInfo) return;
     const auto ask = [](std::string_view title, const std::string& text, Action confirm) {
-        PopupMessageNormal::Instance->ShowConfirmPopup(GetText(title), text, "", GetText("Btn_Party_Confirmation"),
-                                                       std::move(confirm), GetText("Btn_Party_Cancle"), {});
+        PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                            .title = GetText(title),
+                                            .text = text,
+                                            .confirmText = GetText("Btn_Party_Confirmation"),
+                                            .confirm = std::move(confirm),
+                                            .cancelText = GetText("Btn_Party_Cancle")});
     };
     if (!PartyUI::Instance->IsMaster()) {
         return ask("PopUp_Title_PartyLeave", GetText("PopUp_Party_PartyLeaveCheck"),

@@ -94,8 +94,10 @@ void PartyUI::Redraw() {
 void PartyUI::OnClick_PartySetting() { _partySettingUI->Show(); }
 
 void PartyUI::OnClick_Btn_CreateParty() {
-    PopupMessageNormal::Instance->ShowConfirmPopup(GetText("Btn_Party_Create"), GetText("Msg_CreateParty"),
-                                                   [this] { Send_C2S_Party_Create(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .title = GetText("Btn_Party_Create"),
+                                        .text = GetText("Msg_CreateParty"),
+                                        .confirm = [this] { Send_C2S_Party_Create(); }});
 }
 
 void PartyUI::Send_C2S_Party_Create() {
@@ -104,10 +106,14 @@ void PartyUI::Send_C2S_Party_Create() {
 
 void PartyUI::OnClick_Btn_InviteParty() {
     const std::string text = GetText("PopUp_Party_Invitation01") + "\n\n" + GetText("PopUp_Party_Invitation02");
-    PopupMessageNormal::Instance->ShowInputPopup(
-        GetText("PopUp_Title_PartyInvitation"), text, GetText("PopUp_Party_Invitation03"), "",
-        GetText("Btn_Party_Confirmation"), [this](const std::string& nickname) { OnClick_Btn_InviteSend(nickname); },
-        GetText("Btn_Party_Cancle"), {});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kInput,
+         .title = GetText("PopUp_Title_PartyInvitation"),
+         .text = text,
+         .placeholder = GetText("PopUp_Party_Invitation03"),
+         .confirmText = GetText("Btn_Party_Confirmation"),
+         .confirmInput = [this](const std::string& nickname) { OnClick_Btn_InviteSend(nickname); },
+         .cancelText = GetText("Btn_Party_Cancle")});
 }
 
 void PartyUI::OnClick_Btn_InviteSend(const std::string& nickname) {
@@ -138,10 +144,13 @@ void PartyUI::Send_C2S_Party_AnswerInvite(bool isAccept) {
 
 void PartyUI::OnClick_Btn_PartyLeave() {
     const bool isMaster = IsMaster();
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        GetText(isMaster ? "PopUp_Title_PartyDisperse" : "PopUp_Title_PartyLeave"),
-        GetText(isMaster ? "PopUp_Party_PartyDisperseCheck" : "PopUp_Guide_PartyLeaveCheck"), "",
-        GetText("Btn_Party_Confirmation"), [this] { Send_C2S_Party_Leave(); }, GetText("Btn_Party_Cancle"), {});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm,
+         .title = GetText(isMaster ? "PopUp_Title_PartyDisperse" : "PopUp_Title_PartyLeave"),
+         .text = GetText(isMaster ? "PopUp_Party_PartyDisperseCheck" : "PopUp_Guide_PartyLeaveCheck"),
+         .confirmText = GetText("Btn_Party_Confirmation"),
+         .confirm = [this] { Send_C2S_Party_Leave(); },
+         .cancelText = GetText("Btn_Party_Cancle")});
 }
 
 void PartyUI::Send_C2S_Party_Leave() { Network::Send(PacketHelper::C2S_Party_Leave_Send); }

@@ -38,10 +38,15 @@ void PartyUI::Recv_S2C_Party_RecvInvite(int64_t partyUID, uint8_t, const PlayerT
     // Another player's name, so it may colour or link nothing in the chat line or the pop-up.
     const std::string inviter = nickname.Text();
     ChattingUI::Instance->AddSystemMessage(GetText("Msg_InviteParty", inviter));
-    PopupMessageNormal::Instance->ShowTimerPopup(
-        GetText("PopUp_Title_PartyInvitation"), GetText("PopUp_Party_PartyBossName", inviter),
-        GetText("PopUp_Party_ResponsTime"), kInviteSeconds, GetText("Btn_Party_Accept"),
-        [this] { OnClick_InviteAccept(); }, GetText("Btn_Party_Refuse"), [this] { OnClick_InviteReject(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kTimer,
+                                        .title = GetText("PopUp_Title_PartyInvitation"),
+                                        .text = GetText("PopUp_Party_PartyBossName", inviter),
+                                        .note = GetText("PopUp_Party_ResponsTime"),
+                                        .seconds = kInviteSeconds,
+                                        .confirmText = GetText("Btn_Party_Accept"),
+                                        .confirm = [this] { OnClick_InviteAccept(); },
+                                        .cancelText = GetText("Btn_Party_Refuse"),
+                                        .cancel = [this] { OnClick_InviteReject(); }});
 }
 
 void PartyUI::Recv_S2C_Party_Member_Buff(int64_t chrUID, const std::vector<BuffInfo>& buffInfoes) {

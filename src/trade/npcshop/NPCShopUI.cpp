@@ -159,8 +159,10 @@ void NPCShopUI::UpdateTotalPriceLabel() {
 
 void NPCShopUI::OnClick_BuyAll() {
     if (_buyList->Lines().empty()) return Toast("NPCShop_BuyList_None");
-    PopupMessageNormal::Instance->ShowPaymentPopup("", GetText("NPCShop_Buy_Question"), _costItemTID, TotalPrice(),
-                                                   [this] { Send_C2S_NPCShop_Buy(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
+                                        .text = GetText("NPCShop_Buy_Question"),
+                                        .payment = {_costItemTID, TotalPrice()},
+                                        .confirm = [this] { Send_C2S_NPCShop_Buy(); }});
 }
 
 void NPCShopUI::OnClick_AutoBuy() { NPCShopAutoBuyUI::Instance->FillBuyList(); }

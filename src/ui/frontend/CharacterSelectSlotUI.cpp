@@ -79,10 +79,11 @@ void CharacterSelectSlotUI::OnClick_BtnChangeNickname() {
 void CharacterSelectSlotUI::OnClick_ChagneNicknameOk() {
     const std::string nickname = InputMessageBoxUI::Instance->Input_Msg->Text();
     if (!_info || !CheckNickname(nickname)) return;
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        "", GetText("MakeNicknameQuestion", nickname), [chrUID = _info->_chrUID, nickname] {
-            Network::Request(PacketHelper::C2S_ChangeNickname_Send, chrUID, nickname);
-        });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .text = GetText("MakeNicknameQuestion", nickname),
+                                        .confirm = [chrUID = _info->_chrUID, nickname] {
+                                            Network::Request(PacketHelper::C2S_ChangeNickname_Send, chrUID, nickname);
+                                        }});
 }
 
 }  // namespace vosk

@@ -49,8 +49,11 @@ constexpr ResultText kRenameResults[] = {{0, "kChangeNickname_Result_Succes"},
 void AskAndRequest(std::string_view title, std::string_view question, MessageWriter<int64_t> request,
                    const LightUserCharacterInfo* character) {
     if (!character) return;
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        title, question, [request, chrUID = character->_chrUID] { Network::Request(request, chrUID); });
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm,
+         .title = title,
+         .text = question,
+         .confirm = [request, chrUID = character->_chrUID] { Network::Request(request, chrUID); }});
 }
 
 }  // namespace
@@ -218,7 +221,7 @@ void CharacterSelectUI::Recv_S2C_ChangeNickname(uint8_t result, int64_t chrUID, 
         slot->UpdateInfo();
     }
     const std::string_view key = ResultKey(kRenameResults, result);
-    if (!key.empty()) PopupMessageNormal::Instance->ShowMessagePopup("", GetText(key));
+    if (!key.empty()) PopupMessageNormal::Instance->Show({.text = GetText(key)});
 }
 
 }  // namespace vosk

@@ -120,7 +120,7 @@ void CharacterSelectUI::LoadCharacterMap() {
     const WorldMapTableData* map = WorldMapTable::GetProperty(MyCharacterInfo::Instance->_characterInfo._mapNum);
     if (!map) {
         TopInfoUI::Instance->ChangeState(TopInfoUI::kServerSelectUI, false);
-        return PopupMessageNormal::Instance->ShowMessagePopup("", GetText("Msg_MapUnavailable"));
+        return PopupMessageNormal::Instance->Show({.text = GetText("Msg_MapUnavailable")});
     }
     WorldManager::Instance->LoadWorldMapScene(map);
     _loginCharacter = true;

@@ -83,9 +83,12 @@ void CreateCharacterUI::OnChangeClassToggle() {
 }
 
 void CreateCharacterUI::OnConfirmClick() {
-    PopupMessageNormal::Instance->ShowInputPopup(
-        GetText("SL_CreateCharacter"), GetText("CharacterCreateMessage"), GetText("CharacterCreateInputDefault"),
-        [this](const std::string& nickname) { CreateCharacter(nickname); }, {});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kInput,
+         .title = GetText("SL_CreateCharacter"),
+         .text = GetText("CharacterCreateMessage"),
+         .placeholder = GetText("CharacterCreateInputDefault"),
+         .confirmInput = [this](const std::string& nickname) { CreateCharacter(nickname); }});
 }
 
 void CreateCharacterUI::CreateCharacter(const std::string& nickname) {
@@ -94,9 +97,10 @@ void CreateCharacterUI::CreateCharacter(const std::string& nickname) {
     if (!server->isCreateCharacter) return Toast("kCreateCharacter_CanNotCreate_Server");
     if (!CheckNickname(nickname)) return;
     nickName = nickname;
-    PopupMessageNormal::Instance->ShowConfirmPopup(GetText("SL_CreateCharacter"),
-                                                   GetText("MakeNicknameQuestion", nickName),
-                                                   [this] { Send_C2S_CreateCharacter(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .title = GetText("SL_CreateCharacter"),
+                                        .text = GetText("MakeNicknameQuestion", nickName),
+                                        .confirm = [this] { Send_C2S_CreateCharacter(); }});
 }
 
 void CreateCharacterUI::Send_C2S_CreateCharacter() {
@@ -114,7 +118,7 @@ void CreateCharacterUI::Recv_S2C_CreateCharacter(int16_t result, std::vector<Lig
         if (IsActive()) TopInfoUI::Instance->OnBackButtonClick();
     }
     const std::string_view key = ResultKey(kCreateResults, result);
-    if (!key.empty()) PopupMessageNormal::Instance->ShowMessagePopup("", GetText(key));
+    if (!key.empty()) PopupMessageNormal::Instance->Show({.text = GetText(key)});
 }
 
 void CreateCharacterUI::OnCloseButtonClick() { TopInfoUI::Instance->PressEscKey(); }

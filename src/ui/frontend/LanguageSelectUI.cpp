@@ -10,9 +10,10 @@ void LanguageSelectUI::Declare(ClassInfo& type) { VOSK_METHODS(OnClick_Language)
 
 void LanguageSelectUI::OnClick_Language(int languageCode) {
     if (!MainUI::Instance) return;
-    PopupMessageNormal::Instance->ShowConfirmPopup("", GetText("NoticeMessage_Language_ChangeReStart"), [languageCode] {
-        MainUI::Instance->LanguageSettingExitGame(languageCode);
-    });
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm,
+         .text = GetText("NoticeMessage_Language_ChangeReStart"),
+         .confirm = [languageCode] { MainUI::Instance->LanguageSettingExitGame(languageCode); }});
 }
 
 }  // namespace vosk

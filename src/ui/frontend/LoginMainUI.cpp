@@ -53,8 +53,9 @@ void LoginMainUI::Send_UnregistCancel() {
 
 void LoginMainUI::Recv_S2C_UnregistCancel() {
     WaitUI::Hide();
-    PopupMessageNormal::Instance->ShowMessagePopup(
-        "", InGameSystemMessageTable::GetPropertyFromLanguage("UnregistCancelSuccess"), [this] { ExitGame(); });
+    PopupMessageNormal::Instance->Show(
+        {.text = InGameSystemMessageTable::GetPropertyFromLanguage("UnregistCancelSuccess"),
+         .confirm = [this] { ExitGame(); }});
 }
 
 void LoginMainUI::ExitGame() { PlatformHelper::Instance->ApplicationQuit(); }

@@ -38,12 +38,13 @@ void NickNameMakeUI::OnOkButtonClick() {
     PopupMessageNormal& popup = *PopupMessageNormal::Instance;
     const std::string& nickname = _nicknameInput->Text();
     if (Utf16Length(nickname) > kMaxNicknameLength) {
-        popup.ShowMessagePopup("", System::GetPropertyFromLanguage("MakeNickNameResult.eBadNickName"));
+        popup.Show({.text = System::GetPropertyFromLanguage("MakeNickNameResult.eBadNickName")});
     } else if (IsReserved(nickname)) {
-        popup.ShowMessagePopup("", System::GetPropertyFromLanguage("SlangTextCheck", ""));
+        popup.Show({.text = System::GetPropertyFromLanguage("SlangTextCheck", "")});
     } else {
-        popup.ShowConfirmPopup("", System::GetPropertyFromLanguage("MakeNicknameQuestion", nickname),
-                               [this] { SetActive(false); });
+        popup.Show({.kind = PopupRequest::kConfirm,
+                    .text = System::GetPropertyFromLanguage("MakeNicknameQuestion", nickname),
+                    .confirm = [this] { SetActive(false); }});
     }
 }
 

@@ -21,7 +21,7 @@ std::optional<std::string> Objection(std::string_view nickname) {
 
 bool CheckNickname(std::string_view nickname) {
     const std::optional<std::string> objection = Objection(nickname);
-    if (objection) PopupMessageNormal::Instance->ShowMessagePopup("", *objection);
+    if (objection) PopupMessageNormal::Instance->Show({.text = *objection});
     return !objection;
 }
 

@@ -141,9 +141,10 @@ void ServerSelectUI::Send_C2S_Connect_LoginServer() {
 }
 
 void ServerSelectUI::OnCloseClick() {
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        "", InGameSystemMessageTable::GetPropertyFromLanguage("ExitGameQuestion"), "",
-        InGameSystemMessageTable::GetPropertyFromLanguage("Exit"), Application::Quit, "", {});
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .text = InGameSystemMessageTable::GetPropertyFromLanguage("ExitGameQuestion"),
+                                        .confirmText = InGameSystemMessageTable::GetPropertyFromLanguage("Exit"),
+                                        .confirm = Application::Quit});
 }
 
 void ServerSelectUI::OnClick_Btn_ServerChange() {
@@ -169,7 +170,7 @@ void ServerSelectUI::SetChangeServerNumber(const LoginServerInfo& server) {
 
 void ServerSelectUI::OnClick_Btn_ServerConnect() {
     const LoginServerInfo* server = Configuration().GetLoginServerInfo(_selectServerNumber);
-    if (!server) return PopupMessageNormal::Instance->ShowMessagePopup("", GetText("Msg_SelectServer"));
+    if (!server) return PopupMessageNormal::Instance->Show({.text = GetText("Msg_SelectServer")});
     if (!server->isUse) return Toast("Msg_Server_Check");
     _lastLoginServer = server->serverNumber;
     SetLastLoginServer();

@@ -33,8 +33,8 @@ Routine TermOfServiceUI::Introduce() {
 
 void TermOfServiceUI::OnOkButtonClick() {
     if (!HasRequiredAgreements()) {
-        return PopupMessageNormal::Instance->ShowMessagePopup(
-            "", InGameSystemMessageTable::GetPropertyFromLanguage("PleasePolicyAgree"));
+        return PopupMessageNormal::Instance->Show(
+            {.text = InGameSystemMessageTable::GetPropertyFromLanguage("PleasePolicyAgree")});
     }
     Settings::SetInt(kAcceptedSetting, 1);
     ChosenPush().Store();
@@ -48,8 +48,9 @@ void TermOfServiceUI::OnAllOkButtonClick() {
 }
 
 void TermOfServiceUI::OnClick_Btn_Close() {
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        "", InGameSystemMessageTable::GetPropertyFromLanguage("ExitGameQuestion"), Application::Quit);
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .text = InGameSystemMessageTable::GetPropertyFromLanguage("ExitGameQuestion"),
+                                        .confirm = Application::Quit});
 }
 
 }  // namespace vosk

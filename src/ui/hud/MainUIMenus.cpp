@@ -235,8 +235,9 @@ void MainUI::OnClick_BtnPVPHistory(Button& button) {
 void MainUI::OnClick_Btn_Restart(Button& button) {
     if (!WorldManager::Instance->LogOutCheck()) return Toast("LeaveDeny_CombatStatus");
     LeaveMenuBy(button);
-    PopupMessageNormal::Instance->ShowConfirmPopup("", GetText("Msg_GotoCharacterSelect"),
-                                                   [] { PlatformHelper::Instance->LogOut(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .text = GetText("Msg_GotoCharacterSelect"),
+                                        .confirm = [] { PlatformHelper::Instance->LogOut(); }});
 }
 
 void MainUI::OnClick_BtnNearByTargetSetting() { Open<NearByTargetSettingUI>(); }

@@ -185,14 +185,15 @@ Routine MainUI::CorEventInfoCheck() {
 
 void MainUI::PushMessageBoxExitGame() {
     if (WorldManager::Instance && !WorldManager::Instance->LogOutCheck()) return Toast("LeaveDeny_CombatStatus");
-    PopupMessageNormal::Instance->ShowConfirmPopup("", GetText("Msg_GameExit"),
-                                                   [] { PlatformHelper::Instance->ApplicationQuit(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm, .text = GetText("Msg_GameExit"), .confirm = [] {
+                                            PlatformHelper::Instance->ApplicationQuit();
+                                        }});
 }
 
 void MainUI::ShowRestartMessageBoxOnlyOkButton() {
     CloseExtendMenu();
-    PopupMessageNormal::Instance->ShowMessagePopup("", GetText("Msg_DisconnectServerGotoSelectServer"),
-                                                   [] { PlatformHelper::Instance->LogOut(); });
+    PopupMessageNormal::Instance->Show({.text = GetText("Msg_DisconnectServerGotoSelectServer"),
+                                        .confirm = [] { PlatformHelper::Instance->LogOut(); }});
 }
 
 void MainUI::LanguageSettingExitGame(int language) {

@@ -81,9 +81,11 @@ void MainUI::OnClick_Btn_WorldBoss() {
     const TeleportInfoTableData* teleport = WorldBossTeleport(_bossRaidTID);
     const WorldMapTableData* map = CurrentMap();
     if (!teleport || (map && map->DataNum == teleport->MapID)) return;
-    PopupMessageNormal::Instance->ShowPaymentPopup("", GetText("JoinWorldBossZone"), teleport->CostItem,
-                                                   teleport->Price,
-                                                   [] { Network::Request(PacketHelper::C2S_WorldBoss_Teleport_Send); });
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kPayment,
+         .text = GetText("JoinWorldBossZone"),
+         .payment = {teleport->CostItem, teleport->Price},
+         .confirm = [] { Network::Request(PacketHelper::C2S_WorldBoss_Teleport_Send); }});
 }
 
 void MainUI::Recv_S2C_WorldBoss_Teleport(uint8_t result) {
@@ -224,7 +226,9 @@ void MainUI::OnClickDungeonESC() {
             remaining(SystemUtil::TimeString(0));
         }
     }
-    PopupMessageNormal::Instance->ShowConfirmPopup("", text, [] { WorldManager::Instance->Send_C2S_ReturnTown(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm, .text = text, .confirm = [] {
+                                            WorldManager::Instance->Send_C2S_ReturnTown();
+                                        }});
 }
 
 // The siege

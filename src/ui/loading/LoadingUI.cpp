@@ -61,7 +61,7 @@ Routine LoadingUI::Load(std::string sceneName) {
     if (_state == kWorldMap && load->hasFailed) {
         // The return to the title is a load of its own, which takes the screen over.
         PlatformHelper::Instance->LogOut();
-        co_return PopupMessageNormal::Instance->ShowMessagePopup("", GetText("Msg_MapUnavailable"));
+        co_return PopupMessageNormal::Instance->Show({.text = GetText("Msg_MapUnavailable")});
     }
     if (_state == kWorldMap) Guarded(ClassName(), [this] { EnterMap(); });
     Hide();

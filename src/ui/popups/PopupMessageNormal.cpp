@@ -44,118 +44,90 @@ void PopupMessageNormal::Declare(ClassInfo& type) {
     VOSK_METHODS(OnClickInpupConfirm, OnClickBtn_PartyInvite);
 }
 
-void PopupMessageNormal::ShowMessagePopup(Text title, Text contents, Action confirm) {
-    ShowMessagePopup(title, contents, {}, std::move(confirm));
+void PopupMessageNormal::Show(PopupRequest request) {
+    switch (request.kind) {
+        case PopupRequest::kMessage:
+            return ShowMessage(request);
+        case PopupRequest::kConfirm:
+            return ShowConfirm(request);
+        case PopupRequest::kPayment:
+            return ShowPayment(request);
+        case PopupRequest::kInput:
+            return ShowInput(request);
+        case PopupRequest::kItemBuy:
+            return ShowItemBuy(request);
+        case PopupRequest::kTimer:
+            return ShowTimer(request);
+        case PopupRequest::kItemCollection:
+            return ShowItemCollection(request);
+    }
 }
 
-void PopupMessageNormal::ShowMessagePopup(Text title, Text contents, Text confirmText, Action confirm) {
-    Open(MessagePopup, title, false, std::move(confirm));
-    Lab_TypeA_Contents->SetText(contents);
-    Btn_TypeA_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
+void PopupMessageNormal::ShowMessage(PopupRequest& request) {
+    Open(MessagePopup, request.title, false, std::move(request.confirm));
+    Lab_TypeA_Contents->SetText(request.text);
+    Btn_TypeA_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
 }
 
-void PopupMessageNormal::ShowConfirmPopup(Text title, Text contents, Action confirm, Action cancel) {
-    ShowConfirmPopup(title, contents, {}, std::move(confirm), std::move(cancel));
+void PopupMessageNormal::ShowConfirm(PopupRequest& request) {
+    Open(ConfirmPopup, request.title, false, std::move(request.confirm), std::move(request.cancel));
+    Lab_TypeB_Contents->SetText(request.text);
+    SetNote(*Lab_TypeB_Tip, request.note);
+    Btn_TypeB_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
+    Btn_TypeB_Cancel->Caption()->SetText(CancelCaption(request.cancelText));
 }
 
-void PopupMessageNormal::ShowConfirmPopup(Text title, Text contents, Text tip, Action confirm, Action cancel) {
-    ShowConfirmPopup(title, contents, tip, {}, std::move(confirm), {}, std::move(cancel));
-}
-
-void PopupMessageNormal::ShowConfirmPopup(Text title, Text contents, Text tip, Text confirmText, Action confirm,
-                                          Text cancelText, Action cancel) {
-    Open(ConfirmPopup, title, false, std::move(confirm), std::move(cancel));
-    Lab_TypeB_Contents->SetText(contents);
-    SetNote(*Lab_TypeB_Tip, tip);
-    Btn_TypeB_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
-    Btn_TypeB_Cancel->Caption()->SetText(CancelCaption(cancelText));
-}
-
-void PopupMessageNormal::ShowPaymentPopup(Text title, Text contents, int32_t paymentTID, int64_t amount,
-                                          Action confirm) {
-    ShowPaymentPopup(title, contents, paymentTID, amount, {}, std::move(confirm));
-}
-
-void PopupMessageNormal::ShowPaymentPopup(Text title, Text contents, int32_t paymentTID, int64_t amount,
-                                          Text confirmText, Action confirm) {
-    Open(PaymentPopup, title, true, std::move(confirm));
-    Lab_TypeC_Contents->SetText(contents);
+void PopupMessageNormal::ShowPayment(PopupRequest& request) {
+    const auto [paymentTID, amount] = request.payment;
+    Open(PaymentPopup, request.title, true, std::move(request.confirm));
+    Lab_TypeC_Contents->SetText(request.text);
     Lab_TypeC_Property->SetText(GetText("HaveItem", CostView::PaymentName(paymentTID)));
     Cost_TypeC_Owned->ShowOwned(paymentTID);
     Cost_TypeC_Price->Show(paymentTID, amount);
-    Btn_TypeC_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
+    Btn_TypeC_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
 }
 
-void PopupMessageNormal::ShowInputPopup(Text title, Text contents, InputAction confirm, Action cancel) {
-    ShowInputPopup(title, contents, {}, std::move(confirm), std::move(cancel));
-}
-
-void PopupMessageNormal::ShowInputPopup(Text title, Text contents, Text placeholder, InputAction confirm,
-                                        Action cancel) {
-    ShowInputPopup(title, contents, placeholder, {}, std::move(confirm), std::move(cancel));
-}
-
-void PopupMessageNormal::ShowInputPopup(Text title, Text contents, Text placeholder, Text tip, InputAction confirm,
-                                        Action cancel) {
-    ShowInputPopup(title, contents, placeholder, tip, {}, std::move(confirm), {}, std::move(cancel));
-}
-
-void PopupMessageNormal::ShowInputPopup(Text title, Text contents, Text placeholder, Text tip, Text confirmText,
-                                        InputAction confirm, Text cancelText, Action cancel) {
-    Open(InputPopup, title, false, {}, std::move(cancel));
-    _actionInputConfirm = std::move(confirm);
-    Lab_TypeD_Contents->SetText(contents);
-    SetNote(*Lab_TypeD_Tip, tip);
-    Input_TypeD->SetPlaceholder(placeholder);
+void PopupMessageNormal::ShowInput(PopupRequest& request) {
+    Open(InputPopup, request.title, false, {}, std::move(request.cancel));
+    _actionInputConfirm = std::move(request.confirmInput);
+    Lab_TypeD_Contents->SetText(request.text);
+    SetNote(*Lab_TypeD_Tip, request.note);
+    Input_TypeD->SetPlaceholder(request.placeholder);
     Input_TypeD->SetText({});
-    Btn_TypeD_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
-    Btn_TypeD_Cancel->Caption()->SetText(CancelCaption(cancelText));
+    Btn_TypeD_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
+    Btn_TypeD_Cancel->Caption()->SetText(CancelCaption(request.cancelText));
 }
 
-void PopupMessageNormal::ShowItemBuyPopup(Text title, Text contents, const Item& item, int32_t paymentTID,
-                                          int64_t amount, Action confirm) {
-    ShowItemBuyPopup(title, contents, item, paymentTID, amount, {}, std::move(confirm));
-}
-
-void PopupMessageNormal::ShowItemBuyPopup(Text title, Text contents, const Item& item, int32_t paymentTID,
-                                          int64_t amount, Text confirmText, Action confirm) {
-    Open(ItemBuyPopup, title, true, std::move(confirm));
-    ShowAsIcon(*_itemSlot, item);
-    Lab_TypeR_Contents->SetText(contents);
+void PopupMessageNormal::ShowItemBuy(PopupRequest& request) {
+    const auto [paymentTID, amount] = request.payment;
+    Open(ItemBuyPopup, request.title, true, std::move(request.confirm));
+    ShowAsIcon(*_itemSlot, request.item);
+    Lab_TypeR_Contents->SetText(request.text);
     Cost_TypeR_Owned->ShowOwned(paymentTID);
     Cost_TypeR_Price->Show(paymentTID, amount);
-    Btn_TypeR_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
+    Btn_TypeR_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
 }
 
-void PopupMessageNormal::ShowTimerPopup(Text title, Text contents, Text subContents, float seconds, Action confirm,
-                                        Action cancel) {
-    ShowTimerPopup(title, contents, subContents, seconds, {}, std::move(confirm), {}, std::move(cancel));
+void PopupMessageNormal::ShowTimer(PopupRequest& request) {
+    Open(TimerPopup, request.title, false, std::move(request.confirm), std::move(request.cancel));
+    Label_TypeT_Contents->SetText(request.text);
+    SetNote(*Label_TypeT_SubContents, request.note);
+    Btn_TypeT_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
+    Btn_TypeT_Cancel->Caption()->SetText(CancelCaption(request.cancelText));
+    StartRoutine(CountDown(request.seconds));
 }
 
-void PopupMessageNormal::ShowTimerPopup(Text title, Text contents, Text subContents, float seconds, Text confirmText,
-                                        Action confirm, Text cancelText, Action cancel) {
-    Open(TimerPopup, title, false, std::move(confirm), std::move(cancel));
-    Label_TypeT_Contents->SetText(contents);
-    SetNote(*Label_TypeT_SubContents, subContents);
-    Btn_TypeT_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
-    Btn_TypeT_Cancel->Caption()->SetText(CancelCaption(cancelText));
-    StartRoutine(CountDown(seconds));
-}
-
-void PopupMessageNormal::ShowItemCollectionPopup(Text title, const Item& item, Action confirm, Action cancel) {
-    ShowItemCollectionPopup(title, item, {}, {}, {}, std::move(confirm), {}, std::move(cancel));
-}
-
-void PopupMessageNormal::ShowItemCollectionPopup(Text title, const Item& item, Text contents, Text head,
-                                                 Text confirmText, Action confirm, Text cancelText, Action cancel) {
-    Open(ItemCollectionPopup, title, false, std::move(confirm), std::move(cancel));
-    Label_Collection_Warring->SetText(contents.empty() ? GetText("PopUp_ItemCollectionRegister_RegisterDelete")
-                                                       : contents);
-    Label_Collection_Head->SetText(head.empty() ? GetText("PopUp_ItemCollectionRegister_RegisterCheck") : head);
+void PopupMessageNormal::ShowItemCollection(PopupRequest& request) {
+    Open(ItemCollectionPopup, request.title, false, std::move(request.confirm), std::move(request.cancel));
+    Label_Collection_Warring->SetText(request.text.empty() ? GetText("PopUp_ItemCollectionRegister_RegisterDelete")
+                                                           : request.text);
+    Label_Collection_Head->SetText(request.note.empty() ? GetText("PopUp_ItemCollectionRegister_RegisterCheck")
+                                                        : request.note);
+    const Item& item = request.item;
     ShowAsIcon(*_itemSlotUI_Collection, item);
     Label_Collection_Name->SetText(item && item->TableData() ? item->TableData()->GetName() : "");
-    Btn_Collection_Confirm->Caption()->SetText(ConfirmCaption(confirmText));
-    Btn_Collection_Cancel->Caption()->SetText(CancelCaption(cancelText));
+    Btn_Collection_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
+    Btn_Collection_Cancel->Caption()->SetText(CancelCaption(request.cancelText));
 }
 
 void PopupMessageNormal::AddChainFunc(ActionChainType eType, Action AddFuncs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/ModalPopup.h"
+#include "ui/popups/PopupRequest.h"
 
 namespace vosk {
 
@@ -17,58 +18,35 @@ class PopupMessageNormal : public ModalPopup {
 
 public:
     enum PopupType {
-        MessagePopup,
-        ConfirmPopup,
-        PaymentPopup,
-        InputPopup,
-        ItemBuyPopup,
-        TimerPopup,
-        ItemCollectionPopup
+        MessagePopup = PopupRequest::kMessage,
+        ConfirmPopup = PopupRequest::kConfirm,
+        PaymentPopup = PopupRequest::kPayment,
+        InputPopup = PopupRequest::kInput,
+        ItemBuyPopup = PopupRequest::kItemBuy,
+        TimerPopup = PopupRequest::kTimer,
+        ItemCollectionPopup = PopupRequest::kItemCollection
     };
     enum ActionChainType { ActionChain_None = -1, ActionChain_Confirm, ActionChain_Cancle, ActionChain_End };
 
-    using Text = std::string_view;
     using InputAction = std::function<void(const std::string&)>;
     using Item = std::shared_ptr<ClientItemInfo>;
 
     static inline Ref<PopupMessageNormal> Instance;
 
-    void ShowMessagePopup(Text title, Text contents, Action confirm = {});
-    void ShowMessagePopup(Text title, Text contents, Text confirmText, Action confirm);
-
-    void ShowConfirmPopup(Text title, Text contents, Action confirm, Action cancel = {});
-    void ShowConfirmPopup(Text title, Text contents, Text tip, Action confirm, Action cancel);
-    void ShowConfirmPopup(Text title, Text contents, Text tip, Text confirmText, Action confirm, Text cancelText,
-                          Action cancel);
-
-    void ShowPaymentPopup(Text title, Text contents, int32_t paymentTID, int64_t amount, Action confirm);
-    void ShowPaymentPopup(Text title, Text contents, int32_t paymentTID, int64_t amount, Text confirmText,
-                          Action confirm);
-
-    void ShowInputPopup(Text title, Text contents, InputAction confirm, Action cancel = {});
-    void ShowInputPopup(Text title, Text contents, Text placeholder, InputAction confirm, Action cancel);
-    void ShowInputPopup(Text title, Text contents, Text placeholder, Text tip, InputAction confirm, Action cancel);
-    void ShowInputPopup(Text title, Text contents, Text placeholder, Text tip, Text confirmText, InputAction confirm,
-                        Text cancelText, Action cancel);
-
-    void ShowItemBuyPopup(Text title, Text contents, const Item& item, int32_t paymentTID, int64_t amount,
-                          Action confirm);
-    void ShowItemBuyPopup(Text title, Text contents, const Item& item, int32_t paymentTID, int64_t amount,
-                          Text confirmText, Action confirm);
-
-    /// Cancels itself when the time runs out.
-    void ShowTimerPopup(Text title, Text contents, Text subContents, float seconds, Action confirm, Action cancel);
-    void ShowTimerPopup(Text title, Text contents, Text subContents, float seconds, Text confirmText, Action confirm,
-                        Text cancelText, Action cancel);
-
-    void ShowItemCollectionPopup(Text title, const Item& item, Action confirm, Action cancel);
-    void ShowItemCollectionPopup(Text title, const Item& item, Text contents, Text head, Text confirmText,
-                                 Action confirm, Text cancelText, Action cancel);
+    /// Replaces what the pop-up shows, with its actions. An invitation cancels itself when its time runs out.
+    void Show(PopupRequest request);
 
     /// Adds work to a button of the request that is showing.
     void AddChainFunc(ActionChainType eType, Action AddFuncs);
 
 private:
+    void ShowMessage(PopupRequest& request);
+    void ShowConfirm(PopupRequest& request);
+    void ShowPayment(PopupRequest& request);
+    void ShowInput(PopupRequest& request);
+    void ShowItemBuy(PopupRequest& request);
+    void ShowTimer(PopupRequest& request);
+    void ShowItemCollection(PopupRequest& request);
     Routine CountDown(float seconds);
     void OnClickInpupConfirm();
     void OnClickBtn_PartyInvite();

@@ -98,9 +98,10 @@ void GameInfoUI::OnClick_Btn_Link(const std::string& name) {
         if (provider.name != name) continue;
         const std::string question = GetText("Setting_Account_LinkPopup_Text",
                                              GetText("Setting_Account_LinkType_Guest"), GetText(provider.typeKey));
-        PopupMessageNormal::Instance->ShowConfirmPopup(GetText("SL_AccountLink"), question, [name] {
-            PlatformSdkManager::Instance->AddMapping(name, [] { Instance->RefreshAuthMapping(); });
-        });
+        PopupMessageNormal::Instance->Show(
+            {.kind = PopupRequest::kConfirm, .title = GetText("SL_AccountLink"), .text = question, .confirm = [name] {
+                 PlatformSdkManager::Instance->AddMapping(name, [] { Instance->RefreshAuthMapping(); });
+             }});
     }
 }
 
@@ -113,18 +114,24 @@ void GameInfoUI::OnClick_Btn_Logout() {
 void GameInfoUI::OnClick_Btn_Leave() {
     const std::string& keep = GetText("Setting_Account_WithdrawalPopup_Cancel");
     if (!IsWithdrawing()) {
-        PopupMessageNormal::Instance->ShowConfirmPopup(
-            GetText("Setting_Account_WithdrawalPopup_Title"), GetText("Setting_Account_WithdrawalPopup_Text"), "",
-            GetText("Setting_Account_WithdrawalPopup_Confirm"),
-            [] { PlatformSdkManager::Instance->RequestWithdrawal(); }, keep, {});
+        PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                            .title = GetText("Setting_Account_WithdrawalPopup_Title"),
+                                            .text = GetText("Setting_Account_WithdrawalPopup_Text"),
+                                            .confirmText = GetText("Setting_Account_WithdrawalPopup_Confirm"),
+                                            .confirm = [] { PlatformSdkManager::Instance->RequestWithdrawal(); },
+                                            .cancelText = keep});
         return;
     }
     const std::string deadline =
         GetText("Account_Withdrawal_Delay_Info", PlatformSdkManager::Instance->GetWithdrawalGracePeriodDate());
     const std::string& cancel = GetText("Account_Withdrawal_Cancel");
-    PopupMessageNormal::Instance->ShowConfirmPopup(
-        cancel, Format("{0}\n\n{1}", deadline, GetText("Account_Withdrawal_Cancel_Info")), "", cancel,
-        [] { PlatformSdkManager::Instance->CancelWithdrawal(); }, keep, {});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm,
+         .title = cancel,
+         .text = Format("{0}\n\n{1}", deadline, GetText("Account_Withdrawal_Cancel_Info")),
+         .confirmText = cancel,
+         .confirm = [] { PlatformSdkManager::Instance->CancelWithdrawal(); },
+         .cancelText = keep});
 }
 
 void GameInfoUI::OnClick_Btn_CS() { PlatformSdkManager::Instance->OpenContact(); }

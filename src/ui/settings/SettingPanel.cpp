@@ -58,23 +58,28 @@ void SettingPanel::BindToggles(const std::string& name, std::function<int()> rea
     });
 }
 
+StoredToggleGroup& SettingPanel::BindStored(StoredToggleGroup::Key key, std::function<void(int index)> changed) {
+    ToggleGroup& group = Control<ToggleGroup>(key.name);
+    StoredToggleGroup& stored = _storedGroups.emplace_back(std::move(key));
+    stored.Bind(*this, group, std::move(changed));
+    _refreshers.emplace_back([&stored] { stored.Show(); });
+    return stored;
+}
+
 void SettingPanel::BindChoice(const std::string& key, int& field, int fallback, Changed changed, int first) {
-    field = Settings::GetInt(key, fallback);
-    const auto read = [=] { return SaturatingCast(int64_t{Settings::GetInt(key, fallback)} - first); };
-    BindToggles(key, read, [=, &field](int index) {
-        Store(key, field = index + first);
+    const StoredToggleGroup& stored = BindStored({key, fallback, first}, [=, &field](int index) {
+        field = index + first;
         if (changed) changed();
     });
+    field = stored.Value();
 }
 
 void SettingPanel::BindPair(const std::string& key, bool& field, bool fallback, Changed changed) {
-    const auto read = [=] { return Settings::GetInt(key, fallback ? 0 : 1) == 0 ? 0 : 1; };
-    field = read() == 0;
-    BindToggles(key, read, [=, &field](int index) {
+    const StoredToggleGroup& stored = BindStored({key, fallback ? 0 : 1, 0, true}, [=, &field](int index) {
         field = index == 0;
-        Store(key, index);
         if (changed) changed();
     });
+    field = stored.Index(2) == 0;
 }
 
 void SettingPanel::BindSwitch(const std::string& key, bool& field) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/Component.h"
+#include "ui/shared/StoredToggleGroup.h"
 
 namespace vosk {
 
@@ -43,9 +46,11 @@ private:
     void BindSlider(const std::string& name, std::function<float()> read, std::function<void(float)> write,
                     std::function<std::string()> note);
     void Refresh();
+    StoredToggleGroup& BindStored(StoredToggleGroup::Key key, std::function<void(int index)> changed);
 
     std::vector<Ref<SceneObject>> Objs_SideTabs;
     std::vector<std::function<void()>> _refreshers;
+    std::deque<StoredToggleGroup> _storedGroups;
     /// Until the first refresh is over, and during each, the controls' notifications are not the player's.
     bool _isListening = false;
 };

@@ -23,6 +23,7 @@ std::array<SettingPanel*, 4> SettingUI::Panels() const {
 }
 
 void SettingUI::OnCreate() {
+    _tabs.Bind(Toggles_Tab->Members(), [this](int) { ShowPanel(std::exchange(_openingSideTab, 0)); });
     SetActive(false);
     for (SettingPanel* panel : Panels()) {
         panel->Hide();
@@ -42,16 +43,16 @@ void SettingUI::OpenSettingUIShortCut(int mainTab, int sideTab) {
 
 void SettingUI::Open(int mainTab, int sideTab) {
     WindowUI::Show();
-    _selectTab = std::clamp<int>(mainTab, kHuntingTab, kAccountTab);
-    Toggles_Tab->Select(_selectTab);
-    ShowPanel(sideTab);
+    _openingSideTab = sideTab;
+    _tabs.Forget();
+    _tabs.Select(std::clamp<int>(mainTab, kHuntingTab, kAccountTab));
     BeginFullScreen();
     NearByTargetSettingUI::Instance->OnClick_Close();
 }
 
 void SettingUI::ShowPanel(int sideTab) {
     for (SettingPanel* panel : Panels()) panel->Hide();
-    SettingPanel& panel = *Panels()[_selectTab];
+    SettingPanel& panel = *Panels()[_tabs.Shown()];
     panel.Show();
 
     const std::vector<std::string> captions = panel.GetSideTabLabel();
@@ -66,12 +67,12 @@ void SettingUI::ShowPanel(int sideTab) {
 }
 
 void SettingUI::OnChangeMainTab() {
-    const int chosen = Toggles_Tab->SelectedIndex();
-    if (IsActive() && chosen >= 0 && std::exchange(_selectTab, chosen) != chosen) ShowPanel(0);
+    if (IsActive()) _tabs.OnChange();
 }
 
 void SettingUI::OnChangeSideTab() {
-    if (IsActive() && _selectTab >= 0) Panels()[_selectTab]->ShowSideTab(Toggles_SideTab->SelectedIndex());
+    const int tab = _tabs.Shown();
+    if (IsActive() && tab >= 0) Panels()[tab]->ShowSideTab(Toggles_SideTab->SelectedIndex());
 }
 
 bool SettingUI::IsSleepModeStarted() const { return _gameSettingUI->isSleepModeStarted; }

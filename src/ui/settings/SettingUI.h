@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
 #include "wire/SettingInfo.h"
 
@@ -59,7 +60,9 @@ private:
     Ref<ToggleGroup> Toggles_Tab, Toggles_SideTab;
     SettingInfo _characterSettingInfo;
     /// -1 while no panel is shown.
-    int _selectTab = -1;
+    TabBar _tabs;
+    /// The page that the next main tab shown opens on.
+    int _openingSideTab = 0;
 };
 
 }  // namespace vosk

@@ -160,7 +160,8 @@ void WorldManager::AskForReview() {
         close();
         OpenStorePage();
     };
-    PopupMessageNormal::Instance->ShowConfirmPopup("", GetText("PopUp_Review_Guide01"), review, close);
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm, .text = GetText("PopUp_Review_Guide01"), .confirm = review, .cancel = close});
 }
 
 void WorldManager::ClearAll() {

@@ -75,8 +75,10 @@ void WorldManager::Recv_S2C_NPC_Talk(int32_t talkType, int32_t tableID, int64_t 
     if (talkType == kTalkSellShop) return SellShopUI::Instance->Show(npcUID);
     const TeleportInfoTableData* row = TeleportInfoTable::GetProperty(tableID);
     if (talkType != kTalkTeleport || !row) return;
-    PopupMessageNormal::Instance->ShowPaymentPopup("", TeleportQuestion(*row), kGoldTID, row->Price,
-                                                   [] { Instance->Send_C2S_NPC_Talk_Teleport(); });
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
+                                        .text = TeleportQuestion(*row),
+                                        .payment = {kGoldTID, row->Price},
+                                        .confirm = [] { Instance->Send_C2S_NPC_Talk_Teleport(); }});
 }
 
 void WorldManager::Send_C2S_NPC_Talk_Teleport() {
