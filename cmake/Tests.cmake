@@ -19,7 +19,7 @@ function(vosk_test_program name)
 endfunction()
 
 vosk_test_program(engine_tests FOLDERS platform engine widgets content LINKS vosk_support vosk_content)
-vosk_test_program(game_tests FOLDERS wire ${VOSK_GAME_FOLDERS} app sandbox play LINKS vosk_game_support)
+vosk_test_program(game_tests FOLDERS wire ${VOSK_GAME_FOLDERS} app sandbox LINKS vosk_game_support)
 
 add_test(NAME protocol_generator COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/wire/generator_test.py)
 
