@@ -84,6 +84,9 @@ private:
         const std::string owner(place.substr(0, place.find('.'))), attribute(place.substr(place.find('.') + 1));
         if (place.ends_with("()")) {
             _codeRules.push_back({target, std::string(place.substr(0, place.size() - 1))});
+        } else if (place.starts_with('.') && place.ends_with('=')) {
+            // A designated member, as clang-format writes it: `.icon = "Menu_Shop",`.
+            _codeRules.push_back({target, std::string(place.substr(0, place.size() - 1)) + " ="});
         } else if (owner.starts_with('<')) {
             _layoutRules.push_back({target, owner.substr(1, owner.size() - 2), attribute});
         } else {
@@ -179,7 +182,7 @@ private:
                 if (open == code.npos || code[open] != '"') continue;
                 const size_t close = code.find('"', open + 1);
                 // Anything else after the literal makes it only the start of a name.
-                if (close == code.npos || code.find_first_of(",)", close) != close + 1) continue;
+                if (close == code.npos || code.find_first_of(",)}", close) != close + 1) continue;
                 Check(rule, code.substr(open + 1, close - open - 1), [&] {
                     return fmt::format("{}:{}", file, 1 + std::count(code.begin(), code.begin() + open, '\n'));
                 });

@@ -151,7 +151,7 @@ TEST_F(Packer, RedoesOnlyWhatChangedAndEndsWhereAFreshRunWould) {
 TEST_F(Packer, RefusesDanglingReferencesUnlessLenient) {
     Write("content/references.txt",
           "ItemTable.ID <- *.Next*\nBundleData/Sounds/Voices/ <- ItemTable.Voice\n"
-          "InGameMessageTable.Name <- <*>.text GetText()\nsprite <- <*>.sprite\n"
+          "InGameMessageTable.Name <- <*>.text GetText() .caption=\nsprite <- <*>.sprite\n"
           "file <- <AudioSource>.clip");
     Write("content/tables/ItemTable.more.xml",
           "<Items><Item ID='2' Next_1='1' Next_2='-1' Voice='bell'/><Item ID='3' Next_1='9' Voice='Gong'/></Items>");
@@ -159,11 +159,13 @@ TEST_F(Packer, RefusesDanglingReferencesUnlessLenient) {
     Write("src/mail/Box.xml",
           "<Titled title='Box_Title'><Sprite sprite='Coin'/>\n<Sprite atlas='Item' sprite='Coin'/></Titled>");
     Write("src/mail/MailUI.cpp", "GetText(\"Mail_Title\", 1); GetText(\"Mail_\" + kind);\nGetText(\"Mail_Gone\");");
+    Write("src/mail/Feature.cpp", "{.name = \"Btn_Mail\", .caption = \"Mail_Title\"},\n{.caption = \"Mail_Menu\"}");
 
     const Lines expected{"ItemTable row 3, Next_1: \"9\" is not in ItemTable.ID",
                          "ItemTable row 3, Voice: \"Gong\" is not in BundleData/Sounds/Voices/",
                          "Titled.xml:1: \"Box_Title\" is not in InGameMessageTable.Name",
                          "Box.xml:2: \"Item/Coin\" is not in sprite",
+                         "src/mail/Feature.cpp:2: \"Mail_Menu\" is not in InGameMessageTable.Name",
                          "src/mail/MailUI.cpp:2: \"Mail_Gone\" is not in InGameMessageTable.Name"};
     EXPECT_EQ(Run().errors, expected);
     EXPECT_TRUE(Output("out").empty());
