@@ -10,9 +10,27 @@
 #include "combat/skills/SkillUI.h"
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "ui/hud/HudMenus.h"
 #include "ui/shell/WindowStack.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_Skill",
+     .place = HudMenuButton::kMenuRow,
+     .order = 30,
+     .icon = "Menu_Skill",
+     .caption = "Btn_Main_Skill",
+     .label = "Label_Skill",
+     .window = &SkillUI::Instance,
+     .open = "ShowToggle",
+     .hidesUnderMenu = true,
+     .redDot = MenuRedDotType::kSkill},
+};
+
+}  // namespace
 
 VOSK_FEATURE(combat_skills) {
     registry.Add<SkillInven, SkillUI, SkillListSlotUI, SkillDetailInfoUI, SkillRankUpUI, SkillRankUpBasicUI,
@@ -21,6 +39,7 @@ VOSK_FEATURE(combat_skills) {
     DeclareTable<SkillPromotionTableData>(registry, {.file = "SkillPromotionTable", .after = "GracePercentTable"});
     // The promotion window is not on the stack.
     registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 20, BackKey::CloseWhenActive<SkillRankUpUI>); });
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

@@ -15,7 +15,7 @@
 namespace vosk {
 void SkillUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_Tabs, Toggle_Side_Tabs, Res_SkillSlotList, _listTable, _itemInvenScrollView);
-    VOSK_METHODS(OnClick_SkillPromotion, OnClick_CloseButton, Click_Btn_SkillGuide, OnChangeTab);
+    VOSK_METHODS(OnClick_SkillPromotion, OnClick_CloseButton, Click_Btn_SkillGuide, OnChangeTab, ShowToggle);
 }
 
 void SkillUI::OnCreate() {

@@ -8,7 +8,7 @@
 
 namespace vosk {
 
-void SleepTimer::Declare(ClassInfo&) {}
+void SleepTimer::Declare(ClassInfo& type) { VOSK_METHODS(StartSleepMode); }
 
 void SleepTimer::OnUpdate() {
     const GameSettingUI* settings = GameSettingUI::Instance;

@@ -25,6 +25,9 @@ public:
     Ref<CompanionExchange> _exchange;
 };
 
-inline void CompanionUI::Declare(ClassInfo& type) { VOSK_FIELDS(_list, _synthesis, _bless, _exchange); }
+inline void CompanionUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(_list, _synthesis, _bless, _exchange);
+    VOSK_METHODS(ShowType);
+}
 
 }  // namespace vosk

@@ -7,8 +7,26 @@
 #include "guild/core/GuildPlayRewardTable.h"
 #include "guild/core/GuildTable.h"
 #include "guild/core/GuildUI.h"
+#include "ui/hud/HudMenus.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_Guild",
+     .place = HudMenuButton::kExtendedMenu,
+     .order = 130,
+     .icon = "Menu_Guild",
+     .caption = "Btn_Main_Guild",
+     .label = "Label_Guild",
+     .window = &GuildUI::Instance,
+     .levelGate = "Guild_Join_Level",
+     .refusal = "NoticeMessage_Guild_UseUnderLv",
+     .redDot = MenuRedDotType::kGuild},
+};
+
+}  // namespace
 
 VOSK_FEATURE(guild_core) {
     registry.Add<Guild>();
@@ -19,6 +37,7 @@ VOSK_FEATURE(guild_core) {
     DeclareTable<GuildData>(registry, {.file = "GuildTable", .row = "GuildData", .after = "DailyAttendanceTable"});
     DeclareTable<GuildPlayRewardData>(
         registry, {.file = "GuildPlayRewardTable", .row = "GuildPlayRewardData", .after = "ScenarioChapterTable"});
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

@@ -3,9 +3,25 @@
 #include "guild/siege/PopupSiegeTeleportMap.h"
 #include "guild/siege/SiegeTables.h"
 #include "guild/siege/SiegeUI.h"
+#include "ui/hud/HudMenus.h"
 #include "ui/shell/WindowStack.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_Siege",
+     .place = HudMenuButton::kExtendedMenu,
+     .order = 110,
+     .icon = "Menu_Siege",
+     .caption = "Btn_Main_Siege",
+     .label = "Label_Siege",
+     .window = &SiegeUI::Instance,
+     .closesMenu = false},
+};
+
+}  // namespace
 
 VOSK_FEATURE(guild_siege) {
     registry.Add<PopupSiegeTeleportMap>();
@@ -13,6 +29,7 @@ VOSK_FEATURE(guild_siege) {
     DeclareTable<SiegeTableData>(registry, {.file = "SiegeTable", .after = "EventRewardTable"});
     DeclareTable<SiegeBuffTableData>(registry, {.file = "SiegeBuffTable", .after = "SiegeTable"});
     registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 10, BackKey::CloseWhenActive<SiegeUI>); });
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

@@ -58,7 +58,7 @@ void InventoryUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_ItemInven, Res_ItemSlotUI, _listTable, _itemInvenScrollView, _keyPad);
     VOSK_FIELDS(Label_InvenCount, Label_Weight, Btn_Move, Btn_MoveCancel);
     VOSK_METHODS(OnChangeTab, OnCloseButtonClick, OnClick_ShowDetail, OnClick_Move, OnClick_MoveCancel);
-    VOSK_METHODS(OnClick_Alignment, OnClick_Btn_Decompose, OnClick_ItemInvenExpand, DragStartEvent);
+    VOSK_METHODS(OnClick_Alignment, OnClick_Btn_Decompose, OnClick_ItemInvenExpand, DragStartEvent, ShowToggle);
 }
 
 void InventoryUI::OnCreate() {

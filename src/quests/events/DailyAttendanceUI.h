@@ -9,7 +9,8 @@ class DailyAttendanceUI : public WindowUI {
 
 public:
     static inline Ref<DailyAttendanceUI> Instance;
-    void Show() override { VOSK_UNBUILT(); }
+    /// Asks for the check-in state, which the reply shows.
+    void Show() override;
 };
 
 inline void DailyAttendanceUI::Declare(ClassInfo&) {}

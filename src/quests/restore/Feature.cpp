@@ -5,8 +5,24 @@
 #include "quests/restore/RestoreEventUI.h"
 #include "quests/restore/RestoreTicketTables.h"
 #include "quests/restore/RestoreUI.h"
+#include "ui/hud/HudMenus.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_Restore",
+     .place = HudMenuButton::kLeftMenu,
+     .order = 30,
+     .icon = "Menu_Restore",
+     .caption = "Btn_Restore",
+     .label = "Label_Resurrection",
+     .window = &RestoreUI::Instance,
+     .redDot = MenuRedDotType::kRestore},
+};
+
+}  // namespace
 
 VOSK_FEATURE(quests_restore) {
     registry.Add<ExpRestoreUI>();
@@ -21,6 +37,7 @@ VOSK_FEATURE(quests_restore) {
         registry, {.file = "RestoreTicketSubTabTable", .after = "RestoreTicketMainTabTable"});
     DeclareTable<RestoreTicketCostTableData>(registry,
                                              {.file = "RestoreTicketCostTable", .after = "RestoreTicketSubTabTable"});
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

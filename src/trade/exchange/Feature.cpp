@@ -5,8 +5,26 @@
 #include "trade/exchange/ItemExchangeSettlementUI.h"
 #include "trade/exchange/ItemExchangeTabTables.h"
 #include "trade/exchange/ItemExchangeUI.h"
+#include "ui/hud/HudMenus.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_ItemExchange",
+     .place = HudMenuButton::kExtendedMenu,
+     .order = 140,
+     .icon = "Menu_Exchange",
+     .caption = "Btn_Main_Exchange",
+     .label = "Label_Exchange",
+     .window = &ItemExchangeUI::Instance,
+     .levelGate = "ItemExchange_Level_Entry",
+     .refusal = "Msg_Limit_ItemExchange",
+     .redDot = MenuRedDotType::kItemExchange},
+};
+
+}  // namespace
 
 VOSK_FEATURE(trade_exchange) {
     registry.Add<ItemExchangeSettlementUI>();
@@ -17,6 +35,7 @@ VOSK_FEATURE(trade_exchange) {
                                                {.file = "ItemExchangeMainTabTable", .after = "ItemCollectionTable"});
     DeclareTable<ItemExchangeSubTabTableData>(registry,
                                               {.file = "ItemExchangeSubTabTable", .after = "ItemExchangeMainTabTable"});
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

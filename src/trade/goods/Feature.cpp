@@ -2,8 +2,23 @@
 #include "foundation/tables/TableDeclaration.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
+#include "ui/hud/HudMenus.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_Shop",
+     .place = HudMenuButton::kMenuRow,
+     .order = 10,
+     .icon = "Menu_Shop",
+     .caption = "Btn_Main_Shop",
+     .label = "Label_ItemShop",
+     .window = &ShopUI::Instance},
+};
+
+}  // namespace
 
 VOSK_FEATURE(trade_goods) {
     registry.Add<ShopUI>();
@@ -12,6 +27,7 @@ VOSK_FEATURE(trade_goods) {
     DeclareTable<ShopSubTapTableData>(registry, {.file = "ShopSubTapTable", .after = "ShopMainTapTable"});
     DeclareTable<ShopPackageTableData>(
         registry, {.file = "ShopPackageTable", .row = "ShopPackageData", .after = "ShopSubTapTable"});
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

@@ -1,8 +1,25 @@
 #include "engine/scene/Registry.h"
 #include "trade/token/NFTExchangeUI.h"
+#include "ui/hud/HudMenus.h"
 
 namespace vosk {
 
-VOSK_FEATURE(trade_token) { registry.Add<NFTExchangeUI>(); }
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_Token",
+     .place = HudMenuButton::kExtendedMenu,
+     .order = 200,
+     .icon = "Icon_Wallet",
+     .caption = "Btn_Main_Token",
+     .window = &NFTExchangeUI::Instance},
+};
+
+}  // namespace
+
+VOSK_FEATURE(trade_token) {
+    registry.Add<NFTExchangeUI>();
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
+}
 
 }  // namespace vosk

@@ -12,6 +12,7 @@
 #include "quests/window/QuestUI.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/interaction/InteractionBarUI.h"
+#include "ui/hud/HudMenuButtonUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/HitBox.h"
@@ -27,7 +28,6 @@
 namespace vosk {
 namespace {
 
-constexpr int kRedDotCount = 17;
 constexpr int kMaxChatLines = 7;
 constexpr float kChatFadeSeconds = 0.3f;
 constexpr double kChatShownSeconds = 8;
@@ -61,43 +61,33 @@ std::string ScenarioProgressText() {
 }  // namespace
 
 void MainUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(Toggle_ExtendeMenu, Btn_Restore, Obj_MainQuestSlot, Obj_ScenarioSlot, Obj_NicknameAttach, MenuRedDots,
-                Obj_ExtendMenu, Obj_BtnSpecialAttendance, Btn_MagicDollChange, Btn_TransformChange, Label_Inventory,
-                Obj_BtnCam, Label_CamNumber, Obj_Minimap, Obj_Btn_MinimapZoom, Obj_LeftMenu, kLeftMinimapPos_Open,
-                kLeftMinimapPos_Close, kLeftMinimapZoom_Open, kLeftMinimapZoom_Close, kLeftMenu_Open, kLeftMenu_Close,
-                Toggle_RightMenu, Obj_RightMenuList, Objs_Arrow_Tab_In, Objs_Arrow_Tab_Out, Obj_RightMenu,
-                Obj_NearByTargetSlot, Sprite_RightMenuSwitch, kRightMenuPos_Open, kRightMenuPos_Close,
-                kRightSwitchPos_Open, kRightSwitchPos_Close, kRightPosForpartyList_Reduce_ON,
-                kRightPosForpartyList_Reduce_OFF, Label_QuestTitle, Label_QuestInfo, Label_QuestCount,
-                Label_ScenarioTitle, Label_ScenarioInfo, Label_ScenarioCount, Panel_SmallChat, ScrollView_SmallChat,
-                Table_SmallChat, Res_SmallChatText, Res_SmallChatEmoticon, Obj_Notices, Res_GetGold, Res_GetExp,
-                Res_LevelUp, Btn_WorldBoss, Label_WorldBossStartTime, Obj_RaidNumber, Sprite_RaidNumber,
-                Label_Raid_Number, Label_Raid_Timer, kRaidTimerPos_GuildRaid, kRaidTimerPos_GuildHouse,
-                kRaidTimerPos_TimeDungeon, Obj_SiegeBtn, Label_SiegeTime, Label_SiegeState);
+    VOSK_FIELDS(Toggle_ExtendeMenu, Obj_MainQuestSlot, Obj_ScenarioSlot, Obj_NicknameAttach, Dot_ExtendMenu,
+                Obj_MenuRow, Obj_ExtendMenu, Grid_ExtendMenu, Res_MenuButton, Obj_BtnCam, Label_CamNumber, Obj_Minimap,
+                Obj_Btn_MinimapZoom, Obj_LeftMenu, kLeftMinimapPos_Open, kLeftMinimapPos_Close, kLeftMinimapZoom_Open,
+                kLeftMinimapZoom_Close, kLeftMenu_Open, kLeftMenu_Close, Toggle_RightMenu, Obj_RightMenuList,
+                Objs_Arrow_Tab_In, Objs_Arrow_Tab_Out, Obj_RightMenu, Obj_NearByTargetSlot, Sprite_RightMenuSwitch,
+                kRightMenuPos_Open, kRightMenuPos_Close, kRightSwitchPos_Open, kRightSwitchPos_Close,
+                kRightPosForpartyList_Reduce_ON, kRightPosForpartyList_Reduce_OFF, Label_QuestTitle, Label_QuestInfo,
+                Label_QuestCount, Label_ScenarioTitle, Label_ScenarioInfo, Label_ScenarioCount, Panel_SmallChat,
+                ScrollView_SmallChat, Table_SmallChat, Res_SmallChatText, Res_SmallChatEmoticon, Obj_Notices,
+                Res_GetGold, Res_GetExp, Res_LevelUp, Btn_WorldBoss, Label_WorldBossStartTime, Obj_RaidNumber,
+                Sprite_RaidNumber, Label_Raid_Number, Label_Raid_Timer, kRaidTimerPos_GuildRaid,
+                kRaidTimerPos_GuildHouse, kRaidTimerPos_TimeDungeon, Obj_SiegeBtn, Label_SiegeTime, Label_SiegeState);
     // Filled by the nearby-target list's layout, which the nearby-target tab holds.
     VOSK_OPTIONAL_FIELDS(_nearByTargetSlotUI, Label_NoneTarget);
     VOSK_METHODS(OnNonUIPress, OnNonUIRelease, OnClick_ChangeCam, OnClick_HuntingArea, OnClick_QuestQuickSlot,
-                 OnClick_ScenarioQuickSlot, OnChangeExtendMenuToggle, OnInventoryButtonClick, OnClick_BtnSkill,
-                 OnClick_BtnQuest, OnClick_BtnMagicDoll, OnClick_BtnCharacterTransform, OnClick_BtnGuild,
-                 OnClick_BtnMailBox, OnClick_BtnDailyAttendance, OnClick_BtnEvent, OnClick_Btn_ShopUI,
-                 OnClick_Btn_ItemMake, OnClick_Btn_Ranking, OnClick_Btn_ItemCollection, OnClick_Btn_ItemExchange,
-                 OnClick_Btn_RestoreUI, OnClick_Btn_Teleport, OnClick_BtnPVPHistory, OnClick_Btn_Restart,
-                 OnClick_BtnNearByTargetSetting, OnClick_BtnBuffDetail, OnClick_BtnSpecialAttendance,
-                 OnClick_Btn_Community, OnClick_Btn_MagicDollChangeUI, OnClick_Btn_TransformChangeUI,
-                 OnClick_GemStoneBtn, OnClick_Dissolution, OnClick_Scenario, OnClick_BtnDungeon, OnClick_WorldBossMenu,
-                 OnClick_SiegeModeMenu, OnClick_SiegeModeMenuInputLabel, OnClick_SettingUI, OnClick_Btn_GraceUI,
-                 OnClick_Btn_NFTExchange, OnClick_Btn_SleepMode, OnClick_Btn_RightMenuSwitch, OnChange_RightTab,
-                 OnClick_TabQuest, OnClick_TabNearByTarget, OnClick_TabParty, OnClick_Btn_WorldBoss, OnClickDungeonESC);
+                 OnClick_ScenarioQuickSlot, OnChangeExtendMenuToggle, PlayCaptionSound, OnClick_Btn_Restart,
+                 OnClick_BtnSpecialAttendance, OnClick_Btn_RightMenuSwitch, OnChange_RightTab, OnClick_TabQuest,
+                 OnClick_TabNearByTarget, OnClick_TabParty, OnClick_Btn_WorldBoss, OnClickDungeonESC);
 }
 
 void MainUI::OnCreate() {
-    if (MenuRedDots.size() != kRedDotCount)
-        throw std::runtime_error(fmt::format("the HUD has {} red dots, not {}", MenuRedDots.size(), kRedDotCount));
+    BuildMenus();
     Hide();
     // The extended menu starts closed, without the sound of opening or closing it.
     Toggle_ExtendeMenu->SetValue(false);
     Obj_ExtendMenu->SetActive(false);
-    Btn_Restore->SetActive(false);
+    if (Btn_Restore) Btn_Restore->SetActive(false);
     Obj_SiegeBtn->SetActive(false);
     _RightMenuOpen = Settings::GetInt("MainUI_RightMenu_Open", 1) == 1;
     SetRightMenuPosition();
@@ -105,9 +95,9 @@ void MainUI::OnCreate() {
     AllHideRedDot();
     Btn_WorldBoss->SetActive(false);
     Obj_RaidNumber->SetActive(false);
-    Obj_BtnSpecialAttendance->SetActive(false);
-    Btn_MagicDollChange->SetActive(false);
-    Btn_TransformChange->SetActive(false);
+    for (const Ref<SceneObject>& button : {Obj_BtnSpecialAttendance, Btn_MagicDollChange, Btn_TransformChange}) {
+        if (button) button->SetActive(false);
+    }
     HideInteractionBar();
     FillCaptions();
     Panel_SmallChat->SetAlpha(0);
@@ -145,20 +135,20 @@ void MainUI::OnNonUIRelease() {
 
 void MainUI::ShowRedDot(MenuRedDotType type) {
     const int index = static_cast<int>(type);
-    if (index < 0 || index >= std::ssize(MenuRedDots)) return;
+    if (index < 0 || index >= std::ssize(MenuRedDots) || !MenuRedDots[index]) return;
     MenuRedDots[index]->SetActive(true);
-    if (IsExtendMenuDot(index)) MenuRedDots[static_cast<int>(MenuRedDotType::kExtendMenu)]->SetActive(true);
+    if (IsExtendMenuDot(index)) Dot_ExtendMenu->SetActive(true);
 }
 
 void MainUI::HideRedDot(MenuRedDotType type) {
     const int index = static_cast<int>(type);
-    if (index < 0 || index >= std::ssize(MenuRedDots)) return;
+    if (index < 0 || index >= std::ssize(MenuRedDots) || !MenuRedDots[index]) return;
     MenuRedDots[index]->SetActive(false);
     if (index < static_cast<int>(MenuRedDotType::kGuild)) return;
     // The restore dot is not in the extended menu, but while it is lit the menu's dot stays as it was meant.
     const bool anyLeft = std::any_of(MenuRedDots.begin() + static_cast<int>(MenuRedDotType::kGuild), MenuRedDots.end(),
                                      [](const Ref<SceneObject>& dot) { return dot && dot->IsActive(); });
-    MenuRedDots[static_cast<int>(MenuRedDotType::kExtendMenu)]->SetActive(anyLeft);
+    Dot_ExtendMenu->SetActive(anyLeft);
 }
 
 void MainUI::AllHideRedDot() {
@@ -169,12 +159,12 @@ void MainUI::AllHideRedDot() {
 
 bool MainUI::IsRedDotShown(MenuRedDotType type) const {
     const int index = static_cast<int>(type);
-    return index >= 0 && index < std::ssize(MenuRedDots) && MenuRedDots[index]->IsActive();
+    return index >= 0 && index < std::ssize(MenuRedDots) && MenuRedDots[index] && MenuRedDots[index]->IsActive();
 }
 
 bool MainUI::ExtendBtnEnableCheck(MenuRedDotType type) const {
     const int index = static_cast<int>(type);
-    if (index < 0 || index >= std::ssize(MenuRedDots)) return false;
+    if (index < 0 || index >= std::ssize(MenuRedDots) || !MenuRedDots[index]) return false;
     const SceneObject* parent = MenuRedDots[index]->Parent();
     const Button* button = parent ? parent->Get<Button>() : nullptr;
     return button && button->IsEnabled();
@@ -194,7 +184,7 @@ void MainUI::UpdateLabelInventory() {
         }
         _prevWeightRate = rate;
     }
-    Label_Inventory->SetText(Format("{0}%", rate));
+    if (Label_Inventory) Label_Inventory->SetText(Format("{0}%", rate));
     if (InventoryUI::Instance) InventoryUI::Instance->UpdateLabelInventory();
 }
 
@@ -254,12 +244,14 @@ void MainUI::UpdateScenarioQuickSlotLabel() {
 }
 
 void MainUI::CheckBtn_MagicDollChange() {
-    Btn_MagicDollChange->SetActive(MagicDollInven::Instance && !MagicDollInven::Instance->IsMDTempInfoEmpty());
+    if (Btn_MagicDollChange)
+        Btn_MagicDollChange->SetActive(MagicDollInven::Instance && !MagicDollInven::Instance->IsMDTempInfoEmpty());
 }
 
 void MainUI::CheckBtn_TransformChange() {
-    Btn_TransformChange->SetActive(CharacterTransformInven::Instance &&
-                                   !CharacterTransformInven::Instance->IsTFTempInfoEmpty());
+    if (Btn_TransformChange)
+        Btn_TransformChange->SetActive(CharacterTransformInven::Instance &&
+                                       !CharacterTransformInven::Instance->IsTFTempInfoEmpty());
 }
 
 void MainUI::ShowInteractionBar(Character* target) {

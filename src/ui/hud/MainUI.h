@@ -11,6 +11,7 @@ namespace vosk {
 
 class BuffIconUI;
 class Button;
+class HudMenuButtonUI;
 class Character;
 class Label;
 class NearByTargetSlotUI;
@@ -125,7 +126,9 @@ public:
     int64_t _siegeStartTime = -1, _siegeEndTime = -1;
 
     Ref<Toggle> Toggle_ExtendeMenu;
-    Ref<SceneObject> Btn_Restore, Obj_MainQuestSlot, Obj_ScenarioSlot;
+    /// Declared by the restore feature, which shows it; empty without that declaration.
+    Ref<SceneObject> Btn_Restore;
+    Ref<SceneObject> Obj_MainQuestSlot, Obj_ScenarioSlot;
     /// Holds name plates, chat bubbles, hit notes and drop labels.
     Ref<SceneObject> Obj_NicknameAttach;
 
@@ -148,44 +151,13 @@ private:
 
     // MainUIMenus.cpp
     void FillCaptions();
+    /// Makes the buttons that the features declare, in their places.
+    void BuildMenus();
+    SceneObject* MenuButton(std::string_view name) const;
     void OnChangeExtendMenuToggle();
-    bool PassLevelGate(Button& button, std::string_view levelParameter, std::string_view refusalKey);
-    void LeaveMenuBy(Button& button);
-    void OnInventoryButtonClick();
-    void OnClick_BtnSkill(Button& button);
-    void OnClick_BtnQuest();
-    void OnClick_BtnMagicDoll(Button& button);
-    void OnClick_BtnCharacterTransform(Button& button);
-    void OnClick_BtnGuild(Button& button);
-    void OnClick_BtnMailBox();
-    void OnClick_BtnDailyAttendance(Button& button);
-    void OnClick_BtnEvent(Button& button);
-    void OnClick_Btn_ShopUI(Button& button);
-    void OnClick_Btn_ItemMake(Button& button);
-    void OnClick_Btn_Ranking(Button& button);
-    void OnClick_Btn_ItemCollection(Button& button);
-    void OnClick_Btn_ItemExchange(Button& button);
-    void OnClick_Btn_RestoreUI(Button& button);
-    void OnClick_Btn_Teleport();
-    void OnClick_BtnPVPHistory(Button& button);
+    void PlayCaptionSound(Button& button);
     void OnClick_Btn_Restart(Button& button);
-    void OnClick_BtnNearByTargetSetting();
-    void OnClick_BtnBuffDetail();
     void OnClick_BtnSpecialAttendance();
-    void OnClick_Btn_Community();
-    void OnClick_Btn_MagicDollChangeUI();
-    void OnClick_Btn_TransformChangeUI();
-    void OnClick_GemStoneBtn(Button& button);
-    void OnClick_Dissolution(Button& button);
-    void OnClick_Scenario(Button& button);
-    void OnClick_BtnDungeon(Button& button);
-    void OnClick_WorldBossMenu(Button& button);
-    void OnClick_SiegeModeMenu(Button& button);
-    void OnClick_SiegeModeMenuInputLabel(Label& label);
-    void OnClick_SettingUI(Button& button);
-    void OnClick_Btn_GraceUI(Button& button);
-    void OnClick_Btn_NFTExchange(Button& button);
-    void OnClick_Btn_SleepMode();
 
     // MainUIPanels.cpp
     void SetRightMenuPosition();
@@ -234,9 +206,15 @@ private:
     void RefreshNearByTargetOnTimer();
     void MoveLeaderTargetFirst();
 
-    /// Indexed by `MenuRedDotType`.
+    /// Indexed by `MenuRedDotType`; the dots of the menus that the features declare, and the extended menu's own.
     std::vector<Ref<SceneObject>> MenuRedDots;
-    Ref<SceneObject> Obj_ExtendMenu, Obj_BtnSpecialAttendance, Btn_MagicDollChange, Btn_TransformChange;
+    Ref<SceneObject> Dot_ExtendMenu;
+    Ref<SceneObject> Obj_MenuRow, Obj_ExtendMenu, Grid_ExtendMenu;
+    /// The features' menu buttons, in their places' order.
+    std::vector<Ref<HudMenuButtonUI>> _menuButtons;
+    Ref<HudMenuButtonUI> Res_MenuButton;
+    // Declared buttons that the HUD shows and hides itself; empty when no feature declares them.
+    Ref<SceneObject> Obj_BtnSpecialAttendance, Btn_MagicDollChange, Btn_TransformChange;
     Ref<Label> Label_Inventory;
     int _prevWeightRate = 0;
 

@@ -1,94 +1,71 @@
 // The menu buttons, their captions and sounds, and the extended menu.
 
-#include "combat/buffs/BuffInfoUI.h"
-#include "combat/settings/NearByTargetSettingUI.h"
-#include "combat/skills/SkillUI.h"
-#include "combat/sleep/SleepTimer.h"
-#include "companions/window/CharacterTransformUI.h"
-#include "companions/window/MagicDollUI.h"
 #include "foundation/app/PlatformHelper.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/tables/GlobalTable.h"
-#include "guild/core/GuildUI.h"
-#include "guild/siege/SiegeUI.h"
-#include "items/inventory/InventoryUI.h"
-#include "maps/dungeon/DungeonUI.h"
-#include "maps/raid/BossRaidUI.h"
-#include "maps/teleport/TeleportUI.h"
 #include "network/Network.h"
-#include "quests/events/DailyAttendanceUI.h"
-#include "quests/events/EventUI.h"
-#include "quests/restore/RestoreUI.h"
-#include "quests/scenario/ScenarioUI.h"
-#include "quests/steps/QuestProgressUI.h"
-#include "quests/window/QuestUI.h"
-#include "social/mail/MailBoxUI.h"
-#include "social/pvp/PVPContentsUI.h"
-#include "social/ranking/RankingUI.h"
-#include "trade/exchange/ItemExchangeUI.h"
-#include "trade/goods/ShopUI.h"
-#include "trade/token/NFTExchangeUI.h"
+#include "ui/hud/HudMenuButtonUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuInfoTable.h"
 #include "ui/popups/PopupMessageNormal.h"
-#include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
-#include "upgrades/collection/ItemCollectionUI.h"
-#include "upgrades/crafting/ItemCreateUI.h"
-#include "upgrades/dissolve/ItemDissolveUI.h"
-#include "upgrades/gems/GemStoneContentsUI.h"
-#include "upgrades/grace/GraceUI.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
+#include "widgets/Widget.h"
 #include "wire/QuestMessages.h"
 #include "world/manager/WorldManager.h"
-#include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
 namespace {
 
-// Rows of the menu table whose sounds some buttons play instead of their caption's.
-constexpr int kInventorySound = 2, kQuestSound = 3, kExtendMenuSound = 4, kCardChangeSound = 7, kDollChangeSound = 8,
-              kMailSound = 16;
-
-void PlayMenuRow(int id) { SoundManager::Instance->PlaySoundUI(MenuInfoTable::GetSoundRes(id)); }
-
-template <class Window>
-void Open() {
-    if (Window::Instance) Window::Instance->Show();
-}
+// The row of the menu table whose sound the extended menu plays as it opens.
+constexpr int kExtendMenuSound = 4;
+constexpr Vec2 kMenuRowButtonSize{58, 62};
 
 }  // namespace
 
+void MainUI::BuildMenus() {
+    MenuRedDots.assign(static_cast<int>(MenuRedDotType::kRestore) + 1, {});
+    MenuRedDots[static_cast<int>(MenuRedDotType::kExtendMenu)] = Dot_ExtendMenu;
+    const std::unordered_map<HudMenuButton::Place, SceneObject*> places = {
+        {HudMenuButton::kMenuRow, Obj_MenuRow},
+        {HudMenuButton::kExtendedMenu, Grid_ExtendMenu},
+        {HudMenuButton::kLeftMenu, Obj_LeftMenu}};
+    for (const HudMenuButton& menu : DeclaredHudMenus()) {
+        HudMenuButtonUI& button = Instantiate(Res_MenuButton, places.at(menu.place));
+        if (!button.Set(menu)) {
+            button.Object().DestroyNow();
+            continue;
+        }
+        _menuButtons.emplace_back(button);
+        if (menu.place == HudMenuButton::kMenuRow) {
+            button.Object().SetSiblingIndex(Toggle_ExtendeMenu->Object().SiblingIndex());
+            Widget::Of(button.Object())->SetSize(kMenuRowButtonSize);
+        }
+        if (!menu.redDot) continue;
+        Ref<SceneObject>& dot = MenuRedDots.at(static_cast<int>(*menu.redDot));
+        if (dot) throw std::runtime_error(fmt::format("two menus carry the red dot of {}", menu.name));
+        dot = button.RedDot();
+    }
+    Btn_Restore = MenuButton("Btn_Restore");
+    Obj_BtnSpecialAttendance = MenuButton("Obj_BtnSpecialAttendance");
+    Btn_MagicDollChange = MenuButton("Btn_MagicDollChange");
+    Btn_TransformChange = MenuButton("Btn_TransformChange");
+    for (const Ref<HudMenuButtonUI>& button : _menuButtons) {
+        if (button->Menu().label == "Label_Inventory") Label_Inventory = button->Caption();
+    }
+}
+
+SceneObject* MainUI::MenuButton(std::string_view name) const {
+    for (const Ref<HudMenuButtonUI>& button : _menuButtons) {
+        if (button->Menu().name == name) return &button->Object();
+    }
+    return nullptr;
+}
+
 void MainUI::FillCaptions() {
+    // The features' menu buttons caption themselves.
     constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
-        {"Label_Resurrection", "Btn_Restore"},
-        {"Label_ItemShop", "Btn_Main_Shop"},
-        {"Label_Inventory", "Guild_Exchange_Inven"},
-        {"Label_Skill", "Btn_Main_Skill"},
-        {"Label_Quest", "Btn_Main_Quest"},
-        {"Label_Transform", "Btn_Main_Transform"},
-        {"Label_ItemCreate", "Btn_Main_Create"},
-        {"Label_ItemCollection", "Btn_Main_Collection"},
-        {"Label_ItemGemStone", "Btn_Main_EightStar"},
-        {"Label_Magicdoll", "Btn_Main_Pet"},
-        {"Label_Grace", "Btn_Main_Grace"},
-        {"Label_ItemDissolution", "Btn_Main_Dissolution"},
-        {"Label_Scenario", "Btn_Main_Scenario"},
-        {"Label_Dungeon", "Btn_Main_Dungeon"},
-        {"Label_Raid", "Btn_Main_Raid"},
-        {"Label_Siege", "Btn_Main_Siege"},
-        {"Label_Ranking", "Btn_Main_Rank"},
-        {"Label_Guild", "Btn_Main_Guild"},
-        {"Label_Exchange", "Btn_Main_Exchange"},
-        {"Label_MainBox", "Btn_Main_MailBox"},
-        {"Label_Attendance", "Btn_Main_Attendance"},
-        {"Label_Event", "Btn_Main_Event"},
-        {"Label_Setting", "Btn_Main_Setting"},
-        {"Label_ReStart", "Btn_Main_ReStart"},
-        {"SL_BtnTFChange", "Btn_Card_ReGacha"},
-        {"SL_BtnMDChange", "Btn_Card_ReGacha"},
         {"Label_TabQuestTitle", "Main_AssistanceTab_Quest"},
         {"Label_TabNearByTargetSearchTitle", "Main_AssistanceTab_NearTargetSearch"},
         {"Label_TabPartyTitle", "Main_AssistanceTab_Party"},
@@ -115,6 +92,8 @@ void MainUI::PlaySoundBtnLabelComponent(const Label& label) {
     SoundManager::Instance->PlaySoundUI(MenuInfoTable::GetSoundRes(std::string_view(label.Text())));
 }
 
+void MainUI::PlayCaptionSound(Button& button) { PlaySoundBtnLabelComponent(button.Object()); }
+
 void MainUI::CloseExtendMenu() {
     if (Toggle_ExtendeMenu) Toggle_ExtendeMenu->SetValue(false);
 }
@@ -123,202 +102,22 @@ void MainUI::OnChangeExtendMenuToggle() {
     const bool isOpen = Toggle_ExtendeMenu->Value();
     Obj_ExtendMenu->SetActive(isOpen);
     if (!isOpen) return;
-    PlayMenuRow(kExtendMenuSound);
-    if (InventoryUI::Instance && InventoryUI::Instance->IsActive()) InventoryUI::Instance->Hide();
-    if (SkillUI::Instance && SkillUI::Instance->IsActive()) SkillUI::Instance->Hide();
-}
-
-bool MainUI::PassLevelGate(Button& button, std::string_view levelParameter, std::string_view refusalKey) {
-    PlaySoundBtnLabelComponent(button.Object());
-    if (MyCharacterInfo::Instance->_characterInfo._chrLevel >= GlobalTable::Note(levelParameter)) {
-        CloseExtendMenu();
-        return true;
+    SoundManager::Instance->PlaySoundUI(MenuInfoTable::GetSoundRes(kExtendMenuSound));
+    for (const Ref<HudMenuButtonUI>& button : _menuButtons) {
+        Component* window = button->Menu().hidesUnderMenu ? button->Window() : nullptr;
+        if (window && window->IsActive()) window->CallByName("Hide");
     }
-    Toast(refusalKey);
-    return false;
-}
-
-void MainUI::LeaveMenuBy(Button& button) {
-    PlaySoundBtnLabelComponent(button.Object());
-    CloseExtendMenu();
-}
-
-void MainUI::OnInventoryButtonClick() {
-    PlayMenuRow(kInventorySound);
-    CloseExtendMenu();
-    InventoryUI::Instance->ShowToggle();
-}
-
-void MainUI::OnClick_BtnSkill(Button& button) {
-    LeaveMenuBy(button);
-    if (SkillUI::Instance) SkillUI::Instance->ShowToggle();
-}
-
-void MainUI::OnClick_BtnQuest() {
-    PlayMenuRow(kQuestSound);
-    CloseExtendMenu();
-    Open<QuestUI>();
-}
-
-void MainUI::OnClick_BtnMagicDoll(Button& button) {
-    LeaveMenuBy(button);
-    Open<MagicDollUI>();
-}
-
-void MainUI::OnClick_BtnCharacterTransform(Button& button) {
-    LeaveMenuBy(button);
-    Open<CharacterTransformUI>();
-}
-
-void MainUI::OnClick_BtnGuild(Button& button) {
-    if (PassLevelGate(button, "Guild_Join_Level", "NoticeMessage_Guild_UseUnderLv")) Open<GuildUI>();
-}
-
-void MainUI::OnClick_BtnMailBox() {
-    PlayMenuRow(kMailSound);
-    CloseExtendMenu();
-    Open<MailBoxUI>();
-}
-
-void MainUI::OnClick_BtnDailyAttendance(Button& button) {
-    LeaveMenuBy(button);
-    Network::Request(PacketHelper::C2S_DailyAttendance_Send);
-    Open<DailyAttendanceUI>();
-}
-
-void MainUI::OnClick_BtnEvent(Button& button) {
-    LeaveMenuBy(button);
-    Open<EventUI>();
-}
-
-void MainUI::OnClick_Btn_ShopUI(Button& button) {
-    LeaveMenuBy(button);
-    Open<ShopUI>();
-}
-
-void MainUI::OnClick_Btn_ItemMake(Button& button) {
-    LeaveMenuBy(button);
-    Open<ItemCreateUI>();
-}
-
-void MainUI::OnClick_Btn_Ranking(Button& button) {
-    LeaveMenuBy(button);
-    Open<RankingUI>();
-}
-
-void MainUI::OnClick_Btn_ItemCollection(Button& button) {
-    LeaveMenuBy(button);
-    Open<ItemCollectionUI>();
-}
-
-void MainUI::OnClick_Btn_ItemExchange(Button& button) {
-    if (PassLevelGate(button, "ItemExchange_Level_Entry", "Msg_Limit_ItemExchange")) Open<ItemExchangeUI>();
-}
-
-void MainUI::OnClick_Btn_RestoreUI(Button& button) {
-    LeaveMenuBy(button);
-    Open<RestoreUI>();
-}
-
-void MainUI::OnClick_Btn_Teleport() {
-    CloseExtendMenu();
-    if (!TeleportUI::Instance) return;
-    TeleportUI::Instance->isShowLocalMap = true;
-    TeleportUI::Instance->Show();
-}
-
-void MainUI::OnClick_BtnPVPHistory(Button& button) {
-    LeaveMenuBy(button);
-    Open<PVPContentsUI>();
 }
 
 void MainUI::OnClick_Btn_Restart(Button& button) {
     if (!WorldManager::Instance->LogOutCheck()) return Toast("LeaveDeny_CombatStatus");
-    LeaveMenuBy(button);
+    PlaySoundBtnLabelComponent(button.Object());
+    CloseExtendMenu();
     PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
                                         .text = GetText("Msg_GotoCharacterSelect"),
                                         .confirm = [] { PlatformHelper::Instance->LogOut(); }});
 }
 
-void MainUI::OnClick_BtnNearByTargetSetting() { Open<NearByTargetSettingUI>(); }
-
-void MainUI::OnClick_BtnBuffDetail() {
-    if (BuffInfoUI::Instance) BuffInfoUI::Instance->ShowToggle();
-}
-
 void MainUI::OnClick_BtnSpecialAttendance() { Network::Request(PacketHelper::C2S_SpecialAttendance_Send); }
-
-void MainUI::OnClick_Btn_Community() { CloseExtendMenu(); }
-
-void MainUI::OnClick_Btn_MagicDollChangeUI() {
-    PlayMenuRow(kDollChangeSound);
-    if (MagicDollUI::Instance) MagicDollUI::Instance->ShowType(CompanionUI::Exchange);
-}
-
-void MainUI::OnClick_Btn_TransformChangeUI() {
-    PlayMenuRow(kCardChangeSound);
-    if (CharacterTransformUI::Instance) CharacterTransformUI::Instance->ShowType(CompanionUI::Decide);
-}
-
-void MainUI::OnClick_GemStoneBtn(Button& button) {
-    LeaveMenuBy(button);
-    if (GemStoneContentsUI::Instance) GemStoneContentsUI::Instance->ShowType(GemStoneContentsUI::Equip);
-}
-
-void MainUI::OnClick_Dissolution(Button& button) {
-    LeaveMenuBy(button);
-    Open<ItemDissolveUI>();
-}
-
-void MainUI::OnClick_Scenario(Button& button) {
-    PlaySoundBtnLabelComponent(button.Object());
-    Open<ScenarioUI>();
-}
-
-void MainUI::OnClick_BtnDungeon(Button& button) {
-    PlaySoundBtnLabelComponent(button.Object());
-    Open<DungeonUI>();
-}
-
-void MainUI::OnClick_WorldBossMenu(Button& button) {
-    PlaySoundBtnLabelComponent(button.Object());
-    Open<BossRaidUI>();
-}
-
-void MainUI::OnClick_SiegeModeMenu(Button& button) {
-    PlaySoundBtnLabelComponent(button.Object());
-    Open<SiegeUI>();
-}
-
-void MainUI::OnClick_SiegeModeMenuInputLabel(Label& label) {
-    SoundManager::Instance->PlaySoundUI(label.Text());
-    Open<SiegeUI>();
-}
-
-void MainUI::OnClick_SettingUI(Button& button) {
-    LeaveMenuBy(button);
-    Open<SettingUI>();
-}
-
-void MainUI::OnClick_Btn_GraceUI(Button& button) {
-    if (PassLevelGate(button, "GraceLevel", "Grace_Notice")) Open<GraceUI>();
-}
-
-void MainUI::OnClick_Btn_NFTExchange(Button& button) {
-    LeaveMenuBy(button);
-    Open<NFTExchangeUI>();
-}
-
-void MainUI::OnClick_Btn_SleepMode() {
-    if (SleepTimer::Instance) SleepTimer::Instance->StartSleepMode();
-}
-
-void MainUI::OnClick_QuestQuickSlot() {
-    if (!QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Show(false);
-}
-
-void MainUI::OnClick_ScenarioQuickSlot() {
-    if (!QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Show(true);
-}
 
 }  // namespace vosk

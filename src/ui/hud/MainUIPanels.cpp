@@ -2,6 +2,7 @@
 
 #include "maps/minimap/MinimapUI.h"
 #include "platform/Settings.h"
+#include "quests/steps/QuestProgressUI.h"
 #include "ui/hud/MainUI.h"
 #include "widgets/Toggle.h"
 #include "widgets/Widget.h"
@@ -102,6 +103,14 @@ void MainUI::OpenQuestProgressSetting() {
     if (!_RightMenuOpen) OnClick_Btn_RightMenuSwitch();
     ChangeRightMenu(Toggle_Quest);
     if (MinimapUI::Instance && !MinimapUI::Instance->isMinimapOpen) MinimapUI::Instance->OnClickMinimapOnOff();
+}
+
+void MainUI::OnClick_QuestQuickSlot() {
+    if (!QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Show(false);
+}
+
+void MainUI::OnClick_ScenarioQuickSlot() {
+    if (!QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Show(true);
 }
 
 }  // namespace vosk

@@ -143,7 +143,7 @@ void MainUI::CheckSpecialAttendance() {
     const auto start = ParseLocalDateTime(GlobalTable::StringNote("SpecialAttendanceStartTime"));
     const auto end = ParseLocalDateTime(GlobalTable::StringNote("SpecialAttendanceEndTime"));
     const DateTime now = DateTime::Now();
-    Obj_BtnSpecialAttendance->SetActive(start && end && *start <= now && now <= *end);
+    if (Obj_BtnSpecialAttendance) Obj_BtnSpecialAttendance->SetActive(start && end && *start <= now && now <= *end);
 }
 
 void MainUI::EventInfoCheck() {

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "ui/hud/HudMenus.h"
 #include "upgrades/collection/ItemCollection.h"
 #include "upgrades/collection/ItemCollectionPreview.h"
 #include "upgrades/collection/ItemCollectionTable.h"
@@ -7,9 +8,25 @@
 
 namespace vosk {
 
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    {.name = "Btn_ItemCollection",
+     .place = HudMenuButton::kExtendedMenu,
+     .order = 40,
+     .icon = "Menu_Collection",
+     .caption = "Btn_Main_Collection",
+     .label = "Label_ItemCollection",
+     .window = &ItemCollectionUI::Instance,
+     .redDot = MenuRedDotType::kItemCollection},
+};
+
+}  // namespace
+
 VOSK_FEATURE(upgrades_collection) {
     registry.Add<ItemCollectionUI, ItemCollection, ItemCollectionPreview>();
     DeclareTable<ItemCollectionTableData>(registry, {.file = "ItemCollectionTable", .after = "ItemCreateTable"});
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

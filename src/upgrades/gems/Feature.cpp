@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "ui/hud/HudMenus.h"
 #include "upgrades/gems/GemStoneContentsUI.h"
 #include "upgrades/gems/GemStoneEnchantUI.h"
 #include "upgrades/gems/GemStoneEquipUI.h"
@@ -8,6 +9,22 @@
 #include "upgrades/gems/GemTables.h"
 
 namespace vosk {
+
+namespace {
+
+constexpr HudMenuButton kMenus[] = {
+    // The `Equip` page.
+    {.name = "Btn_GemStone",
+     .place = HudMenuButton::kExtendedMenu,
+     .order = 50,
+     .icon = "Menu_Gem",
+     .caption = "Btn_Main_EightStar",
+     .label = "Label_ItemGemStone",
+     .window = &GemStoneContentsUI::Instance,
+     .open = "ShowType(0)"},
+};
+
+}  // namespace
 
 VOSK_FEATURE(upgrades_gems) {
     registry.Add<GemStoneEquipUI>();
@@ -19,6 +36,7 @@ VOSK_FEATURE(upgrades_gems) {
     DeclareTable<GemBonusBuffTableData>(registry, {.file = "GemBonusBuffTable", .after = "HonorRankBuffTable"});
     DeclareTable<AdditionalOptionResetTableData>(registry,
                                                  {.file = "AdditionalOptionResetTable", .after = "GuideAddressTable"});
+    registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
 }  // namespace vosk

@@ -15,6 +15,6 @@ public:
     enum class Type { None = -1, Equip, Enchant, Reproduction, RankUp };
 };
 
-inline void GemStoneContentsUI::Declare(ClassInfo&) {}
+inline void GemStoneContentsUI::Declare(ClassInfo& type) { VOSK_METHODS(ShowType); }
 
 }  // namespace vosk

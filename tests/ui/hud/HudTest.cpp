@@ -6,11 +6,14 @@
 #include "quests/quest/QuestEnums.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChatSlotUI.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/frontend/CharacterSelectUI.h"
+#include "ui/hud/HudMenus.h"
 #include "ui/hud/MainUI.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
+#include "ui/settings/SettingUI.h"
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
@@ -183,6 +186,72 @@ TEST_F(HudTest, MenusOpenTheirWindowsAndLevelGatesKeepTheMenuOpen) {
     ui.Tap("Obj_ExtendMenu/Btn_Setting");
     EXPECT_FALSE(Ui::IsShown("Obj_ExtendMenu"));
     EXPECT_TRUE(Ui::IsShown("SettingUI"));
+}
+
+TEST_F(HudTest, DeclaredMenusTakeTheirPlacesInOrderAndLightTheirOwnDots) {
+    const auto names = [](std::string_view holder) {
+        std::string list;
+        for (const SceneObject* child : Hud().Object().Find(holder)->Children()) list += child->Name() + " ";
+        return list;
+    };
+    EXPECT_EQ(names("Obj_MenuRow"), "Btn_Shop Btn_Quest Btn_Skill Btn_Inventory Toggle_ExtendeMenu ");
+    EXPECT_EQ(names("Grid_ExtendMenu"),
+              "Btn_MagicDoll Btn_Transform Btn_ItemCreate Btn_ItemCollection Btn_GemStone Btn_Grace Btn_Dissolution "
+              "Btn_Scenario Btn_Dungeon Btn_Raid Btn_Siege Btn_Ranking Btn_Guild Btn_ItemExchange Btn_MailBox "
+              "Btn_Attendance Btn_Event Btn_PVP Btn_Teleport Btn_Token Btn_Sleep Btn_Community Btn_Setting "
+              "Btn_Restart ");
+    EXPECT_EQ(names("Obj_LeftMenu"),
+              "Obj_BtnCam Btn_OutsideAttendance Btn_OutsideEvent Btn_Restore Obj_BtnSpecialAttendance "
+              "Btn_MagicDollChange Btn_TransformChange ");
+
+    constexpr std::pair<Dot, const char*> kButtons[] = {
+        {Dot::kInventory, "Btn_Inventory"},
+        {Dot::kSkill, "Btn_Skill"},
+        {Dot::kQuest, "Btn_Quest"},
+        {Dot::kOutSideDailyAttendance, "Btn_OutsideAttendance"},
+        {Dot::kOutsideEvent, "Btn_OutsideEvent"},
+        {Dot::kGuild, "Btn_Guild"},
+        {Dot::kDailyAttendance, "Btn_Attendance"},
+        {Dot::kMailBox, "Btn_MailBox"},
+        {Dot::kItemExchange, "Btn_ItemExchange"},
+        {Dot::kMagicDoll, "Btn_MagicDoll"},
+        {Dot::kCharacterTransform, "Btn_Transform"},
+        {Dot::kScenario, "Btn_Scenario"},
+        {Dot::kPVP, "Btn_PVP"},
+        {Dot::kItemCollection, "Btn_ItemCollection"},
+        {Dot::kEvent, "Btn_Event"},
+        {Dot::kRestore, "Btn_Restore"},
+    };
+    for (const auto& [dot, button] : kButtons) {
+        Hud().ShowRedDot(dot);
+        const std::string name(button);
+        const SceneObject* shown = Hud().Object().Find(name + "/Dot_" + name.substr(name.find('_') + 1));
+        EXPECT_TRUE(shown && shown->IsActive()) << button;
+        Hud().AllHideRedDot();
+    }
+}
+
+TEST_F(HudTest, TheCheckInButtonsAskForTheCheckInState) {
+    served.clear();
+    ui.Tap("Btn_OutsideAttendance");
+    Settle();
+    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Obj_ExtendMenu/Btn_Attendance");
+    Settle();
+    EXPECT_EQ(std::ranges::count(served, "C2S_DailyAttendance"), 2);
+    EXPECT_FALSE(Ui::IsShown("Obj_ExtendMenu"));
+}
+
+TEST_F(ScriptedGameTest, AMenuThatCallsAMethodItsWindowLacksIsAnErrorAndIsLeftOut) {
+    game.registry.AddSetUp([] {
+        static constexpr HudMenuButton kMenus[] = {
+            {.name = "Btn_Misspelt", .caption = "Btn_Main_Setting", .window = &SettingUI::Instance, .open = "Shwo"}};
+        AddHudMenus(kMenus);
+    });
+    EnterWorld();
+    EXPECT_EQ(TakeErrors("The menu Btn_Misspelt calls Shwo, which SettingUI lacks"), 1);
+    EXPECT_EQ(MainUI::Instance->Object().Find("Btn_Misspelt"), nullptr);
+    EXPECT_NE(MainUI::Instance->Object().Find("Btn_Setting"), nullptr);
 }
 
 TEST_F(HudTest, TheSelectedTabFoldsThePanelAndAnotherTabOpensIt) {
