@@ -1,6 +1,7 @@
 #include "combat/quickslots/QuickSlot.h"
 
 #include "combat/buffs/BuffIconUI.h"
+#include "combat/buffs/BuffListUI.h"
 #include "combat/buffs/BuffTable.h"
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
@@ -376,8 +377,9 @@ void QuickSlot::UpdateAuto() {
         case kAutoUseType_SummonMagicDoll:
         case kAutoUseType_Transform: {
             if (!TakeCheckTurn() || !MayBuffNow(*OwnActor())) break;
-            const bool isActive = _autoUseType == kAutoUseType_SummonMagicDoll ? MainUI::Instance->IsMagicDollActive()
-                                                                               : MainUI::Instance->IsTransformlActive();
+            const BuffListUI* buffs = BuffListUI::Instance;
+            const bool isActive = buffs && (_autoUseType == kAutoUseType_SummonMagicDoll ? buffs->IsMagicDollActive()
+                                                                                         : buffs->IsTransformlActive());
             if (!isActive) Use();
             break;
         }
@@ -404,9 +406,10 @@ bool QuickSlot::WantsBuff() const {
     if (_skill && !CanPay(*_skill->_tableData)) return false;
     if (_skill && !Hunting().MPIgnore_Buff() && MpShare() < Hunting().MpUseRate()) return false;
     if (!_autoBuffData || !MayBuffNow(*OwnActor())) return false;
-    const BuffIconUI* active = _autoBuffData->TypeCheck
-                                   ? MainUI::Instance->GetActiveBuffFromBuffType(_autoBuffData->BuffType)
-                                   : MainUI::Instance->GetActiveBuffFromTableID(_autoBuffData->ID);
+    const BuffListUI* buffs = BuffListUI::Instance;
+    const BuffIconUI* active = !buffs                     ? nullptr
+                               : _autoBuffData->TypeCheck ? buffs->GetActiveBuffFromBuffType(_autoBuffData->BuffType)
+                                                          : buffs->GetActiveBuffFromTableID(_autoBuffData->ID);
     if (!_skill) return !active;
     // A buff without end never runs out.
     const float recastBelow =

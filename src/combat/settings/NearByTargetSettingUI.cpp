@@ -1,10 +1,10 @@
 #include "combat/settings/NearByTargetSettingUI.h"
 
 #include "combat/buffs/BuffInfoUI.h"
+#include "combat/nearby/NearByTargetList.h"
 #include "maps/character/CharacterInfoUI.h"
 #include "platform/Settings.h"
 #include "social/chat/ChattingUI.h"
-#include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Toggle.h"
 #include "world/manager/WorldManager.h"
@@ -100,9 +100,9 @@ void NearByTargetSettingUI::OnToggleChange_RefreshTime() {
 }
 
 void NearByTargetSettingUI::OnChange_TargetFromLeader() {
-    if (!IsActive() || !MainUI::Instance) return;
-    for (int row = 0; MainUI::Instance->NearByTargetSlot(row); ++row)
-        MainUI::Instance->TurnOFF_TargetSlot_ByPartyLeaderTarget(row);
+    NearByTargetList* list = NearByTargetList::Instance;
+    if (!IsActive() || !list) return;
+    for (int row = 0; list->NearByTargetSlot(row); ++row) list->TurnOFF_TargetSlot_ByPartyLeaderTarget(row);
     WorldManager::Instance->SetTargetCharacterByPartyLeader(nullptr);
 }
 

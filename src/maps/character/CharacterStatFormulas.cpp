@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/buffs/BuffListUI.h"
 #include "foundation/tables/GlobalTable.h"
 #include "items/inventory/ItemInven.h"
 #include "maps/character/CharacterStatInfoUI.h"
-#include "ui/hud/MainUI.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/LevelTable.h"
 #include "world/player/MyCharacterInfo.h"
@@ -48,8 +48,8 @@ int32_t AddToClassValue(std::array<int32_t LevelTableData::*, 3> columns, int32_
 int32_t CharacterStatInfoUI::GetOptionPoint(OptionTypeEnum type) {
     const MyCharacterInfo& player = *MyCharacterInfo::Instance;
     return SaturatingCast<int32_t>(int64_t{ItemInven::Instance->GetEquipItemOptionValues(type)} +
-                                   MainUI::Instance->GetBuffOptionValue(type) + player.GetItemCollectionOption(type) +
-                                   player.GetMagicDollCollectionOption(type) +
+                                   (BuffListUI::Instance ? BuffListUI::Instance->GetBuffOptionValue(type) : 0) +
+                                   player.GetItemCollectionOption(type) + player.GetMagicDollCollectionOption(type) +
                                    player.GetTransformCollectionOption(type));
 }
 

@@ -1,6 +1,6 @@
 #include "ui/hud/MainUI.h"
 
-#include "combat/nearby/NearByTargetSlotUI.h"
+#include "combat/nearby/NearByTargetList.h"
 #include "companions/inventory/CharacterTransformInven.h"
 #include "companions/inventory/MagicDollInven.h"
 #include "foundation/tables/GlobalTable.h"
@@ -73,8 +73,6 @@ void MainUI::Declare(ClassInfo& type) {
                 Res_GetGold, Res_GetExp, Res_LevelUp, Btn_WorldBoss, Label_WorldBossStartTime, Obj_RaidNumber,
                 Sprite_RaidNumber, Label_Raid_Number, Label_Raid_Timer, kRaidTimerPos_GuildRaid,
                 kRaidTimerPos_GuildHouse, kRaidTimerPos_TimeDungeon, Obj_SiegeBtn, Label_SiegeTime, Label_SiegeState);
-    // Filled by the nearby-target list's layout, which the nearby-target tab holds.
-    VOSK_OPTIONAL_FIELDS(_nearByTargetSlotUI, Label_NoneTarget);
     VOSK_METHODS(OnNonUIPress, OnNonUIRelease, OnClick_ChangeCam, OnClick_HuntingArea, OnClick_QuestQuickSlot,
                  OnClick_ScenarioQuickSlot, OnChangeExtendMenuToggle, PlayCaptionSound, OnClick_Btn_Restart,
                  OnClick_BtnSpecialAttendance, OnClick_Btn_RightMenuSwitch, OnChange_RightTab, OnClick_TabQuest,
@@ -104,17 +102,15 @@ void MainUI::OnCreate() {
     // The small chat only shows lines. Touches on it go to the world: in a town it lies over the own actor's cell.
     ScrollView_SmallChat->Object().Get<HitBox>()->SetEnabled(false);
     IsLogin = false;
-    if (Label_NoneTarget) {
-        Label_NoneTarget->SetActive(false);
-        Label_NoneTarget->Get<Label>()->SetText(GetText("Scan_NoneTarget"));
-    }
     RegisterHandlers();
 }
 
 // The world's presets exist once the interface scene has been created.
 void MainUI::OnStart() { LoadCamera(); }
 
-void MainUI::OnFixedUpdate() { RefreshNearByTargetOnTimer(); }
+void MainUI::OnFixedUpdate() {
+    if (NearByTargetList::Instance) NearByTargetList::Instance->RefreshOnTimer();
+}
 
 void MainUI::Show() {
     SetActive(true);

@@ -9,19 +9,15 @@
 
 namespace vosk {
 
-class BuffIconUI;
 class Button;
 class HudMenuButtonUI;
 class Character;
 class Label;
-class NearByTargetSlotUI;
 class Panel;
 class ScrollView;
 class Sprite;
 class Toggle;
 class Widget;
-enum BuffTypeEnum : int32_t;
-enum OptionTypeEnum : int32_t;
 enum class ChattingTypeEnum : int32_t;
 
 /// The HUD: the menus with their red dots, the right-hand panel, the buttons of timed content, and the steps that
@@ -94,29 +90,6 @@ public:
     void WorldBossOptimization(bool isEnter);
     void ActiveGuildRaidNumber(bool isActive);
     void OnClickDungeonESC();
-
-    // Buffs; `BuffListUI` holds them.
-    int32_t GetBuffOptionValue(OptionTypeEnum type) const;
-    bool IsMagicDollActive() const;
-    bool IsTransformlActive() const;
-    BuffIconUI* GetActiveBuffFromTableID(int32_t tableID) const;
-    BuffIconUI* GetActiveBuffFromBuffType(BuffTypeEnum type) const;
-
-    // Nearby targets. An index without a row is ignored.
-    void UpdateNearByTarget();
-    void RefleshNearByTargetList() { UpdateNearByTarget(); }
-    /// Whether a monster of this NPC row counts for a quest in progress.
-    static bool QuestMonsterCheck(int64_t chrTableID);
-    /// Leaves `idx` as it is when no row shows that actor.
-    void CheckChr_uid_InTargetSlot(int& idx, int64_t uid) const;
-    /// The row that shows this actor, or -1.
-    int Check_AttackMonster_InNBTSlot(const Character* actor) const;
-    void TurnON_TargetSlot_ByPartyLeaderTarget(int idx);
-    void TurnOFF_TargetSlot_ByPartyLeaderTarget(int idx);
-    void Swap_TargetSlotByPartyLeaderTarget(int idx);
-    void Swap_TargetSlot_DoubleSide(int first, int second);
-    /// Null for an index without a row.
-    NearByTargetSlotUI* NearByTargetSlot(int idx) const;
 
     /// The player is in the world and logged in.
     bool IsLogin = false;
@@ -202,10 +175,6 @@ private:
     /// When a count has run out: asks the siege window again, or hides the button without one.
     void AskForSiegeAgain();
 
-    // combat/nearby/MainUINearby.cpp
-    void RefreshNearByTargetOnTimer();
-    void MoveLeaderTargetFirst();
-
     /// Indexed by `MenuRedDotType`; the dots of the menus that the features declare, and the extended menu's own.
     std::vector<Ref<SceneObject>> MenuRedDots;
     Ref<SceneObject> Dot_ExtendMenu;
@@ -247,10 +216,6 @@ private:
     Ref<SceneObject> Table_SmallChat, Res_SmallChatText, Res_SmallChatEmoticon;
     /// Oldest first.
     std::deque<Ref<SceneObject>> _ChatSlots;
-
-    std::vector<Ref<NearByTargetSlotUI>> _nearByTargetSlotUI;
-    Ref<SceneObject> Label_NoneTarget;
-    double _nearByTargetUpdateTimer = 0;
 
     Ref<SceneObject> Obj_Notices, Res_GetGold, Res_GetExp, Res_LevelUp;
 

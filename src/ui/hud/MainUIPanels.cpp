@@ -1,5 +1,6 @@
 // The right-hand panel with its tabs, and the left side that follows the minimap.
 
+#include "combat/nearby/NearByTargetList.h"
 #include "maps/minimap/MinimapUI.h"
 #include "platform/Settings.h"
 #include "quests/steps/QuestProgressUI.h"
@@ -55,7 +56,7 @@ void MainUI::OnChange_RightTab() {
     // screen instead of hiding it.
     if (std::ssize(Obj_RightMenuList) > kPartyList)
         Obj_RightMenuList[kPartyList]->SetActive(tab == Toggle_Party && !_RightMenuOpen);
-    if (tab == Toggle_NearByTarget) UpdateNearByTarget();
+    if (tab == Toggle_NearByTarget && NearByTargetList::Instance) NearByTargetList::Instance->UpdateNearByTarget();
     UpdateArrowTabInOut(tab, _RightMenuOpen);
 }
 

@@ -4,13 +4,13 @@
 #include <numbers>
 
 #include "combat/auto/AutoManager.h"
+#include "combat/buffs/BuffListUI.h"
 #include "combat/buffs/BuffTable.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/settings/HunttingSettingUI.h"
 #include "foundation/sound/SoundManager.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
-#include "ui/hud/MainUI.h"
 #include "ui/notices/WaitUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Canvas.h"
@@ -189,7 +189,7 @@ void VirtualPadUI::UpdateReturnTownCoolTime() {
 
 void VirtualPadUI::OnClick_ReturnTown() {
     ForgetPendingSkill();
-    if (MainUI::Instance && MainUI::Instance->GetActiveBuffFromBuffType(kBuffType_WordLock))
+    if (BuffListUI::Instance && BuffListUI::Instance->GetActiveBuffFromBuffType(kBuffType_WordLock))
         return Toast("CantReturnTown_ChaosState");
     WorldManager& world = *WorldManager::Instance;
     world.ClearMovePath();

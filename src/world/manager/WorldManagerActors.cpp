@@ -1,12 +1,12 @@
 #include <unordered_set>
 
+#include "combat/nearby/NearByTargetList.h"
 #include "companions/follower/MagicDollCharacter.h"
 #include "foundation/resources/ResourceManager.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "maps/minimap/MinimapUI.h"
 #include "network/PacketManager.h"
 #include "platform/Log.h"
-#include "ui/hud/MainUI.h"
 #include "wire/CompanionMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/Character.h"
@@ -35,7 +35,7 @@ Vec3 CellOf(const Info& info) {
 bool IsOwnUID(int64_t uid) { return uid == MyCharacterInfo::Instance->GetCharacterUID(); }
 
 void RefreshNearbyList() {
-    if (MainUI::Instance) MainUI::Instance->RefleshNearByTargetList();
+    if (NearByTargetList::Instance) NearByTargetList::Instance->UpdateNearByTarget();
 }
 
 /// Those that a list of players shows too.

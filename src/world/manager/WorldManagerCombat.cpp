@@ -1,3 +1,4 @@
+#include "combat/nearby/NearByTargetList.h"
 #include "combat/nearby/NearByTargetSlotUI.h"
 #include "combat/settings/NearByTargetSettingUI.h"
 #include "combat/skills/SkillInven.h"
@@ -6,7 +7,6 @@
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "social/party/PartyUI.h"
-#include "ui/hud/MainUI.h"
 #include "wire/ItemMessages.h"
 #include "wire/SkillMessages.h"
 #include "wire/WorldMessages.h"
@@ -31,12 +31,12 @@ void AddOnce(WorldManager::CharacterList& list, Character& actor) {
 }
 
 void FlashNearbySlot(const Character& attacker) {
-    const MainUI* hud = MainUI::Instance;
-    NearByTargetSlotUI* slot = hud ? hud->NearByTargetSlot(hud->Check_AttackMonster_InNBTSlot(&attacker)) : nullptr;
+    const NearByTargetList* list = NearByTargetList::Instance;
+    NearByTargetSlotUI* slot = list ? list->NearByTargetSlot(list->Check_AttackMonster_InNBTSlot(&attacker)) : nullptr;
     if (slot) slot->InNBTSlot_Decide_Damage_Tweening(true);
 }
 
-void MoveToLeaderSlot(MainUI& hud, int64_t uid) {
+void MoveToLeaderSlot(NearByTargetList& hud, int64_t uid) {
     int slot = -1;
     hud.CheckChr_uid_InTargetSlot(slot, uid);
     if (slot < 0) return;
@@ -95,7 +95,7 @@ void WorldManager::NoteHitBy(Character& attacker) {
 void WorldManager::MarkPartyTarget(const AttackInfo& info) {
     const PartyUI* party = PartyUI::Instance;
     if (!NearByTargetSettingUI::Instance || !party || !party->HasParty()) return;
-    MainUI* hud = MainUI::Instance;
+    NearByTargetList* hud = NearByTargetList::Instance;
     if (!NearByTargetSettingUI::Instance->Applied()._PartyLeaderTarget) {
         if (hud) hud->TurnOFF_TargetSlot_ByPartyLeaderTarget(0);
         return;

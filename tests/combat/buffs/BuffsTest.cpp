@@ -8,7 +8,6 @@
 #include "tests/combat/skills/SkillsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/frontend/CharacterSelectUI.h"
-#include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -80,25 +79,25 @@ TEST_F(Buffs, IconsComeAndGoByTheNoticesAndCountDownInRealTime) {
     EXPECT_TRUE(Icon(6).IsEndless());
     EXPECT_EQ(Icon(6).lifeTime(), -1);
     EXPECT_FALSE(Fill(Icon(6)).IsActiveInHierarchy());
-    EXPECT_EQ(MainUI::Instance->GetBuffOptionValue(eOption_Armor), 5 + 3) << "only the first option of a kind";
-    EXPECT_EQ(MainUI::Instance->GetActiveBuffFromBuffType(kBuffType_StatUp), &Icon(6));
-    EXPECT_FALSE(MainUI::Instance->IsMagicDollActive());
+    EXPECT_EQ(BuffListUI::Instance->GetBuffOptionValue(eOption_Armor), 5 + 3) << "only the first option of a kind";
+    EXPECT_EQ(BuffListUI::Instance->GetActiveBuffFromBuffType(kBuffType_StatUp), &Icon(6));
+    EXPECT_FALSE(BuffListUI::Instance->IsMagicDollActive());
 
     gameServer.Push(S2C_RemoveBuff_Send, 5);
     gameServer.Push(S2C_RemoveBuff_Send, 77);
     game.RunFrames(2);
     EXPECT_EQ(Count(), 1u);
-    EXPECT_EQ(MainUI::Instance->GetActiveBuffFromTableID(5), nullptr);
+    EXPECT_EQ(BuffListUI::Instance->GetActiveBuffFromTableID(5), nullptr);
 
     gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{{7, 40}, {999, 30}, {8, 20}});
     game.RunFrames(2);
     EXPECT_EQ(Count(), 2u) << "a buff without a row is skipped";
-    EXPECT_TRUE(MainUI::Instance->IsMagicDollActive());
-    EXPECT_EQ(MainUI::Instance->GetActiveBuffFromBuffType(kBuffType_StatUp), nullptr);
+    EXPECT_TRUE(BuffListUI::Instance->IsMagicDollActive());
+    EXPECT_EQ(BuffListUI::Instance->GetActiveBuffFromBuffType(kBuffType_StatUp), nullptr);
     gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{});
     game.RunFrames(2);
     EXPECT_EQ(List().Get_Bufflist(), nullptr);
-    EXPECT_EQ(MainUI::Instance->GetBuffOptionValue(eOption_Armor), 0);
+    EXPECT_EQ(BuffListUI::Instance->GetBuffOptionValue(eOption_Armor), 0);
 
     // A list keeps every icon in its order, and the stats count them all.
     gameServer.Push(S2C_BuffList_Send, std::vector<BuffInfo>{{5, 50}, {6, -1}, {999, 1}, {5, 20}});
@@ -107,7 +106,7 @@ TEST_F(Buffs, IconsComeAndGoByTheNoticesAndCountDownInRealTime) {
     std::vector<int32_t> shown;
     for (const Ref<BuffIconUI>& icon : *List().Get_Bufflist()) shown.push_back(icon->_buffinfo.lifeTime);
     EXPECT_EQ(shown, (std::vector<int32_t>{50, -1, 20}));
-    EXPECT_EQ(MainUI::Instance->GetBuffOptionValue(eOption_Armor), 5 + 3 + 5);
+    EXPECT_EQ(BuffListUI::Instance->GetBuffOptionValue(eOption_Armor), 5 + 3 + 5);
 }
 
 TEST_F(Buffs, TheWindowListsTheBuffsAndItsDetailsShowEffectsAndDuration) {

@@ -1,3 +1,4 @@
+#include "combat/nearby/NearByTargetList.h"
 #include "combat/nearby/NearByTargetSlotUI.h"
 #include "combat/settings/NearByTargetSettingUI.h"
 #include "tests/world/actor/ActorFixture.h"
@@ -25,7 +26,7 @@ protected:
     /// The names that the rows show, from the top.
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (int row = 0; const NearByTargetSlotUI* slot = MainUI::Instance->NearByTargetSlot(row); ++row) {
+        for (int row = 0; const NearByTargetSlotUI* slot = NearByTargetList::Instance->NearByTargetSlot(row); ++row) {
             if (slot->IsActive() && slot->GetCharacter()) names.push_back(slot->GetCharacter()->GetNickname());
         }
         return names;
@@ -36,14 +37,14 @@ protected:
         NearByTargetSettingUI::Instance->Show();
         for (const char* name : switches) ui.Tap(name);
         ui.Tap("NearByTargetSettingUI/Btn_Apply");
-        MainUI::Instance->UpdateNearByTarget();
+        NearByTargetList::Instance->UpdateNearByTarget();
     }
 
     Ref<Character> bo, golem;
 };
 
 TEST_F(NearbyList, ItListsWhatTheFiltersLetThroughNearestFirst) {
-    MainUI::Instance->UpdateNearByTarget();
+    NearByTargetList::Instance->UpdateNearByTarget();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Dew Slime", "Bo", "Mossback Golem"}));
     EXPECT_FALSE(ui.IsShown("Label_NoneTarget"));
     EXPECT_EQ(ui.LayoutFaults("MainUI/Tab_NearByTarget"), "");
@@ -52,29 +53,29 @@ TEST_F(NearbyList, ItListsWhatTheFiltersLetThroughNearestFirst) {
     Apply({"NBTSetting_BossMonsterFileter", "NBTSetting_NormalPlayerFilter"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Dew Slime"}));
     WorldManager::Instance->_AttackMePlayerList.push_back(bo);
-    MainUI::Instance->UpdateNearByTarget();
+    NearByTargetList::Instance->UpdateNearByTarget();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Dew Slime", "Bo"})) << "an attacker is listed whatever it is";
     Apply({"NBTSetting_AttackerPlayerFilter"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Dew Slime"}));
 
     slime->Dead();
-    MainUI::Instance->UpdateNearByTarget();
+    NearByTargetList::Instance->UpdateNearByTarget();
     EXPECT_TRUE(Names().empty());
     EXPECT_TRUE(ui.IsShown("Label_NoneTarget"));
 }
 
 TEST_F(NearbyList, TheLeadersTargetMovesToTheTopWithItsMark) {
     WorldManager::Instance->SetTargetCharacterByPartyLeader(golem);
-    MainUI::Instance->UpdateNearByTarget();
+    NearByTargetList::Instance->UpdateNearByTarget();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Mossback Golem", "Bo", "Dew Slime"}));
-    EXPECT_TRUE(MainUI::Instance->NearByTargetSlot(0)->IsMarkShown(NearByTargetSlotUI::kLeaderTarget));
-    EXPECT_FALSE(MainUI::Instance->NearByTargetSlot(2)->IsMarkShown(NearByTargetSlotUI::kLeaderTarget));
+    EXPECT_TRUE(NearByTargetList::Instance->NearByTargetSlot(0)->IsMarkShown(NearByTargetSlotUI::kLeaderTarget));
+    EXPECT_FALSE(NearByTargetList::Instance->NearByTargetSlot(2)->IsMarkShown(NearByTargetSlotUI::kLeaderTarget));
 
     NearByTargetSettingUI::Instance->Show();
     ui.Tap(*ui.Find("NBTSetting_PartyLeaderTarget")->Children().at(1));
     Apply({});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Dew Slime", "Bo", "Mossback Golem"}));
-    EXPECT_FALSE(MainUI::Instance->NearByTargetSlot(0)->IsMarkShown(NearByTargetSlotUI::kLeaderTarget));
+    EXPECT_FALSE(NearByTargetList::Instance->NearByTargetSlot(0)->IsMarkShown(NearByTargetSlotUI::kLeaderTarget));
 }
 
 TEST_F(NearbyList, TheTimerRebuildsByTheChosenInterval) {

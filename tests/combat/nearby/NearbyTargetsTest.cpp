@@ -1,8 +1,8 @@
+#include "combat/nearby/NearByTargetList.h"
 #include "combat/nearby/NearByTargetSlotUI.h"
 #include "engine/scene/Layouts.h"
 #include "quests/quest/QuestEnums.h"
 #include "tests/world/actor/ActorFixture.h"
-#include "ui/hud/MainUI.h"
 #include "widgets/Sprite.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -86,7 +86,7 @@ TEST_F(NearbyRows, QuestMonstersAreTheTargetsOfTheQuestsInProgress) {
         MyCharacterInfo& me = *MyCharacterInfo::Instance;
         me._questInfo = {.questID = c.mainQuest, .questState = static_cast<uint8_t>(c.mainState)};
         me._scenarioQuestInfo = {.questID = c.scenarioQuest, .questState = static_cast<uint8_t>(c.scenarioState)};
-        EXPECT_EQ(MainUI::QuestMonsterCheck(c.monster), c.counts) << c.mainQuest << '/' << c.monster;
+        EXPECT_EQ(NearByTargetList::QuestMonsterCheck(c.monster), c.counts) << c.mainQuest << '/' << c.monster;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "combat/buffs/BuffIconUI.h"
+#include "combat/buffs/BuffListUI.h"
 #include "combat/quickslots/QuickSlot.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "items/data/ClientItemInfo.h"
@@ -29,7 +30,7 @@ int64_t Potions() {
     return potions ? potions->Count() : 0;
 }
 
-const BuffIconUI* Haste() { return MainUI::Instance->GetActiveBuffFromTableID(kHaste); }
+const BuffIconUI* Haste() { return BuffListUI::Instance->GetActiveBuffFromTableID(kHaste); }
 
 TEST_F(QuickSlotJourney, APotionFromTheBarBuffsThePlayerAndItsSlotRemembersToDrinkAgain) {
     EnterWorld();

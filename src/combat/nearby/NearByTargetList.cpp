@@ -1,3 +1,5 @@
+#include "combat/nearby/NearByTargetList.h"
+
 #include "combat/nearby/NearByTargetSlotUI.h"
 #include "combat/nearby/Relation.h"
 #include "combat/settings/NearByTargetSettingUI.h"
@@ -5,6 +7,8 @@
 #include "quests/quest/QuestTable.h"
 #include "quests/scenario/ScenarioTables.h"
 #include "ui/hud/MainUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Label.h"
 #include "world/actor/Character.h"
 #include "world/actor/NPCTable.h"
 #include "world/manager/WorldManager.h"
@@ -28,7 +32,7 @@ bool IsMonsterListed(const Character& monster, const Filters& f) {
     if (!row) return true;
     const NPCSubTypeEnum kind = row->NPCSubType;
     const bool isNormal = kind == eNPCSubType_NormalMonster;
-    const auto isWanted = [&] { return MainUI::QuestMonsterCheck(monster._tableID); };
+    const auto isWanted = [&] { return NearByTargetList::QuestMonsterCheck(monster._tableID); };
     if (!f._isQuestMonsterFileter && !f._isNormalMonsterFileter && isNormal) return false;
     if (f._isQuestMonsterFileter && !f._isNormalMonsterFileter && !f._isEliteMonsterFileter && !isWanted())
         return false;
@@ -80,7 +84,14 @@ bool IsInProgress(const QuestInfo& quest) { return quest.questState == kQuestSta
 
 }  // namespace
 
-bool MainUI::QuestMonsterCheck(int64_t chrTableID) {
+void NearByTargetList::Declare(ClassInfo& type) { VOSK_FIELDS(_nearByTargetSlotUI, Label_NoneTarget); }
+
+void NearByTargetList::OnCreate() {
+    Label_NoneTarget->SetActive(false);
+    Label_NoneTarget->Get<Label>()->SetText(GetText("Scan_NoneTarget"));
+}
+
+bool NearByTargetList::QuestMonsterCheck(int64_t chrTableID) {
     const QuestInfo& main = MyCharacterInfo::Instance->_questInfo;
     const QuestInfo& scenario = MyCharacterInfo::Instance->_scenarioQuestInfo;
     if (!IsInProgress(main) && !IsInProgress(scenario)) return false;
@@ -92,10 +103,10 @@ bool MainUI::QuestMonsterCheck(int64_t chrTableID) {
     return (mainRow && mainRow->NpcTID == chrTableID) || (scenarioRow && scenarioRow->NpcTID == chrTableID);
 }
 
-void MainUI::UpdateNearByTarget() {
+void NearByTargetList::UpdateNearByTarget() {
     WorldManager* world = WorldManager::Instance;
     if (!world || !world->_playerCharacter || !world->_playerCharacter->IsActiveInHierarchy()) return;
-    if (RightTabType != Toggle_NearByTarget) return;
+    if (!MainUI::Instance || MainUI::Instance->RightTab() != MainUI::Toggle_NearByTarget) return;
     const Filters& filters = AppliedFilters();
     const WorldManager::CharacterList nearby = world->GetNearByCharacterList();
     size_t filled = 0;
@@ -116,7 +127,7 @@ void MainUI::UpdateNearByTarget() {
     Label_NoneTarget->SetActive(isEmpty);
 }
 
-void MainUI::MoveLeaderTargetFirst() {
+void NearByTargetList::MoveLeaderTargetFirst() {
     const Character* leaderTarget = WorldManager::Instance->TargetCharacterByPartyLeader();
     const int64_t uid = leaderTarget ? leaderTarget->GetUID() : -1;
     int row = -1;
@@ -129,7 +140,7 @@ void MainUI::MoveLeaderTargetFirst() {
     TurnON_TargetSlot_ByPartyLeaderTarget(0);
 }
 
-void MainUI::RefreshNearByTargetOnTimer() {
+void NearByTargetList::RefreshOnTimer() {
     const NearByTargetSettingUI* settings = NearByTargetSettingUI::Instance;
     const double period = settings ? settings->AutoSearchSeconds() : 0;
     if (period <= 0 || Time::RealNow() - _nearByTargetUpdateTimer <= period) return;
@@ -137,12 +148,12 @@ void MainUI::RefreshNearByTargetOnTimer() {
     UpdateNearByTarget();
 }
 
-NearByTargetSlotUI* MainUI::NearByTargetSlot(int idx) const {
+NearByTargetSlotUI* NearByTargetList::NearByTargetSlot(int idx) const {
     if (idx < 0 || idx >= std::ssize(_nearByTargetSlotUI)) return nullptr;
     return _nearByTargetSlotUI[idx];
 }
 
-void MainUI::CheckChr_uid_InTargetSlot(int& idx, int64_t uid) const {
+void NearByTargetList::CheckChr_uid_InTargetSlot(int& idx, int64_t uid) const {
     for (int i = 0; i < std::ssize(_nearByTargetSlotUI); ++i) {
         if (_nearByTargetSlotUI[i]->CheckSlotChr_uid(uid)) {
             idx = i;
@@ -151,29 +162,29 @@ void MainUI::CheckChr_uid_InTargetSlot(int& idx, int64_t uid) const {
     }
 }
 
-int MainUI::Check_AttackMonster_InNBTSlot(const Character* actor) const {
+int NearByTargetList::Check_AttackMonster_InNBTSlot(const Character* actor) const {
     for (int i = 0; actor && i < std::ssize(_nearByTargetSlotUI); ++i) {
         if (_nearByTargetSlotUI[i]->GetCharacter() == actor) return i;
     }
     return -1;
 }
 
-void MainUI::TurnON_TargetSlot_ByPartyLeaderTarget(int idx) {
+void NearByTargetList::TurnON_TargetSlot_ByPartyLeaderTarget(int idx) {
     if (NearByTargetSlotUI* row = NearByTargetSlot(idx)) row->Object_Ctrl(NearByTargetSlotUI::kLeaderTarget, true);
 }
 
-void MainUI::TurnOFF_TargetSlot_ByPartyLeaderTarget(int idx) {
+void NearByTargetList::TurnOFF_TargetSlot_ByPartyLeaderTarget(int idx) {
     if (NearByTargetSlotUI* row = NearByTargetSlot(idx)) row->Object_Ctrl(NearByTargetSlotUI::kLeaderTarget, false);
 }
 
-void MainUI::Swap_TargetSlotByPartyLeaderTarget(int idx) {
+void NearByTargetList::Swap_TargetSlotByPartyLeaderTarget(int idx) {
     NearByTargetSlotUI* first = NearByTargetSlot(0);
     if (idx == 0 || !first || !NearByTargetSlot(idx)) return;
     if (!first->GetCharacter()) first->Object().SetActive(true);
     Swap_TargetSlot_DoubleSide(0, idx);
 }
 
-void MainUI::Swap_TargetSlot_DoubleSide(int first, int second) {
+void NearByTargetList::Swap_TargetSlot_DoubleSide(int first, int second) {
     NearByTargetSlotUI* a = NearByTargetSlot(first);
     NearByTargetSlotUI* b = NearByTargetSlot(second);
     if (!a || !b || !b->GetCharacter()) return;
