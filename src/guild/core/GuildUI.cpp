@@ -5,7 +5,7 @@
 #include "foundation/util/ColorString.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
-#include "ui/hud/MainUI.h"
+#include "ui/hud/MenuRedDots.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Sprite.h"
 #include "wire/GuildMessages.h"
@@ -15,7 +15,17 @@ namespace vosk {
 
 void GuildUI::Declare(ClassInfo&) {}
 
-void GuildUI::OnCreate() { SetActive(false); }
+// The ranking tab shows with and without a guild, so its dot counts in both.
+GuildUI::GuildUI()
+    : _tabRedDots(kGuildTabCount, MenuDotFeed(MenuRedDotType::kGuild), [](int dot) {
+          return Guild::IsInGuild() ? dot >= kGuildRanking && dot <= kGuildManagement
+                                    : dot >= kGuildRequestPresent && dot <= kGuildRanking;
+      }) {}
+
+void GuildUI::OnCreate() {
+    ReportMenuDots(MenuRedDotType::kGuild, _tabRedDots);
+    SetActive(false);
+}
 
 // An open window is drawn again for a new membership.
 void GuildUI::OnLateUpdate() {
@@ -45,29 +55,11 @@ void GuildUI::Send_C2S_Guild_Info() {
 
 void GuildUI::Send_C2S_Guild_MemberList() { Network::Request(PacketHelper::C2S_Guild_MemberList_Send); }
 
-void GuildUI::ShowRedDot(GuildTableTabRedDotType dot) {
-    if (dot < 0 || dot >= kGuildTabCount) return;
-    _tabRedDots[dot] = true;
-    CheckRedDotbySideTab();
-}
+void GuildUI::ShowRedDot(GuildTableTabRedDotType dot) { _tabRedDots.Show(dot); }
 
-void GuildUI::HideRedDot(GuildTableTabRedDotType dot) {
-    if (dot < 0 || dot >= kGuildTabCount) return;
-    _tabRedDots[dot] = false;
-    CheckRedDotbySideTab();
-}
+void GuildUI::HideRedDot(GuildTableTabRedDotType dot) { _tabRedDots.Hide(dot); }
 
-// The ranking tab shows with and without a guild, so its dot counts in both.
-void GuildUI::CheckRedDotbySideTab() {
-    MainUI* hud = MainUI::Instance;
-    if (!hud) return;
-    const bool isMember = Guild::IsInGuild();
-    const int first = isMember ? kGuildRanking : kGuildRequestPresent;
-    const int last = isMember ? kGuildManagement : kGuildRanking;
-    bool isLit = false;
-    for (int dot = first; dot <= last; ++dot) isLit = isLit || _tabRedDots[dot];
-    hud->SetRedDot(MenuRedDotType::kGuild, isLit && hud->ExtendBtnEnableCheck(MenuRedDotType::kGuild));
-}
+void GuildUI::CheckRedDotbySideTab() { _tabRedDots.Refresh(); }
 
 std::string GuildUI::GetGuildPolicy(uint8_t policy) {
     return GetText(policy != 0 ? "Btn_Guild_StrictPlay" : "Btn_Guild_FreePlay");

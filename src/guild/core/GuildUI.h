@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "guild/core/Guild.h"
 #include "guild/core/GuildTable.h"
+#include "ui/shared/RedDotGroup.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
@@ -34,6 +33,7 @@ public:
 
     static inline Ref<GuildUI> Instance;
 
+    GuildUI();
     void OnCreate() override;
     void OnLateUpdate() override;
     void Show() override { VOSK_UNBUILT(); }
@@ -62,7 +62,8 @@ public:
     Ref<GuildRequestPresentUI> _guildRequestPresentUI;
 
 private:
-    std::array<bool, kGuildTabCount> _tabRedDots{};
+    /// Feeds the HUD's guild dot from the tabs that the player can see.
+    RedDotGroup _tabRedDots;
     ChangeStamp _drawnStamp = 0;
     int64_t _drawnMembership = -1;
 };

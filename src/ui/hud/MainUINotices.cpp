@@ -2,7 +2,6 @@
 
 #include "foundation/sdk/AttributionManager.h"
 #include "foundation/sdk/PlatformSdkManager.h"
-#include "guild/core/GuildUI.h"
 #include "maps/character/CharacterInfoUI.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
@@ -10,6 +9,7 @@
 #include "quests/scenario/ScenarioTables.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/MenuRedDots.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
 #include "ui/shared/Messages.h"
@@ -101,7 +101,7 @@ void MainUI::Recv_S2C_RedDot_DailyAttendance(bool isShow) {
 void MainUI::Recv_S2C_RedDot_GuildAttendance(bool isShow) {
     if (isShow) return ShowRedDot(MenuRedDotType::kGuild);
     // The guild's own tabs may still have something waiting.
-    if (GuildUI::Instance) GuildUI::Instance->CheckRedDotbySideTab();
+    if (const RedDotGroup* guild = ReportedMenuDots(MenuRedDotType::kGuild)) guild->Refresh();
 }
 
 void MainUI::Recv_S2C_RedDot_MailBox(bool isShow) { SetRedDot(MenuRedDotType::kMailBox, isShow); }

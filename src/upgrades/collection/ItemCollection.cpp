@@ -1,6 +1,7 @@
 #include "upgrades/collection/ItemCollection.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "items/data/ClientItemInfo.h"
 #include "items/data/OptionDiscriptionTable.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <bitset>
-
+#include "ui/shared/RedDotGroup.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
@@ -19,23 +18,26 @@ public:
 
     static inline Ref<ItemCollectionUI> Instance;
 
+    ItemCollectionUI();
+
     void Show() override { VOSK_UNBUILT(); }
     void Send_C2S_Item_Collection_Substitute(int64_t itemUID) { VOSK_UNBUILT(); }
 
     /// A tab that does not exist is ignored.
     void ShowRedDot(int tab) { SetRedDot(tab, true); }
     void HideRedDot(int tab) { SetRedDot(tab, false); }
-    void SetRedDot(int tab, bool isLit);
-    bool HasRedDot(Type tab) const { return _redDots.test(tab); }
+    void SetRedDot(int tab, bool isLit) { _redDots.Set(tab, isLit); }
+    bool HasRedDot(Type tab) const { return _redDots.IsLit(tab); }
     /// Brings the HUD's dot up to date.
-    void CheckTopTab() const;
+    void CheckTopTab() const { _redDots.Refresh(); }
 
     Ref<ItemCollection> _itemCollection;
     /// The inventory has started the late build.
     bool _bLateInit = false;
 
 private:
-    std::bitset<kTabCount> _redDots;
+    /// Feeds the HUD's collection dot.
+    RedDotGroup _redDots;
 };
 
 }  // namespace vosk

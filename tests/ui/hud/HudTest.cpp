@@ -1,4 +1,5 @@
 #include "combat/auto/AutoManager.h"
+#include "guild/core/GuildUI.h"
 #include "items/inventory/InventoryUI.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Input.h"
@@ -19,6 +20,7 @@
 #include "widgets/Toggle.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/GuildContentMessages.h"
+#include "wire/GuildMessages.h"
 #include "wire/ItemMessages.h"
 #include "wire/QuestMessages.h"
 #include "wire/SocialMessages.h"
@@ -229,6 +231,37 @@ TEST_F(HudTest, DeclaredMenusTakeTheirPlacesInOrderAndLightTheirOwnDots) {
         EXPECT_TRUE(shown && shown->IsActive()) << button;
         Hud().AllHideRedDot();
     }
+}
+
+TEST_F(HudTest, TheGuildsTabDotsLightItsMenuDotWhileATabThatThePlayerSeesHasOne) {
+    GuildUI& guild = *GuildUI::Instance;
+    ASSERT_EQ(MyCharacterInfo::Instance->_characterInfo._guildUID, -1);
+    server.Push(S2C_RedDot_GuildAttendance_Send, true);
+    game.RunFrames();
+    EXPECT_EQ(ShownDots(), "5 6 ");
+    server.Push(S2C_RedDot_GuildAttendance_Send, false);
+    game.RunFrames();
+    EXPECT_EQ(ShownDots(), "");
+
+    guild.ShowRedDot(GuildUI::kGuildQuest);
+    EXPECT_EQ(ShownDots(), "") << "a member's tab";
+    guild.ShowRedDot(GuildUI::kGuildRanking);
+    EXPECT_EQ(ShownDots(), "5 6 ");
+    // The check-in message clears only what the guild's own tabs do not still hold.
+    server.Push(S2C_RedDot_GuildAttendance_Send, false);
+    game.RunFrames();
+    EXPECT_EQ(ShownDots(), "5 6 ");
+    guild.HideRedDot(GuildUI::kGuildRanking);
+    EXPECT_EQ(ShownDots(), "");
+
+    MyCharacterInfo::Instance->_characterInfo._guildUID = 7;
+    guild.CheckRedDotbySideTab();
+    EXPECT_EQ(ShownDots(), "5 6 ");
+    server.Push(S2C_RedDot_GuildAttendance_Send, true);
+    game.RunFrames();
+    guild.HideRedDot(GuildUI::kGuildQuest);
+    EXPECT_EQ(ShownDots(), "");
+    MyCharacterInfo::Instance->_characterInfo._guildUID = -1;
 }
 
 TEST_F(HudTest, TheCheckInButtonsAskForTheCheckInState) {
