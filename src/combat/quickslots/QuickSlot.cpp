@@ -88,6 +88,7 @@ void QuickSlot::OnCreate() {
     _panelUI = Object().GetInParents<QuickSlotPanelUI>();
     ItemSlotUI& widget = *ItemSlot_QuickSlot;
     widget.SetItemSlotUIType(ItemSlotUI::kQuickSlot);
+    widget.SetDropAction([](ItemSlotUI& slot) { QuickSlotUI::Instance->SetEmptyFromSlot(slot); });
     widget.SetEmptySlot();
     widget.SetOnlyIcon();
     widget.SetButtonClickEvent([this] { OnQuickSlotClick(); });

@@ -4,6 +4,7 @@
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/settings/HunttingSettingUI.h"
 #include "combat/sleep/SleepModeUI.h"
+#include "engine/text/Format.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "items/data/ClientItemInfo.h"
@@ -16,6 +17,7 @@
 #include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
+#include "widgets/Label.h"
 #include "widgets/Panel.h"
 #include "widgets/Sprite.h"
 #include "wire/SkillMessages.h"
@@ -57,6 +59,13 @@ void QuickSlotUI::OnCreate() {
     ItemSlot_HpPotion->SetButton();
     ItemSlot_HpPotion->SetButtonClickEvent([this] { OnClickHpPotionSlot(); });
     ItemSlot_HpPotion->SetItemSlotUIType(ItemSlotUI::kQuickPotion);
+    ItemSlot_HpPotion->SetDropAction([](ItemSlotUI&) { Instance->UpdateHpPotionSlot(); });
+    ItemSlot_HpPotion->SetThresholdAction([](ItemSlotUI& slot) {
+        slot.Label_On->SetActive(true);
+        if (HunttingSettingUI::Instance) {
+            slot.Label_On->SetText(Format("{0:F0}%", HunttingSettingUI::Instance->HpRecoveryRate() * 100));
+        }
+    });
     ItemSlot_HpPotion->SetEmptySlot();
     buffCheckTime = GlobalTable::Note("BuffPreLoadTime");
     _hpPotionDepth = Panel_HpPotion->Depth();

@@ -10,6 +10,7 @@
 #include "combat/skills/SkillUI.h"
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "items/slot/ItemSlotUI.h"
 #include "ui/hud/HudMenus.h"
 #include "ui/shell/WindowStack.h"
 
@@ -39,7 +40,10 @@ VOSK_FEATURE(combat_skills) {
     DeclareTable<SkillPromotionTableData>(registry, {.file = "SkillPromotionTable", .after = "GracePercentTable"});
     // The promotion window is not on the stack.
     registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 20, BackKey::CloseWhenActive<SkillRankUpUI>); });
-    registry.AddSetUp([] { AddHudMenus(kMenus); });
+    registry.AddSetUp([] {
+        AddHudMenus(kMenus);
+        ItemSlotUI::SetDefaultSkillDetail([](ItemSlotUI& slot) { SkillDetailInfoUI::Instance->Show(slot._skill); });
+    });
 }
 
 }  // namespace vosk

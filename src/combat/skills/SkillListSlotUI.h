@@ -14,7 +14,7 @@ class SkillListSlotUI : public Component {
     VOSK_COMPONENT(SkillListSlotUI, Component)
 
 public:
-    using SlotHandler = void (ItemSlotUI::*)();
+    using SlotHandler = void (*)(ItemSlotUI&);
 
     void SetSlotList(const std::shared_ptr<ClientSkillInfo>& skill, ScrollView* scrollView, int position,
                      int32_t groupID);

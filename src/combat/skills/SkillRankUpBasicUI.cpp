@@ -8,6 +8,7 @@
 #include "combat/skills/SkillRankUpOptionSlotUI.h"
 #include "combat/skills/SkillRankUpUI.h"
 #include "combat/skills/SkillResults.h"
+#include "combat/skills/SkillTable.h"
 #include "combat/skills/SkillTimes.h"
 #include "engine/animation/Animation.h"
 #include "foundation/util/SystemUtil.h"
@@ -30,6 +31,24 @@
 
 namespace vosk {
 namespace {
+
+/// In a skill's class list, this marks a step beyond the last one.
+constexpr int32_t kBeyondLastStep = 999;
+
+const char* RankUpRefusal(const ClientSkillInfo& chosen) {
+    const SkillTableData& skill = *chosen._tableData;
+    const SkillTableData* next = SkillTable::GetProperty(skill.NextSkillID);
+    if (!next || (chosen.IsUse() && std::ranges::count(next->UseableClass, kBeyondLastStep) > 0)) {
+        return "kSkill_Enchant_Select_MaxLevel";
+    }
+    const SkillInven& skills = *SkillInven::Instance;
+    const auto isLaterStep = [&](const std::shared_ptr<ClientSkillInfo>& other) {
+        return other->IsUse() && other->_tableData->GroupID == skill.GroupID && other->_tableData->Step > skill.Step;
+    };
+    if (std::ranges::any_of(skills._skillList, isLaterStep)) return "kSkill_Enchant_Select_PreviousStep";
+    if (skill.BaseSkillID == -1) return skills.GetLearnSkill(skill.ID) ? nullptr : "kSkill_Enchant_UnLearnedSkill";
+    return skills.GetSkill(skill.BaseSkillID) && !chosen.IsUse() ? "kSkill_Enchant_UnLearnedPrevSkill" : nullptr;
+}
 
 constexpr ResultText kEnchantRefusals[] = {
     {kSkill_Enchant_Result_MaterialItemLock, "kSkill_Enchant_Result_MaterialItemLock"},
@@ -81,8 +100,8 @@ void SkillRankUpBasicUI::Show() {
     EnableStart(false);
     Toggle_Tab.front()->SetValue(true);
     ClearTarget();
-    _SkillSlotList.Rebuild(&SkillTableData::ID, ScrollView_SkillSlot, &ItemSlotUI::OnChangeToggle_InSkillRankUp,
-                           &ItemSlotUI::OnClick_InSkillRankUp);
+    _SkillSlotList.Rebuild(&SkillTableData::ID, ScrollView_SkillSlot, &OnChangeToggle_InSkillRankUp,
+                           &OnClick_InSkillRankUp);
 }
 
 void SkillRankUpBasicUI::Hide() {
@@ -150,7 +169,7 @@ void SkillRankUpBasicUI::SettingRankUpSkillAndMaterialSlot(const std::shared_ptr
         slot.SetItemSlotUIType(ItemSlotUI::kSkillRankupMaterial);
         slot.ShowTemplate(tid, material.ItemTableCount);
         slot.SetButton();
-        slot.SetButtonClickEvent(&ItemSlotUI::OnClick_InSkillRankUpReplace);
+        slot.SetButtonClickEvent(&OnClick_InSkillRankUpReplace);
         if (InvenCountCheck(tid) == -1) return;
         isReady &= ShowMaterialCount(slot, material.ItemTableCount);
         slot.Sprite_Replace->SetActive(material.ItemTableID.size() > 1);
@@ -336,6 +355,27 @@ void SkillRankUpBasicUI::Recv_S2C_Skill_Enchant(uint8_t result, int32_t prevSkil
     } else {
         ToastResult(kEnchantRefusals, result);
     }
+}
+
+void SkillRankUpBasicUI::OnChangeToggle_InSkillRankUp(ItemSlotUI& slot) {
+    slot.FollowSelection([&slot] { slot.itemButton->SetEnabled(true); });
+}
+
+void SkillRankUpBasicUI::OnClick_InSkillRankUp(ItemSlotUI& slot) {
+    slot.CreateClickEffect();
+    if (!slot._isOnToggle || !slot._skill) return;
+    if (const char* refusal = RankUpRefusal(*slot._skill)) {
+        Toast(refusal);
+    } else {
+        const auto skill = slot._skill;
+        Instance->SettingRankUpSkillAndMaterialSlot(skill);
+        Instance->SettingOptionDiffSlot(skill);
+    }
+    slot.EndClick();
+}
+
+void SkillRankUpBasicUI::OnClick_InSkillRankUpReplace(ItemSlotUI& slot) {
+    if (Instance) Instance->ReplaceProgress(slot);
 }
 
 }  // namespace vosk

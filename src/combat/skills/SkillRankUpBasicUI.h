@@ -22,6 +22,10 @@ public:
     static constexpr size_t kMaterialSlots = 3;
 
     static inline Ref<SkillRankUpBasicUI> Instance;
+    // What the skill and material slots do.
+    static void OnChangeToggle_InSkillRankUp(ItemSlotUI& slot);
+    static void OnClick_InSkillRankUp(ItemSlotUI& slot);
+    static void OnClick_InSkillRankUpReplace(ItemSlotUI& slot);
 
     void OnCreate() override;
     void OnStart() override;

@@ -8,6 +8,7 @@
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "ui/hud/MainUI.h"
+#include "widgets/Button.h"
 #include "widgets/ScrollView.h"
 #include "widgets/TableLayout.h"
 #include "widgets/Toggle.h"
@@ -50,8 +51,8 @@ void SkillUI::Hide() {
 }
 
 void SkillUI::RebuildRows() {
-    _AdvancedSlotList.Rebuild(&SkillTableData::GroupID, _itemInvenScrollView,
-                              &ItemSlotUI::OnChangeToggle_InSkillInventory, &ItemSlotUI::OnClick_InSkillInventory);
+    _AdvancedSlotList.Rebuild(&SkillTableData::GroupID, _itemInvenScrollView, &OnChangeToggle_InSkillInventory,
+                              &OnClick_InSkillInventory);
     _isReposition = true;
 }
 
@@ -103,6 +104,22 @@ ItemSlotUI* SkillUI::GetSlotTID(int32_t skillTID) const {
     if (!data) return nullptr;
     const SkillListSlotUI* row = _AdvancedSlotList.FindGroup(data->GroupID);
     return row ? row->FindSlot(skillTID) : nullptr;
+}
+
+void SkillUI::OnChangeToggle_InSkillInventory(ItemSlotUI& slot) {
+    slot.FollowSelection([&slot] {
+        slot.ShowCaption(slot._skill->IsUse() ? "SL_Use" : "");
+        slot.itemButton->SetEnabled(true);
+        if (slot._skill->IsUse()) QuickSlotUI::Instance->SelectSkill(slot._skill);
+        slot.ClearRedDot();
+    });
+}
+
+void SkillUI::OnClick_InSkillInventory(ItemSlotUI& slot) {
+    slot.CreateClickEffect();
+    if (!slot._isOnToggle) return;
+    slot.CastSkill(false);
+    slot.EndClick();
 }
 
 }  // namespace vosk

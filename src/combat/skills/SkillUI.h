@@ -15,6 +15,9 @@ class SkillUI : public WindowUI {
 
 public:
     static inline Ref<SkillUI> Instance;
+    // What the skill list's slots do.
+    static void OnChangeToggle_InSkillInventory(ItemSlotUI& slot);
+    static void OnClick_InSkillInventory(ItemSlotUI& slot);
 
     void OnCreate() override;
     void OnFixedUpdate() override;

@@ -4,6 +4,7 @@
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/settings/NearByTargetSettingUI.h"
 #include "combat/skills/SkillUI.h"
+#include "items/data/ClientItemInfo.h"
 #include "items/detail/ItemDetailInfoUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
@@ -104,9 +105,10 @@ void InventoryUI::ResizePool(size_t count) {
         ItemSlotUI& slot = _slotList.Add();
         slot.SetToggle();
         slot.SetToggleGroup(ToggleGroupNumber::kInventoryUI_SlotGroup);
-        slot.SetToggleChangeEvent(&ItemSlotUI::OnChangeToggle_InInventory);
-        slot.SetButtonClickEvent(&ItemSlotUI::OnClick_InInventory);
+        slot.SetToggleChangeEvent(&OnChangeToggle_InInventory);
+        slot.SetButtonClickEvent(&OnClick_InInventory);
         slot.SetItemSlotUIType(ItemSlotUI::kItemInven);
+        slot.SetDropAction([](ItemSlotUI& gone) { Instance->RemoveItemSlot(&gone); });
         slot.SetUseDetailInfo(true);
     }
 }
@@ -137,7 +139,7 @@ void InventoryUI::Deselect() {
         if (!slot->IsToggleSelected()) continue;
         slot->SetToggleValue(false);
         // Inside a tab's handler the toggle does not notify.
-        slot->OnChangeToggle_InInventory();
+        OnChangeToggle_InInventory(*slot);
     }
 }
 
@@ -279,5 +281,30 @@ void InventoryUI::Send_ItemDelete(int32_t count) {
 void InventoryUI::OnClick_ItemInvenExpand() { ItemInven::Instance->ItemInventory_Expand(true); }
 
 void InventoryUI::DragStartEvent() { SelectSlotNameUI::Instance->Hide(); }
+
+void InventoryUI::OnChangeToggle_InInventory(ItemSlotUI& slot) {
+    using Selection = ItemSlotUI::Selection;
+    const Selection selection = slot.TakeSelection();
+    if (selection == Selection::kStillOn) return;
+    if (selection != Selection::kSelected) {
+        slot.WithdrawAction();
+        if (selection == Selection::kDeselected) QuickSlotUI::Instance->SelectItemClear();
+        return;
+    }
+    if (Instance->_isMoveMode) {
+        Network::Request(PacketHelper::C2S_ItemInven_MoveSlot_Send, Instance->_moveItemUID, slot._item->UID());
+    } else {
+        slot.OfferUse();
+        slot.ShowName();
+    }
+    QuickSlotUI::Instance->SelectInventoryItem(slot._item);
+}
+
+void InventoryUI::OnClick_InInventory(ItemSlotUI& slot) {
+    slot.CreateClickEffect();
+    if (!slot._isOnToggle) return;
+    slot.UseSlotItem(false);
+    slot.EndClick();
+}
 
 }  // namespace vosk

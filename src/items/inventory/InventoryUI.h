@@ -22,6 +22,9 @@ public:
     static constexpr size_t kMaxSlot = 300;
 
     static inline Ref<InventoryUI> Instance;
+    // What the bag's slots do.
+    static void OnChangeToggle_InInventory(ItemSlotUI& slot);
+    static void OnClick_InInventory(ItemSlotUI& slot);
 
     void OnCreate() override;
     void OnUpdate() override;

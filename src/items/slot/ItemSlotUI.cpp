@@ -1,11 +1,8 @@
 #include "items/slot/ItemSlotUI.h"
 
-#include "combat/quickslots/QuickSlotUI.h"
-#include "combat/settings/HunttingSettingUI.h"
 #include "combat/skills/ClientSkillInfo.h"
 #include "engine/text/Format.h"
 #include "items/data/ClientItemInfo.h"
-#include "items/inventory/InventoryUI.h"
 #include "ui/shell/LinkObject.h"
 #include "widgets/Button.h"
 #include "widgets/HitBox.h"
@@ -33,17 +30,7 @@ void ItemSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Sprite_Slot, Sprite_Icon, Sprite_IsLock, Sprite_IsLearn, Sprite_CoolTime, Sprite_RedDot, Sprite_Replace,
                 Sprite_MouseDown);
     VOSK_FIELDS(Label_Enchant, Label_Count, Label_Equipped, Label_SlotAction, Label_On, Label_CoolTime);
-    // Every context handler, so that a list's layout can name the ones its slots use.
-    VOSK_METHODS(OnChangeToggle, OnSlotClick, OnChangeToggle_InInventory, OnClick_InInventory,
-                 OnChangeToggle_GemStoneInven, OnChangeToggle_InSkillInventory, OnClick_InSkillInventory,
-                 OnChangeToggle_InSkillRankUp, OnClick_InSkillRankUp, OnClick_InSkillRankUpReplace);
-    VOSK_METHODS(OnChangeToggle_WarehouseInvenItem, OnClick_WarehouseInvenItem, OnChangeToggle_WarehouseItem,
-                 OnClick_WarehouseItem, OnChangeToggle_SellShopInvenItem, OnClick_SellShopInvenItem,
-                 OnChangeToggle_ItemExchangeSellInvenItem, OnClick_ItemExchangeSellInvenItem,
-                 OnChangeToggle_NFTWalletInvenItem);
-    VOSK_METHODS(OnClick_ItemEnchantList, OnClick_ItemEnchantMultipleEquipSlot, OnClick_DissolveInvenSlot,
-                 OnClick_DissolveListSlot, OnClick_GemStoneEnchantList, OnClick_GemStoneReproductionList,
-                 OnClick_GemStoneRankUpList, OnClickWorldMapDropItem);
+    VOSK_METHODS(OnChangeToggle, OnSlotClick);
 }
 
 void ItemSlotUI::OnUpdate() {
@@ -131,13 +118,17 @@ void ItemSlotUI::SetToggleGroup(int group) {
     itemToggle->SetAllowNone(true);
 }
 
-void ItemSlotUI::SetToggleChangeEvent(Handler handler) { SetToggleChangeEvent(std::bind_front(handler, this)); }
+void ItemSlotUI::SetToggleChangeEvent(Handler handler) {
+    SetToggleChangeEvent([this, handler] { handler(*this); });
+}
 
 void ItemSlotUI::SetToggleChangeEvent(std::function<void()> handler) {
     itemToggle->onChange.Set(this, std::move(handler));
 }
 
-void ItemSlotUI::SetButtonClickEvent(Handler handler) { SetButtonClickEvent(std::bind_front(handler, this)); }
+void ItemSlotUI::SetButtonClickEvent(Handler handler) {
+    SetButtonClickEvent([this, handler] { handler(*this); });
+}
 
 void ItemSlotUI::SetButtonClickEvent(std::function<void()> handler) {
     itemButton->onClick.Set(this, std::move(handler));
@@ -203,15 +194,9 @@ void ItemSlotUI::DropItem() {
     }
     HideObject();
     Sprite_RedDot->SetActive(false);
-    if (_itemSlotType == kQuickSlot) {
-        QuickSlotUI::Instance->SetEmptyFromSlot(*this);
-    } else if (hasRecord) {
-        EmptySlot();
-    } else if (_itemSlotType == kItemInven) {
-        InventoryUI::Instance->RemoveItemSlot(this);
-    } else if (_itemSlotType == kQuickPotion) {
-        QuickSlotUI::Instance->UpdateHpPotionSlot();
-    }
+    // A quick slot's owner always decides; elsewhere an item that still has its record only leaves the slot.
+    if (_itemSlotType != kQuickSlot && hasRecord) return EmptySlot();
+    if (_dropAction) _dropAction(*this);
 }
 
 void ItemSlotUI::DrawSkill() {
@@ -222,10 +207,7 @@ void ItemSlotUI::DrawSkill() {
 }
 
 void ItemSlotUI::DrawThreshold() {
-    Label_On->SetActive(true);
-    if (HunttingSettingUI::Instance) {
-        Label_On->SetText(Format("{0:F0}%", HunttingSettingUI::Instance->HpRecoveryRate() * 100));
-    }
+    if (_thresholdAction) _thresholdAction(*this);
 }
 
 void ItemSlotUI::UpdateSkill() {

@@ -45,8 +45,10 @@ public:
 
     enum SkillUseResult { kSkillSent, kSkillRefused, kSkillOutOfRange };
 
-    /// One of the handlers below: `slot.SetButtonClickEvent(&ItemSlotUI::OnClick_InInventory)`.
-    using Handler = void (ItemSlotUI::*)();
+    /// What the window that owns the slot does with it: `slot.SetButtonClickEvent(&InventoryUI::OnClick_InInventory)`.
+    using Handler = void (*)(ItemSlotUI& slot);
+    /// How a selection changed since the handlers last acted on it.
+    enum class Selection { kSelected, kDeselected, kStillOn, kStillOff };
 
     static constexpr double kShowDetailTime = 0.5;
 
@@ -81,6 +83,15 @@ public:
     void SetButtonClickEvent(std::function<void()> handler);
     /// Whether a long press opens the details.
     void SetUseDetailInfo(bool use) { _useDetailInfo = use; }
+    /// What a long press on an item opens instead of the item's details.
+    void SetDetailAction(Handler action) { _detailAction = action; }
+    /// What the owner does once the bound item is gone without its record, and in a quick slot always.
+    void SetDropAction(Handler action) { _dropAction = action; }
+    /// Draws the potion slot's threshold in `Label_On`.
+    void SetThresholdAction(Handler action) { _thresholdAction = action; }
+    // What a tap or long press opens when the owner names nothing, declared by the features that show details.
+    static void SetDefaultItemDetail(void (*show)(ItemSlotUI& slot, bool isDisplayOnly));
+    static void SetDefaultSkillDetail(Handler show);
     void SetColliderEnabel(bool enabled);
     void SetItemSlotUIType(ItemSlotUIType type) { _itemSlotType = type; }
     void SetToggleValue(bool on);
@@ -116,34 +127,24 @@ public:
     void CheckTargetDistance();
     bool IsUseableSkill() const;
 
-    // The handlers that owners choose from.
+    // As laid out: a tap opens the item's details, a selection shows its name.
     void OnChangeToggle();
     void OnSlotClick();
-    void OnChangeToggle_InInventory();
-    void OnClick_InInventory();
-    void OnChangeToggle_GemStoneInven();
-    void OnChangeToggle_InSkillInventory();
-    void OnClick_InSkillInventory();
-    void OnChangeToggle_InSkillRankUp();
-    void OnClick_InSkillRankUp();
-    void OnClick_InSkillRankUpReplace();
-    void OnChangeToggle_WarehouseInvenItem();
-    void OnClick_WarehouseInvenItem();
-    void OnChangeToggle_WarehouseItem();
-    void OnClick_WarehouseItem();
-    void OnChangeToggle_SellShopInvenItem();
-    void OnClick_SellShopInvenItem();
-    void OnChangeToggle_ItemExchangeSellInvenItem();
-    void OnClick_ItemExchangeSellInvenItem();
-    void OnChangeToggle_NFTWalletInvenItem();
-    void OnClick_ItemEnchantList();
-    void OnClick_ItemEnchantMultipleEquipSlot();
-    void OnClick_DissolveInvenSlot();
-    void OnClick_DissolveListSlot();
-    void OnClick_GemStoneEnchantList();
-    void OnClick_GemStoneReproductionList();
-    void OnClick_GemStoneRankUpList();
-    void OnClickWorldMapDropItem();
+
+    // For the owners' handlers.
+    Selection TakeSelection();
+    /// On selection, runs `select` and shows the name. While unselected, withdraws the action and runs `deselect`.
+    void FollowSelection(const std::function<void()>& select, const std::function<void()>& deselect = {});
+    void ShowCaption(std::string_view key);
+    /// An empty key shows no caption, and leaves the button off.
+    void OfferAction(std::string_view key);
+    /// Equip, take off or use, as the item allows.
+    void OfferUse();
+    void WithdrawAction() { OfferAction(""); }
+    void ShowName();
+    /// Ends the press and hides the name.
+    void EndClick();
+    void CastSkill(bool isAuto);
 
     std::shared_ptr<ClientItemInfo> _item;
     std::shared_ptr<ClientSkillInfo> _skill;
@@ -162,8 +163,6 @@ public:
     Ref<SceneObject> Obj_Selected;
 
 private:
-    enum class Selection { kSelected, kDeselected, kStillOn, kStillOff };
-
     void SetMode(bool isButton, bool isToggle);
     void Attach(ScrollView* scrollView);
     ScrollView* OwnerScrollView() const;
@@ -177,25 +176,11 @@ private:
     void ShowCoolTime(bool isShown);
     void ShowDetail();
 
-    void CastSkill(bool isAuto);
-    const char* RankUpRefusal() const;
-
-    Selection TakeSelection();
-    /// On selection, runs `select` and shows the name. While unselected, withdraws the action and runs `deselect`.
-    void FollowSelection(const std::function<void()>& select, const std::function<void()>& deselect = {});
-    void FollowWarehouseSelection(bool isStored);
-    void ShowCaption(std::string_view key);
-    /// An empty key shows no caption, and leaves the button off.
-    void OfferAction(std::string_view key);
-    void OfferUse();
-    void WithdrawAction() { OfferAction(""); }
-    void ShowName();
-    void EndClick();
-
     Ref<Sprite> Sprite_MouseDown;
     Ref<SceneObject> Obj_BlessEffect;
     SlotType _slotType = SlotType::kNone;
     ChangeStamp _lastUpdateTime = 0;
+    Handler _detailAction = nullptr, _dropAction = nullptr, _thresholdAction = nullptr;
     bool _useDetailInfo = false, _isMouseDown = false;
     double _mouseDownStartTime = 0;
 };

@@ -46,9 +46,41 @@ void GreyUnlessStorable(ItemSlotUI& slot) {
     SystemUtil::SetButtonEnable(slot.itemButton, data && data->Warehouse && !slot._item->IsEquipped());
 }
 
+/// Offers to move the item in or out, or to take it back out of the basket.
+void FollowWarehouseSelection(ItemSlotUI& slot, bool isStored) {
+    WarehouseUI& warehouse = *WarehouseUI::Instance;
+    if (slot._item && slot._isOnToggle != slot.IsToggleSelected()) warehouse.ShowItemDetailInfo(slot._item);
+    const auto select = [&] {
+        const ItemTableData* data = slot.ItemData();
+        const bool canMove = data && (isStored || data->Warehouse) && !slot._item->IsEquipped();
+        const char* move = isStored ? "Btn_Warehouse_Out" : "Btn_Warehouse_In";
+        slot.OfferAction(!canMove ? "" : warehouse.FindWareHouseSlotByuid(slot._item) ? "Warehouse_Remove" : move);
+    };
+    slot.FollowSelection(select, [&] {
+        if (slot._item && warehouse.FindWareHouseSlotByuid(slot._item)) slot.ShowCaption("SL_Select");
+    });
+}
+
+void OnChangeToggle_WarehouseInvenItem(ItemSlotUI& slot) { FollowWarehouseSelection(slot, false); }
+
+void OnChangeToggle_WarehouseItem(ItemSlotUI& slot) { FollowWarehouseSelection(slot, true); }
+
+void OnClick_WarehouseInvenItem(ItemSlotUI& slot) {
+    if (!slot._isOnToggle) return;
+    WarehouseUI::Instance->OnClick_ItemInvenSlot(slot, false);
+    slot.EndClick();
+}
+
+void OnClick_WarehouseItem(ItemSlotUI& slot) {
+    if (!slot._isOnToggle) return;
+    WarehouseUI::Instance->OnClick_ItemInvenSlot(slot, true);
+    slot.EndClick();
+}
+
 ItemShelf::SlotAction SetUpWith(ItemSlotUI::Handler change, ItemSlotUI::Handler click) {
     return [=](ItemSlotUI& slot) {
         slot.SetItemSlotUIType(ItemSlotUI::kWareHouse);
+        slot.SetDetailAction([](ItemSlotUI& shown) { WarehouseUI::Instance->ShowItemDetailInfo(shown._item); });
         slot.SetToggleChangeEvent(change);
         slot.SetButtonClickEvent(click);
     };
@@ -65,10 +97,8 @@ void WarehouseUI::Declare(ClassInfo& type) {
 
 void WarehouseUI::OnCreate() {
     SetActive(false);
-    _bag->Configure(SetUpWith(&ItemSlotUI::OnChangeToggle_WarehouseInvenItem, &ItemSlotUI::OnClick_WarehouseInvenItem),
-                    GreyUnlessStorable);
-    Obj_WarehouseInven->Configure(
-        SetUpWith(&ItemSlotUI::OnChangeToggle_WarehouseItem, &ItemSlotUI::OnClick_WarehouseItem), GreyUnlessStorable);
+    _bag->Configure(SetUpWith(&OnChangeToggle_WarehouseInvenItem, &OnClick_WarehouseInvenItem), GreyUnlessStorable);
+    Obj_WarehouseInven->Configure(SetUpWith(&OnChangeToggle_WarehouseItem, &OnClick_WarehouseItem), GreyUnlessStorable);
     VOSK_HANDLE(S2C_Warehouse_ItemIn);
     VOSK_HANDLE(S2C_Warehouse_ItemOut);
     VOSK_HANDLE(S2C_Warehouse_Expand);

@@ -10,6 +10,8 @@ class DungeonUI : public WindowUI {
 
 public:
     static inline Ref<DungeonUI> Instance;
+    /// What a slot of the drop list does while the window is shown.
+    static void OnClick_DropItem(ItemSlotUI& slot);
     void Show() override { VOSK_UNBUILT(); }
     void OnClickDropItem(ItemSlotUI& slot) { VOSK_UNBUILT(); }
 };

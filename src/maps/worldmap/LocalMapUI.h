@@ -10,6 +10,8 @@ class LocalMapUI : public Component {
 
 public:
     static inline Ref<LocalMapUI> Instance;
+    /// What a slot of the drop list does while the map is shown.
+    static void OnClick_DropItem(ItemSlotUI& slot);
     void SetDropItemDetail(ItemSlotUI& slot) { VOSK_UNBUILT(); }
 };
 

@@ -19,6 +19,7 @@ void NPCShopItemSlotUI::Declare(ClassInfo& type) {
 void NPCShopItemSlotUI::SetSlot(const NPCShopTableData& line) {
     _line = &line;
     _itemSlot->SetItemSlotUIType(ItemSlotUI::kNpcShop);
+    _itemSlot->SetDetailAction(&NPCShopUI::ShowSlotDetail);
     _itemSlot->ShowTemplate(line.ItemTableID);
     _itemSlot->SetButton();
     _itemSlot->SetButtonClickEvent([this] { OnClick_DetailInfo(); });

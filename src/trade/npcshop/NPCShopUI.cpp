@@ -46,7 +46,14 @@ void NPCShopUI::Declare(ClassInfo& type) {
 void NPCShopUI::OnCreate() {
     SetActive(false);
     _shopList.Bind(Res_ShopSlot, *_shopTable);
-    _bag->Configure([](ItemSlotUI& slot) { slot.SetItemSlotUIType(ItemSlotUI::kNpcShop); });
+    _bag->Configure([](ItemSlotUI& slot) {
+        slot.SetItemSlotUIType(ItemSlotUI::kNpcShop);
+        slot.SetDetailAction(&ShowSlotDetail);
+        slot.SetToggleChangeEvent([&slot] {
+            slot.OnChangeToggle();
+            if (slot.IsToggleSelected() && slot._item) Instance->ShowItemDetailInfo(slot._item);
+        });
+    });
     VOSK_HANDLE(S2C_NPCShop_Buy);
 }
 
@@ -188,5 +195,7 @@ void NPCShopUI::Recv_S2C_NPCShop_Buy(int16_t result, int64_t gold, const std::ve
     }
     ToastResult(kBuyResults, result);
 }
+
+void NPCShopUI::ShowSlotDetail(ItemSlotUI& slot) { Instance->ShowItemDetailInfo(slot._item); }
 
 }  // namespace vosk

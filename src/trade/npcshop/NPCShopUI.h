@@ -7,6 +7,7 @@
 namespace vosk {
 
 class BagShelf;
+class ItemSlotUI;
 class Basket;
 class CostView;
 class ItemDetailSmall;
@@ -32,6 +33,8 @@ public:
 
     void UpdateInvenCount();
     void ShowItemDetailInfo(const ItemPtr& item);
+    /// For the shop's and the bag's slots.
+    static void ShowSlotDetail(ItemSlotUI& slot);
     /// Adds one piece of the line to the buy list.
     void OnClick_ShopItemListSlot(const NPCShopTableData& line);
 

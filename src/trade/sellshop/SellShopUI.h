@@ -11,6 +11,10 @@ class SellShopUI : public WindowUI {
 
 public:
     static inline Ref<SellShopUI> Instance;
+    // What the bag's slots do in the shop.
+    static void OnChangeToggle_SellShopInvenItem(ItemSlotUI& slot);
+    static void OnClick_SellShopInvenItem(ItemSlotUI& slot);
+    static void ShowSlotDetail(ItemSlotUI& slot);
     void ShowItemDetailInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void OnClick_ItemInvenSlot(ItemSlotUI& slot) { VOSK_UNBUILT(); }
     void UpdateInvenCount() { VOSK_UNBUILT(); }

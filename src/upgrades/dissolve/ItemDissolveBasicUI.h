@@ -10,6 +10,9 @@ class ItemDissolveBasicUI : public Component {
 
 public:
     static inline Ref<ItemDissolveBasicUI> Instance;
+    // What the bag's and the list's slots do.
+    static void OnClick_DissolveInvenItem(ItemSlotUI& slot);
+    static void OnClick_DissolveListItem(ItemSlotUI& slot);
     void OnClick_DissolveInvenSlot(ItemSlotUI& slot) { VOSK_UNBUILT(); }
     void OnClick_DissolveListSlot(ItemSlotUI& slot) { VOSK_UNBUILT(); }
 };

@@ -11,6 +11,9 @@ class ItemEnchantUI : public WindowUI {
 
 public:
     static inline Ref<ItemEnchantUI> Instance;
+    // What the list's and the equipment's slots do.
+    static void OnClick_EnchantListItem(ItemSlotUI& slot);
+    static void OnClick_EnchantEquipSlot(ItemSlotUI& slot);
     void SetStoneSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void SetEuipItemSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void OnClick_ItemEnchantList(ItemSlotUI& slot) { VOSK_UNBUILT(); }

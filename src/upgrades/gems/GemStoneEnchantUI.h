@@ -11,6 +11,8 @@ class GemStoneEnchantUI : public Component {
 
 public:
     static inline Ref<GemStoneEnchantUI> Instance;
+    /// What a slot of the list does.
+    static void OnClick_GemStoneEnchantListItem(ItemSlotUI& slot);
     void SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void OnClick_GemStoneEnchantList(ItemSlotUI& slot) { VOSK_UNBUILT(); }

@@ -10,6 +10,8 @@ class GemStoneRankUpUI : public Component {
 
 public:
     static inline Ref<GemStoneRankUpUI> Instance;
+    /// What a slot of the list does.
+    static void OnClick_GemStoneRankUpListItem(ItemSlotUI& slot);
     void OnClick_GemStoneRankUpList(ItemSlotUI& slot) { VOSK_UNBUILT(); }
 };
 

@@ -11,6 +11,8 @@ class GemStoneReproductionUI : public Component {
 
 public:
     static inline Ref<GemStoneReproductionUI> Instance;
+    /// What a slot of the list does.
+    static void OnClick_GemStoneReproductionListItem(ItemSlotUI& slot);
     void SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
     void OnClick_GemStoneReproductionList(ItemSlotUI& slot) { VOSK_UNBUILT(); }
 };

@@ -1,4 +1,5 @@
 #include "items/data/ClientItemInfo.h"
+#include "items/detail/ItemDetailInfoUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/TableText.h"
@@ -82,6 +83,28 @@ TEST_F(ItemSlotTest, AnEmptiedStackLeavesAnOrdinarySlotBlankAndTheBlessingIsShow
     game.RunFrames();
     EXPECT_TRUE(_slot->IsEmpty());
     EXPECT_FALSE(Shows("Sprite_Icon"));
+}
+
+TEST_F(ItemSlotTest, ALongPressOpensWhatTheOwnerNamesOrElseTheItemsDetails) {
+    _slot = &Load<ItemSlotUI>();
+    _slot->SetItemSlotUIType(ItemSlotUI::kDefault);
+    _slot->SetUseDetailInfo(true);
+    // Only the long press opens anything.
+    _slot->SetButtonClickEvent([] {});
+    _slot->SetSlotInfo(ClientItemInfo::ForDisplay(kHerb));
+    game.RunFrames();
+    ui.Hold(*_slot, 0.6);
+    ASSERT_TRUE(ItemDetailInfoUI::Instance->IsActive());
+    ItemDetailInfoUI::Instance->Hide();
+    game.RunSeconds(1);
+    ASSERT_FALSE(ItemDetailInfoUI::Instance->IsActive());
+
+    static ItemSlotUI* shown;
+    shown = nullptr;
+    _slot->SetDetailAction([](ItemSlotUI& slot) { shown = &slot; });
+    ui.Hold(*_slot, 0.6);
+    EXPECT_EQ(shown, _slot);
+    EXPECT_FALSE(ItemDetailInfoUI::Instance->IsActive());
 }
 
 }  // namespace
