@@ -2,6 +2,7 @@
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "engine/scene/Registry.h"
+#include "items/slot/ItemSlotUI.h"
 #include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
@@ -11,6 +12,8 @@ VOSK_FEATURE(combat_quickslots) {
     registry.AddSetUp([] {
         TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 20, [] { QuickSlotUI::Instance->Hide(); });
         TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 20, [] { QuickSlotUI::Instance->Show(); });
+        ItemSlotUI::SetPendingSkillHolder(
+            [](std::function<void()> use) { QuickSlotUI::Instance->actionClickSkillSlot = std::move(use); });
     });
 }
 

@@ -92,6 +92,9 @@ public:
     // What a tap or long press opens when the owner names nothing, declared by the features that show details.
     static void SetDefaultItemDetail(void (*show)(ItemSlotUI& slot, bool isDisplayOnly));
     static void SetDefaultSkillDetail(Handler show);
+    /// Keeps the use of a skill that waits for its target to come into range; declared by the quick-slot bar.
+    using PendingSkillHolder = void (*)(std::function<void()> use);
+    static void SetPendingSkillHolder(PendingSkillHolder hold);
     void SetColliderEnabel(bool enabled);
     void SetItemSlotUIType(ItemSlotUIType type) { _itemSlotType = type; }
     void SetToggleValue(bool on);

@@ -1,10 +1,10 @@
-#include "combat/quickslots/QuickSlotUI.h"
 #include "combat/skills/ClientSkillInfo.h"
 #include "combat/skills/SkillInven.h"
 #include "items/inventory/ItemInven.h"
 #include "items/inventory/ItemUse.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/Network.h"
+#include "platform/RunState.h"
 #include "social/party/PartyUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
@@ -80,9 +80,15 @@ void TakeAttackDistance(const SkillTableData& skill) {
     if (range) MyCharacterInfo::Instance->SetAttackDistance(range->OptionValue);
 }
 
-void SetPendingSkill(std::function<void()> action) { QuickSlotUI::Instance->actionClickSkillSlot = std::move(action); }
+RunState<ItemSlotUI::PendingSkillHolder> g_pendingSkillHolder;
+
+void SetPendingSkill(std::function<void()> action) {
+    if (*g_pendingSkillHolder) (*g_pendingSkillHolder)(std::move(action));
+}
 
 }  // namespace
+
+void ItemSlotUI::SetPendingSkillHolder(PendingSkillHolder hold) { *g_pendingSkillHolder = hold; }
 
 void ItemSlotUI::UseSlotItem(bool isAuto) {
     if (const ItemPtr item = _item; item && item->_itemInfo) {
