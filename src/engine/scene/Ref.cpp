@@ -40,8 +40,7 @@ void Referable::EmptyReferences() {
     _cell = nullptr;
 }
 
-Referable* RefBase::TargetOrThrow(const std::type_info& type) const {
-    if (Referable* target = Target()) return target;
+void RefBase::ThrowEmpty(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       free);
     throw std::runtime_error(std::string("use of an empty reference to ") + (name ? name.get() : type.name()));

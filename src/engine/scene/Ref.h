@@ -44,9 +44,15 @@ public:
     Referable* Target() const { return _cell && _cell->generation == _generation ? _cell->target : nullptr; }
 
 protected:
-    Referable* TargetOrThrow(const std::type_info& type) const;
+    Referable* TargetOrThrow(const std::type_info& type) const {
+        if (_cell && _cell->generation == _generation) [[likely]]
+            return _cell->target;
+        ThrowEmpty(type);
+    }
 
 private:
+    [[noreturn]] static void ThrowEmpty(const std::type_info& type);
+
     RefCell* _cell = nullptr;
     uint64_t _generation = 0;
 };
