@@ -33,6 +33,14 @@ constexpr Int SaturatingCast(double value) {
     return static_cast<Int>(value);
 }
 
+/// Scales, then rotates, then moves: from an object's space to its parent's.
+inline Mat4 TransformMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    Mat4 matrix = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = Vec4(position, 1);
+    return matrix;
+}
+
 /// Degrees about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
 /// The inverse of `FromEuler`, each angle in [0, 360).

@@ -85,7 +85,7 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     _needsPose = true;
     _blendLength = seconds;
     _blendTime = 0;
-    _poser.BeginBlend();
+    _poser.BeginBlend(_model);
 }
 
 void Animation::Stop() {
@@ -174,9 +174,18 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
     const auto time = static_cast<float>(state.time);
     if (state.objects) {
         for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
-    } else if (_model && _model->Data() == _modelData && (evenIfUnseen || _model->IsVisible())) {
-        _poser.Pose(*_model, *state.clip, time, _blendTime < _blendLength ? _blendTime / _blendLength : 1);
+    } else if (_model && _model->Data() == _modelData) {
+        if (evenIfUnseen || _model->IsVisible()) {
+            _poser.Pose(*_model, *state.clip, time, _blendTime < _blendLength ? _blendTime / _blendLength : 1);
+        } else {
+            _model->LagBehind(*this, &Animation::CatchUp);
+        }
     }
+}
+
+void Animation::CatchUp(Component& player) {
+    auto& self = static_cast<Animation&>(player);
+    if (self._playing && !self._playing->objects) self.Show(*self._playing, true);
 }
 
 }  // namespace vosk

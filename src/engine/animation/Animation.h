@@ -62,6 +62,8 @@ private:
     /// False when a receiver has changed what is playing.
     bool SendEvents(ClipState& state);
     void Show(const ClipState& state, bool evenIfUnseen);
+    /// Poses an unseen model whose bone is asked for.
+    static void CatchUp(Component& player);
 
     std::string _defaultClip;
     bool _autoPlay = true;

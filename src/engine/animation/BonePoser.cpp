@@ -10,28 +10,34 @@ Quat ToQuat(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
 Quat Slerp(Quat from, Quat to, float share) { return share > 0 ? glm::normalize(glm::slerp(from, to, share)) : from; }
 
-}  // namespace
-
-void BonePoser::BeginBlend() { _blendFrom = _pose; }
-
-BonePoser::Bone BonePoser::Blended(const Bone& from, const Bone& to, float weight) {
+BoneTransform Blended(const BoneTransform& from, const BoneTransform& to, float weight) {
     return {glm::mix(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
-            glm::mix(from.scale, to.scale, weight), to.isAnimated};
+            glm::mix(from.scale, to.scale, weight)};
 }
 
-void BonePoser::Pose(const Model& model, const ModelClip& clip, float time, float weight) {
-    const std::vector<ModelNode>& nodes = model.Data()->nodes;
-    _pose.resize(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        _pose[i] = {nodes[i].position, nodes[i].rotation, nodes[i].scale, _pose[i].isAnimated};
+}  // namespace
+
+void BonePoser::BeginBlend(const Model* model) {
+    // Before the first pose there is nothing of the clips' to blend from.
+    if (model && _isAnimated.size() == model->Locals().size()) {
+        _blendFrom = model->Locals();
+    } else {
+        _blendFrom.clear();
     }
+}
+
+void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
+    const std::vector<ModelNode>& nodes = model.Data()->nodes;
+    _isAnimated.resize(nodes.size());
+    _clipPose.resize(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) _clipPose[i] = {nodes[i].position, nodes[i].rotation, nodes[i].scale};
 
     for (const ClipTrack& track : clip.tracks) {
         const KeySpan keys = FindKeys(track.times, time);
         const Vec4 from = track.values[keys.from], to = track.values[keys.to];
         const float share = track.stepped ? 0 : keys.share;
-        Bone& bone = _pose[track.node];
-        bone.isAnimated = true;
+        BoneTransform& bone = _clipPose[track.node];
+        _isAnimated[track.node] = true;
         if (track.property == ClipTrack::Property::kRotation) {
             bone.rotation = Slerp(ToQuat(from), ToQuat(to), share);
         } else {
@@ -39,13 +45,10 @@ void BonePoser::Pose(const Model& model, const ModelClip& clip, float time, floa
         }
     }
 
-    const bool isBlending = weight < 1 && _blendFrom.size() == _pose.size();
-    for (size_t i = 0; i < _pose.size(); ++i) {
-        Bone& bone = _pose[i];
-        SceneObject* object = model.Nodes()[i];
-        if (!bone.isAnimated || !object) continue;
-        if (isBlending) bone = Blended(_blendFrom[i], bone, weight);
-        object->SetLocalTransform(bone.position, bone.rotation, bone.scale);
+    const bool isBlending = weight < 1 && _blendFrom.size() == nodes.size();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!_isAnimated[i]) continue;
+        model.SetLocal(i, isBlending ? Blended(_blendFrom[i], _clipPose[i], weight) : _clipPose[i]);
     }
 }
 

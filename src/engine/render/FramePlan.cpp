@@ -1,11 +1,16 @@
 #include "engine/render/FramePlan.h"
 
+#include "engine/render/Pose.h"
+
 namespace vosk {
 
-uint32_t DrawList::AddMatrix(const Mat4& matrix) {
-    for (int row = 0; row < 3; ++row)
-        matrixRows.emplace_back(matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]);
-    return static_cast<uint32_t>(matrixRows.size() / 3 - 1);
+uint32_t DrawList::AddMatrix(const Mat4& matrix) { return AddMatrices({&matrix, 1}); }
+
+uint32_t DrawList::AddMatrices(std::span<const Mat4> matrices) {
+    const size_t first = matrixRows.size();
+    matrixRows.resize(first + 3 * matrices.size());
+    PoseKernels::Fast().rows(matrices.data(), matrices.size(), matrixRows.data() + first);
+    return static_cast<uint32_t>(first / 3);
 }
 
 void DrawList::AddQuads(size_t firstVertex, const Material& material, Vec3 center) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -56,6 +57,8 @@ struct DrawList {
 
     /// Returns its index.
     uint32_t AddMatrix(const Mat4& matrix);
+    /// Returns the index of the first.
+    uint32_t AddMatrices(std::span<const Mat4> matrices);
     /// Adds one item for the quads appended since `quadVertices` had `firstVertex` elements.
     void AddQuads(size_t firstVertex, const Material& material, Vec3 center);
     /// By queue; solid queues near to far, the others far to near.

@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/render/FramePlan.h"
-#include "engine/render/ModelData.h"
+#include "engine/render/Model.h"
 
 namespace vosk {
 namespace {
@@ -65,37 +65,36 @@ void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
 }
 
 void SkinnedMeshRenderer::Declare(ClassInfo& type) {
+    type.State(&SkinnedMeshRenderer::_model);
     type.State(&SkinnedMeshRenderer::_skin);
-    type.State(&SkinnedMeshRenderer::_bones);
-    type.State(&SkinnedMeshRenderer::_root);
     type.State(&SkinnedMeshRenderer::_reach);
 }
 
-void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const Skin> skin, std::vector<Ref<SceneObject>> bones,
-                                  SceneObject& root, Bounds reach) {
-    if (bones.size() != skin->inverseBindMatrices.size() || bones.empty() || bones.size() > Skin::kMaxJoints) {
+void SkinnedMeshRenderer::SetSkin(Model& model, int skin, Bounds reach) {
+    const auto& data = model.Data();
+    if (!data || skin < 0 || static_cast<size_t>(skin) >= data->skins.size()) {
+        throw std::invalid_argument("the model has no such skin");
+    }
+    const size_t joints = data->skins[skin].joints.size();
+    if (joints != data->skins[skin].inverseBindMatrices.size() || joints == 0 || joints > Skin::kMaxJoints) {
         throw std::invalid_argument("the bones do not fit the skin");
     }
-    _skin = std::move(skin);
-    _bones = std::move(bones);
-    _root = root;
+    _model = model;
+    _skin = skin;
     _reach = reach;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
-    return _root ? _reach.Transformed(_root->WorldMatrix()) : MeshRenderer::WorldBounds();
+    return _model ? _reach.Transformed(_model->Object().WorldMatrix()) : MeshRenderer::WorldBounds();
 }
 
 void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {
-    if (!_root) return MeshRenderer::Place(list, item);
+    if (!_model) return MeshRenderer::Place(list, item);
+    const std::span<const Mat4> matrices = _model->SkinMatrices(_skin);
     item.skinned = true;
-    item.mirrored = IsMirrored(_root->WorldMatrix());
-    item.firstMatrix = list.matrixRows.size() / 3;
-    item.matrixCount = _bones.size();
-    for (size_t i = 0; i < _bones.size(); ++i) {
-        const SceneObject* bone = _bones[i];
-        list.AddMatrix(bone ? bone->WorldMatrix() * _skin->inverseBindMatrices[i] : _root->WorldMatrix());
-    }
+    item.mirrored = IsMirrored(_model->Object().WorldMatrix());
+    item.firstMatrix = list.AddMatrices(matrices);
+    item.matrixCount = matrices.size();
 }
 
 }  // namespace vosk

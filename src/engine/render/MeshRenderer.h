@@ -6,7 +6,7 @@
 namespace vosk {
 
 struct DrawItem;
-struct Skin;
+class Model;
 
 /// Draws a mesh: part n with material n, and the whole mesh again for each further material.
 class MeshRenderer : public Renderer {
@@ -35,24 +35,22 @@ private:
     mutable std::optional<uint32_t> _boundsVersion;
 };
 
-/// A mesh that follows bones. It is a `MeshRenderer` too.
+/// A mesh that follows bones: it draws with the matrices of one skin of a model's pose. It is a `MeshRenderer` too.
 class SkinnedMeshRenderer : public MeshRenderer {
     VOSK_COMPONENT(SkinnedMeshRenderer, MeshRenderer)
 
 public:
-    /// `bones` are the objects of the skin's joints. `reach`, in the space of `root`, holds the mesh in any pose, so
-    /// that culling needs no bones.
-    void SetSkin(std::shared_ptr<const Skin> skin, std::vector<Ref<SceneObject>> bones, SceneObject& root,
-                 Bounds reach);
+    /// `skin` indexes the skins of the model's data. `reach`, in the space of the model's object, holds the mesh in
+    /// any pose, so that culling needs no bones.
+    void SetSkin(Model& model, int skin, Bounds reach);
 
     Bounds WorldBounds() const override;
 
 private:
     void Place(DrawList& list, DrawItem& item) const override;
 
-    std::shared_ptr<const Skin> _skin;
-    std::vector<Ref<SceneObject>> _bones;
-    Ref<SceneObject> _root;
+    Ref<Model> _model;
+    int _skin = -1;
     Bounds _reach;
 };
 

@@ -36,6 +36,8 @@ void Model::Declare(ClassInfo& type) {
     type.Field("color", &Model::_tint);
     type.State(&Model::_data);
     type.State(&Model::_nodes);
+    type.State(&Model::_objectNodes);
+    type.State(&Model::_locals);
     type.State(&Model::_renderers);
 }
 
@@ -57,18 +59,118 @@ void Model::BuildNodes() {
     for (const Ref<SceneObject>& node : std::exchange(_nodes, {})) {
         if (node) node->DestroyNow();
     }
+    _objectNodes.clear();
+    _locals.clear();
     _renderers.clear();
+    _keeper = nullptr;
+    _parents.clear();
+    _hasPoseChanged = true;
     if (!_data) return;
-    for (const ModelNode& node : _data->nodes) {
-        SceneObject& object = SceneObject::Create(node.name, node.parent < 0 ? &Object() : _nodes[node.parent].Get());
-        object.SetLayer(Object().Layer());
-        object.SetLocalTransform(node.position, node.rotation, node.scale);
-        _nodes.emplace_back(object);
+    Object().SetPartOwner(this, -1);
+
+    const std::vector<ModelNode>& nodes = _data->nodes;
+    _nodes.resize(nodes.size());
+    for (const ModelNode& node : nodes) _locals.push_back({node.position, node.rotation, node.scale});
+    // A renderer needs an object, and so do the ancestors that carry it.
+    std::vector<bool> needsObject(nodes.size());
+    for (size_t i = nodes.size(); i-- > 0;) {
+        needsObject[i] = needsObject[i] || nodes[i].mesh;
+        if (needsObject[i] && nodes[i].parent >= 0) needsObject[nodes[i].parent] = true;
+    }
+    // In node order, as the rest of the nodes would have been.
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (needsObject[i]) MakeObject(i);
     }
     const std::vector<Mat4> restPose = _data->RestPose();
-    for (size_t i = 0; i < _nodes.size(); ++i) {
-        if (_data->nodes[i].mesh) AddRenderer(i, restPose);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].mesh) AddRenderer(i, restPose);
     }
+}
+
+SceneObject& Model::MakeObject(size_t node) {
+    if (SceneObject* existing = _nodes[node]) return *existing;
+    const int parentNode = _data->nodes[node].parent;
+    SceneObject& parent = parentNode < 0 ? Object() : MakeObject(parentNode);
+    SceneObject& object = SceneObject::Create(_data->nodes[node].name, &parent);
+    object.SetLayer(parent.Layer());
+    const BoneTransform& local = _locals[node];
+    object.SetLocalTransform(local.position, local.rotation, local.scale);
+    object.SetPartOwner(this, static_cast<int>(node));
+    _nodes[node] = object;
+    _objectNodes.push_back(static_cast<int>(node));
+    _hasPoseChanged = true;
+    return object;
+}
+
+SceneObject* Model::FindPart(int below, std::string_view path) {
+    if (!_data || IsDestroyed() || _nodes.size() != _data->nodes.size()) return nullptr;
+    if (_keeper && _catchUp) std::exchange(_catchUp, nullptr)(*_keeper);
+
+    // The search that `SceneObject::Find` makes, over the nodes that have no object yet. Those have none below them
+    // either, and children come in node order.
+    const std::vector<ModelNode>& nodes = _data->nodes;
+    const size_t slash = path.find('/');
+    for (size_t i = below + 1; i < nodes.size(); ++i) {
+        if (nodes[i].parent != below || _nodes[i]) continue;
+        SceneObject* found = nullptr;
+        if (nodes[i].name == path.substr(0, slash)) {
+            found = slash == path.npos ? &MakeObject(i) : FindPart(static_cast<int>(i), path.substr(slash + 1));
+        }
+        if (found || (found = FindPart(static_cast<int>(i), path))) return found;
+    }
+    return nullptr;
+}
+
+void Model::SetLocal(size_t node, const BoneTransform& local) {
+    _locals[node] = local;
+    _hasPoseChanged = true;
+    _catchUp = nullptr;
+    if (SceneObject* object = _nodes[node]) object->SetLocalTransform(local.position, local.rotation, local.scale);
+}
+
+void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
+    _keeper = keeper;
+    _catchUp = catchUp;
+}
+
+void Model::UpdateMatrices() const {
+    // Code may move a node's object itself, and the pose takes that over as a clip would.
+    uint64_t stamp = Object().TransformVersion();
+    for (const int node : _objectNodes) {
+        const SceneObject* object = _nodes[node];
+        if (!object) continue;
+        stamp += object->TransformVersion();
+        const_cast<BoneTransform&>(_locals[node]) = {object->LocalPosition(), object->LocalRotation(),
+                                                     object->LocalScale()};
+    }
+    if (!std::exchange(_hasPoseChanged, false) && stamp == _placeStamp) return;
+    _placeStamp = stamp;
+
+    const std::vector<ModelNode>& nodes = _data->nodes;
+    if (_parents.size() != nodes.size()) {
+        _parents.clear();
+        for (const ModelNode& node : nodes) _parents.push_back(node.parent);
+        _worlds.resize(nodes.size());
+        _firstSkinMatrix.clear();
+        size_t count = 0;
+        for (const Skin& skin : _data->skins) {
+            _firstSkinMatrix.push_back(count);
+            count += skin.joints.size();
+        }
+        _skinMatrices.resize(count);
+    }
+    const PoseKernels& kernels = PoseKernels::Fast();
+    kernels.chain(_parents.data(), _locals.data(), nodes.size(), Object().WorldMatrix(), _worlds.data());
+    for (size_t i = 0; i < _data->skins.size(); ++i) {
+        const Skin& skin = _data->skins[i];
+        kernels.skin(_worlds.data(), skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
+                     _skinMatrices.data() + _firstSkinMatrix[i]);
+    }
+}
+
+std::span<const Mat4> Model::SkinMatrices(size_t skin) const {
+    UpdateMatrices();
+    return {_skinMatrices.data() + _firstSkinMatrix.at(skin), _data->skins[skin].joints.size()};
 }
 
 void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {
@@ -77,11 +179,9 @@ void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {
     if (node.skin < 0) {
         renderer = &_nodes[index]->Add<MeshRenderer>();
     } else {
-        const Skin& skin = _data->skins[node.skin];
-        std::vector<Ref<SceneObject>> bones;
-        for (const int joint : skin.joints) bones.push_back(_nodes[joint]);
         auto& skinned = _nodes[index]->Add<SkinnedMeshRenderer>();
-        skinned.SetSkin({_data, &skin}, std::move(bones), Object(), ReachOf(*node.mesh, skin, restPose));
+        const Skin& skin = _data->skins[node.skin];
+        skinned.SetSkin(*this, node.skin, ReachOf(*node.mesh, skin, restPose));
         renderer = &skinned;
     }
     renderer->SetMesh(node.mesh);

@@ -1,40 +1,77 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/ModelData.h"
+#include "engine/render/Pose.h"
 #include "engine/scene/Component.h"
 
 namespace vosk {
 
 class MeshRenderer;
 
-/// An instance of a model file: one descendant object for each node, with a renderer where the node has a mesh.
+/// An instance of a model file. Its pose is data: each node's local transform, and the world and skinning matrices
+/// worked out from them in one pass, in node order, when a renderer asks. A node with a mesh, and each of its
+/// ancestors, is a descendant object with a renderer; any other node becomes one only when code asks for it by name
+/// (`SceneObject::Find`), and then stays where it would be in the tree, with the position, children and local
+/// transform that the pose gives it.
 class Model : public Component {
     VOSK_COMPONENT(Model, Component)
 
 public:
     /// Null until there is a source.
     const std::shared_ptr<const ModelData>& Data() const { return _data; }
-    /// Replaces the node objects.
+    /// Replaces the pose and the node objects.
     void SetData(std::shared_ptr<const ModelData> data);
 
-    /// In the order of `ModelData::nodes`. A reference is empty once its object is destroyed.
+    /// In the order of `ModelData::nodes`: the object of each node that has one. A reference is empty for a node that
+    /// has not been asked for, and once its object is destroyed.
     const std::vector<Ref<SceneObject>>& Nodes() const { return _nodes; }
+
+    /// The local transforms of the nodes, in their order.
+    const std::vector<BoneTransform>& Locals() const { return _locals; }
+    /// Moves a node, and its object when it has one.
+    void SetLocal(size_t node, const BoneTransform& local);
+    /// Until the pose is next set, `catchUp(keeper)` is called before a node is handed out by name, so that a pose
+    /// that was left behind for an unseen model is right when code asks for a bone.
+    void LagBehind(Component& keeper, void (*catchUp)(Component&));
+
+    /// The matrices of skin `skin` of the data, from each joint's bind space to the world.
+    std::span<const Mat4> SkinMatrices(size_t skin) const;
 
     /// Whether any of its meshes is visible.
     bool IsVisible() const;
 
     void OnBuild() override;
+    SceneObject* FindPart(int below, std::string_view path) override;
 
 private:
     void SetSource(std::string_view name);
     void BuildNodes();
+    SceneObject& MakeObject(size_t node);
     void AddRenderer(size_t index, const std::vector<Mat4>& restPose);
+    void UpdateMatrices() const;
 
     std::shared_ptr<const ModelData> _data;
     std::vector<Ref<SceneObject>> _nodes;
+    /// Those that were given objects, in the order they got them.
+    std::vector<int> _objectNodes;
+    std::vector<BoneTransform> _locals;
     std::vector<Ref<MeshRenderer>> _renderers;
     bool _castShadows = true;
     Color _tint;
+
+    Ref<Component> _keeper;
+    void (*_catchUp)(Component&) = nullptr;
+
+    // Worked out from the above when they are read, and never copied.
+    mutable std::vector<int> _parents;
+    mutable std::vector<Mat4> _worlds;
+    mutable std::vector<Mat4> _skinMatrices;
+    mutable std::vector<size_t> _firstSkinMatrix;
+    mutable bool _hasPoseChanged = true;
+    /// The sum of the transform versions of the object and of the node objects, which grows when any of them moves.
+    mutable uint64_t _placeStamp = 0;
 };
 
 }  // namespace vosk

@@ -22,6 +22,11 @@ public:
     void CopyFields() const;
     /// Re-aims a reference whose target was copied.
     void Remap(RefBase& reference) const;
+    /// The copy of `original`; null when it was not copied.
+    Referable* Find(const Referable* original) const {
+        const auto found = _copies.find(original);
+        return found == _copies.end() ? nullptr : found->second;
+    }
 
 private:
     std::unordered_map<const Referable*, Referable*> _copies;

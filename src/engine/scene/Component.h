@@ -65,6 +65,12 @@ public:
     virtual void OnChildrenChanged() {}
     /// The object or one of its ancestors has a new parent. Must only take note, not change the tree.
     virtual void OnAncestryChanged() {}
+    /// For a component that keeps parts of its object's tree as data, as a model keeps its bones: the part at `path`
+    /// (as `SceneObject::Find` reads it) below its part `below`, or below its object for -1, made an object when first
+    /// asked for. See `SceneObject::SetPartOwner`.
+    virtual SceneObject* FindPart([[maybe_unused]] int below, [[maybe_unused]] std::string_view path) {
+        return nullptr;
+    }
 
 private:
     friend class CallbackList;

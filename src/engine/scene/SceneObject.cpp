@@ -129,7 +129,17 @@ SceneObject* SceneObject::Find(std::string_view path) const {
         }
         if (found || (found = child->Find(path))) return found;
     }
-    return nullptr;
+    return FindPart(path);
+}
+
+SceneObject* SceneObject::FindPart(std::string_view path) const {
+    Component* owner = _partOwner.Get();
+    return owner ? owner->FindPart(_part, path) : nullptr;
+}
+
+void SceneObject::SetPartOwner(Component* owner, int part) {
+    _partOwner = owner;
+    _part = part;
 }
 
 void SceneObject::CollectComponents(std::vector<Component*>& components) const {
@@ -158,11 +168,8 @@ void SceneObject::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
     MarkMoved();
 }
 
-const Mat4& SceneObject::WorldMatrix() const {
-    if (!_hasMoved) return _worldMatrix;
-    Mat4 local = glm::mat4_cast(_rotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
-    local[3] = Vec4(_position, 1);
+const Mat4& SceneObject::ComputeWorldMatrix() const {
+    const Mat4 local = TransformMatrix(_position, _rotation, _scale);
     _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
     _hasMoved = false;
     ++_transformVersion;

@@ -60,7 +60,12 @@ public:
     /// True also for the object itself.
     bool IsWithin(const SceneObject& ancestor) const;
     /// The first descendant with this name, active or not. In "a/b", b is searched anywhere below a.
+    /// Parts that a component keeps as data, such as a model's bones, are found too, after the other children.
     SceneObject* Find(std::string_view path) const;
+    /// Only among the parts kept as data below this object; the one found becomes an object, if it is not one yet.
+    SceneObject* FindPart(std::string_view path) const;
+    /// Lets `owner` answer `FindPart` through `Component::FindPart`, with `part` naming this object's own part.
+    void SetPartOwner(Component* owner, int part);
 
     const std::vector<Component*>& Components() const { return _components; }
     Component& Add(const ClassInfo& type);
@@ -124,7 +129,7 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     /// Does nothing when `target` is the object's own position.
     void LookAt(Vec3 target);
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const { return _hasMoved ? ComputeWorldMatrix() : _worldMatrix; }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// Changes whenever `WorldMatrix` does.
@@ -164,6 +169,7 @@ private:
     void MarkActive(std::vector<Component*>& affected);
     void RefreshActive();
     void MarkMoved();
+    const Mat4& ComputeWorldMatrix() const;
     void MarkDoomed();
     void Bury();
     void NotifyParent() const;
@@ -190,6 +196,8 @@ private:
 
     std::string _name;
     std::string _tag;
+    Ref<Component> _partOwner;
+    int _part = -1;
     /// Only meaningful at the top; empty for an object that survives scene loads.
     std::string _scene;
     std::vector<Ref<SceneObject>> _templates;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
@@ -103,6 +104,11 @@ SceneObject& SceneObject::CopyStructure(SceneObject* parent, CopyMap& copies) co
     copy.SetLocalTransform(_position, _rotation, _scale);
     copies.Add(*this, copy);
     for (const Component* component : _components) copies.AddComponent(*component, copy.AddBare(component->Class()));
+    // A part belongs to the copy of its owner; copied without it, it is a plain object.
+    if (Referable* owner = copies.Find(_partOwner.Get())) {
+        copy._partOwner = static_cast<Component*>(owner);
+        copy._part = _part;
+    }
     for (const SceneObject* child : _children) child->CopyStructure(&copy, copies);
     for (const Ref<SceneObject>& inner : _templates) {
         if (inner) copy._templates.emplace_back(inner->CopyStructure(nullptr, copies));

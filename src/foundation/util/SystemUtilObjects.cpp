@@ -7,7 +7,7 @@ Ref<SceneObject> SystemUtil::FindChild(Ref<SceneObject> cur, std::string_view na
     if (cur->Name() == name) return cur;
     for (SceneObject* child : cur->Children())
         if (Ref<SceneObject> found = FindChild(child, name)) return found;
-    return nullptr;
+    return cur->FindPart(name);
 }
 
 Ref<SceneObject> SystemUtil::GetChildObjectByName(Ref<SceneObject> parent, std::string_view name) {

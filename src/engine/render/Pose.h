@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/Math.h"
+
+namespace vosk {
+
+/// A bone's place in its parent's space.
+struct BoneTransform {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+};
+
+/// The matrix work of posing and skinning, over plain arrays. `Portable` is written in ordinary code and is the
+/// reference; `Fast` works on four floats at a time in the processor's vector registers, where the compiler offers
+/// them, in the same order of operations, so that both give the same bits.
+struct PoseKernels {
+    /// worlds[i] := (parents[i] < 0 ? root : worlds[parents[i]]) * the matrix of locals[i]; a parent comes before its
+    /// children.
+    void (*chain)(const int* parents, const BoneTransform* locals, size_t count, const Mat4& root, Mat4* worlds);
+    /// out[j] := worlds[joints[j]] * inverseBinds[j].
+    void (*skin)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Mat4* out);
+    /// The top three rows of each matrix, three `Vec4` apiece, as the draw list keeps them.
+    void (*rows)(const Mat4* matrices, size_t count, Vec4* out);
+
+    static const PoseKernels& Portable();
+    /// The portable ones where the processor has nothing faster.
+    static const PoseKernels& Fast();
+};
+
+}  // namespace vosk

@@ -1,0 +1,165 @@
+#include <cstring>
+#include <random>
+
+#include "engine/animation/Animation.h"
+#include "engine/render/Model.h"
+#include "engine/render/Pose.h"
+#include "tests/support/EngineTest.h"
+
+namespace vosk::test {
+namespace {
+
+TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
+    std::mt19937 random(31);
+    std::uniform_real_distribution<float> any(-3, 3);
+    const auto vector = [&] { return Vec3(any(random), any(random), any(random)); };
+    constexpr size_t kBones = Skin::kMaxJoints;
+    std::vector<int> parents;
+    std::vector<BoneTransform> locals;
+    std::vector<Mat4> inverseBinds;
+    std::vector<int> joints;
+    for (size_t i = 0; i < kBones; ++i) {
+        parents.push_back(i == 0 || i % 9 == 0 ? -1 : static_cast<int>(random() % i));
+        locals.push_back(
+            {vector(), glm::normalize(Quat(any(random), any(random), any(random), any(random))), vector() * 0.5f});
+        inverseBinds.push_back(glm::inverse(TransformMatrix(vector(), Quat(1, 0, 0, 0), Vec3(1))));
+        joints.push_back(static_cast<int>(random() % kBones));
+    }
+    const Mat4 root = TransformMatrix({10, -2, 7}, FromEuler({10, 200, 5}), {1.5f, 1.5f, -1.5f});
+
+    const auto run = [&](const PoseKernels& kernels) {
+        std::vector<Mat4> worlds(kBones), skin(kBones);
+        std::vector<Vec4> rows(3 * kBones);
+        kernels.chain(parents.data(), locals.data(), kBones, root, worlds.data());
+        kernels.skin(worlds.data(), joints.data(), inverseBinds.data(), kBones, skin.data());
+        kernels.rows(skin.data(), kBones, rows.data());
+        return std::tuple(worlds, skin, rows);
+    };
+    const auto [worlds, skin, rows] = run(PoseKernels::Portable());
+    const auto [fastWorlds, fastSkin, fastRows] = run(PoseKernels::Fast());
+    EXPECT_EQ(std::memcmp(worlds.data(), fastWorlds.data(), kBones * sizeof(Mat4)), 0);
+    EXPECT_EQ(std::memcmp(skin.data(), fastSkin.data(), kBones * sizeof(Mat4)), 0);
+    EXPECT_EQ(std::memcmp(rows.data(), fastRows.data(), rows.size() * sizeof(Vec4)), 0);
+
+    // The portable chain is what scene objects compute, and the rows are the draw list's.
+    EXPECT_EQ(worlds[1], (parents[1] < 0 ? root : worlds[parents[1]]) *
+                             TransformMatrix(locals[1].position, locals[1].rotation, locals[1].scale));
+    EXPECT_EQ(rows[3 * 5 + 1], Vec4(skin[5][0][1], skin[5][1][1], skin[5][2][1], skin[5][3][1]));
+}
+
+/// A skinned arm: Mesh, and the bones Root > Upper > Lower > Tip, with Spare beside Upper. "swing" turns Upper from 0
+/// to 90 degrees about z in one second; no clip moves Spare.
+std::shared_ptr<ModelData> Arm() {
+    auto arm = std::make_shared<ModelData>();
+    arm->nodes.push_back(
+        {.name = "Mesh", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}, .skin = 0});
+    arm->nodes.push_back({.name = "Root", .position = {0, 1, 0}});
+    arm->nodes.push_back({.name = "Upper", .parent = 1, .position = {0, 0.5f, 0}});
+    arm->nodes.push_back({.name = "Lower", .parent = 2, .position = {0, 1, 0}, .scale = Vec3(0.5f)});
+    arm->nodes.push_back({.name = "Tip", .parent = 3, .position = {0, 1, 0}});
+    arm->nodes.push_back({.name = "Spare", .parent = 1, .position = {1, 0, 0}});
+    Skin& skin = arm->skins.emplace_back();
+    for (int joint = 1; joint <= 5; ++joint) {
+        skin.joints.push_back(joint);
+        skin.inverseBindMatrices.emplace_back(1);
+    }
+    const Quat quarter = FromEuler({0, 0, 90});
+    arm->clips.push_back({"swing",
+                          1,
+                          false,
+                          {{2,
+                            ClipTrack::Property::kRotation,
+                            false,
+                            {0, 1},
+                            {{0, 0, 0, 1}, {quarter.x, quarter.y, quarter.z, quarter.w}}}}});
+    return arm;
+}
+
+struct Skeleton : EngineTest {
+    Skeleton() {
+        StartEngine();
+        camera = Layouts::LoadText("<Camera position='0 1 -10'/>");
+        SceneObject& object = Layouts::LoadText("<Model name='Arm' class='Animation' position='2 0 1' blend='0'/>");
+        model = object.Get<Model>();
+        model->SetData(Arm());
+        player = object.Get<Animation>();
+    }
+
+    /// Where the skin puts the origin of node `node`'s space; it binds in the model's space.
+    Vec3 Skinned(int node) const { return model->SkinMatrices(0)[node - 1][3]; }
+
+    Ref<SceneObject> camera;
+    Ref<Model> model;
+    Ref<Animation> player;
+};
+
+TEST_F(Skeleton, BonesBecomeObjectsOnlyWhenAskedForAndStandWhereTheSkinPutsThem) {
+    const size_t objects = SceneObject::Count();
+    EXPECT_TRUE(model->Nodes()[0]) << "the mesh has its renderer";
+    EXPECT_FALSE(model->Nodes()[3]);
+    EXPECT_EQ(model->Object().Children().size(), 1u);
+
+    SceneObject* tip = model->Object().Find("Tip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(SceneObject::Count(), objects + 4) << "with its ancestors";
+    EXPECT_EQ(tip->Path(), "Arm/Root/Upper/Lower/Tip");
+    EXPECT_EQ(model->Nodes()[4].Get(), tip);
+    EXPECT_EQ(model->Object().Find("Tip"), tip);
+    EXPECT_EQ(model->Object().Find("Upper/Tip"), tip);
+    EXPECT_EQ(model->Object().Find("Lower")->LocalScale(), Vec3(0.5f));
+    EXPECT_FALSE(model->Object().Find("Nobody"));
+    EXPECT_FALSE(model->Object().Find("Tip/Upper"));
+    EXPECT_EQ(tip->Position(), Skinned(4));
+    EXPECT_EQ(tip->Position(), Vec3(2, 3, 1));
+    EXPECT_EQ(SceneObject::Count(), objects + 4);
+
+    model->Object().SetLocalRotation(FromEuler({0, 90, 0}));
+    EXPECT_EQ(tip->Position(), Skinned(4)) << "the skin follows the model's object";
+}
+
+TEST_F(Skeleton, AnObjectOnABoneFollowsTheClipAndTheSkinFollowsCodeThatMovesABone) {
+    SceneObject* upper = model->Object().Find("Upper");
+    SceneObject& effect = SceneObject::Create("Effect", model->Object().Find("Tip"));
+    player->Play("swing");
+    RunSeconds(0.5);
+    EXPECT_NEAR(upper->LocalEuler().z, 45, 0.01f);
+    EXPECT_EQ(effect.Position(), Skinned(4));
+    EXPECT_NEAR(effect.Position().x, 2 - 1.5f * std::sin(glm::radians(45.0f)), 1e-5f);
+    ASSERT_EQ(model->Object().Find("Tip")->Children().size(), 1u);
+
+    model->Object().Find("Spare")->SetLocalPosition({-1, 0, 0});
+    EXPECT_EQ(Skinned(5), Vec3(1, 1, 1));
+    EXPECT_EQ(model->Object().Find("Spare")->LocalPosition(), Vec3(-1, 0, 0));
+}
+
+TEST_F(Skeleton, AnUnseenModelIsPosedWhenABoneIsAskedFor) {
+    camera->SetEuler({0, 180, 0});
+    player->Play("swing");
+    RunSeconds(0.5);
+    EXPECT_LT(ToEuler(model->Locals()[2].rotation).z, 5) << "posed in the first frame only";
+    EXPECT_NEAR(model->Object().Find("Upper")->LocalEuler().z, 45, 0.01f);
+    EXPECT_EQ(model->Object().Find("Upper")->LocalRotation(), model->Locals()[2].rotation);
+}
+
+TEST_F(Skeleton, ACopyHasItsOwnBones) {
+    SceneObject* tip = model->Object().Find("Tip");
+    SceneObject& copy = model->Object().Copy();
+    copy.SetPosition({-2, 0, 1});
+    SceneObject* copiedTip = copy.Find("Tip");
+    ASSERT_TRUE(copiedTip);
+    EXPECT_NE(copiedTip, tip);
+    EXPECT_TRUE(copiedTip->IsWithin(copy));
+    EXPECT_EQ(copiedTip->Position(), Vec3(-2, 3, 1));
+    SceneObject* copiedSpare = copy.Find("Spare");
+    ASSERT_TRUE(copiedSpare);
+    EXPECT_TRUE(copiedSpare->IsWithin(copy));
+    EXPECT_FALSE(model->Nodes()[5]) << "the original's was not made";
+
+    copy.Get<Animation>()->Play("swing");
+    RunSeconds(1);
+    EXPECT_EQ(tip->Position(), Vec3(2, 3, 1));
+    EXPECT_NEAR(copiedTip->Position().x, -3.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace vosk::test
