@@ -28,9 +28,13 @@ void BonePoser::BeginBlend(const Model* model) {
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
     const std::vector<ModelNode>& nodes = model.Data()->nodes;
+    if (_restOf != model.Data().get() || _rest.size() != nodes.size()) {
+        _restOf = model.Data().get();
+        _rest.clear();
+        for (const ModelNode& node : nodes) _rest.push_back({node.position, node.rotation, node.scale});
+    }
     _isAnimated.resize(nodes.size());
-    _clipPose.resize(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) _clipPose[i] = {nodes[i].position, nodes[i].rotation, nodes[i].scale};
+    _clipPose = _rest;
 
     for (const ClipTrack& track : clip.tracks) {
         const KeySpan keys = FindKeys(track.times, time);

@@ -8,6 +8,7 @@ namespace vosk {
 
 class Model;
 struct ModelClip;
+struct ModelData;
 
 /// Sets the pose of one model from a clip. Nodes that a clip leaves alone return to their rest pose, unless no clip
 /// has ever moved them: those belong to the game.
@@ -22,6 +23,9 @@ private:
     /// One for each node that some clip has moved.
     std::vector<bool> _isAnimated;
     std::vector<BoneTransform> _clipPose, _blendFrom;
+    /// The rest pose of `_restOf`, packed, since the nodes themselves are far apart in memory.
+    const ModelData* _restOf = nullptr;
+    std::vector<BoneTransform> _rest;
 };
 
 }  // namespace vosk

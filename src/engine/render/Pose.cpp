@@ -39,7 +39,7 @@ void Store(const Lanes& lanes, float* to) { std::memcpy(to, &lanes, sizeof lanes
 
 // glm keeps a matrix as four columns of four floats. The sums run in glm's order, ((a0 b0 + a1 b1) + a2 b2) + a3 b3,
 // so that the results match the portable ones bit for bit.
-void Multiply(const Mat4& a, const Mat4& b, Mat4& out) {
+[[gnu::always_inline]] inline void Multiply(const Mat4& a, const Mat4& b, Mat4& out) {
     const Lanes a0 = Load(&a[0][0]), a1 = Load(&a[1][0]), a2 = Load(&a[2][0]), a3 = Load(&a[3][0]);
     Lanes result[4];
     for (int column = 0; column < 4; ++column) {
