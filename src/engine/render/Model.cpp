@@ -104,7 +104,6 @@ SceneObject& Model::MakeObject(size_t node) {
 
 SceneObject* Model::FindPart(int below, std::string_view path) {
     if (!_data || IsDestroyed() || _nodes.size() != _data->nodes.size()) return nullptr;
-    if (_keeper && _catchUp) std::exchange(_catchUp, nullptr)(*_keeper);
 
     // The search that `SceneObject::Find` makes, over the nodes that have no object yet. Those have none below them
     // either, and children come in node order.
@@ -119,6 +118,10 @@ SceneObject* Model::FindPart(int below, std::string_view path) {
         if (found || (found = FindPart(static_cast<int>(i), path))) return found;
     }
     return nullptr;
+}
+
+void Model::OnPartAskedFor() {
+    if (_keeper && _catchUp) std::exchange(_catchUp, nullptr)(*_keeper);
 }
 
 void Model::SetLocal(size_t node, const BoneTransform& local) {

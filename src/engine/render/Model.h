@@ -32,8 +32,8 @@ public:
     const std::vector<BoneTransform>& Locals() const { return _locals; }
     /// Moves a node, and its object when it has one.
     void SetLocal(size_t node, const BoneTransform& local);
-    /// Until the pose is next set, `catchUp(keeper)` is called before a node is handed out by name, so that a pose
-    /// that was left behind for an unseen model is right when code asks for a bone.
+    /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
+    /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
 
     /// The matrices of skin `skin` of the data, from each joint's bind space to the world.
@@ -44,6 +44,7 @@ public:
 
     void OnBuild() override;
     SceneObject* FindPart(int below, std::string_view path) override;
+    void OnPartAskedFor() override;
 
 private:
     void SetSource(std::string_view name);

@@ -71,6 +71,8 @@ public:
     virtual SceneObject* FindPart([[maybe_unused]] int below, [[maybe_unused]] std::string_view path) {
         return nullptr;
     }
+    /// `Find` or `FindPart` has just handed out one of this component's parts.
+    virtual void OnPartAskedFor() {}
 
 private:
     friend class CallbackList;

@@ -120,21 +120,32 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }
 
-SceneObject* SceneObject::Find(std::string_view path) const {
+SceneObject* SceneObject::Find(std::string_view path) const { return HandOut(Search(path)); }
+
+SceneObject* SceneObject::Search(std::string_view path) const {
     const size_t slash = path.find('/');
     for (SceneObject* child : _children) {
         SceneObject* found = nullptr;
         if (child->_name == path.substr(0, slash)) {
-            found = slash == path.npos ? child : child->Find(path.substr(slash + 1));
+            found = slash == path.npos ? child : child->Search(path.substr(slash + 1));
         }
-        if (found || (found = child->Find(path))) return found;
+        if (found || (found = child->Search(path))) return found;
     }
-    return FindPart(path);
+    return SearchParts(path);
 }
 
-SceneObject* SceneObject::FindPart(std::string_view path) const {
+SceneObject* SceneObject::FindPart(std::string_view path) const { return HandOut(SearchParts(path)); }
+
+SceneObject* SceneObject::SearchParts(std::string_view path) const {
     Component* owner = _partOwner.Get();
     return owner ? owner->FindPart(_part, path) : nullptr;
+}
+
+SceneObject* SceneObject::HandOut(SceneObject* found) {
+    if (found && found->_part >= 0) {
+        if (Component* owner = found->_partOwner.Get()) owner->OnPartAskedFor();
+    }
+    return found;
 }
 
 void SceneObject::SetPartOwner(Component* owner, int part) {

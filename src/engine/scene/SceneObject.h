@@ -170,6 +170,10 @@ private:
     void RefreshActive();
     void MarkMoved();
     const Mat4& ComputeWorldMatrix() const;
+    SceneObject* Search(std::string_view path) const;
+    SceneObject* SearchParts(std::string_view path) const;
+    /// Tells the owner of a part that code has asked for it.
+    static SceneObject* HandOut(SceneObject* found);
     void MarkDoomed();
     void Bury();
     void NotifyParent() const;

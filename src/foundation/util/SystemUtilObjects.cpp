@@ -5,6 +5,8 @@ namespace vosk {
 
 Ref<SceneObject> SystemUtil::FindChild(Ref<SceneObject> cur, std::string_view name) {
     if (cur->Name() == name) return cur;
+    // The same search as `Find`'s, which reaches a model's bones too; a name with a slash is no path here.
+    if (name.find('/') == name.npos) return cur->Find(name);
     for (SceneObject* child : cur->Children())
         if (Ref<SceneObject> found = FindChild(child, name)) return found;
     return cur->FindPart(name);

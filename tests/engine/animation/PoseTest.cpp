@@ -133,12 +133,19 @@ TEST_F(Skeleton, AnObjectOnABoneFollowsTheClipAndTheSkinFollowsCodeThatMovesABon
 }
 
 TEST_F(Skeleton, AnUnseenModelIsPosedWhenABoneIsAskedFor) {
+    const Ref<SceneObject> tip = model->Object().Find("Tip");
     camera->SetEuler({0, 180, 0});
     player->Play("swing");
     RunSeconds(0.5);
     EXPECT_LT(ToEuler(model->Locals()[2].rotation).z, 5) << "posed in the first frame only";
-    EXPECT_NEAR(model->Object().Find("Upper")->LocalEuler().z, 45, 0.01f);
-    EXPECT_EQ(model->Object().Find("Upper")->LocalRotation(), model->Locals()[2].rotation);
+    EXPECT_NEAR(tip->Parent()->Parent()->LocalEuler().z, ToEuler(model->Locals()[2].rotation).z, 0.01f);
+    EXPECT_NEAR(model->Object().Find("Spare")->Parent()->Find("Upper")->LocalEuler().z, 45, 0.01f);
+    EXPECT_EQ(tip->Position(), Skinned(4));
+
+    RunSeconds(0.3);
+    EXPECT_LT(tip->Position().x, 1.5f) << "still the pose of half a second";
+    EXPECT_NEAR(model->Object().Find("Tip")->Parent()->Parent()->LocalEuler().z, 72, 0.01f)
+        << "a bone that has an object already";
 }
 
 TEST_F(Skeleton, ACopyHasItsOwnBones) {
