@@ -37,6 +37,7 @@ void Model::Declare(ClassInfo& type) {
     type.State(&Model::_data);
     type.State(&Model::_nodes);
     type.State(&Model::_objectNodes);
+    type.State(&Model::_hasHadObject);
     type.State(&Model::_locals);
     type.State(&Model::_renderers);
 }
@@ -60,6 +61,7 @@ void Model::BuildNodes() {
         if (node) node->DestroyNow();
     }
     _objectNodes.clear();
+    _hasHadObject.clear();
     _locals.clear();
     _renderers.clear();
     _keeper = nullptr;
@@ -70,6 +72,7 @@ void Model::BuildNodes() {
 
     const std::vector<ModelNode>& nodes = _data->nodes;
     _nodes.resize(nodes.size());
+    _hasHadObject.resize(nodes.size());
     for (const ModelNode& node : nodes) _locals.push_back({node.position, node.rotation, node.scale});
     // A renderer needs an object, and so do the ancestors that carry it.
     std::vector<bool> needsObject(nodes.size());
@@ -98,6 +101,7 @@ SceneObject& Model::MakeObject(size_t node) {
     object.SetPartOwner(this, static_cast<int>(node));
     _nodes[node] = object;
     _objectNodes.push_back(static_cast<int>(node));
+    _hasHadObject[node] = true;
     _hasPoseChanged = true;
     return object;
 }
@@ -128,6 +132,7 @@ void Model::SetLocal(size_t node, const BoneTransform& local) {
     _locals[node] = local;
     _hasPoseChanged = true;
     _catchUp = nullptr;
+    if (!_hasHadObject[node]) return;
     if (SceneObject* object = _nodes[node]) object->SetLocalTransform(local.position, local.rotation, local.scale);
 }
 

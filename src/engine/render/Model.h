@@ -55,8 +55,10 @@ private:
 
     std::shared_ptr<const ModelData> _data;
     std::vector<Ref<SceneObject>> _nodes;
-    /// Those that were given objects, in the order they got them.
+    /// Those that were given objects, in the order they got them, and a mark for each node that has been: posing
+    /// reads the marks, which are near one another, and not the references, which are not.
     std::vector<int> _objectNodes;
+    std::vector<uint8_t> _hasHadObject;
     std::vector<BoneTransform> _locals;
     std::vector<Ref<MeshRenderer>> _renderers;
     bool _castShadows = true;
