@@ -70,6 +70,11 @@ struct Stage {
     float timeScale = 1;
     int64_t frameCount = 0;
     int frameRateCap = 60;
+
+    /// The latest frames' times, a ring of `Engine::kTimedFrames`, and the count and sum since they were last taken.
+    std::vector<float> frameSeconds;
+    int64_t timedFrames = 0;
+    double timedSeconds = 0;
 };
 
 }  // namespace vosk
