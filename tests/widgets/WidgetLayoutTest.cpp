@@ -119,6 +119,33 @@ TEST_F(WidgetLayout, AnUnchangedScreenIsNeitherShapedNorLaidOutAgain) {
     EXPECT_LT(CollectVisibleWidgets().size(), 40u) << "the rows out of view are not visited";
 }
 
+TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEquals) {
+    // A few depths, which are counted, and then more than are worth counting, which are compared.
+    for (const int depths : {5, 80}) {
+        std::string elements;
+        std::vector<std::tuple<int, int, int, std::string>> expected;
+        for (int i = 0, panel = 0; i < 200; ++i) {
+            const int depth = (i * 37) % depths - depths / 2;
+            if (i % 50 == 0) {
+                panel = (i * 7) % 3;
+                elements += fmt::format("{}<Panel depth='{}'>", i ? "</Panel>" : "", panel);
+            }
+            elements += fmt::format("<Widget name='W{}' size='1' depth='{}'/>", i, depth);
+            expected.emplace_back(panel, depth, i, fmt::format("W{}", i));
+        }
+        Show(elements + "</Panel>");
+        std::ranges::sort(expected);
+        std::vector<std::string> names;
+        for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+            if (visible.widget->Object().Name().starts_with('W')) names.push_back(visible.widget->Object().Name());
+        }
+        std::vector<std::string> wanted;
+        for (const auto& entry : expected) wanted.push_back(std::get<3>(entry));
+        EXPECT_EQ(names, wanted) << depths << " depths";
+        _root->DestroyNow();
+    }
+}
+
 TEST_F(WidgetLayout, AModelDrawsAtItsPlaceAmongTheWidgets) {
     Show(R"(<Sprite sprite="White" color="#0000ff" size="400"/>
         <Widget position="100 0"><MeshRenderer shape="cube" shader="Unlit" color="#ff0000" scale="100"/></Widget>
