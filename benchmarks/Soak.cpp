@@ -3,6 +3,7 @@
 #include "benchmarks/Ratio.h"
 #include "combat/auto/AutoManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/ShapedText.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Crowd.h"
@@ -38,8 +39,9 @@ bool HuntInCrowd() {
         game.RunSeconds(60);
         if (!AutoManager::Instance->IsAuto()) AutoManager::Instance->SetAuto(true);
         megabytes.push_back(ResidentMegabytes());
-        fmt::print("  minute {:2}: {:7.1f} MB resident, {} scene objects\n", minute, megabytes.back(),
-                   SceneObject::Count());
+        fmt::print("  minute {:2}: {:7.1f} MB resident, {} scene objects, {} texts shaped, {} KB of them kept\n",
+                   minute, megabytes.back(), SceneObject::Count(), ShapedText::ShapeCount(),
+                   ShapedText::CachedBytes() / 1024);
         std::fflush(stdout);
     }
     const double growth = megabytes.back() - megabytes.front();

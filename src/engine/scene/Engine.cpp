@@ -73,6 +73,8 @@ Engine::Engine(Registry registry) : _stage(std::make_unique<Stage>()) {
     g_stage = _stage.get();
     _stage->registry = std::move(registry);
     _stage->clockAtStart = _stage->clockAtFrame = Clock::Now();
+    // The whole ring at once, so that the frames' times take no more memory as the game runs.
+    _stage->frameSeconds.reserve(kTimedFrames);
     for (const auto setUp : _stage->registry.SetUps()) Guarded("set-up", setUp);
 }
 
@@ -98,10 +100,11 @@ Engine::FrameTimes Engine::TakeFrameTimes() {
     FrameTimes times{.frames = stage.timedFrames};
     if (stage.timedFrames > 0) {
         times.meanSeconds = stage.timedSeconds / static_cast<double>(stage.timedFrames);
-        std::vector<float> sorted = std::exchange(stage.frameSeconds, {});
+        std::vector<float>& sorted = stage.frameSeconds;
         const auto rank = static_cast<ptrdiff_t>(std::ceil(0.95 * static_cast<double>(sorted.size()))) - 1;
         std::nth_element(sorted.begin(), sorted.begin() + rank, sorted.end());
         times.percentile95Seconds = sorted[rank];
+        sorted.clear();
     }
     stage.timedFrames = 0;
     stage.timedSeconds = 0;
