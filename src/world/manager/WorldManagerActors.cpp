@@ -301,7 +301,11 @@ void WorldManager::Forget(Character& actor) {
                                 &_AttackMePlayerList}) {
         std::erase_if(*list, [&](const Character* entry) { return !entry || entry == &actor; });
     }
-    PruneActorIndex();
+    // Only its own entry goes, unless others share its uid.
+    const auto entry = _actorIndex.find(actor._uid);
+    if (entry == _actorIndex.end()) return;
+    if (entry->second.isShared) return PruneActorIndex();
+    if (!entry->second.actor || entry->second.actor.Get() == &actor) _actorIndex.erase(entry);
 }
 
 void WorldManager::FreeHeldCell(const Character& actor) {
