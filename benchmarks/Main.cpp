@@ -17,22 +17,77 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         const Run& run = runs.front();
         if (run.error_occurred) throw std::runtime_error(run.error_message);
-        seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        const auto iterations = static_cast<double>(run.iterations);
+        seconds = (manualTime ? run.real_accumulated_time : run.cpu_accumulated_time) / iterations;
+        const auto counter = [&](const char* name) {
+            const auto found = run.counters.find(name);
+            return found == run.counters.end() ? 0.0 : found->second.value;
+        };
+        actors = counter("actors");
+        widgetSeconds = counter("widgets") / iterations;
     }
 
-    double seconds = 0;
+    bool manualTime = false;
+    double seconds = 0, actors = 0, widgetSeconds = 0;
 };
 
-double SecondsPerIteration(const Workload& workload) {
+enum class Clocks { kProcess, kMainThread, kManual };
+
+/// A workload that times itself keeps what it has set up from one round to the next.
+Stopwatch Measure(const Workload& workload, Clocks clocks = Clocks::kProcess) {
     const auto run = [&](benchmark::State& state) {
         workload(state);
-        ResetRunState();
+        if (clocks != Clocks::kManual) ResetRunState();
     };
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("workload", run)->MinTime(kRoundSeconds)->MeasureProcessCPUTime();
+    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark("workload", run)->MinTime(kRoundSeconds);
+    if (clocks == Clocks::kProcess) registered->MeasureProcessCPUTime();
+    if (clocks == Clocks::kManual) registered->UseManualTime();
     Stopwatch stopwatch;
+    stopwatch.manualTime = clocks == Clocks::kManual;
     benchmark::RunSpecifiedBenchmarks(&stopwatch);
-    return stopwatch.seconds;
+    return stopwatch;
+}
+
+double SecondsPerIteration(const Workload& workload) { return Measure(workload).seconds; }
+
+void Report(const Growth& growth) {
+    fmt::print("{}\n{:>44}  {:>9}  {:>7}  {:>9}  {:>8}\n", growth.description, "", "ms/frame", "actors", "us/actor",
+               "widgets");
+    std::fflush(stdout);
+    std::vector<Growth::Figures> best(growth.rows.size(), {INFINITY, 0, 0});
+    const auto measure = [&](size_t row) {
+        const Growth::Row& line = growth.rows[row];
+        const Stopwatch taken = Measure(line.frame, line.manualTime ? Clocks::kManual : Clocks::kMainThread);
+        if (taken.seconds < best[row].seconds) {
+            best[row] = {taken.seconds, line.actors ? line.actors : taken.actors, taken.widgetSeconds};
+        }
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t row = 0; row < growth.rows.size(); ++row) {
+            if (!growth.rows[row].manualTime) measure(row);
+        }
+    }
+    for (size_t row = 0; row < growth.rows.size(); ++row) {
+        if (!growth.rows[row].manualTime) continue;
+        for (int round = 0; round < kRounds; ++round) measure(row);
+        if (growth.rows[row].finish) growth.rows[row].finish();
+        ResetRunState();
+    }
+    for (size_t row = 0; row < growth.rows.size(); ++row) {
+        const Growth::Figures& figures = best[row];
+        fmt::print("{:>44}  {:9.3f}  {:7.0f}  {:9.2f}  {:7.1f}%\n", growth.rows[row].name, figures.seconds * 1e3,
+                   figures.actors, figures.seconds * 1e6 / std::max(figures.actors, 1.0),
+                   100 * figures.widgetSeconds / figures.seconds);
+    }
+    for (const Growth::Check& check : growth.checks) {
+        const double value = check.value(best);
+        const auto [bound, atMost] = check.target;
+        const bool met = atMost ? value <= bound : value >= bound;
+        fmt::print("{:9.3f}  target {} {:<6} {:6}  {}\n", value, atMost ? "<=" : ">=", bound, met ? "met" : "MISSED",
+                   check.description);
+    }
+    std::fflush(stdout);
 }
 
 /// The two sides take turns and each keeps its best round, which is the one least disturbed.
@@ -73,6 +128,26 @@ std::vector<const Timing*>& Timing::All() {
     return all;
 }
 
+Soak::Soak(std::string description, std::function<bool()> run)
+    : description(std::move(description)), run(std::move(run)) {
+    All().push_back(this);
+}
+
+std::vector<const Soak*>& Soak::All() {
+    static std::vector<const Soak*> all;
+    return all;
+}
+
+Growth::Growth(std::string description, std::vector<Row> rows, std::vector<Check> checks)
+    : description(std::move(description)), rows(std::move(rows)), checks(std::move(checks)) {
+    All().push_back(this);
+}
+
+std::vector<const Growth*>& Growth::All() {
+    static std::vector<const Growth*> all;
+    return all;
+}
+
 Ratio::Ratio(std::string description, Workload measured, Workload baseline, Target target)
     : description(std::move(description)),
       measured(std::move(measured)),
@@ -93,10 +168,13 @@ int main(int argc, char** argv) {
     // Each side of a ratio runs under one inner name, so a filter picks ratios by their description instead.
     constexpr std::string_view kFilter = "--benchmark_filter=";
     std::string pattern;
+    bool soaks = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.starts_with(kFilter)) {
+        if (argument == "--soak") {
+            soaks = true;
+        } else if (argument.starts_with(kFilter)) {
             pattern = argument.substr(kFilter.size());
         } else {
             argv[kept++] = argv[i];
@@ -106,8 +184,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (argc > 1) pattern = argv[1];
     const std::regex chosen(pattern, std::regex::icase);
+    if (soaks) {
+        bool met = true;
+        for (const Soak* soak : Soak::All()) {
+            if (!std::regex_search(soak->description, chosen)) continue;
+            fmt::print("{}\n", soak->description);
+            std::fflush(stdout);
+            met &= soak->run();
+            vosk::ResetRunState();
+        }
+        return met ? 0 : 1;
+    }
     for (const Ratio* ratio : Ratio::All())
         if (std::regex_search(ratio->description, chosen)) Report(*ratio);
+    for (const Growth* growth : Growth::All())
+        if (std::regex_search(growth->description, chosen)) Report(*growth);
     for (const Timing* timing : Timing::All())
         if (std::regex_search(timing->description, chosen)) Report(*timing);
 }

@@ -49,6 +49,50 @@ struct Timing {
     std::function<Sample()> measure;
 };
 
+/// Frames of one scene at several sizes, as the main thread's time a frame and per actor, each row the best of a few
+/// rounds, with targets on the table's figures. A row's workload runs one frame an iteration; it may time the frame
+/// itself (`manualTime`), and report the counters "actors" (those it is about, when `actors` is 0) and "widgets" (the
+/// seconds of its widget collection, summed over the iterations). A row that times itself runs its rounds after the
+/// others, one after another, and keeps what it sets up, the run state too, until `finish`.
+struct Growth {
+    struct Row {
+        std::string name;
+        Workload frame;
+        int actors = 0;
+        bool manualTime = false;
+        std::function<void()> finish = {};
+    };
+    struct Figures {
+        double seconds;
+        double actors;
+        double widgetSeconds;
+    };
+    struct Check {
+        std::string description;
+        std::function<double(const std::vector<Figures>&)> value;
+        Target target;
+    };
+
+    Growth(std::string description, std::vector<Row> rows, std::vector<Check> checks);
+
+    static std::vector<const Growth*>& All();
+
+    std::string description;
+    std::vector<Row> rows;
+    std::vector<Check> checks;
+};
+
+/// A long run that checks what grows over it; `./bench --soak` runs these, and nothing else, one after another.
+/// `run` prints its readings and returns whether its target was met.
+struct Soak {
+    Soak(std::string description, std::function<bool()> run);
+
+    static std::vector<const Soak*>& All();
+
+    std::string description;
+    std::function<bool()> run;
+};
+
 /// The workload `function(state, arguments...)`.
 template <class Function, class... Arguments>
 Workload With(Function function, Arguments... arguments) {

@@ -36,10 +36,14 @@ void Canvas::OnBuild() {
     _camera->farPlane = 10;
 }
 
-void Canvas::OnCreate() { Graphics::AddOverlayRoot(Object()); }
+void Canvas::OnCreate() {
+    Graphics::AddOverlayRoot(Object());
+    Object().ReportChanges();
+}
 
 void Canvas::OnEnable() {
     Stack::OnEnable();
+    Object().ReportChanges();
     canvases->push_back(this);
     SetSize(Size());
 }

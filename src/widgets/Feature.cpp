@@ -21,6 +21,7 @@ VOSK_FEATURE(widgets) {
     registry.Add<ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
     registry.AddStep(FramePhase::kInput, Pointer::Route, 100);
     registry.AddStep(FramePhase::kLayout, RunLayoutPass);
+    registry.AddSetUp([] { SceneObject::ListenForChanges(NoteObjectChange); });
 }
 
 }  // namespace vosk

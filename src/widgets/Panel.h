@@ -11,7 +11,9 @@ class Panel : public Stack {
 
 public:
     int Depth() const { return _panelDepth.value_or(0); }
-    void SetDepth(int depth) { _panelDepth = depth; }
+    void SetDepth(int depth) {
+        if (std::exchange(_panelDepth, depth) != depth) NoteWidgetChange(*this);
+    }
     std::optional<int> PanelDepth() const override { return _panelDepth; }
 
 private:

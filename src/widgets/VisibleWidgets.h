@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "widgets/Geometry.h"
 
 namespace vosk {
@@ -21,9 +22,32 @@ struct VisibleWidget {
     int depth;
 };
 
+/// What one collection found below a widget that has children.
+struct CollectedWidgets {
+    /// The widget's own, as the visit came to it.
+    VisibleWidget state;
+    /// In tree order, but for the pieces.
+    std::vector<VisibleWidget> list;
+    /// The widgets below that keep their own, each in its place: before entry `before` of `list`.
+    struct Piece {
+        size_t before;
+        Widget* widget;
+    };
+    std::vector<Piece> pieces;
+    bool isCurrent = false;
+};
+
 /// Brings layout up to date and lists the active widgets of every canvas that are not clipped away, back to front.
-/// Fully transparent ones are listed too, since they still take touches. The list holds until the next call.
+/// Fully transparent ones are listed too, since they still take touches. The list holds until the next call. On an
+/// unchanged screen it is the list of the last call, so that layout, drawing and touches share one collection a frame.
 const std::vector<VisibleWidget>& CollectVisibleWidgets();
+
+/// A widget has changed in a way that its objects do not report: its alpha, depth, clipping or arrangement.
+void NoteWidgetChange(Widget& changed);
+/// A widget is being destroyed.
+void NoteWidgetGone();
+/// What the canvases' objects report; see `SceneObject::ReportChanges`.
+void NoteObjectChange(SceneObject& changed, SceneObject::Change change);
 
 /// Something has changed that the frame's layout step must look at.
 void RequestLayoutPass();

@@ -83,6 +83,15 @@ void Widget::DeclareAnchor(std::string_view text) {
     SetAnchor(text == "fill" ? Vec2(0.5f) : ParsePoint(text));
 }
 
+Widget::Widget() = default;
+
+Widget::~Widget() { NoteWidgetGone(); }
+
+void Widget::OnDestroy() {
+    // Those above it may hold it among what they found below them.
+    if (Widget* parent = ParentWidget()) NoteWidgetChange(*parent);
+}
+
 Widget* Widget::Of(const SceneObject& object) {
     const ClassInfo& type = ClassOf<Widget>();
     for (Component* component : object.Components()) {
@@ -164,12 +173,15 @@ void Widget::InvalidateLayout() {
 
 void Widget::InvalidateArrangement() {
     _isArranged = false;
+    // Marked even while hidden, since a collection from before may be taken again once it shows.
+    NoteWidgetChange(*this);
     if (IsActiveInHierarchy()) RequestLayoutPass();
 }
 
 void Widget::OnAncestryChanged() { Widget::OnEnable(); }
 
 void Widget::OnEnable() {
+    NoteWidgetChange(*this);
     RequestLayoutPass();
     // A plain object in between does not tell the widget above it about its children.
     const SceneObject* above = Object().Parent();

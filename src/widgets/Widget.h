@@ -6,7 +6,11 @@
 namespace vosk {
 
 class Painter;
+class Widget;
+struct CollectedWidgets;
 struct VisibleWidget;
+
+void NoteWidgetChange(Widget& changed);
 
 /// A rectangle of the interface, whose pivot lies at its object's position. An object has at most one.
 /// Every widget can hold others; docs/widgets.md gives the rules by which it places them.
@@ -14,6 +18,9 @@ class Widget : public Component {
     VOSK_COMPONENT(Widget, Component)
 
 public:
+    Widget();
+    ~Widget() override;
+
     static Widget* Of(const SceneObject& object);
     /// The nearest widget above this one.
     Widget* ParentWidget() const;
@@ -50,20 +57,30 @@ public:
     Arrangement& EditArrangement();
 
     const Color& GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        if (std::exchange(_color, color).a != color.a) NoteWidgetChange(*this);
+    }
     /// Alpha applies to the widgets below it as well.
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) {
+        if (std::exchange(_color.a, alpha) != alpha) NoteWidgetChange(*this);
+    }
     /// A second factor on alpha, with which controls show their state and leave the game's colours alone.
     float Fade() const { return _fade; }
-    void SetFade(float fade) { _fade = fade; }
+    void SetFade(float fade) {
+        if (std::exchange(_fade, fade) != fade) NoteWidgetChange(*this);
+    }
 
     /// Within a panel, a greater depth draws later; it adds to the parent's. Equal depths draw in tree order.
     int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
+    void SetDepth(int depth) {
+        if (std::exchange(_depth, depth) != depth) NoteWidgetChange(*this);
+    }
     /// The widgets below it show, and take touches, only inside its rectangle.
     bool Clips() const { return _clips; }
-    void SetClips(bool clips) { _clips = clips; }
+    void SetClips(bool clips) {
+        if (std::exchange(_clips, clips) != clips) NoteWidgetChange(*this);
+    }
 
     /// Its content has changed in a way that may change its size.
     void InvalidateLayout();
@@ -76,6 +93,7 @@ public:
     void OnChildrenChanged() override { InvalidateLayout(); }
     void OnAncestryChanged() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     // For layout code.
 
@@ -92,6 +110,13 @@ public:
     virtual std::span<SceneObject* const> ChildrenWithin(const Box&) { return Object().Children(); }
     /// The depth that orders everything below it, if it is a panel that has one.
     virtual std::optional<int> PanelDepth() const { return std::nullopt; }
+
+    /// What the collection of the visible widgets keeps for it: see VisibleWidgets.cpp.
+    struct CollectionState {
+        std::unique_ptr<CollectedWidgets> kept;
+        uint32_t staleEpoch = 0;
+    };
+    CollectionState& Collection() { return _collection; }
 
 protected:
     /// For constructors.
@@ -132,6 +157,7 @@ private:
     std::optional<float> _naturalWidth, _naturalHeight;
     float _naturalHeightFor = 0;
     bool _isArranged = false;
+    CollectionState _collection;
 };
 
 }  // namespace vosk

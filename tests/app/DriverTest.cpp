@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/scene/Layouts.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -46,6 +48,27 @@ TEST_F(DrivenForm, CommandsReachTheWidgets) {
     EXPECT_EQ(Drive(fmt::format("  tap {} {}", point.x, point.y)), "ok");
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(Drive("tree Form").starts_with("  Form"));
+}
+
+TEST_F(DrivenForm, StatsCoverTheFramesSinceTheLastCall) {
+    Drive("stats");
+    Drive("run 1");
+    const std::string first = Drive("stats");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(
+        first, parts, std::regex(R"(ok frames (\d+) mean ([\d.]+) ms p95 ([\d.]+) ms draw calls (\d+) objects (\d+))")))
+        << first;
+    EXPECT_EQ(parts[1], "30") << "a second of frames";
+    EXPECT_EQ(parts[4], "0") << "nothing has been drawn";
+    EXPECT_EQ(std::stoul(parts[5]), SceneObject::Count());
+    EXPECT_TRUE(Drive("stats").starts_with("ok frames 0 mean 0.000 ms p95 0.000 ms")) << "none since";
+
+    SceneObject::Create("Extra");
+    Drive("shot " + (game.options.dataFolder / "form.png").string());
+    const std::string drawn = Drive("stats");
+    ASSERT_TRUE(std::regex_match(drawn, parts, std::regex(R"(ok .* draw calls (\d+) objects (\d+))"))) << drawn;
+    EXPECT_GT(std::stoi(parts[1]), 0) << "the picture's";
+    EXPECT_EQ(std::stoul(parts[2]), SceneObject::Count());
 }
 
 TEST_F(DrivenForm, ABadCommandIsAnsweredWithWhy) {

@@ -31,6 +31,35 @@ protected:
 
 void Counting::Declare(ClassInfo&) {}
 
+/// Counts the collections that visit what lies below it.
+class Visited : public Widget {
+    VOSK_COMPONENT(Visited, Widget)
+
+public:
+    int visits = 0;
+
+    std::span<SceneObject* const> ChildrenWithin(const Box& clip) override {
+        ++visits;
+        return Widget::ChildrenWithin(clip);
+    }
+};
+
+void Visited::Declare(ClassInfo&) {}
+
+/// The collected widgets below `root`, each by its path under it, where it shows and how.
+std::vector<std::string> CollectedBelow(const SceneObject& root) {
+    std::vector<std::string> found;
+    for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+        const SceneObject& object = visible.widget->Object();
+        if (!object.IsWithin(root)) continue;
+        const auto [x, y, origin] = visible.toCanvas;
+        found.push_back(fmt::format("{} {} {} {} {} {} {} {} {} {} {}", object.Path().substr(root.Path().size()), x.x,
+                                    y.y, origin.x, origin.y, visible.clip.min.x, visible.clip.max.y, visible.alpha,
+                                    visible.panelDepth, visible.depth, object.Name()));
+    }
+    return found;
+}
+
 TEST_F(WidgetLayout, PlacesAWidgetByTheRulesOfItsParent) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Widget name='A' size='100 40'/>", "590 340 100 40"},
@@ -117,6 +146,91 @@ TEST_F(WidgetLayout, AnUnchangedScreenIsNeitherShapedNorLaidOutAgain) {
     EXPECT_GT(probe.layouts, 0);
     EXPECT_EQ(work(), first);
     EXPECT_LT(CollectVisibleWidgets().size(), 40u) << "the rows out of view are not visited";
+}
+
+TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEquals) {
+    // A few depths, which are counted, and then more than are worth counting, which are compared.
+    for (const int depths : {5, 80}) {
+        std::string elements;
+        std::vector<std::tuple<int, int, int, std::string>> expected;
+        for (int i = 0, panel = 0; i < 200; ++i) {
+            const int depth = (i * 37) % depths - depths / 2;
+            if (i % 50 == 0) {
+                panel = (i * 7) % 3;
+                elements += fmt::format("{}<Panel depth='{}'>", i ? "</Panel>" : "", panel);
+            }
+            elements += fmt::format("<Widget name='W{}' size='1' depth='{}'/>", i, depth);
+            expected.emplace_back(panel, depth, i, fmt::format("W{}", i));
+        }
+        Show(elements + "</Panel>");
+        std::ranges::sort(expected);
+        std::vector<std::string> names;
+        for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+            if (visible.widget->Object().Name().starts_with('W')) names.push_back(visible.widget->Object().Name());
+        }
+        std::vector<std::string> wanted;
+        for (const auto& entry : expected) wanted.push_back(std::get<3>(entry));
+        EXPECT_EQ(names, wanted) << depths << " depths";
+        _root->DestroyNow();
+    }
+}
+
+TEST_F(WidgetLayout, ChangesBelowAKeptCollectionShowAsInAFreshOne) {
+    const std::string plates = R"(<Panel depth='2'><Widget name='Layer' size='600'>
+        <Widget repeat='6' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Clipped' clip='true' size='10'><Sprite name='Inner' size='40'/></Widget></Widget>
+        </Widget></Panel>)";
+    const auto change = [](SceneObject& root) {
+        root.Find("Plate1")->SetLocalPosition({200, 50, 0});
+        root.Find("Plate2/Parts")->SetActive(false);
+        root.Find("Plate3/Bar")->Get<Widget>()->SetAlpha(0.25f);
+        root.Find("Plate3/Parts")->SetLocalPosition({5, 5, 0});
+        root.Find("Plate4")->SetSiblingIndex(0);
+        root.Find("Plate5")->DestroyNow();
+        root.Find("Plate0/Clipped")->Get<Widget>()->SetClips(false);
+        Widget& added = SceneObject::Create("Added", root.Find("Plate4/Parts")).Add<Widget>();
+        added.SetSize({5, 5});
+        added.SetDepth(3);
+    };
+
+    Show(plates);
+    SceneObject& kept = *_root;
+    // The second collection takes what the first found, once that has laid the plates out.
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    change(kept);
+    const std::vector<std::string> afterChanges = CollectedBelow(kept);
+    Show(plates);
+    change(*_root);
+    EXPECT_EQ(afterChanges, CollectedBelow(*_root));
+    EXPECT_EQ(CollectedBelow(kept), CollectedBelow(*_root)) << "and again, as kept";
+}
+
+TEST_F(WidgetLayout, AChangeCollectsOnlyTheSubtreeItIsIn) {
+    Show("");
+    std::vector<Visited*> plates;
+    for (int i = 0; i < 3; ++i) {
+        Visited& plate = SceneObject::Create(fmt::format("Plate{}", i), _root).Add<Visited>();
+        plate.SetSize({80, 20});
+        plate.Object().SetLocalPosition({0, 30.0f * i, 0});
+        SceneObject::Create("Bar", &plate.Object()).Add<Widget>().SetSize({60, 6});
+        plates.push_back(&plate);
+    }
+    const auto visits = [&] {
+        CollectVisibleWidgets();
+        return std::vector{plates[0]->visits, plates[1]->visits, plates[2]->visits};
+    };
+    // The first collection lays the plates out, which the next takes in.
+    visits();
+    const std::vector<int> first = visits();
+    EXPECT_EQ(visits(), first) << "nothing has changed";
+    _root->Find("Plate1/Bar")->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(visits(), (std::vector{first[0], first[1] + 1, first[2]}));
+    _root->Find("Plate2")->SetLocalPosition({0, 40, 0});
+    EXPECT_EQ(visits(), (std::vector{first[0], first[1] + 1, first[2] + 1})) << "the plate is visited where it went";
+    plates[0]->SetAlpha(0.5f);
+    EXPECT_EQ(visits(), (std::vector{first[0] + 1, first[1] + 1, first[2] + 1}));
 }
 
 TEST_F(WidgetLayout, AModelDrawsAtItsPlaceAmongTheWidgets) {

@@ -106,6 +106,7 @@ void ObjectTrack::Apply(SceneObject& root, float time) const {
     } else if (const auto [component, field] = FindAttribute(*object, property); field) {
         // Going through the layout's own setters lets clips reach classes that the engine does not know.
         field->parse(*field, *component, ValueText(value, width));
+        object->NoteChange();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/Objects.h"
 #include "engine/scene/Guard.h"
 #include "platform/Files.h"
 #include "platform/RunState.h"
@@ -30,6 +31,7 @@ struct GraphicsState {
     std::vector<std::function<void()>> beforeDrawing;
     std::function<void(Painter&)> overlay;
     std::unique_ptr<gl::Device> device;
+    int drawCalls = 0;
 };
 
 RunState<GraphicsState> g_state;
@@ -63,12 +65,14 @@ private:
 gl::Device& Draw(gl::Device::Output output) {
     if (!g_state->device) g_state->device = std::make_unique<gl::Device>();
     gl::Device& device = *g_state->device;
+    gl::TakeDrawCalls();
     device.DrawWorld(Graphics::PlanFrame(), output, {Screen::Width(), Screen::Height()});
     if (g_state->overlay) {
         DevicePainter painter(device);
         Guarded("Overlay", [&] { g_state->overlay(painter); });
     }
     device.FinishFrame();
+    g_state->drawCalls = gl::TakeDrawCalls();
     return device;
 }
 
@@ -111,6 +115,8 @@ void Graphics::TakePicture(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
     }
 }
+
+int Graphics::DrawCalls() { return g_state->drawCalls; }
 
 FramePlan Graphics::PlanFrame() {
     const GraphicsState& state = *g_state;

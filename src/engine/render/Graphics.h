@@ -50,6 +50,9 @@ public:
     /// The same into a PNG file. Throws when that cannot be written.
     static void TakePicture(const std::filesystem::path& file);
 
+    /// The calls to the graphics driver that drew the last frame or picture.
+    static int DrawCalls();
+
     /// The main thread's share of drawing the world: posing, culling and sorting.
     static FramePlan PlanFrame();
     /// The engine's drawing step.

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/scene/Guard.h"
@@ -72,6 +73,8 @@ Engine::Engine(Registry registry) : _stage(std::make_unique<Stage>()) {
     g_stage = _stage.get();
     _stage->registry = std::move(registry);
     _stage->clockAtStart = _stage->clockAtFrame = Clock::Now();
+    // The whole ring at once, so that the frames' times take no more memory as the game runs.
+    _stage->frameSeconds.reserve(kTimedFrames);
     for (const auto setUp : _stage->registry.SetUps()) Guarded("set-up", setUp);
 }
 
@@ -92,7 +95,36 @@ void Engine::SetFrameRateCap(int framesPerSecond) { Stage::Get().frameRateCap = 
 
 int Engine::FrameRateCap() { return Stage::Get().frameRateCap; }
 
+Engine::FrameTimes Engine::TakeFrameTimes() {
+    Stage& stage = Stage::Get();
+    FrameTimes times{.frames = stage.timedFrames};
+    if (stage.timedFrames > 0) {
+        times.meanSeconds = stage.timedSeconds / static_cast<double>(stage.timedFrames);
+        std::vector<float>& sorted = stage.frameSeconds;
+        const auto rank = static_cast<ptrdiff_t>(std::ceil(0.95 * static_cast<double>(sorted.size()))) - 1;
+        std::nth_element(sorted.begin(), sorted.begin() + rank, sorted.end());
+        times.percentile95Seconds = sorted[rank];
+        sorted.clear();
+    }
+    stage.timedFrames = 0;
+    stage.timedSeconds = 0;
+    return times;
+}
+
 void Engine::RunFrame() {
+    const auto begun = std::chrono::steady_clock::now();
+    RunFrameSteps();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    if (_stage->frameSeconds.size() < kTimedFrames) {
+        _stage->frameSeconds.push_back(static_cast<float>(seconds));
+    } else {
+        _stage->frameSeconds[_stage->timedFrames % kTimedFrames] = static_cast<float>(seconds);
+    }
+    ++_stage->timedFrames;
+    _stage->timedSeconds += seconds;
+}
+
+void Engine::RunFrameSteps() {
     AdvanceTime();
     RunSceneRequests();
     RunSteps(FramePhase::kInput);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Registry.h"
 
@@ -11,6 +12,16 @@ struct Stage;
 /// One run of the engine; there is at most one at a time. Ending it destroys every object and resets all `RunState`.
 class Engine {
 public:
+    /// The main thread's time in `RunFrame`, for the frames since the last `TakeFrameTimes`.
+    struct FrameTimes {
+        int64_t frames = 0;
+        double meanSeconds = 0;
+        /// Of the latest `kTimedFrames` of them.
+        double percentile95Seconds = 0;
+    };
+    /// Enough for minutes of frames; the percentile of a longer stretch comes from its end.
+    static constexpr size_t kTimedFrames = 8192;
+
     explicit Engine(Registry registry);
     ~Engine();
 
@@ -25,8 +36,11 @@ public:
     static void RunPendingStarts();
     static void SetFrameRateCap(int framesPerSecond);
     static int FrameRateCap();
+    /// Starts the next stretch of frames.
+    static FrameTimes TakeFrameTimes();
 
 private:
+    void RunFrameSteps();
     void AdvanceTime();
     void RunSteps(FramePhase phase);
     void RunFixedSteps();

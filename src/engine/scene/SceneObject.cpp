@@ -66,6 +66,10 @@ void SceneObject::Attach(SceneObject* parent) {
     _scene = parent ? std::string() : Stage::Get().activeScene;
     Siblings().push_back(this);
     MarkMoved();
+    if (parent && parent->_reportsChanges) {
+        ReportChanges();
+        ReportParentChange();
+    }
 }
 
 void SceneObject::Detach() {
@@ -73,7 +77,26 @@ void SceneObject::Detach() {
     const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
     if (found != siblings.rend()) siblings.erase(std::next(found).base());
     NotifyParent();
+    ReportParentChange();
     _parent = nullptr;
+}
+
+void SceneObject::ReportChanges() {
+    if (_reportsChanges) return;
+    _reportsChanges = true;
+    for (SceneObject* child : _children) child->ReportChanges();
+}
+
+void SceneObject::ListenForChanges(void (*listener)(SceneObject& changed, Change change)) {
+    Stage::Get().changeListener = listener;
+}
+
+void SceneObject::ReportChange(Change change) {
+    if (const auto listener = Stage::Get().changeListener) listener(*this, change);
+}
+
+void SceneObject::ReportParentChange() const {
+    if (_parent && _parent->_reportsChanges) _parent->ReportChange(Change::kChildren);
 }
 
 void SceneObject::NotifyParent() const {
@@ -114,6 +137,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
     NotifyParent();
+    ReportParentChange();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
@@ -177,6 +201,7 @@ void SceneObject::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
     _rotation = rotation;
     _scale = scale;
     MarkMoved();
+    if (_reportsChanges) ReportChange(Change::kMoved);
 }
 
 const Mat4& SceneObject::ComputeWorldMatrix() const {

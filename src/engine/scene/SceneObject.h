@@ -135,6 +135,23 @@ public:
     /// Changes whenever `WorldMatrix` does.
     uint32_t TransformVersion() const;
 
+    enum class Change {
+        /// The object's own transform.
+        kMoved,
+        /// A child came, went, moved among its siblings, was shown or hidden; or the object itself, at the top.
+        kChildren,
+        /// Something that the object cannot see, such as a component's field set by name.
+        kOther,
+    };
+    /// From now on, the changes to this object and to those below it that can alter how an interface shows are told
+    /// to the listener. The objects that join the subtree later report too.
+    void ReportChanges();
+    /// The one listener of the run. It must only take note.
+    static void ListenForChanges(void (*listener)(SceneObject& changed, Change change));
+    void NoteChange() {
+        if (_reportsChanges) ReportChange(Change::kOther);
+    }
+
     /// Copies a template or a live subtree below `parent`; references into the subtree point into the copy.
     SceneObject& Copy(SceneObject* parent = nullptr) const;
 
@@ -177,6 +194,8 @@ private:
     void MarkDoomed();
     void Bury();
     void NotifyParent() const;
+    void ReportChange(Change change);
+    void ReportParentChange() const;
     void CollectComponents(std::vector<Component*>& components) const;
     SceneObject& CopyStructure(SceneObject* parent, CopyMap& copies) const;
     std::vector<SceneObject*>& Siblings() const;
@@ -197,6 +216,7 @@ private:
     bool _isDormant = true;
     bool _isDoomed = false;
     bool _createsWhenShown = false;
+    bool _reportsChanges = false;
 
     std::string _name;
     std::string _tag;

@@ -74,6 +74,11 @@ void SceneObject::SetActive(bool active) {
     if (_isActive == active || _isDoomed) return;
     _isActive = active;
     NotifyParent();
+    if (_parent) {
+        ReportParentChange();
+    } else if (_reportsChanges) {
+        ReportChange(Change::kChildren);
+    }
     RefreshActive();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/RunningRoutine.h"
+#include "engine/scene/SceneObject.h"
 
 namespace vosk {
 
@@ -70,6 +71,12 @@ struct Stage {
     float timeScale = 1;
     int64_t frameCount = 0;
     int frameRateCap = 60;
+    void (*changeListener)(SceneObject& changed, SceneObject::Change change) = nullptr;
+
+    /// The latest frames' times, a ring of `Engine::kTimedFrames`, and the count and sum since they were last taken.
+    std::vector<float> frameSeconds;
+    int64_t timedFrames = 0;
+    double timedSeconds = 0;
 };
 
 }  // namespace vosk

@@ -9,7 +9,10 @@
 namespace vosk {
 namespace {
 
-constexpr size_t kGlyphsPerGeneration = 200'000;
+/// What the texts of one generation of the cache may hold, in bytes: a few screens' worth.
+constexpr size_t kBytesPerGeneration = 256 * 1024;
+/// The map's node, the text's own block and its share of the pointer, besides the bytes that it counts.
+constexpr size_t kBytesPerEntry = 160;
 
 struct Character {
     char32_t code;
@@ -64,7 +67,8 @@ public:
         if (_lineBreaker) ubrk_close(_lineBreaker);
     }
 
-    /// Two generations: what was not asked for while the young one filled up is dropped.
+    /// Two generations: what was not asked for while the young one filled up is dropped. Each is bounded by the
+    /// memory that its texts hold, so that a stream of texts that never come back, such as numbers, does not grow it.
     std::shared_ptr<const ShapedText> Cached(std::string_view source, Typeface typeface, bool markup) {
         std::string key(source);
         key += static_cast<char>(static_cast<int>(typeface) * 2 + markup);
@@ -72,18 +76,26 @@ public:
 
         const auto old = _old.find(key);
         auto text = old != _old.end() ? old->second : Shape(source, typeface, markup);
-        _youngGlyphs += key.size() + 8;
-        if (_youngGlyphs > kGlyphsPerGeneration) {
+        const size_t bytes = BytesOf(key, *text);
+        if (_youngBytes + bytes > kBytesPerGeneration && !_young.empty()) {
             _old = std::exchange(_young, {});
-            _youngGlyphs = 0;
+            _oldBytes = std::exchange(_youngBytes, 0);
         }
+        _youngBytes += bytes;
         return _young[std::move(key)] = text;
     }
 
     uint64_t Count() const { return _count; }
+    size_t Bytes() const { return _youngBytes + _oldBytes; }
 
 private:
     using Cache = std::unordered_map<std::string, std::shared_ptr<const ShapedText>>;
+
+    static size_t BytesOf(const std::string& key, const ShapedText& text) {
+        return kBytesPerEntry + key.capacity() + text.styled.text.capacity() +
+               text.styled.spans.capacity() * sizeof(text.styled.spans[0]) +
+               text.glyphs.capacity() * sizeof(ShapedGlyph);
+    }
 
     std::shared_ptr<const ShapedText> Shape(std::string_view source, Typeface typeface, bool markup) {
         ++_count;
@@ -164,7 +176,7 @@ private:
     hb_buffer_t* _buffer = hb_buffer_create();
     UBreakIterator* _lineBreaker = nullptr;
     Cache _young, _old;
-    size_t _youngGlyphs = 0;
+    size_t _youngBytes = 0, _oldBytes = 0;
     uint64_t _count = 0;
 };
 
@@ -175,5 +187,7 @@ std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view source, Typefa
 }
 
 uint64_t ShapedText::ShapeCount() { return Shaper::Get().Count(); }
+
+size_t ShapedText::CachedBytes() { return Shaper::Get().Bytes(); }
 
 }  // namespace vosk

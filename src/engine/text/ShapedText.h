@@ -40,6 +40,8 @@ struct ShapedText {
 
     /// How many texts this process has really shaped.
     static uint64_t ShapeCount();
+    /// About what the shared results take; it stays within a bound however many texts pass through.
+    static size_t CachedBytes();
 };
 
 }  // namespace vosk

@@ -118,7 +118,7 @@ void WorldManager::CreatePlayerCharacter() {
     actor.SetNickname(record._nickName);
     actor.DisableCapsuleCollider();
     actor.CreateNicknameUI();
-    _characterList.emplace_back(actor);
+    TrackActor(actor);
     WaitUI::Hide();
     UpdateCharacterPos(true);
     if (_mgdTableID != -1) _mgdCharacter = actor.CreateMagicDoll(_mgdTableID, false);

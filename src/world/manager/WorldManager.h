@@ -59,7 +59,10 @@ public:
     static int32_t MagicDollQuestID();
 
     // Actors: WorldManagerActors.cpp.
+    /// Through the index of uids, whatever the number of actors.
     Character* FindCharacterFromUID(int64_t uid) const;
+    /// Puts an actor, whose uid is set, at the end of `_characterList`; this is how every actor comes into it.
+    void TrackActor(Character& actor);
     Character* GetCharacterByUID(int64_t uid) const { return FindCharacterFromUID(uid); }
     void RemoveCharacter(Character* actor);
     void RemoveAllCharacter();
@@ -188,7 +191,7 @@ public:
     bool ShowRevieEventPopup = false;
     AStar::Astar _astar;
 
-    /// Every actor in view, the own one included.
+    /// Every actor in view, the own one included. `TrackActor` adds to it.
     CharacterList _characterList;
     Ref<Character> _playerCharacter;
     Ref<MagicDollCharacter> _mgdCharacter;
@@ -281,12 +284,16 @@ private:
     void ClearPriorityLists();
     void Forget(Character& actor);
     void DestroyCharactersIf(const std::function<bool(const Character&)>& matches);
-    /// The first actor of each uid, for a message that names many actors.
-    using ActorIndex = std::unordered_map<int64_t, Ref<Character>>;
-    ActorIndex IndexActors() const;
-    /// `FindCharacterFromUID` through the index, which learns each actor that is created meanwhile.
-    Character* FindCharacterFromUID(int64_t uid, const ActorIndex& index) const;
-    void ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance, ActorIndex* index = nullptr);
+    /// The actors of `_characterList` by uid. The rare uid that several of them share is searched for in the list,
+    /// whose first one answers, as does the uid of an actor that has gone.
+    struct IndexEntry {
+        Ref<Character> actor;
+        bool isShared = false;
+    };
+    /// Once actors have left the list: drops the index's entries for those gone.
+    void PruneActorIndex();
+    Character* SearchCharacterList(int64_t uid) const;
+    void ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance);
     Character* CreateMonster(const MonsterMoveInfo& info);
     Character* CreateOtherPlayer(const CharacterMoveInfo& info);
     void MoveKnownPlayer(Character& actor, const CharacterMoveInfo& info);
@@ -309,6 +316,7 @@ private:
     void RequestAttack();
 
     void SortByWalkingDistance(CharacterList& list) const;
+    std::unordered_map<int64_t, IndexEntry> _actorIndex;
     Character* Nearest(CharacterList list) const;
     bool IsFightingBack() const;
     void UpdateQuestMonsterList();

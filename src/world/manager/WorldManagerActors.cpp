@@ -68,10 +68,43 @@ void WorldManager::HandleActorMessages() {
 }
 
 Character* WorldManager::FindCharacterFromUID(int64_t uid) const {
+    const auto found = _actorIndex.find(uid);
+    if (found == _actorIndex.end()) return nullptr;
+    const IndexEntry& entry = found->second;
+    return entry.isShared ? SearchCharacterList(uid) : entry.actor.Get();
+}
+
+Character* WorldManager::SearchCharacterList(int64_t uid) const {
     for (Character* actor : _characterList) {
         if (actor && actor->_uid == uid) return actor;
     }
     return nullptr;
+}
+
+void WorldManager::TrackActor(Character& actor) {
+    _characterList.emplace_back(actor);
+    IndexEntry& entry = _actorIndex[actor._uid];
+    if (entry.actor) {
+        entry.isShared = true;
+    } else {
+        entry.actor = actor;
+    }
+}
+
+void WorldManager::PruneActorIndex() {
+    const bool hasShared = std::ranges::any_of(_actorIndex, [](const auto& entry) { return entry.second.isShared; });
+    if (!hasShared) {
+        std::erase_if(_actorIndex, [](const auto& entry) { return !entry.second.actor; });
+        return;
+    }
+    // Rare enough to index anew.
+    _actorIndex.clear();
+    for (Character* actor : _characterList) {
+        if (!actor) continue;
+        IndexEntry& entry = _actorIndex[actor->_uid];
+        entry.isShared = entry.actor;
+        if (!entry.actor) entry.actor = actor;
+    }
 }
 
 void WorldManager::NormalChat(const std::string& nickname, const std::string& text, bool emoticon) {
@@ -84,35 +117,18 @@ void WorldManager::NormalChat(const std::string& nickname, const std::string& te
 
 void WorldManager::Recv_S2C_Monster_Move(MonsterMoveInfo info) { ShowMonster(info, kWarpDistance); }
 
-WorldManager::ActorIndex WorldManager::IndexActors() const {
-    ActorIndex index;
-    for (Character* actor : _characterList) {
-        if (actor) index.try_emplace(actor->_uid, actor);
-    }
-    return index;
-}
-
-Character* WorldManager::FindCharacterFromUID(int64_t uid, const ActorIndex& index) const {
-    const auto found = index.find(uid);
-    if (found == index.end()) return nullptr;
-    // An actor that has gone since may leave another of its uid.
-    return found->second ? found->second.Get() : FindCharacterFromUID(uid);
-}
-
 void WorldManager::Recv_S2C_Monster_MoveInfoList(std::vector<MonsterMoveInfo> list) {
-    ActorIndex index = IndexActors();
-    for (const MonsterMoveInfo& info : list) ShowMonster(info, kListWarpDistance, &index);
+    for (const MonsterMoveInfo& info : list) ShowMonster(info, kListWarpDistance);
     RefreshNearbyList();
 }
 
-void WorldManager::ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance, ActorIndex* index) {
+void WorldManager::ShowMonster(const MonsterMoveInfo& info, int32_t warpDistance) {
     if (!AStar::Astar::IsInside({info.posX, info.posZ})) return;
-    Character* actor = index ? FindCharacterFromUID(info.monsterUID, *index) : FindCharacterFromUID(info.monsterUID);
+    Character* actor = FindCharacterFromUID(info.monsterUID);
     if (actor) {
         MoveOther(*actor, CellOf(info), warpDistance);
     } else {
         actor = CreateMonster(info);
-        if (actor && index) index->try_emplace(actor->_uid, actor);
     }
     if (actor) actor->SetChunkIndex(info.chunkIdx);
 }
@@ -142,7 +158,7 @@ Character* WorldManager::CreateMonster(const MonsterMoveInfo& info) {
 
 void WorldManager::AddOther(Character& actor) {
     _astar.SetCollision(actor._curPos, false);
-    _characterList.emplace_back(actor);
+    TrackActor(actor);
 }
 
 void WorldManager::MoveOther(Character& actor, Vec3 cell, int32_t warpDistance) {
@@ -174,12 +190,10 @@ void WorldManager::Recv_S2C_Character_Move(CharacterMoveInfo info) {
 }
 
 void WorldManager::Recv_S2C_Character_MoveInfoList(std::vector<CharacterMoveInfo> list) {
-    ActorIndex index = IndexActors();
     for (const CharacterMoveInfo& info : list) {
-        if (Character* known = FindCharacterFromUID(info.characterUID, index)) {
+        if (Character* known = FindCharacterFromUID(info.characterUID)) {
             ApplyCloak(*known, info._isHide);
         } else if (Character* newcomer = CreateOtherPlayer(info)) {
-            index.try_emplace(newcomer->_uid, newcomer);
             if (!info._isHide) ShowLastingStatuses(*newcomer, info);
         }
     }
@@ -287,6 +301,11 @@ void WorldManager::Forget(Character& actor) {
                                 &_AttackMePlayerList}) {
         std::erase_if(*list, [&](const Character* entry) { return !entry || entry == &actor; });
     }
+    // Only its own entry goes, unless others share its uid.
+    const auto entry = _actorIndex.find(actor._uid);
+    if (entry == _actorIndex.end()) return;
+    if (entry->second.isShared) return PruneActorIndex();
+    if (!entry->second.actor || entry->second.actor.Get() == &actor) _actorIndex.erase(entry);
 }
 
 void WorldManager::FreeHeldCell(const Character& actor) {
@@ -325,6 +344,7 @@ void WorldManager::DestroyCharactersIf(const std::function<bool(const Character&
                                 &_AttackMePlayerList}) {
         std::erase_if(*list, [](const Character* entry) { return !entry; });
     }
+    PruneActorIndex();
 }
 
 void WorldManager::RemoveAllCharacter() {
@@ -335,7 +355,10 @@ void WorldManager::RemoveAllCharacter() {
     ClearPriorityLists();
 }
 
-void WorldManager::ClearCharacterList() { _characterList.clear(); }
+void WorldManager::ClearCharacterList() {
+    _characterList.clear();
+    _actorIndex.clear();
+}
 
 void WorldManager::ClearPriorityLists() {
     _firstAttackMonsterList.clear();

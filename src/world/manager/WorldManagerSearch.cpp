@@ -54,7 +54,10 @@ Character* WorldManager::FindTargetCharacter(const Character* current) {
         if (Character* first = FindPriorityTarget(current)) return first;
     }
     // Those that are gone come first by distance: they are dropped, and the next search finds the target.
-    if (DropGone(_characterList)) return nullptr;
+    if (DropGone(_characterList)) {
+        PruneActorIndex();
+        return nullptr;
+    }
     if (!isHunting) return Nearest(Select(_characterList, IsPrey));
     const bool standsStill = VirtualPadUI::Instance && VirtualPadUI::Instance->IsHold();
     return Nearest(Select(_characterList, [&](const Character& actor) {

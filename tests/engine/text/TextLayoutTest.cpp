@@ -51,6 +51,19 @@ TEST(ShapedText, IsShapedOnce) {
     EXPECT_EQ(ShapedText::ShapeCount(), before);
 }
 
+TEST(ShapedText, TheSharedResultsStayWithinABoundAndKeepWhatIsAskedForAgain) {
+    const std::shared_ptr<const ShapedText> held = ShapedText::Of("a name over a head", Typeface::kSans, false);
+    size_t most = 0;
+    for (int number = 0; number < 40'000; ++number) {
+        // Damage numbers: a stream of texts that mostly do not come back.
+        ShapedText::Of(fmt::format("-{}", number), Typeface::kSans, false);
+        EXPECT_EQ(ShapedText::Of("a name over a head", Typeface::kSans, false), held) << number;
+        most = std::max(most, ShapedText::CachedBytes());
+    }
+    EXPECT_LT(most, 1u << 20);
+    EXPECT_GT(ShapedText::CachedBytes(), 64u << 10) << "it still keeps many";
+}
+
 TEST(TextLayout, BreaksWhereEachLanguageDoes) {
     const struct {
         const char *text, *room;

@@ -38,7 +38,6 @@ CharacterMoveInfo MoveRecord(int64_t uid, std::string name, int x, int z) {
 
 Character& AddPlayer(const CharacterMoveInfo& record, bool isOwn) {
     auto& actor = SceneObject::Create(record._nickName).Add<Character>();
-    WorldManager::Instance->_characterList.push_back(actor);
     if (isOwn) {
         WorldManager::Instance->_playerCharacter = actor;
         MyCharacterInfo::Instance->_characterInfo._chrUID = record.characterUID;
@@ -46,6 +45,7 @@ Character& AddPlayer(const CharacterMoveInfo& record, bool isOwn) {
     actor.SetPosition(Vec3(record.posX, 0, record.posZ));
     actor.SetCharacterMoveInfo(record);
     actor.SetCharacterType(CharacterTypeEnum::kPlayer, record.characterTableID, record.characterUID);
+    WorldManager::Instance->TrackActor(actor);
     actor.SetNickname(record._nickName);
     actor.CreateNicknameUI();
     actor.UpdateLawful();
@@ -58,11 +58,11 @@ Character& AddFromRow(int32_t npcID, int64_t uid, int x, int z) {
     const auto model =
         ResourceManager::Instance->RetrieveObject<ObjectTemplate>(ResourceManager::NPCPath() + row.PrefabRes);
     auto& actor = model->Instantiate().Add<Character>();
-    WorldManager::Instance->_characterList.push_back(actor);
     actor.SetPosition(kCentre + Vec3(x, 0, z));
     actor.SetNickname(row.Name);
     actor.SetCharacterType(row.NPCType == eNPCType_NPC ? CharacterTypeEnum::kNPC : CharacterTypeEnum::kMonster, npcID,
                            uid);
+    WorldManager::Instance->TrackActor(actor);
     if (actor.IsNPC()) actor.CreateNicknameUI();
     return actor;
 }

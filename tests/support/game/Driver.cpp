@@ -1,6 +1,8 @@
 #include "tests/support/game/Driver.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Utf.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
@@ -61,6 +63,13 @@ struct Commands {
     }
 
     void Enter() { EnterWorld(game); }
+
+    void Stats() {
+        const Engine::FrameTimes times = Engine::TakeFrameTimes();
+        value = fmt::format("frames {} mean {:.3f} ms p95 {:.3f} ms draw calls {} objects {}", times.frames,
+                            times.meanSeconds * 1e3, times.percentile95Seconds * 1e3, Graphics::DrawCalls(),
+                            SceneObject::Count());
+    }
 };
 
 struct Command {
@@ -82,6 +91,7 @@ constexpr Command kCommands[] = {
     {"shot", "FILE.png", 1, 1, &Commands::Shot},
     {"layout", "NAME", 1, 1, &Commands::Layout},
     {"enter", "", 0, 0, &Commands::Enter},
+    {"stats", "", 0, 0, &Commands::Stats},
 };
 
 void Execute(Commands& commands, std::string_view line) {

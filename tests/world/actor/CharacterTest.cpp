@@ -58,6 +58,22 @@ float OffCell(const Character& actor) {
     return glm::distance(Vec2(offset.x, offset.z), Vec2(0.5f));
 }
 
+TEST_F(Actor, AnActorIsFoundByItsUidUntilItGoesAndTheFirstOfAUidThatTwoShareAnswers) {
+    WorldManager& world = *WorldManager::Instance;
+    EXPECT_EQ(world.FindCharacterFromUID(100), slime.Get());
+    EXPECT_EQ(world.FindCharacterFromUID(7), me.Get());
+    EXPECT_FALSE(world.FindCharacterFromUID(101));
+
+    const Ref<Character> twin = arena::AddFromRow(kSlime, 100, 2, 0);
+    EXPECT_EQ(world.FindCharacterFromUID(100), slime.Get()) << "the first in the list";
+    world.RemoveCharacter(slime);
+    EXPECT_EQ(world.FindCharacterFromUID(100), twin.Get());
+    twin->Object().DestroyNow();
+    EXPECT_FALSE(world.FindCharacterFromUID(100)) << "gone without being removed";
+    const Ref<Character> newcomer = arena::AddFromRow(kSlime, 100, 3, 0);
+    EXPECT_EQ(world.FindCharacterFromUID(100), newcomer.Get());
+}
+
 TEST_F(Actor, APlayerArrivesAheadOfTheNextStepAndAMonsterTakesTheTimeOfItsRow) {
     me->Move(kCentre + Vec3(-1, 0, 0));
     game.RunFrames(3);

@@ -1,9 +1,12 @@
 #include "engine/render/gl/Objects.h"
 
 #include "engine/render/Texture.h"
+#include "platform/RunState.h"
 
 namespace vosk::gl {
 namespace {
+
+RunState<int> drawCalls;
 
 // Software rasterisers emulate medium precision, which makes it the slower one.
 constexpr std::string_view kPreamble =
@@ -154,7 +157,12 @@ void QuadStream::Upload(const void* vertices, size_t bytes, size_t quads) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, indices);
 }
 
+void CountDrawCall() { ++*drawCalls; }
+
+int TakeDrawCalls() { return std::exchange(*drawCalls, 0); }
+
 void QuadStream::Draw(size_t firstQuad, size_t quads) const {
+    CountDrawCall();
     glBindVertexArray(_array);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstQuad * 6 * sizeof(uint32_t)));

@@ -15,6 +15,10 @@ class Texture;
 
 namespace vosk::gl {
 
+/// Counts one call that draws; `TakeDrawCalls` returns those since it was last called.
+void CountDrawCall();
+int TakeDrawCalls();
+
 /// Owns one name of the API.
 template <auto Generate, auto Delete>
 class Name {

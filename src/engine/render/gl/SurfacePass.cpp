@@ -71,6 +71,7 @@ void ResetState() {
 
 void CoverScreen() {
     glBindVertexArray(0);
+    CountDrawCall();
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
@@ -184,6 +185,7 @@ void SurfacePass::DrawItemWith(const DrawItem& item, const Context& context) {
 
     if (!item.mesh) return _quads.Draw(item.part.first, item.part.count);
     _uploads.Bind(*item.mesh);
+    CountDrawCall();
     glDrawElements(GL_TRIANGLES, item.part.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(item.part.first * sizeof(uint32_t)));
 }
