@@ -110,6 +110,10 @@ TEST_F(WarehouseTest, DepositingIsFreeAndWithdrawingCostsAFeeForEachLine) {
     EXPECT_EQ(ui.Text("Label_WarehouseMode"), GetText("Btn_Warehouse_In"));
     EXPECT_EQ(LineCount(0), "1") << "choosing from the bag starts a deposit afresh";
     EXPECT_FALSE(ui.IsShown("Line[1]/Sprite_ItemIcon"));
+    EXPECT_EQ(ui.Text(Bag(0) + "/Label_SlotAction"), GetText("SL_Select"));
+    ui.Tap("Line[0]");
+    EXPECT_FALSE(ui.IsShown("Line[0]/Sprite_ItemIcon")) << "the selected line is taken out";
+    EXPECT_FALSE(ui.IsShown(Bag(0) + "/Label_SlotAction")) << "and its slot no longer says it is chosen";
 }
 
 TEST_F(WarehouseTest, TheThousandButtonAddsNineThousandNineHundredAndNinetyNine) {
