@@ -23,8 +23,7 @@ bool IsOurs(const DropItem& drop) {
 /// One piece counts, whatever the drop holds. Without a capacity anything that weighs is beyond every limit (and
 /// nothing over nothing, a NaN, is within it).
 float WeightRateWith(const ItemTableData& item) {
-    const float weight =
-        static_cast<float>(ItemInven::Instance->GetTotalWeight()) + static_cast<float>(item.Weight) * 1.0f;
+    const float weight = static_cast<float>(ItemInven::Instance->GetTotalWeight()) + static_cast<float>(item.Weight);
     return weight * 100 / static_cast<float>(MyCharacterInfo::Instance->GetMaxWeight());
 }
 
