@@ -1546,5 +1546,33 @@ TEST_F(WorldJourney, ADropGlowsByItsGradeShowsAsTheSettingsSayAndLeavesAfterAMin
     EXPECT_FALSE(World().TargetDropItem());
 }
 
+TEST_F(WorldJourney, ATapOnAMonsterThatWalksOnFromUnderTheFingerChoosesIt) {
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{2, 4});
+    ASSERT_TRUE(slime);
+    game.RunSeconds(1);
+    server.ClearPending();
+    const Vec2 finger = OnScreen(slime->GetRealPos() + Vec3(0, 0.3f, 0));
+    Input::PushTouchDown(0, finger);
+    game.RunFrames();
+    const Cell away = CellOf(*slime) + Cell{2, 0};
+    server.Push(S2C_Monster_Move_Send, MonsterMoveInfo{700, kSlime, 0, away.x, 0, away.z});
+    game.RunSeconds(0.5);
+    ASSERT_GT(glm::distance(OnScreen(slime->GetRealPos()), OnScreen(slime->_curPos)), 0);
+    Input::PushTouchUp(0, finger);
+    game.RunFrames();
+    EXPECT_EQ(World().TargetCharacter(), slime);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "the finger stayed on it: no walk";
+
+    // A finger that moves on walks, as ever.
+    World().RemoveTarget();
+    Input::PushTouchDown(0, OnScreen(slime->GetRealPos() + Vec3(0, 0.3f, 0)));
+    game.RunFrames();
+    Input::PushTouchMove(0, OnScreen(Me().GetRealPos() + Vec3(-2, 0, 1)));
+    game.RunSeconds(0.3);
+    Input::PushTouchUp(0, OnScreen(Me().GetRealPos() + Vec3(-2, 0, 1)));
+    game.RunFrames();
+    EXPECT_FALSE(World().TargetCharacter());
+}
+
 }  // namespace
 }  // namespace vosk::test
