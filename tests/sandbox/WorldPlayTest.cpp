@@ -203,5 +203,10 @@ TEST_F(SandboxWorld, CharactersWhoEnterTheTownTogetherEachStandOnACellOfTheirOwn
     EXPECT_EQ(cells.size(), 4u);
 }
 
+TEST_F(SandboxWorld, ACouponCodeIsAnsweredAlthoughNoneIsKnown) {
+    Visitor& ann = Visit("ann");
+    EXPECT_EQ(RESULT(ann, Coupon_Use, "FREEGOLD"), 2);
+}
+
 }  // namespace
 }  // namespace vosk::sandbox
