@@ -15,6 +15,7 @@
 #include "widgets/Button.h"
 #include "widgets/Sprite.h"
 #include "wire/ConnectionMessages.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
@@ -366,6 +367,15 @@ TEST_F(FrontEndQueue, ANewPlayerWaitsInTheQueueAndGoesOnIntoTheWorld) {
 
     EnterWorld();
     EXPECT_EQ(TopInfoUI::Instance->CurrentStaet(), TopInfoUI::kMainUI);
+}
+
+TEST_F(FrontEndQueue, TheWayIntoTheWorldWaitsInTheQueueAndTakesAFreeName) {
+    game.StartSandbox({.queue = 2});
+    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+    accounts.CreatePlayer(accounts.FindOrCreate("someone else"), 0, 1, "Aldric");
+    EnterWorld();
+    EXPECT_EQ(TopInfoUI::Instance->CurrentStaet(), TopInfoUI::kMainUI);
+    EXPECT_EQ(MyCharacterInfo::Instance->GetNickname(), "Aldric2");
 }
 
 }  // namespace
