@@ -191,14 +191,14 @@ bool IsPassing(const VisibleWidget& visible) {
 }
 
 /// Controls of the window that a widget from elsewhere is drawn over, and widgets of the window drawn over name plates.
-void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root,
+void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, bool withPlates,
                  const std::function<void(const SceneObject&, std::string)>& report) {
     for (size_t below = 0; below < drawn.size(); ++below) {
         const VisibleWidget& under = drawn[below];
         const SceneObject& object = under.widget->Object();
         const bool isOwnControl =
             object.IsWithin(root) && IsControl(object) && !IsOnNamePlateLayer(object) && !IsBackdrop(under);
-        if (under.alpha <= 0 || (!isOwnControl && !IsNamePlate(under))) continue;
+        if (under.alpha <= 0 || (!isOwnControl && !(withPlates && IsNamePlate(under)))) continue;
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
         for (size_t above = below + 1; above < drawn.size(); ++above) {
             const VisibleWidget& over = drawn[above];
@@ -363,7 +363,8 @@ std::string Ui::LayoutFaults(const Target& window, const std::function<void()>& 
         for (const VisibleWidget& visible : drawn) {
             if (visible.alpha > 0 && visible.widget->Object().IsWithin(root)) CheckShown(visible, report);
         }
-        CheckCovers(drawn, root, report);
+        // Name plates stand where the camera put them for the screen's own shape until a frame has run.
+        CheckCovers(drawn, root, bool(runFrame), report);
         CheckOnScreen(root, report);
     }
     Screen::SetSize(original.x, original.y);
