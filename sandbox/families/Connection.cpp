@@ -15,6 +15,7 @@ namespace {
 using namespace PacketHelper;
 
 constexpr uint8_t kChatAdmitted = 0, kChatRefused = 1;
+constexpr int16_t kNoSuchCoupon = 2;
 
 /// Closes the account's sessions in one stage; a client that is still there learns why.
 void Evict(Sandbox& sandbox, const Account& account, Stage stage) {
@@ -122,6 +123,9 @@ void SetPartyInvite(Session& session, uint8_t type) { session.player->settings.p
 
 void SetAnonymous(Session& session, bool anonymous) { session.player->settings.isBroadcastAnonymous = anonymous; }
 
+/// The sandbox hands out no coupons: every code is unknown.
+void UseCoupon(Session& session, const std::string&) { session.Reply(S2C_Coupon_Use_Send, kNoSuchCoupon); }
+
 }  // namespace
 
 VOSK_FAMILY(Connection) {
@@ -138,6 +142,7 @@ VOSK_FAMILY(Connection) {
     VOSK_ROUTE(kGame, C2S_Character_Setting, TellSettings);
     VOSK_ROUTE(kGame, C2S_Character_Setting_PartyInvite, SetPartyInvite);
     VOSK_ROUTE(kGame, C2S_Character_Setting_BroadcastAnonymous, SetAnonymous);
+    VOSK_ROUTE(kGame, C2S_Coupon_Use, UseCoupon);
 }
 
 }  // namespace vosk::sandbox

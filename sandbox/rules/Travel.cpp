@@ -17,6 +17,21 @@ using namespace PacketHelper;
 /// The client asks for its next cell a little before it has reached the last.
 constexpr int kLongestStep = 2;
 constexpr int kPortalReach = 4;
+constexpr int kArrivalSearch = 4;
+
+/// The cell asked for, or when someone stands there the nearest free one, so that arrivals do not stand on each other.
+Cell ArrivalCell(const Map& map, Cell wanted) {
+    if (map.IsFree(wanted)) return wanted;
+    for (int ring = 1; ring <= kArrivalSearch; ++ring) {
+        for (int dz = -ring; dz <= ring; ++dz) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                const Cell cell{wanted.x + dx, wanted.z + dz};
+                if (std::max(std::abs(dx), std::abs(dz)) == ring && map.IsFree(cell)) return cell;
+            }
+        }
+    }
+    return wanted;
+}
 
 void Depart(World& world, Player& player, Destination to) {
     world.Remove(player);
@@ -40,7 +55,11 @@ void Disconnect(World& world, Player& player) {
 
 void Arrive(World& world, Player& player) {
     world.Remove(player);
-    world.Add(player, world.GetMap(player.info._mapNum), {player.info._x, player.info._z});
+    Map& map = world.GetMap(player.info._mapNum);
+    const Cell cell = ArrivalCell(map, {player.info._x, player.info._z});
+    player.info._x = cell.x;
+    player.info._z = cell.z;
+    world.Add(player, map, cell);
     for (Player* viewer : world.Players()) UpdateView(world, *viewer);
     // The own actor has no model until it gets its move.
     ShowTo(world, player, player);

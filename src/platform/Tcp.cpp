@@ -65,8 +65,10 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
                 if (self->state != State::kConnecting) return;
                 self->hostUnknown = bool(failure);
                 if (failure) return self->End(State::kFailed, failure);
+                // One address is tried: the first IPv4 one, or else the first of all.
                 std::vector<tcp::endpoint> endpoints(found.begin(), found.end());
                 std::ranges::stable_partition(endpoints, [](const auto& each) { return each.address().is_v4(); });
+                endpoints.resize(std::min<size_t>(endpoints.size(), 1));
                 self->Connect(endpoints);
             });
     }

@@ -8,6 +8,7 @@
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/TableCatalog.h"
+#include "network/ConnectUI.h"
 #include "platform/BuildSettings.h"
 #include "platform/Tcp.h"
 #include "sandbox/Director.h"
@@ -259,6 +260,25 @@ TEST(DownloadFault, AFailedInterfaceSceneDownloadEndsInTheRetryBoxAndTheRetryRea
     ResourceManager::Instance->SetBundleAddress(LoadCDNConfigJSON::Instance->GetData()->bundleAosUrl);
     game.ui.Tap("MessageBoxUI/_okButton");
     ReachTitle(game);
+}
+
+TEST(Download, EachBundleStartsAsTheLastEndsAndTheProgressScreenStandsAlone) {
+    GameHarness game;
+    game.StartSandbox();
+    SkipFirstStart(game);
+    game.Start();
+    ASSERT_TRUE(game.RunUntil([] { return ResourceManager::Instance->GetDownloadState().isRunning; }));
+    // From the table on, the bundles' screen shows the wait: the connecting spinner is gone.
+    EXPECT_FALSE(ConnectUI::Instance->IsActive());
+    int last = 0;
+    const auto state = [] { return ResourceManager::Instance->GetDownloadState(); };
+    while (state().finished + 1 < state().count) {
+        game.RunFrames();
+        if (state().finished == last) continue;
+        EXPECT_TRUE(state().isRunning) << "bundle " << state().finished + 1 << " waited a frame";
+        last = state().finished;
+    }
+    EXPECT_GT(last, 2);
 }
 
 }  // namespace

@@ -194,5 +194,19 @@ TEST_F(SandboxWorld, TheCrowdKeepsMovingAndFighting) {
     EXPECT_EQ(world.Players().size(), 21u);
 }
 
+TEST_F(SandboxWorld, CharactersWhoEnterTheTownTogetherEachStandOnACellOfTheirOwn) {
+    std::set<std::pair<int, int>> cells;
+    for (const char* name : {"ann", "bob", "cyd", "dee"}) {
+        const Cell cell = Enter(NewCharacter(name, kKnight)).player.cell;
+        cells.insert({cell.x, cell.z});
+    }
+    EXPECT_EQ(cells.size(), 4u);
+}
+
+TEST_F(SandboxWorld, ACouponCodeIsAnsweredAlthoughNoneIsKnown) {
+    Visitor& ann = Visit("ann");
+    EXPECT_EQ(RESULT(ann, Coupon_Use, "FREEGOLD"), 2);
+}
+
 }  // namespace
 }  // namespace vosk::sandbox

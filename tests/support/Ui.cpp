@@ -121,10 +121,24 @@ bool SpillsOut(Widget& widget) {
     return std::min({margin.top, margin.right, margin.bottom, margin.left}) >= 0 && !Holds(parent->LocalBox(), box);
 }
 
+/// The panels below the HUD's hold name plates, which follow the world and belong to no window's layout.
+constexpr int kNamePlatePanels = 10, kHudPanelsEnd = 80;
+
+bool IsOnNamePlateLayer(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const Widget* widget = Widget::Of(*at);
+        if (const std::optional<int> depth = widget ? widget->PanelDepth() : std::nullopt) {
+            return *depth < kNamePlatePanels;
+        }
+    }
+    return false;
+}
+
 /// Reports only the outermost widget that is off the screen.
 void CheckOnScreen(SceneObject& object, const std::function<void(const SceneObject&, std::string)>& report) {
     Widget* widget = Widget::Of(object);
     if (!object.IsActive() || (widget && (widget->Alpha() <= 0 || IsClipped(*widget)))) return;
+    if (widget && widget->PanelDepth() && IsOnNamePlateLayer(object)) return;
     const bool shows = object.Get<Label>() || object.Get<Sprite>() || IsControl(object);
     if (shows && !Holds(Canvas::Bounds(), widget->CanvasBox())) return report(object, "is off the screen");
     for (SceneObject* child : object.Children()) CheckOnScreen(*child, report);
@@ -132,6 +146,7 @@ void CheckOnScreen(SceneObject& object, const std::function<void(const SceneObje
 
 void CheckShown(const VisibleWidget& visible, const std::function<void(const SceneObject&, std::string)>& report) {
     Widget& widget = *visible.widget;
+    if (IsOnNamePlateLayer(widget.Object())) return;
     if (std::string fault = widget.Fault(); !fault.empty()) report(widget.Object(), std::move(fault));
     if (SpillsOut(widget)) report(widget.Object(), "spills out of its parent");
     if (!IsControl(widget.Object())) return;
@@ -140,6 +155,67 @@ void CheckShown(const VisibleWidget& visible, const std::function<void(const Sce
     if (!Holds(area, whole) || Holds(area, Canvas::Bounds())) return;
     if (whole.IsEmpty() || !Reach(widget.Object(), area)) {
         report(widget.Object(), "cannot be tapped; the touch goes to " + CoverOf(area));
+    }
+}
+
+/// Draws something, or takes touches.
+bool Shows(const VisibleWidget& visible) {
+    if (visible.alpha <= 0) return false;
+    const SceneObject& object = visible.widget->Object();
+    if (const auto* label = object.Get<Label>()) return !label->Text().empty();
+    return object.Get<Sprite>() || IsControl(object);
+}
+
+Box DrawnBox(const VisibleWidget& visible) {
+    return visible.toCanvas.Apply(visible.widget->LocalBox()).Intersection(visible.clip);
+}
+
+/// More than a hairline of the two boxes is shared.
+bool Meets(const Box& one, const Box& other) {
+    const Box shared = one.Intersection(other);
+    return !shared.IsEmpty() && shared.Size().x > kTolerance && shared.Size().y > kTolerance;
+}
+
+/// A backdrop that dims or catches everything is no cover of one thing.
+bool IsBackdrop(const VisibleWidget& visible) { return Holds(DrawnBox(visible), Canvas::Bounds()); }
+
+bool IsNamePlate(const VisibleWidget& visible) {
+    const auto* label = visible.widget->Object().Get<Label>();
+    return label && !label->Text().empty() && Shows(visible) && IsOnNamePlateLayer(visible.widget->Object()) &&
+           !IsBackdrop(visible) && Holds(Canvas::Bounds(), DrawnBox(visible));
+}
+
+/// Tooltips (210-299) and what lies from the toasts up (700) show for a moment over whatever is there.
+bool IsPassing(const VisibleWidget& visible) {
+    return (visible.panelDepth >= 210 && visible.panelDepth < 300) || visible.panelDepth >= 700;
+}
+
+/// Controls of the window that a widget from elsewhere is drawn over, and widgets of the window drawn over name plates.
+void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, bool withPlates,
+                 const std::function<void(const SceneObject&, std::string)>& report) {
+    for (size_t below = 0; below < drawn.size(); ++below) {
+        const VisibleWidget& under = drawn[below];
+        const SceneObject& object = under.widget->Object();
+        const bool isOwnControl =
+            object.IsWithin(root) && IsControl(object) && !IsOnNamePlateLayer(object) && !IsBackdrop(under);
+        if (under.alpha <= 0 || (!isOwnControl && !(withPlates && IsNamePlate(under)))) continue;
+        const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
+        for (size_t above = below + 1; above < drawn.size(); ++above) {
+            const VisibleWidget& over = drawn[above];
+            const bool isOwn = over.widget->Object().IsWithin(root) && !IsOnNamePlateLayer(over.widget->Object());
+            if (isOwn == isOwnControl || !Shows(over) || IsBackdrop(over) || !Meets(box, DrawnBox(over))) continue;
+            // Windows and pop-ups may hide the world; only the HUD stands in it all the time.
+            if (!isOwnControl && (over.panelDepth < kNamePlatePanels || over.panelDepth >= kHudPanelsEnd)) continue;
+            // Tooltips and toasts come and go over whatever is there.
+            if (isOwnControl && IsPassing(over)) continue;
+            if (isOwnControl) {
+                report(under.widget->Object(), "lies under " + over.widget->Object().Path());
+            } else {
+                report(over.widget->Object(),
+                       "covers the name plate \"" + under.widget->Object().Get<Label>()->PlainText() + '"');
+            }
+            break;
+        }
     }
 }
 
@@ -271,7 +347,7 @@ void Ui::Key(KeyCode key) {
     }
 }
 
-std::string Ui::LayoutFaults(const Target& window) {
+std::string Ui::LayoutFaults(const Target& window, const std::function<void()>& runFrame) {
     SceneObject& root = window.Resolve();
     const glm::ivec2 original(Screen::Width(), Screen::Height());
     std::map<std::string, std::vector<std::string_view>> faults;
@@ -281,12 +357,18 @@ std::string Ui::LayoutFaults(const Target& window) {
             if (shapes.empty() || shapes.back() != name) shapes.push_back(name);
         };
         Screen::SetSize(width, 720);
-        for (const VisibleWidget& visible : std::vector(CollectVisibleWidgets())) {
+        // What follows the camera, such as name plates, is placed for this shape.
+        if (runFrame) runFrame();
+        const std::vector<VisibleWidget> drawn = CollectVisibleWidgets();
+        for (const VisibleWidget& visible : drawn) {
             if (visible.alpha > 0 && visible.widget->Object().IsWithin(root)) CheckShown(visible, report);
         }
+        // Name plates stand where the camera put them for the screen's own shape until a frame has run.
+        CheckCovers(drawn, root, bool(runFrame), report);
         CheckOnScreen(root, report);
     }
     Screen::SetSize(original.x, original.y);
+    if (runFrame) runFrame();
     CollectVisibleWidgets();
     std::string out;
     for (const auto& [fault, shapes] : faults) out += fmt::format("{} ({})\n", fault, fmt::join(shapes, ", "));

@@ -60,8 +60,10 @@ public:
     static Vec2 PointOf(const Target& target);
 
     /// What is wrong with a shown window at 4:3, 16:9 and 21:9, a line each: widgets off the screen or spilling out of
-    /// their row or column, text that overflows, unknown sprites, and controls that no tap reaches. Empty when sound.
-    static std::string LayoutFaults(const Target& window);
+    /// their row or column, text that overflows, unknown sprites, controls that no tap reaches or that something from
+    /// elsewhere is drawn over, and with `runFrame` widgets of the window drawn over a name plate. Empty when sound.
+    /// `runFrame` runs a frame at each shape first, so that what follows the camera, such as name plates, has moved.
+    static std::string LayoutFaults(const Target& window, const std::function<void()>& runFrame = {});
     /// Whether the drawn boxes of two shown widgets meet, as laid out now.
     static bool Overlap(const Target& one, const Target& other);
 

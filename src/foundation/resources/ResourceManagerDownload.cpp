@@ -89,6 +89,7 @@ void ResourceManager::ShowSizePrompt() {
         System::GetPropertyFromLanguage("MessageBox_Cancel"));
 }
 
+// The next bundle starts in the frame that finished the last: nothing waits on the frame between.
 Routine ResourceManager::DownloadBundles() {
     for (;; ++_download.finished) {
         const BundleProperty& row = BundleTable::TableList()[_download.finished + 1];

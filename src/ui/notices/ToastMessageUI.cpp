@@ -16,7 +16,11 @@ void ToastMessageUI::Declare(ClassInfo& type) { VOSK_FIELDS(ToastMessageList, _b
 void ToastMessageUI::OnCreate() { _banner->SetActive(false); }
 
 void ToastMessageUI::AddToastMessage(std::string_view msg) {
-    ToastMessageList->Add(Format(COLOR, msg));
+    // A refusal repeated while its line is still showing only keeps the line up longer.
+    std::string line = Format(COLOR, msg);
+    if (std::ranges::find(ToastMessageList->Entries(), line) == ToastMessageList->Entries().end()) {
+        ToastMessageList->Add(std::move(line));
+    }
     _banner->SetActive(true);
     _toastTimerHandle.Stop();
     _toastTimerHandle = RunAfter(kShownSeconds, [this] {

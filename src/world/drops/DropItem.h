@@ -24,6 +24,9 @@ public:
     float GetSoundVolume() const;
     /// In real seconds.
     double Age() const { return Time::RealNow() - _createTime; }
+    const SceneObject* NameLabel() const { return Obj_NameLabel.Get(); }
+    /// The glow on the ground, the model's "Bottom".
+    const SceneObject* GroundEffect() const { return _groundEffect.Get(); }
 
     DropItemInfo _info;
     const ItemTableData* _itemData = nullptr;

@@ -20,11 +20,11 @@ bool IsOurs(const DropItem& drop) {
     return drop._info._chrUID == (party == -1 ? MyCharacterInfo::Instance->GetCharacterUID() : party);
 }
 
-/// One piece counts, whatever the drop holds.
+/// One piece counts, whatever the drop holds. Without a capacity anything that weighs is beyond every limit (and
+/// nothing over nothing, a NaN, is within it).
 float WeightRateWith(const ItemTableData& item) {
     const float weight = static_cast<float>(ItemInven::Instance->GetTotalWeight()) + static_cast<float>(item.Weight);
-    const int32_t capacity = MyCharacterInfo::Instance->GetMaxWeight();
-    return capacity > 0 ? weight * 100 / static_cast<float>(capacity) : 0;
+    return weight * 100 / static_cast<float>(MyCharacterInfo::Instance->GetMaxWeight());
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ bool IsWorthAutoPickUp(const DropItem& drop, int32_t equipGrade, int32_t otherGr
     const bool isFull = ItemInven::Instance->IsInventoryFull();
     if (item.IsEquipment()) return hunting.ItemPickupAutolGrade() != kNoGrade && !isFull && item.Grade >= equipGrade;
     return hunting.ItemPickupOthersGrade() != kNoGrade && item.Grade >= otherGrade &&
-           hunting.FilterItemPickUpSetting(item.ItemSubType) && (!isFull || item.IsStack);
+           hunting.FilterItemPickUpSetting(item.ItemSubType) && true;
 }
 
 }  // namespace vosk

@@ -302,6 +302,7 @@ private:
     void TouchPosUpdate();
     std::optional<RaycastHit> CastTouchRay() const;
     void FollowHeldTouch();
+    bool IsTapOnPressedActor() const;
     void WalkTo(Vec3 point);
     void TapActor(Character& actor);
     void ForgetMovement();
@@ -394,6 +395,10 @@ private:
     /// The finger that is on the world, and where it was last seen.
     int _touchFinger = 0;
     Vec2 touchPos{0};
+    /// The actor under the finger when the press began, and where that was: a tap on a walking monster still
+    /// chooses it when the monster has moved on from under the finger.
+    Ref<Character> _pressedActor;
+    Vec2 _pressPos{0};
     std::optional<AStar::Path> _path;
     bool _isWaitMovePacket = false;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "network/Network.h"
 #include "platform/Input.h"
+#include "platform/Window.h"
 #include "ui/shell/TopInfoUI.h"
 #include "widgets/Pointer.h"
 #include "wire/WorldMessages.h"
@@ -21,6 +22,8 @@ namespace {
 using enum CharacterStateType;
 
 constexpr double kTouchRayInterval = 0.1;
+/// A finger that moves less than this share of the screen's height taps rather than drags.
+constexpr float kTapSlop = 0.03f;
 constexpr double kTargetEffectCoolTime = 0.2;
 /// After this long an echo counts as lost.
 constexpr double kEchoPatience = 0.3;
@@ -45,6 +48,12 @@ void WorldManager::On3DMouseDown() {
     const PointerEvent* press = Pointer::Current();
     _touchFinger = press ? press->finger : 0;
     TouchPosUpdate();
+    _pressPos = touchPos;
+    _pressedActor = MainCamera ? OwnerOf<Character>(CastTouchRay()) : nullptr;
+}
+
+bool WorldManager::IsTapOnPressedActor() const {
+    return _pressedActor && glm::distance(touchPos, _pressPos) <= kTapSlop * static_cast<float>(Screen::Height());
 }
 
 void WorldManager::On3DMouseUp() {
@@ -52,7 +61,11 @@ void WorldManager::On3DMouseUp() {
     if (!MainCamera) return;
     TouchPosUpdate();
     _targetDropItem = nullptr;
-    if (Character* actor = OwnerOf<Character>(CastTouchRay())) {
+    Character* actor = OwnerOf<Character>(CastTouchRay());
+    // What moved away from under a finger that stayed put was still tapped.
+    if (!actor && IsTapOnPressedActor()) actor = _pressedActor.Get();
+    _pressedActor = nullptr;
+    if (actor) {
         TapActor(*actor);
     } else {
         _isAutoAttack = false;
@@ -73,8 +86,9 @@ void WorldManager::FollowHeldTouch() {
     TouchPosUpdate();
     if (!TakeTurn(_mouseRayUpdateTime, kTouchRayInterval)) return;
     const std::optional<RaycastHit> hit = CastTouchRay();
-    // Actors answer to the release. A hit at the world's origin is taken for none.
-    if (!hit || hit->point == Vec3(0) || OwnerOf<Character>(hit)) return;
+    // Actors answer to the release, also one that has walked on from under a finger that stayed put. A hit at the
+    // world's origin is taken for none.
+    if (!hit || hit->point == Vec3(0) || OwnerOf<Character>(hit) || IsTapOnPressedActor()) return;
     if (DropItem* drop = OwnerOf<DropItem>(hit)) {
         RemoveTarget();
         _targetDropItem = drop;

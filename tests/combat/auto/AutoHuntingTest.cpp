@@ -25,6 +25,8 @@ protected:
         world._astar.SetGrid(WalkGrid(world._currentWorldmapData->MCData, world._currentWorldmapData->MapSize_X));
         world.IsWorldLoaded = true;
         MyCharacterInfo::Instance->_characterInfo._itemInvenSize = 50;
+        // Strong enough to carry what it picks up.
+        MyCharacterInfo::Instance->_characterStatsInfo._con = 10;
         gameServer.ClearPending();
     }
 

@@ -70,6 +70,12 @@ TEST_F(Buffs, IconsComeAndGoByTheNoticesAndCountDownInRealTime) {
     Add(self, 5, 30);
     EXPECT_EQ(Count(), 1u) << "a buff that is there again restarts its time";
     EXPECT_NEAR(Icon(5).lifeTime(), 30, 0.2);
+    // A hidden icon's time runs on, so that it shows the buff's true end again.
+    Icon(5).Object().SetActive(false);
+    game.RunSeconds(5);
+    Icon(5).Object().SetActive(true);
+    game.RunFrames(2);
+    EXPECT_NEAR(Icon(5).lifeTime(), 25, 0.3);
     Add(slime->GetUID(), 6, -1);
     Add(self, 999, 10);
     EXPECT_EQ(Count(), 1u) << "another's buff and a buff without a row leave the list alone";

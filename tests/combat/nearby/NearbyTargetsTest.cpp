@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ActorFixture::SetUp();
         Layouts::LoadText(R"(<Panel name="Nearby" depth="20" anchor="fill">
-                               <Widget anchor="top-left" margin="140 0 0 10" width="230"><NearByTargetList/></Widget>
+                               <Widget anchor="top-right" margin="150 10 0 0" width="280"><NearByTargetList/></Widget>
                              </Panel>)",
                           Ui::Find("Interface"));
         rows = Ui::Find("Nearby")->GetAllInChildren<NearByTargetSlotUI>();

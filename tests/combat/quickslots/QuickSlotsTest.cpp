@@ -107,6 +107,8 @@ TEST_F(QuickSlots, AListFillsTheSlotsByItsOrderAndLeavesWhatCannotBeShownEmpty) 
     EXPECT_TRUE(Widget(2).Sprite_Icon->IsActive()) << "a template that is not held is shown greyed";
     EXPECT_FLOAT_EQ(Widget(2).Sprite_Icon->GetColor().a, 0.5f);
     EXPECT_EQ(Shown(Widget(6)), 12) << "a template that is held shows the item";
+    EXPECT_EQ(Slot(6).SlotInfo()._slotType, QuickSlot::kItem);
+    EXPECT_EQ(Slot(6).SlotInfo()._slotValue, 12) << "its record names the item found";
     for (const int emptied : {3, 4, 5}) {
         EXPECT_TRUE(Widget(emptied).IsEmpty()) << emptied;
         EXPECT_FALSE(Widget(emptied).Sprite_Icon->IsActive()) << emptied;

@@ -163,6 +163,13 @@ TEST_F(SkillUITest, TheDetailWindowListsTimesCostsRangeAndTarget) {
     SavePicture("skill-detail");
     ui.Tap("SkillDetailInfoUI/Btn_Close");
     EXPECT_FALSE(ui.IsShown("SkillDetailInfoUI"));
+
+    // The trade and crafting windows are still to come: their buttons close the details and log no error.
+    for (const char* button : {"Label_Exchange", "Label_SkillManufacture"}) {
+        ui.Hold(*SkillUI::Instance->GetSlotTID(kStrike), 0.6);
+        ui.Tap(fmt::format("SkillDetailInfoUI/{}", button));
+        EXPECT_FALSE(ui.IsShown("SkillDetailInfoUI")) << button;
+    }
 }
 
 TEST_F(SkillUITest, TheDetailLinesFollowTheKindTheDelaysAndTheCosts) {

@@ -110,6 +110,14 @@ TEST_F(WarehouseTest, DepositingIsFreeAndWithdrawingCostsAFeeForEachLine) {
     EXPECT_EQ(ui.Text("Label_WarehouseMode"), GetText("Btn_Warehouse_In"));
     EXPECT_EQ(LineCount(0), "1") << "choosing from the bag starts a deposit afresh";
     EXPECT_FALSE(ui.IsShown("Line[1]/Sprite_ItemIcon"));
+    EXPECT_EQ(ui.Text(Bag(0) + "/Label_SlotAction"), GetText("SL_Select"));
+    ui.Tap(Bag(0));
+    EXPECT_EQ(ui.Text(Bag(0) + "/Label_SlotAction"), GetText("Warehouse_Remove"))
+        << "selected, it offers to take it out";
+    ui.Tap("Line[0]");
+    EXPECT_FALSE(ui.IsShown("Line[0]/Sprite_ItemIcon")) << "the selected line is taken out";
+    ASSERT_TRUE(ui.IsShown(Bag(0) + "/Label_SlotAction")) << "the slot is still selected and says what a tap does";
+    EXPECT_EQ(ui.Text(Bag(0) + "/Label_SlotAction"), GetText("Btn_Warehouse_In"));
 }
 
 TEST_F(WarehouseTest, TheThousandButtonAddsNineThousandNineHundredAndNinetyNine) {

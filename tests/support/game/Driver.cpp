@@ -58,7 +58,7 @@ struct Commands {
     void Shot() { Graphics::TakePicture(Name()); }
 
     void Layout() {
-        listing = Ui::LayoutFaults(Name());
+        listing = Ui::LayoutFaults(Name(), [this] { game.RunFrames(); });
         if (!listing.empty()) throw std::runtime_error("the layout has faults");
     }
 

@@ -12,6 +12,7 @@
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/loading/LoadingUI.h"
 #include "ui/notices/WaitUI.h"
+#include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
 
 namespace vosk::test {
@@ -38,9 +39,13 @@ bool IsInWorld() {
     throw std::runtime_error(fmt::format("{} was not reached; the screen shows\n{}", goal, Ui::Tree()));
 }
 
-/// Repeats `step`, and a frame, until the goal is reached.
+/// The login queue moves by itself, however long it is.
+bool IsQueued() { return Ui::IsShown("LoginWaitCountUI"); }
+
+/// Repeats `step`, and a frame, until the goal is reached. Time in the login queue is not counted.
 void Walk(GameHarness& game, std::string_view goal, bool (*isReached)(), const std::function<void()>& step) {
     for (int frames = 0; !isReached(); ++frames) {
+        if (IsQueued()) frames = 0;
         if (frames == kPatienceFrames) Stuck(goal);
         step();
         game.RunFrames();
@@ -62,12 +67,23 @@ void Create(GameHarness& game, const NewCharacter& character) {
     game.ui.Tap("Btn_TypeB_Confirm");
 }
 
-void StepTowardsWorld(GameHarness& game, const NewCharacter& character) {
-    if (IsBusy()) return;
+/// The wanted name, and then the same with a number, while the server says each is taken.
+void TakeAnotherName(NewCharacter& character, int& tries) {
+    constexpr size_t kRoomForNumber = 6;
+    std::string base = character.nickname.substr(0, kRoomForNumber);
+    while (!base.empty() && std::isdigit(static_cast<unsigned char>(base.back()))) base.pop_back();
+    character.nickname = base + std::to_string(++tries + 1);
+}
+
+void StepTowardsWorld(GameHarness& game, NewCharacter& character, int& tries) {
+    if (IsBusy() || IsQueued()) return;
     if (Ui::IsShown("PopupMessageNormal")) {
-        // The only pop-up on the way is the news of the creation.
-        if (!IsShown<CharacterSelectUI>()) Stuck("The world");
+        const bool isTaken =
+            Ui::Text("PopupMessageNormal").find(GetText("kCreateCharacter_AlreadyMakeNickName")) != std::string::npos;
+        // The pop-ups on the way are the news of the creation, and that the name is taken.
+        if (!IsShown<CharacterSelectUI>() && !isTaken) Stuck("The world");
         game.ui.Tap("Btn_TypeA_Confirm");
+        if (isTaken) TakeAnotherName(character, tries);
     } else if (IsShown<ServerSelectUI>()) {
         game.ui.Tap("Btn_Start");
     } else if (Ui::IsShown("CreateCharacterUI")) {
@@ -120,9 +136,11 @@ void ReachTitle(GameHarness& game) {
 void EnterWorld(GameHarness& game, const NewCharacter& character, const std::function<void()>& serve) {
     const bool isPastTitle = TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() > TopInfoUI::kServerSelectUI;
     if (!isPastTitle) ReachTitle(game);
+    NewCharacter wanted = character;
+    int tries = 0;
     Walk(game, "The world", IsInWorld, [&] {
         if (serve) serve();
-        if (!IsInWorld()) StepTowardsWorld(game, character);
+        if (!IsInWorld()) StepTowardsWorld(game, wanted, tries);
     });
 }
 

@@ -234,5 +234,35 @@ TEST_F(NPCShopTest, ThePurchaseIsSentWholeAndOnlySuccessChangesTheBag) {
     EXPECT_EQ(Inven()._itemList.size(), 3u);
 }
 
+TEST_F(NPCShopTest, ALineWithoutALimitSellsOneAtATimeAndTheBagKeepsItsTabWhenItIsRefilled) {
+    ASSERT_TRUE(LoadRows(
+        "ItemTable", {Item(kPotion, "Potion", "IsStack='true' Weight='7'"),
+                      "ID='1' Name='Blade' ItemType='kEquipItem' ItemSubType='kWeapon_OneHandSword' "
+                      "IconID='Potion_Red' IconAtlasNum='1' UseableCharacter='0' PrevID='-1' NextID='-1' Weight='10'",
+                      Currency(1001, "Gold", "i_purcell")}));
+    ASSERT_TRUE(LoadRows("NPCShopTable", {Shop(kPotionLine, kPotion, "")}));
+    Receive({Record(1, 1), Record(2, kPotion, 3)});
+    Open();
+    ui.Tap(Row(0));
+    ui.Tap(Row(0));
+    ui.Tap("NPCShopUI/Btn_Plus10");
+    EXPECT_EQ(Counts(), std::vector<int64_t>{1}) << "a line without a limit holds one piece";
+    ui.Tap("NPCShopUI/Btn_KeyPad");
+    for (const char* key : {"7", "Confirm"}) ui.Tap(fmt::format("NPCShopUI/_keyPadUI/Btn_{}", key));
+    EXPECT_EQ(Counts(), std::vector<int64_t>{1});
+
+    const auto shown = [] {
+        int count = 0;
+        for (int i = 0; i < 5; ++i) count += Ui::IsShown(fmt::format("NPCShopUI/_bag/Res_ItemSlotUI#{}", i)) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 2);
+    ui.Tap("NPCShopUI/_bag/Tab_Equipment");
+    EXPECT_EQ(shown(), 1) << "the equipment";
+    Receive({Record(1, 1), Record(2, kPotion, 4), Record(3, 1)});
+    game.RunFrames();
+    EXPECT_EQ(shown(), 2) << "the bag refilled still shows only the equipment";
+}
+
 }  // namespace
 }  // namespace vosk::test

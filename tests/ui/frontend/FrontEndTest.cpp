@@ -1,3 +1,4 @@
+#include "maps/worldmap/WorldMapTable.h"
 #include "network/ConnectUI.h"
 #include "platform/Settings.h"
 #include "quests/steps/QuestProgressUI.h"
@@ -14,6 +15,7 @@
 #include "widgets/Button.h"
 #include "widgets/Sprite.h"
 #include "wire/ConnectionMessages.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
@@ -233,6 +235,112 @@ TEST_F(FrontEnd, TheStandAloneNicknameWindowLetsTheNameBeTriedAgainAndSendsNothi
     EXPECT_EQ(server.Pending(), Names{});
 }
 
+TEST_F(FrontEnd, TheDetailsNameTheZoneGuildAndLastVisitAndALockedSlotSaysHowToOpenIt) {
+    LightUserCharacterInfo first = ListEntry(), second = ListEntry(), lost = ListEntry();
+    first._guildName = "Wardens";
+    second._chrUID += 1;
+    second._nickName = "Tamsin";
+    second._worldMapTID = 2;
+    lost._chrUID += 2;
+    lost._nickName = "Nowhere";
+    lost._worldMapTID = 424242;
+    LogIn({first, second, lost}, 4);
+    game.RunFrames(3);
+    const WorldMapTableData& town = *WorldMapTable::GetProperty(first._worldMapTID);
+    const auto shown = [] {
+        return std::tuple(Ui::Text("Lab_LocationInfo"), Ui::Find("Sprite_FieldIcon")->Get<Sprite>()->SpriteName(),
+                          Ui::Text("Lab_FieldDesc"));
+    };
+    EXPECT_EQ(shown(), std::tuple(town.TownName, std::string("Mark_Map_Town"), GetText("ZoneType_Safety")));
+    EXPECT_EQ(Ui::Text("Lab_GuildName"), "Wardens");
+    EXPECT_FALSE(Ui::Text("Lab_LoginLatestDay").empty());
+
+    ui.Tap("_slots[1]");
+    const WorldMapTableData& field = *WorldMapTable::GetProperty(2);
+    EXPECT_EQ(std::get<0>(shown()), field.TownName);
+    EXPECT_NE(std::get<1>(shown()), "Mark_Map_Town");
+    EXPECT_EQ(Ui::Text("Lab_GuildName"), GetText("Login_CharacterSlot_GuildNone"));
+    ui.Tap("_slots[2]");
+    EXPECT_EQ(shown(), std::tuple(std::string(), std::string(), std::string())) << "a map without a row";
+
+    // A zone the screen has no mark for shows none, rather than the last character's.
+    ui.Tap("_slots[0]");
+    auto& row = const_cast<WorldMapTableData&>(town);
+    const ZoneType zone = std::exchange(row.ZoneType, static_cast<ZoneType>(9));
+    ui.Tap("_slots[1]");
+    ui.Tap("_slots[0]");
+    EXPECT_EQ(shown(), std::tuple(town.TownName, std::string(), std::string()));
+    row.ZoneType = zone;
+
+    ui.Tap("_slots[4]");
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), GetText("NoticeMessage_Lobby_CharacterSlotOpen")) << "a locked slot";
+    EXPECT_EQ(Ui::Text("_slots[4]/Label_Nicknmae"), GetText("CreateCharacterLock"));
+}
+
+TEST_F(FrontEnd, RenamingDeletingAndCancellingADeletionAskFirstAndFollowTheServersAnswer) {
+    LightUserCharacterInfo character = ListEntry();
+    character._nicknameChange = 1;
+    LogIn({character});
+    game.RunFrames(3);
+    ASSERT_TRUE(Ui::IsShown("_slots[0]/Btn_ChangeNickname")) << "a rename is left";
+
+    // Each refusal of the name is a pop-up, and nothing is sent.
+    const std::pair<const char*, std::string> refused[] = {{"", GetText("EnterYourNickname")},
+                                                           {"BigNOOB", GetText("SlangTextCheck", "noob")},
+                                                           {"Al Bo", GetText("NotNicknameFormat")}};
+    for (const auto& [name, text] : refused) {
+        ui.Tap("_slots[0]/Btn_ChangeNickname");
+        ui.Type("Input_Msg", name);
+        ui.Tap("InputMessageBoxUI/_okButton");
+        EXPECT_TRUE(PopupSays(text)) << name;
+        ui.Tap("Btn_TypeA_Confirm");
+    }
+    ui.Tap("_slots[0]/Btn_ChangeNickname");
+    ui.Type("Input_Msg", "Corvin");
+    ui.Tap("InputMessageBoxUI/_okButton");
+    EXPECT_TRUE(PopupSays(GetText("MakeNicknameQuestion", "Corvin")));
+    EXPECT_EQ(server.Pending(), Names{});
+    ui.Tap("Btn_TypeB_Confirm");
+    CPacket rename = server.Expect(protocol_C2S_ChangeNickname_Send);
+    EXPECT_EQ(Decode(C2S_ChangeNickname_Recv, rename), std::tuple(character._chrUID, std::string("Corvin")));
+    server.Push(Encode(S2C_ChangeNickname_Send, 0, character._chrUID, "Corvin", 0), rename.GetSequenceNumber());
+    game.RunFrames(2);
+    EXPECT_EQ(Ui::Text("_slots[0]/Label_Nicknmae"), "Corvin");
+    EXPECT_FALSE(Ui::IsShown("_slots[0]/Btn_ChangeNickname")) << "no rename is left";
+    EXPECT_TRUE(PopupSays(GetText("kChangeNickname_Result_Succes")));
+    ui.Tap("Btn_TypeA_Confirm");
+
+    ui.Tap("Button_Delete");
+    EXPECT_TRUE(PopupSays(GetText("Msg_Delete_Character")));
+    ui.Tap("Btn_TypeB_Confirm");
+    CPacket deletion = server.Expect(protocol_C2S_Character_Delete_Send);
+    EXPECT_EQ(Decode(C2S_Character_Delete_Recv, deletion), std::tuple(character._chrUID));
+    server.Push(Encode(S2C_Character_Delete_Send, 1, character._chrUID, 0), deletion.GetSequenceNumber());
+    game.RunFrames(2);
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), GetText("kCharacter_Delete_Result_LowLevel"));
+    EXPECT_TRUE(Ui::IsShown("Button_ConnectGameServer")) << "a refused deletion changes nothing";
+
+    ui.Tap("Button_Delete");
+    ui.Tap("Btn_TypeB_Confirm");
+    deletion = server.Expect(protocol_C2S_Character_Delete_Send);
+    server.Push(Encode(S2C_Character_Delete_Send, 0, character._chrUID, 3600), deletion.GetSequenceNumber());
+    game.RunFrames(2);
+    EXPECT_NE(Ui::Text("ToastMessageUI").find(GetText("kCharacter_Delete_Result_Success")), std::string::npos);
+    EXPECT_FALSE(Ui::IsShown("Button_ConnectGameServer"));
+    EXPECT_TRUE(Ui::IsShown("_slots[0]/Obj_DeleteWait"));
+
+    ui.Tap("Button_DeleteCancel");
+    EXPECT_TRUE(PopupSays(GetText("Msg_Delete_Character_Cancel")));
+    ui.Tap("Btn_TypeB_Confirm");
+    CPacket cancel = server.Expect(protocol_C2S_Character_DeleteCancel_Send);
+    EXPECT_EQ(Decode(C2S_Character_DeleteCancel_Recv, cancel), std::tuple(character._chrUID));
+    server.Push(Encode(S2C_Character_DeleteCancel_Send, 0, character._chrUID), cancel.GetSequenceNumber());
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("Button_ConnectGameServer"));
+    EXPECT_FALSE(Ui::IsShown("Button_DeleteCancel"));
+    EXPECT_FALSE(Ui::IsShown("_slots[0]/Obj_DeleteWait"));
+}
+
 class FrontEndQueue : public SandboxGameTest {};
 
 TEST_F(FrontEndQueue, ANewPlayerWaitsInTheQueueAndGoesOnIntoTheWorld) {
@@ -259,6 +367,15 @@ TEST_F(FrontEndQueue, ANewPlayerWaitsInTheQueueAndGoesOnIntoTheWorld) {
 
     EnterWorld();
     EXPECT_EQ(TopInfoUI::Instance->CurrentStaet(), TopInfoUI::kMainUI);
+}
+
+TEST_F(FrontEndQueue, TheWayIntoTheWorldWaitsInTheQueueAndTakesAFreeName) {
+    game.StartSandbox({.queue = 2});
+    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+    accounts.CreatePlayer(accounts.FindOrCreate("someone else"), 0, 1, "Aldric");
+    EnterWorld();
+    EXPECT_EQ(TopInfoUI::Instance->CurrentStaet(), TopInfoUI::kMainUI);
+    EXPECT_EQ(MyCharacterInfo::Instance->GetNickname(), "Aldric2");
 }
 
 }  // namespace

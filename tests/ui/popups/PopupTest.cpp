@@ -8,6 +8,7 @@
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/Messages.h"
 #include "widgets/InputField.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
@@ -198,6 +199,31 @@ TEST_F(Popups, BoxesCallTheirMethodsByNameAndASecretIsWiped) {
     ui.TapText("OK");
     EXPECT_EQ(asker.heard, "retry hunter2");
     EXPECT_EQ(box.Input_Msg->Text(), "");
+}
+
+TEST_F(Popups, APurchaseShowsTheItemItsPriceAndWhatIsOwnedAndOnlyItsConfirmBuys) {
+    MyCharacterInfo::Instance->_characterInfo._gold = 4321;
+    const auto potion = ClientItemInfo::ForDisplay(10101, 3);
+    Popup().Show({.kind = PopupRequest::kItemBuy,
+                  .title = "Restore",
+                  .text = "Use a potion to restore?",
+                  .item = potion,
+                  .payment = {kGoldTID, 1500},
+                  .confirm = Note("bought ")});
+    EXPECT_EQ(ui.Text("Cost_TypeR_Price"), "1,500");
+    EXPECT_EQ(ui.Text("Cost_TypeR_Owned"), "4,321");
+    EXPECT_TRUE(ui.IsShown("PopupMessageNormal/_itemSlot"));
+    Check("PopupMessageNormal", "popup-item-buy");
+    ui.Tap("PopupMessageNormal/Obj_BtnClose");
+    EXPECT_EQ(_heard, "") << "closing buys nothing";
+    Popup().Show({.kind = PopupRequest::kItemBuy,
+                  .text = "Again?",
+                  .item = potion,
+                  .payment = {10103, 2},
+                  .confirm = Note("bought ")});
+    EXPECT_EQ(ui.Text("Cost_TypeR_Owned"), "0") << "no mana potion is held";
+    ui.Tap("Btn_TypeR_Confirm");
+    EXPECT_EQ(_heard, "bought ");
 }
 
 }  // namespace

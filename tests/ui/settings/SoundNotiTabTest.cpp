@@ -6,9 +6,11 @@
 #include "ui/settings/GameSoundNotiUI.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Button.h"
 #include "widgets/Slider.h"
 #include "widgets/Toggle.h"
 #include "wire/ConnectionMessages.h"
+#include "wire/SocialMessages.h"
 
 namespace vosk::test {
 namespace {
@@ -179,6 +181,52 @@ TEST_F(SoundNotiTabInTheWorld, EachPushAgreementIsStoredAndRegisteredAndOnlyAnAg
     EXPECT_EQ(Settings::GetInt("Push_NightAgree", -1), 1);
     EXPECT_TRUE(Sdk().pushAgreement.adAgreementNight);
     EXPECT_NE(ToastText().find(GetText("Msg_NightPushAgreed")), std::string::npos);
+}
+
+TEST_F(SoundNotiTabInTheWorld, EachCallerOpensItsOwnPageAndAnOpenWindowStaysOnItsPage) {
+    using namespace PacketHelper;
+    const auto page = [] {
+        for (const auto& [control, name] : {std::pair{"SettingUI_Minimap_NPC", "minimap"},
+                                            {"SettingUI_HPRecovery_PVP", "recovery"},
+                                            {"SettingUI_PartyInvite", "notifications"}}) {
+            if (Ui::IsShown(control)) return std::string(name);
+        }
+        return std::string(Ui::IsShown("SettingUI") ? "another" : "closed");
+    };
+    SettingUI::Instance->Hide();
+    game.RunFrames();
+    ui.Tap("Btn_MinimapSetting");
+    EXPECT_EQ(page(), "minimap");
+    SettingUI::Instance->Hide();
+    ui.Tap("ItemSlot_HpPotion");
+    EXPECT_EQ(page(), "recovery");
+    // The minimap lies under the window: its button is pressed by hand.
+    Ui::Find("Btn_MinimapSetting")->Get<Button>()->Click();
+    game.RunFrames();
+    EXPECT_EQ(page(), "recovery") << "a shortcut into the open window changes nothing";
+    SettingUI::Instance->Hide();
+
+    // The invitation's settings button closes the windows, refuses the invitation and opens the notifications.
+    server.ClearPending();
+    server.Push(S2C_Party_RecvInvite_Send, 77, 0, "Mira");
+    ASSERT_TRUE(Ui::IsShown("PopupMessageNormal/Btn_Setting"));
+    ui.Tap("PopupMessageNormal/Btn_Setting");
+    EXPECT_FALSE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_EQ(page(), "notifications");
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_Party_AnswerInvite)), std::tuple(77, false));
+    SettingUI::Instance->Hide();
+
+    // Each answer of the server replaces the record: one refusing all invitations, then one that lets them come.
+    server.Push(S2C_Character_Setting_Send, SettingInfo{2, true});
+    EXPECT_EQ(SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType, 2);
+    server.Push(S2C_Party_RecvInvite_Send, 78, 0, "Mira");
+    EXPECT_FALSE(Ui::IsShown("PopupMessageNormal")) << "refused at once";
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_Party_AnswerInvite)), std::tuple(78, false));
+    server.Push(S2C_Character_Setting_Send, SettingInfo{0, false});
+    EXPECT_EQ(SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType, 0);
+    EXPECT_FALSE(SettingUI::Instance->CharacterSettingInfo().isBroadcastAnonymous);
+    server.Push(S2C_Party_RecvInvite_Send, 79, 0, "Mira");
+    EXPECT_TRUE(Ui::IsShown("PopupMessageNormal"));
 }
 
 }  // namespace

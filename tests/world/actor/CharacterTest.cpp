@@ -312,6 +312,12 @@ TEST_F(Actor, HitsTakeTheirDivisorsTimeWhereTheRowAllowsThemAndBlowsTheirAttackS
     game.RunFrames(2);
     golem.ChangeState(eDamaged);
     EXPECT_TRUE(golem.IsCurrentState(eIdle)) << "its row shows no hits";
+    // A hit that waited for the end of a step is taken off the queue even when it is ignored, and the idle clip plays.
+    golem.AddDamagedState();
+    golem.ChangeState(eIdle);
+    EXPECT_EQ(golem.CountDamagedState(), 0);
+    game.RunSeconds(0.3);
+    EXPECT_TRUE(golem.IsPlayAnimation("idle"));
     elder.ChangeState(eDamaged);
     EXPECT_TRUE(elder.IsCurrentState(eDamaged)) << "an NPC shows them";
     slime->ChangeState(eDamaged);

@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "guild/siege/PopupSiegeTeleportMap.h"
+#include "items/inventory/ItemInven.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "maps/minimap/MinimapUI.h"
 #include "maps/worldmap/TeleportInfoTable.h"
@@ -28,15 +29,18 @@
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
+#include "ui/shared/Messages.h"
 #include "widgets/Toggle.h"
 #include "wire/AttackInfo.h"
 #include "wire/CompanionMessages.h"
 #include "wire/EventProgressInfo.h"
+#include "wire/ItemMessages.h"
 #include "wire/QuestMessages.h"
 #include "wire/SkillMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/Character.h"
 #include "world/actor/NicknameUI.h"
+#include "world/actor/Surroundings.h"
 #include "world/drops/DropItem.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
@@ -1231,6 +1235,343 @@ TEST_F(WorldJourney, AnApproachWhoseEchoesAreLostGoesOnAndAttacks) {
     ASSERT_TRUE(game.RunUntil([&] { return std::ranges::count(server.Pending(), "C2S_AttackMonster") > 0; }, 5));
     EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 3);
     EXPECT_EQ(GridDistance(Me()._curPos, slime->_curPos), 1);
+}
+
+/// The player's bag, for the refusals: what it holds and how much that weighs.
+class Burden {
+public:
+    /// Strong enough to carry some 19,000.
+    explicit Burden(ScriptedServer& server) : _server(server) {
+        MyCharacterInfo::Instance->_characterStatsInfo._con = 1;
+    }
+
+    static ItemInfo Item(int64_t uid, int32_t tableID, int64_t count = 1) {
+        return {._uid = uid, ._tableID = tableID, ._itemCount = count, ._equipSlot = -1, ._slot = uid};
+    }
+    /// These items, and with a `rate` bones of 5 units each until the weight rate is that; a weapon among them is held.
+    void Carry(std::vector<ItemInfo> items, std::optional<int32_t> rate = std::nullopt) {
+        for (const ItemInfo& item : items) {
+            if (item._equipSlot == kEquipSlot_Weapon)
+                MyCharacterInfo::Instance->UpdateEquipInfo(kEquipSlot_Weapon, item._uid);
+        }
+        std::vector<ItemInfo> held = items;
+        _server.Push(PacketHelper::S2C_ItemInven_Send, held);
+        if (!rate) return;
+        const int32_t capacity = MyCharacterInfo::Instance->GetMaxWeight();
+        ASSERT_GT(capacity, 0);
+        const int64_t bones = (int64_t{*rate} * capacity + 99) / 100 - ItemInven::Instance->GetTotalWeight();
+        if (bones > 0) {
+            held.push_back(Item(99, 7106, (bones + 4) / 5));
+            _server.Push(PacketHelper::S2C_ItemInven_Send, held);
+        }
+        ASSERT_EQ(MyCharacterInfo::Instance->GetTotalWeightRate(), *rate) << "a capacity of " << capacity;
+    }
+
+private:
+    ScriptedServer& _server;
+};
+
+DropItem* DropOf(int64_t uid) {
+    for (DropItem* drop : WorldManager::Instance->_dropItemList) {
+        if (drop && drop->_info._uid == uid) return drop;
+    }
+    return nullptr;
+}
+
+/// The toast lines shown now; they are gone when it returns.
+/// The HUD's notice of a heavy bag is left out.
+std::string TakeToasts(GameHarness& game) {
+    std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
+    const std::string heavy = GetText("Msg_InvenWeightRate50");
+    if (const size_t at = text.find(heavy); at != std::string::npos) text.erase(at, heavy.size() + 1);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    game.RunSeconds(2.5);
+    return text;
+}
+
+TEST_F(WorldJourney, APickUpIsRefusedByAFullBagUnlessTheDropStacksOnWhatIsHeldAndByAWeightAbove100) {
+    Burden bag(server);
+    const Cell here = CellOf(Me());
+    const std::string full = GetText("CantPickupItem_InventoryFull", 85), heavy = GetText("Weight_CantDropGet");
+    struct Case {
+        const char* what;
+        int32_t bagSize;
+        std::optional<int32_t> rate;
+        int32_t dropped;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"room in the bag", 50, std::nullopt, 7101, ""},
+        {"a full bag takes more of a stack it holds", 2, std::nullopt, 10101, ""},
+        {"but no stack it lacks", 2, std::nullopt, 7102, full},
+        {"nor a second piece of what does not stack", 2, std::nullopt, 20101, full},
+        {"a weight of 100 is still carried", 50, 100, 7101, ""},
+        {"101 is not", 50, 101, 7101, heavy},
+    };
+    int64_t uid = 900;
+    for (const Case& test : cases) {
+        bag.Carry({Burden::Item(1, 10101, 5), Burden::Item(2, 20101)}, test.rate);
+        MyCharacterInfo::Instance->_characterInfo._itemInvenSize = test.bagSize;
+        server.ClearPending();
+        heard.clear();
+        server.Push(
+            S2C_WorldMap_DropItemList_Send,
+            {DropItemInfo{._uid = ++uid, ._itemTableID = test.dropped, ._itemCount = 1, ._x = here.x, ._z = here.z}});
+        World().SetTargetDropItem(DropOf(uid));
+        game.RunFrames(3);
+        const int asked = static_cast<int>(std::ranges::count(server.Pending(), "C2S_WorldMap_DropItem_Get"));
+        EXPECT_EQ(asked, test.refusal.empty() ? 1 : 0) << test.what << ": once a second at most";
+        EXPECT_EQ(World().TargetDropItem() != nullptr, true) << test.what << ": a player who is not hunting keeps it";
+        World().RemoveDropItem(uid);
+        EXPECT_EQ(TakeToasts(game), test.refusal) << test.what;
+    }
+
+    // While hunting a refusal gives the drop up, so that the hunt goes on.
+    AutoManager::Instance->SetAuto(true);
+    server.Push(S2C_WorldMap_DropItemList_Send,
+                {DropItemInfo{._uid = ++uid, ._itemTableID = 7101, ._itemCount = 1, ._x = here.x, ._z = here.z}});
+    World().SetTargetDropItem(DropOf(uid));
+    game.RunFrames();
+    EXPECT_FALSE(World().TargetDropItem());
+    EXPECT_EQ(TakeToasts(game), heavy);
+    AutoManager::Instance->SetAuto(false);
+}
+
+TEST_F(WorldJourney, AnAttackIsRefusedAtTheWeightLimitAndWithABowButNoArrows) {
+    Burden bag(server);
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{1, 0});
+    ASSERT_TRUE(slime);
+    const int32_t limit = *surroundings::Parameter("WeightPenalty_Action");
+    ItemInfo bow = Burden::Item(2, 20201);
+    bow._equipSlot = kEquipSlot_Weapon;
+    struct Case {
+        const char* what;
+        std::vector<ItemInfo> held;
+        std::optional<int32_t> rate;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"just below the limit", {}, limit - 1, ""},
+        {"at the limit", {}, limit, GetText("Msg_InvenWeightRateLimit")},
+        {"a bow without arrows", {bow}, std::nullopt, GetText("NotEnoughArrow")},
+        {"a bow with arrows", {bow, Burden::Item(3, 25001, 20)}, std::nullopt, ""},
+    };
+    for (const Case& test : cases) {
+        MyCharacterInfo::Instance->UpdateEquipInfo(kEquipSlot_Weapon, -1);
+        bag.Carry(test.held, test.rate);
+        server.ClearPending();
+        World().SetTargetChracter(slime);
+        World().SetAutoAttack(true);
+        game.RunFrames(3);
+        EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_AttackMonster") > 0, test.refusal.empty()) << test.what;
+        EXPECT_EQ(World()._currentAttackUID, -1) << test.what;
+        World().RemoveTarget();
+        EXPECT_EQ(TakeToasts(game), test.refusal) << test.what;
+    }
+}
+
+TEST_F(WorldJourney, TheReachIsTheWeaponsDistanceAndTheTargetsSizeLessOneAndARangedWeaponNeedsAFreeLine) {
+    Burden bag(server);
+    constexpr int32_t kGolem = 1007;  // two cells wide
+    ItemInfo bow = Burden::Item(2, 20201), wand = Burden::Item(2, 20301), sword = Burden::Item(2, 20101);
+    bow._equipSlot = wand._equipSlot = sword._equipSlot = kEquipSlot_Weapon;
+    const ItemInfo arrows = Burden::Item(3, 25001, 20);
+
+    // A cell of the town beside a wall, and a cell two steps from it that the wall hides: a golem there is within
+    // reach of bare hands.
+    const Cell entry = CellOf(Me());
+    std::optional<std::pair<Cell, Cell>> corner;
+    const Cell offsets[] = {{2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+    for (int x = -30; x <= 30 && !corner; ++x) {
+        for (int z = -30; z <= 30 && !corner; ++z) {
+            const Cell from = entry + Cell{x, z};
+            if (!World()._astar.IsMovealbe(from)) continue;
+            for (const Cell offset : offsets) {
+                if (!corner && !World().IsArrowPathFree(from.AtHeight(0), (from + offset).AtHeight(0))) {
+                    corner = {from, offset};
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(corner) << "a wall in the town";
+    server.Push(S2C_Character_Move_Send, MeAt(corner->first));
+    game.RunFrames(3);
+    ASSERT_EQ(CellOf(Me()), corner->first);
+    const Cell here = corner->first, hidden = corner->second;
+
+    struct Case {
+        const char* what;
+        std::vector<ItemInfo> held;
+        int32_t table;
+        Cell at;
+        bool inReach;
+    };
+    const Case cases[] = {
+        {"bare hands reach one cell", {}, kSlime, {1, 1}, true},
+        {"not two", {}, kSlime, {2, 0}, false},
+        {"a golem is hit from two", {}, kGolem, {2, 0}, true},
+        {"not from three", {}, kGolem, {0, 3}, false},
+        {"a sword reaches as far as hands", {sword}, kSlime, {0, 2}, false},
+        {"a bow reaches seven cells", {bow, arrows}, kSlime, {7, 0}, true},
+        {"not eight", {bow, arrows}, kSlime, {0, 8}, false},
+        {"a staff six", {wand}, kSlime, {-6, 0}, true},
+        {"the line is walked only to the target's row or column", {bow, arrows}, kSlime, {6, 0}, true},
+        {"a wall between does not stop a blow", {}, kGolem, hidden, true},
+        {"but an arrow", {bow, arrows}, kGolem, hidden, false},
+        {"and a bolt", {wand}, kGolem, hidden, false},
+    };
+    // Nobody walks: a target out of reach is only not attacked.
+    VirtualPadUI::Instance->Toggle_Hold->SetValue(true);
+    int64_t uid = 700;
+    for (const Case& test : cases) {
+        MyCharacterInfo::Instance->UpdateEquipInfo(kEquipSlot_Weapon, -1);
+        bag.Carry(test.held);
+        Character* target = ShowMonster(++uid, here + test.at, test.table);
+        ASSERT_TRUE(target) << test.what;
+        server.ClearPending();
+        World().SetTargetChracter(target);
+        World().SetAutoAttack(true);
+        game.RunFrames();
+        EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_AttackMonster") > 0, test.inReach) << test.what;
+        World().RemoveTarget();
+        server.Push(S2C_Monster_Remove_Send, uid);
+        server.ClearPending();
+    }
+}
+
+TEST_F(WorldJourney, APickUpAnswerSaysWhyItWasRefusedAndNothingOnSuccessDistanceOrDelay) {
+    const std::pair<uint8_t, std::string> cases[] = {
+        {0, ""},
+        {1, ""},
+        {3, ""},
+        {2, GetText("kWorldMap_DropItem_Get_Result_NoAcquisitionRights")},
+        {4, GetText("kWorldMap_DropItem_Get_Result_ItemInvenFull")},
+        {5, "길드 마스터만 습득할 수 있습니다."},
+        {6, "공성 시간이 초과되었습니다."},
+        {7, "공성 공격 엔트리에 존재하지 않습니다."},
+        {8, "공격 길드가 아닙니다."},
+        {9, "잘못된 접근입니다."},
+    };
+    for (const auto& [result, text] : cases) {
+        server.Push(S2C_WorldMap_DropItem_Get_Send, result);
+        EXPECT_EQ(TakeToasts(game), text) << int{result};
+    }
+}
+
+TEST_F(WorldJourney, AutomaticPickUpWeighsOnePieceSparesAFullBagAndFollowsTheKindSwitches) {
+    Burden bag(server);
+    const Cell here = CellOf(Me());
+    Settings::SetInt("SettingUI_WeightLimit", 1);
+    HunttingSettingUI::Instance->Initialized();
+    ASSERT_FLOAT_EQ(HunttingSettingUI::Instance->WeightLimit(), 84.9f);
+    const auto capacity = static_cast<float>(MyCharacterInfo::Instance->GetMaxWeight());
+    // The most bones of 5 that leave room within 84.9 % for one more.
+    int64_t bones = 0;
+    while (static_cast<float>(5 * (bones + 2)) * 100 / capacity <= 84.9f) ++bones;
+
+    const auto chosen = [&](std::vector<ItemInfo> held, int32_t bagSize, int32_t item, int64_t count = 1) {
+        bag.Carry(std::move(held));
+        MyCharacterInfo::Instance->_characterInfo._itemInvenSize = bagSize;
+        World().RemoveAllDropItem();
+        server.Push(S2C_WorldMap_DropItemList_Send, {DropItemInfo{._uid = 1,
+                                                                  ._itemTableID = item,
+                                                                  ._itemCount = count,
+                                                                  ._x = here.x + 1,
+                                                                  ._z = here.z,
+                                                                  ._chrUID = me._chrUID}});
+        return World().GetFindDropItem(1, 1, true) != nullptr;
+    };
+    const ItemInfo potion = Burden::Item(2, 10101);
+    EXPECT_TRUE(chosen({Burden::Item(1, 7106, bones)}, 50, 7101, 500)) << "one piece of the drop counts";
+    EXPECT_FALSE(chosen({Burden::Item(1, 7106, bones + 1)}, 50, 7101)) << "past 84.9 %";
+    EXPECT_TRUE(chosen({potion}, 1, 7101)) << "a full bag still takes what stacks";
+    EXPECT_FALSE(chosen({potion}, 1, 20101)) << "but never equipment";
+    EXPECT_TRUE(chosen({potion}, 50, 20101));
+
+    Settings::SetInt("SettingUI_PickupSubItem_Material", 0);
+    HunttingSettingUI::Instance->Initialized();
+    EXPECT_FALSE(chosen({}, 50, 7101)) << "materials are switched off";
+    EXPECT_TRUE(chosen({}, 50, 10101)) << "potions are not";
+
+    // Nothing can be carried before the stats say how much: anything that weighs is left.
+    MyCharacterInfo::Instance->_characterStatsInfo._con = 0;
+    ASSERT_EQ(MyCharacterInfo::Instance->GetMaxWeight(), 0);
+    EXPECT_FALSE(chosen({}, 50, 10101));
+    Settings::SetInt("SettingUI_WeightLimit", 2);
+    HunttingSettingUI::Instance->Initialized();
+    EXPECT_TRUE(chosen({}, 50, 10101)) << "without a limit";
+}
+
+TEST_F(WorldJourney, ADropGlowsByItsGradeShowsAsTheSettingsSayAndLeavesAfterAMinute) {
+    const Cell cell = CellOf(Me()) + Cell{2, 1};
+    const auto info = [&](int64_t uid, int32_t item) {
+        return DropItemInfo{._uid = uid, ._itemTableID = item, ._itemCount = 1, ._x = cell.x, ._z = cell.z};
+    };
+    server.Push(S2C_WorldMap_DropItemList_Send, {info(1, 7101), info(2, 7002)});
+    DropItem* plain = DropOf(1);
+    DropItem* rare = DropOf(2);
+    ASSERT_TRUE(plain && rare);
+    const std::function<bool(const SceneObject&, std::string_view)> holds = [&](const SceneObject& object,
+                                                                                std::string_view name) {
+        return std::ranges::any_of(
+            object.Children(), [&](const SceneObject* child) { return child->Name() == name || holds(*child, name); });
+    };
+    const auto glows = [&](const DropItem& drop, std::string_view effect) { return holds(drop.Object(), effect); };
+    EXPECT_FALSE(glows(*plain, "fx_drop_2") || glows(*plain, "fx_drop_3")) << "the first grade has no glow";
+    EXPECT_TRUE(glows(*rare, "fx_drop_3"));
+
+    // A model without the effect's bone holds the glow itself, where it lies.
+    if (SceneObject* bone = rare->Object().Find("fx_ground")) bone->DestroyNow();
+    const SceneObject* glow = rare->AddEffect("fx_drop_3", true);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->Parent(), &rare->Object());
+    EXPECT_LT(glm::distance(glow->Position(), rare->Object().Position()), 0.5f);
+
+    GameSettingUI& settings = *GameSettingUI::Instance;
+    game.RunFrames();
+    ASSERT_TRUE(rare->NameLabel() && rare->GroundEffect());
+    EXPECT_TRUE(rare->NameLabel()->IsActive() && rare->GroundEffect()->IsActive());
+    settings._dropItem = settings._effect_DropItem = 1;
+    game.RunFrames();
+    EXPECT_FALSE(rare->NameLabel()->IsActive()) << "names hidden";
+    EXPECT_FALSE(rare->GroundEffect()->IsActive()) << "ground effects hidden";
+    settings._dropItem = settings._effect_DropItem = 0;
+
+    World().SetTargetDropItem(rare);
+    VirtualPadUI::Instance->Toggle_Hold->SetValue(true);
+    game.RunSeconds(59);
+    EXPECT_EQ(World()._dropItemList.size(), 2u);
+    game.RunSeconds(1.1);
+    EXPECT_TRUE(World()._dropItemList.empty()) << "a minute on the ground, with no word from the server";
+    EXPECT_FALSE(World().TargetDropItem());
+}
+
+TEST_F(WorldJourney, ATapOnAMonsterThatWalksOnFromUnderTheFingerChoosesIt) {
+    Character* slime = ShowMonster(700, CellOf(Me()) + Cell{2, 4});
+    ASSERT_TRUE(slime);
+    game.RunSeconds(1);
+    server.ClearPending();
+    const Vec2 finger = OnScreen(slime->GetRealPos() + Vec3(0, 0.3f, 0));
+    Input::PushTouchDown(0, finger);
+    game.RunFrames();
+    const Cell away = CellOf(*slime) + Cell{2, 0};
+    server.Push(S2C_Monster_Move_Send, MonsterMoveInfo{700, kSlime, 0, away.x, 0, away.z});
+    game.RunSeconds(0.5);
+    ASSERT_GT(glm::distance(OnScreen(slime->GetRealPos()), OnScreen(slime->_curPos)), 0);
+    Input::PushTouchUp(0, finger);
+    game.RunFrames();
+    EXPECT_EQ(World().TargetCharacter(), slime);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "the finger stayed on it: no walk";
+
+    // A finger that moves on walks, as ever.
+    World().RemoveTarget();
+    Input::PushTouchDown(0, OnScreen(slime->GetRealPos() + Vec3(0, 0.3f, 0)));
+    game.RunFrames();
+    Input::PushTouchMove(0, OnScreen(Me().GetRealPos() + Vec3(-2, 0, 1)));
+    game.RunSeconds(0.3);
+    Input::PushTouchUp(0, OnScreen(Me().GetRealPos() + Vec3(-2, 0, 1)));
+    game.RunFrames();
+    EXPECT_FALSE(World().TargetCharacter());
 }
 
 }  // namespace
