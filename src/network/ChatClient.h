@@ -28,7 +28,6 @@ public:
     /// Does nothing while connected or connecting.
     void ConnectChattingServer();
     void SendPacket(const CPacket& packet);
-    void Send_C2S_Connect_ChattingServer();
     /// Closes the connection, and opens it again while the player is logged in.
     void OnDisconnect();
     bool IsConnected() const { return _bConnect; }

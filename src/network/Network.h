@@ -109,7 +109,6 @@ private:
     void CheckAttempt();
     void CheckHealth(ServerConnection::Health health);
     void LoseConnection();
-    void ShowRestartBox();
     int FindPort(ServerTypeEnum type) const;
 
     void RegisterHandlers();
@@ -117,7 +116,6 @@ private:
     void Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial);
     void Recv_S2C_Tutorial(int64_t tutorial) { _tutorial = tutorial; }
     void Recv_S2C_LoginOtherDevice();
-    void ShowLoginRefusal(LoginServerResult result, int64_t blockEndTime);
 
     ServerConnection _connection;
     std::optional<LoginServerInfo> _loginServer;

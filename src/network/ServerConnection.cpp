@@ -1,10 +1,7 @@
 #include "network/ServerConnection.h"
 
-#include "foundation/app/Main.h"
-#include "foundation/tables/InGameSystemMessageTable.h"
+#include "network/ConnectionReport.h"
 #include "network/PacketManager.h"
-#include "ui/loading/LoadingUI.h"
-#include "ui/popups/PopupMessageNormal.h"
 #include "wire/PacketConnection.h"
 
 namespace vosk {
@@ -12,7 +9,10 @@ namespace {
 
 constexpr double kPingInterval = 10;
 
-bool IsSceneLoading() { return LoadingUI::Instance && LoadingUI::Instance->IsLoading(); }
+bool IsSceneLoading() {
+    const auto& isLoading = TheConnectionShell().isSceneLoading;
+    return isLoading && isLoading();
+}
 
 }  // namespace
 
@@ -41,9 +41,7 @@ ServerConnection::Attempt ServerConnection::PollAttempt() {
 
     if (socket.IsHostUnknown()) {
         Close();
-        PopupMessageNormal::Instance->Show(
-            {.text = InGameSystemMessageTable::GetPropertyFromLanguage("NetworkNotFound"),
-             .confirm = [] { Main::Instance->QuitGame(); }});
+        Report(ConnectionOutcome::kHostUnknown);
         return Attempt::kUnknownHost;
     }
     Debug::LogError("Cannot connect: {}", socket.Error());

@@ -30,7 +30,7 @@ public:
     /// Drops the previous socket, with every byte that it had received.
     void Open(const std::string& host, uint16_t port);
     void Close();
-    /// Reports the outcome of `Open` once. For an unknown host it also shows the pop-up that ends the game.
+    /// Reports the outcome of `Open` once. An unknown host is also reported to the shell, which ends the game.
     Attempt PollAttempt();
 
     /// False when the socket has ended. Without a socket it does nothing, and succeeds.
