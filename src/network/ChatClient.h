@@ -38,7 +38,7 @@ private:
     void ReportPosition();
     void Recv_S2C_Connect_ChattingServer(uint8_t result);
 
-    ServerConnection _connection;
+    ServerConnection _connection{"chat connection"};
     bool _bConnect = false;
     bool _bConnecting = false;
     double _lastSendCharacterMoveTime = 0;

@@ -97,14 +97,21 @@ void Network::CheckHealth(ServerConnection::Health health) {
             _bConnect = false;
             break;
         case ServerConnection::Health::kSendFailed:
-            Shutdown();
-            if (_step == ServerStep::eLoginServerConnect) ShowNetworkDisconnectionMessageBox();
-            if (_step == ServerStep::eGameServerConfirm) Report(ConnectionOutcome::kLostInGame);
+            OnSendFailed();
             break;
+        // The send that went nowhere is the next send after the close, which fails at once.
+        case ServerConnection::Health::kClosedUnderSend:
         case ServerConnection::Health::kBroken:
+        case ServerConnection::Health::kSilent:
             LoseConnection();
             break;
     }
+}
+
+void Network::OnSendFailed() {
+    Shutdown();
+    if (_step == ServerStep::eLoginServerConnect) ShowNetworkDisconnectionMessageBox();
+    if (_step == ServerStep::eGameServerConfirm) Report(ConnectionOutcome::kLostInGame);
 }
 
 void Network::SendPacket(const CPacket& packet) {

@@ -109,6 +109,8 @@ private:
     void CheckAttempt();
     void CheckHealth(ServerConnection::Health health);
     void LoseConnection();
+    /// What the step at the time makes of a send that the system could not deliver.
+    void OnSendFailed();
     int FindPort(ServerTypeEnum type) const;
 
     void RegisterHandlers();
@@ -117,7 +119,7 @@ private:
     void Recv_S2C_Tutorial(int64_t tutorial) { _tutorial = tutorial; }
     void Recv_S2C_LoginOtherDevice();
 
-    ServerConnection _connection;
+    ServerConnection _connection{"connection"};
     std::optional<LoginServerInfo> _loginServer;
     std::vector<ServerInfo> _gameServerInfo;
     bool _isConnecting = false;

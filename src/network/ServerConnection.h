@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "wire/CPacket.h"
 
@@ -18,13 +19,18 @@ public:
         kGood,
         /// The server closed it while the client had nothing to say.
         kClosed,
-        /// It was found closed right after a send.
+        /// The server closed it, and what the client sent since the last look went nowhere.
+        kClosedUnderSend,
+        /// The system could not deliver what was sent, or gave up waiting for its acknowledgement.
         kSendFailed,
         /// The server sent a size that no packet can have.
         kBroken,
+        /// The server, which had answered a ping, has sent nothing for three ping intervals.
+        kSilent,
     };
 
-    ServerConnection();
+    /// `kind` names the connection in the log.
+    explicit ServerConnection(std::string kind);
     ~ServerConnection();
 
     /// Drops the previous socket, with every byte that it had received.
@@ -42,10 +48,15 @@ public:
 
 private:
     bool IsEstablished() const { return _connection && !_isConnecting; }
+    Health Ended(bool sent);
 
+    std::string _kind, _name;
     std::unique_ptr<PacketConnection> _connection;
     bool _isConnecting = false;
     bool _sentSinceReceive = false;
+    bool _isPinged = false;
+    bool _hasAnsweredPing = false;
+    double _lastArrivalTime = 0;
     double _lastPingSendTime = -std::numeric_limits<double>::infinity();
 };
 
