@@ -28,7 +28,7 @@ public:
     }
     ~LogLines() {
         Debug::SetSink(_previous);
-        Debug::SetVerbose(false);
+        Debug::SetVerbose(std::getenv("VOSK_VERBOSE") != nullptr);
     }
     int Count(std::initializer_list<std::string_view> parts) const {
         return static_cast<int>(std::ranges::count_if(_lines, [&](const std::string& line) {
