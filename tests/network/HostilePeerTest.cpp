@@ -2,6 +2,7 @@
 
 #include "foundation/tables/InGameMessageTable.h"
 #include "network/ChatClient.h"
+#include "platform/KeyCode.h"
 #include "platform/Log.h"
 #include "tests/network/NetworkFixture.h"
 #include "ui/hud/MainUI.h"
@@ -138,6 +139,70 @@ TEST_F(HostilePeer, ABrokenStreamAndAnUnknownMessageAreLogged) {
     gameServer.PushBytes(std::vector<uint8_t>{4, 0, 1, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_TRUE(ShowsDisconnectionBox());
     EXPECT_EQ(log.Count({"connection to 127.0.0.1", "size of 4", "dropped"}), 1);
+}
+
+std::vector<uint8_t> BytesOf(CPacket packet) {
+    packet.setSize();
+    const ByteSpan bytes = packet.getBuffer();
+    return {bytes.begin(), bytes.end()};
+}
+
+/// Each case is sent by the login or the game server. The client stays up, the back key is answered, the case ends
+/// as it should (a box or none), and a new login afterwards reaches character selection.
+TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
+    std::vector<uint8_t> largest = BytesOf(Encode(S2C_Tutorial_Send, 41));
+    largest.resize(65'535, 0xEE);
+    largest[0] = largest[1] = 0xFF;
+    std::vector<uint8_t> claimsManyServers = BytesOf(Encode(S2C_Connect_LoginServer_Send, 0, "ann", 3, {}, {}, 3, 0));
+    // After the header, the result, the id in UTF-16 and the login type: the server list's count.
+    claimsManyServers[22] = claimsManyServers[23] = 0xFF;
+    const std::vector<uint8_t> extremes = BytesOf(Encode(S2C_Connect_GameServer_Send, INT16_MIN, INT64_MIN));
+
+    struct Case {
+        const char* name;
+        bool inGame;
+        std::vector<uint8_t> bytes;
+        /// One byte a frame.
+        bool drip;
+        std::function<bool()> endsWell;
+    };
+    const std::string refusal = InGameMessageTable::GetText("kCreateCharacter_InvalidAccess");
+    const Case cases[] = {
+        {"a size below the header", true, {9, 0, 1, 0, 0, 0, 0, 0, 0, 0}, false, ShowsDisconnectionBox},
+        {"the largest size", true, largest, false,
+         [] { return Network::Instance->_tutorial == 41 && !IsPopupOpen() && Network::Instance->_bConnect; }},
+        // The reader refuses it, and the login waits for its reply as for a lost one.
+        {"a list claiming 65,535 servers", false, claimsManyServers, false,
+         [] { return TakeErrors("reaches past 65,535 bytes") == 1 && !IsPopupOpen(); }},
+        {"the extreme values", true, extremes, false, [&] { return PopupShows(refusal); }},
+        {"a slow drip", true, BytesOf(Encode(S2C_Tutorial_Send, INT64_MAX)), true,
+         [] { return Network::Instance->_tutorial == INT64_MAX && !IsPopupOpen(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.inGame ? EnterGame() : ConnectToLogin();
+        ScriptedServer& server = test.inGame ? gameServer : login;
+        if (test.drip) {
+            for (const uint8_t byte : test.bytes) {
+                server.PushBytes(std::vector<uint8_t>{byte});
+                game.RunFrames(1);
+            }
+        } else {
+            server.PushBytes(test.bytes);
+        }
+        game.RunFrames(2);
+        EXPECT_TRUE(test.endsWell());
+        ui.Key(KeyCode::Escape);
+        ASSERT_TRUE(game.IsRunning());
+        if (IsPopupOpen()) PopupMessageNormal::Instance->SetActive(false);
+
+        Network::Instance->ChangeStep(Step::eCDNDownLoadComplete);
+        LogIn();
+        EXPECT_GT(Network::Instance->GetChattingServerPort(), 0);
+        EXPECT_FALSE(IsPopupOpen());
+        Network::Instance->ChangeStep(Step::eCDNDownLoadComplete);
+        game.RunFrames();
+    }
 }
 
 }  // namespace
