@@ -156,6 +156,13 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
     std::vector<uint8_t> claimsManyServers = BytesOf(Encode(S2C_Connect_LoginServer_Send, 0, "ann", 3, {}, {}, 3, 0));
     // After the header, the result, the id in UTF-16 and the login type: the server list's count.
     claimsManyServers[22] = claimsManyServers[23] = 0xFF;
+    std::vector<uint8_t> claimsLongId = BytesOf(Encode(S2C_Connect_LoginServer_Send, 0, "ann", 3, {}, {}, 3, 0));
+    // The id's byte count.
+    claimsLongId[12] = claimsLongId[13] = 0xFF;
+    std::vector<uint8_t> claimsHugeRecord =
+        BytesOf(Encode(S2C_Connect_LoginServer_Send, 0, "ann", 3, {{._eType = 1, ._port = 1}}, {}, 3, 0));
+    // The server list's element size, after its count.
+    claimsHugeRecord[24] = claimsHugeRecord[25] = 0xFF;
     const std::vector<uint8_t> extremes = BytesOf(Encode(S2C_Connect_GameServer_Send, INT16_MIN, INT64_MIN));
 
     struct Case {
@@ -173,6 +180,10 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
          [] { return Network::Instance->_tutorial == 41 && !IsPopupOpen() && Network::Instance->_bConnect; }},
         // The reader refuses it, and the login waits for its reply as for a lost one.
         {"a list claiming 65,535 servers", false, claimsManyServers, false,
+         [] { return TakeErrors("reaches past 65,535 bytes") == 1 && !IsPopupOpen(); }},
+        {"a text claiming 65,535 bytes", false, claimsLongId, false,
+         [] { return TakeErrors("reaches past 65,535 bytes") == 1 && !IsPopupOpen(); }},
+        {"a record claiming 65,535 bytes", false, claimsHugeRecord, false,
          [] { return TakeErrors("reaches past 65,535 bytes") == 1 && !IsPopupOpen(); }},
         {"the extreme values", true, extremes, false, [&] { return PopupShows(refusal); }},
         {"a slow drip", true, BytesOf(Encode(S2C_Tutorial_Send, INT64_MAX)), true,
