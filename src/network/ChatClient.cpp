@@ -27,7 +27,10 @@ void ChatClient::OnUpdate() {
     if (_connection.Receive() != ServerConnection::Health::kGood) OnDisconnect();
 }
 
-void ChatClient::OnResume() { Send(PacketHelper::C2S_Ping_Send); }
+void ChatClient::OnResume() {
+    _connection.Resume();
+    Send(PacketHelper::C2S_Ping_Send);
+}
 
 void ChatClient::ConnectChattingServer() {
     if (_bConnect || _bConnecting) return;

@@ -32,7 +32,10 @@ void Network::OnUpdate() {
 }
 
 // The system may have closed the socket in the background, and only a send finds that out.
-void Network::OnResume() { Send(PacketHelper::C2S_Ping_Send); }
+void Network::OnResume() {
+    _connection.Resume();
+    Send(PacketHelper::C2S_Ping_Send);
+}
 
 void Network::OnQuit() {
     _connection.Close();

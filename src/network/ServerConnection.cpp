@@ -72,6 +72,8 @@ bool ServerConnection::TakePingTurn() {
     return true;
 }
 
+void ServerConnection::Resume() { _lastArrivalTime = Time::RealNow(); }
+
 ServerConnection::Health ServerConnection::Receive() {
     if (!IsEstablished()) return Health::kGood;
     const bool sent = std::exchange(_sentSinceReceive, false);

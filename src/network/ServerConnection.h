@@ -43,6 +43,8 @@ public:
     bool Send(const CPacket& packet);
     /// True at first and then every 10 s.
     bool TakePingTurn();
+    /// Back from the background, where nothing was read: the silence counts from now.
+    void Resume();
     /// Dispatches the packets that have arrived, unless a scene is loading.
     Health Receive();
 

@@ -2,6 +2,7 @@
 
 #include "foundation/tables/InGameMessageTable.h"
 #include "network/ChatClient.h"
+#include "platform/Clock.h"
 #include "platform/KeyCode.h"
 #include "platform/Log.h"
 #include "tests/network/NetworkFixture.h"
@@ -85,6 +86,20 @@ TEST_F(HostilePeer, ASilentChatServerIsConnectedAgainWhileTheGameGoesOn) {
     EXPECT_FALSE(IsPopupOpen());
     EXPECT_TRUE(gameServer.IsConnected());
     EXPECT_EQ(chat.Connections(), 2);
+}
+
+TEST_F(HostilePeer, ALongStayInTheBackgroundIsNoSilence) {
+    EnterWithChat();
+    gameServer.Push(S2C_Ping_Send);
+    chat.Push(S2C_Ping_Send);
+    // No frame runs in the background.
+    Clock::Advance(120);
+    Network::Instance->OnResume();
+    ChatClient::Instance->OnResume();
+    game.RunFrames(2);
+    EXPECT_FALSE(IsPopupOpen());
+    EXPECT_TRUE(gameServer.IsConnected());
+    EXPECT_EQ(chat.Connections(), 1);
 }
 
 TEST_F(HostilePeer, AServerThatNeverAnswersPingsIsNotCutOff) {
