@@ -10,6 +10,7 @@
 #include "sandbox/Sandbox.h"
 #include "tests/support/TestBundle.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/Journey.h"
 #include "tests/support/game/ScriptedContentHost.h"
 #include "ui/shell/TopInfoUI.h"
@@ -86,6 +87,7 @@ protected:
 TEST_F(HostilePeerContent, AnEndlessBodyStopsOnceItPassesTheBundlesSize) {
     host.Answer(Path(), ScriptedContentHost::Endless{});
     FailTheDownload();
+    SavePicture("EndlessBundleRetry");
     EXPECT_LT(host.BytesSent(), 4u << 20);
     RetryAgainstASoundHost();
 }
