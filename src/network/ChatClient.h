@@ -28,7 +28,6 @@ public:
     /// Does nothing while connected or connecting.
     void ConnectChattingServer();
     void SendPacket(const CPacket& packet);
-    void Send_C2S_Connect_ChattingServer();
     /// Closes the connection, and opens it again while the player is logged in.
     void OnDisconnect();
     bool IsConnected() const { return _bConnect; }
@@ -39,7 +38,7 @@ private:
     void ReportPosition();
     void Recv_S2C_Connect_ChattingServer(uint8_t result);
 
-    ServerConnection _connection;
+    ServerConnection _connection{"chat connection"};
     bool _bConnect = false;
     bool _bConnecting = false;
     double _lastSendCharacterMoveTime = 0;

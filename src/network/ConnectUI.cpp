@@ -1,7 +1,6 @@
 #include "network/ConnectUI.h"
 
-#include "ui/frontend/CharacterSelectUI.h"
-#include "ui/notices/WaitUI.h"
+#include "network/ConnectionReport.h"
 
 namespace vosk {
 
@@ -23,8 +22,8 @@ void ConnectUI::Show() {
 // Server selection covers its connecting with the busy overlay as well, and character selection with its entry
 // banner: a second spinner would turn out of step with the first, or over the hero.
 void ConnectUI::ShowSpinner() {
-    const bool isBusy = WaitUI::Instance && WaitUI::Instance->IsActive();
-    _spinner->SetActive(!isBusy && !CharacterSelectUI::IsEntering());
+    const auto& isCovered = TheConnectionShell().isSpinnerCovered;
+    _spinner->SetActive(!isCovered || !isCovered());
 }
 
 }  // namespace vosk

@@ -3,24 +3,13 @@
 #include "foundation/app/PlatformHelper.h"
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "network/ChatClient.h"
-#include "network/ConnectUI.h"
+#include "network/ConnectionReport.h"
 #include "network/PacketManager.h"
 #include "platform/Application.h"
 #include "platform/BuildSettings.h"
-#include "ui/frontend/ServerSelectUI.h"
-#include "ui/hud/MainUI.h"
-#include "ui/notices/WaitUI.h"
-#include "ui/pad/VirtualPadUI.h"
 #include "wire/ConnectionMessages.h"
 
 namespace vosk {
-namespace {
-
-void HideConnectingOverlay() {
-    if (ConnectUI::Instance) ConnectUI::Instance->Hide();
-}
-
-}  // namespace
 
 void Network::Declare(ClassInfo& type) { VOSK_METHODS(VersionError, ExitGame); }
 
@@ -43,7 +32,10 @@ void Network::OnUpdate() {
 }
 
 // The system may have closed the socket in the background, and only a send finds that out.
-void Network::OnResume() { Send(PacketHelper::C2S_Ping_Send); }
+void Network::OnResume() {
+    _connection.Resume();
+    Send(PacketHelper::C2S_Ping_Send);
+}
 
 void Network::OnQuit() {
     _connection.Close();
@@ -51,7 +43,8 @@ void Network::OnQuit() {
 }
 
 void Network::ConnectLoginServer() {
-    const LoginServerInfo* server = ServerSelectUI::Instance->GetConnectServerInfo();
+    const auto& selected = TheConnectionShell().selectedServer;
+    const LoginServerInfo* server = selected ? selected() : nullptr;
     if (!server) return LoseConnection();
     ConnectLoginServer(*server);
 }
@@ -80,7 +73,7 @@ void Network::Connect(ServerStep step, const std::string& host, int port) {
     _step = step;
     // Nobody listens on port 0, so a port out of range fails like any other attempt.
     _connection.Open(host, std::in_range<uint16_t>(port) ? static_cast<uint16_t>(port) : 0);
-    if (ConnectUI::Instance) ConnectUI::Instance->Show();
+    Report(ConnectionOutcome::kAttemptStarted);
 }
 
 void Network::CheckAttempt() {
@@ -88,7 +81,7 @@ void Network::CheckAttempt() {
     const auto attempt = _connection.PollAttempt();
     if (attempt == kNoNews) return;
     _isConnecting = false;
-    HideConnectingOverlay();
+    Report(ConnectionOutcome::kAttemptEnded);
     if (attempt == kConnected) {
         _bConnect = true;
         if (_step == ServerStep::eLoginServerConnectWait) _step = ServerStep::eLoginServerConnect;
@@ -107,14 +100,21 @@ void Network::CheckHealth(ServerConnection::Health health) {
             _bConnect = false;
             break;
         case ServerConnection::Health::kSendFailed:
-            Shutdown();
-            if (_step == ServerStep::eLoginServerConnect) ShowNetworkDisconnectionMessageBox();
-            if (_step == ServerStep::eGameServerConfirm) ShowRestartBox();
+            OnSendFailed();
             break;
+        // The send that went nowhere is the next send after the close, which fails at once.
+        case ServerConnection::Health::kClosedUnderSend:
         case ServerConnection::Health::kBroken:
+        case ServerConnection::Health::kSilent:
             LoseConnection();
             break;
     }
+}
+
+void Network::OnSendFailed() {
+    Shutdown();
+    if (_step == ServerStep::eLoginServerConnect) ShowNetworkDisconnectionMessageBox();
+    if (_step == ServerStep::eGameServerConfirm) Report(ConnectionOutcome::kLostInGame);
 }
 
 void Network::SendPacket(const CPacket& packet) {
@@ -146,16 +146,7 @@ void Network::LoseConnection() {
     ShowNetworkDisconnectionMessageBox();
 }
 
-void Network::ShowNetworkDisconnectionMessageBox() {
-    ShowRestartBox();
-    if (VirtualPadUI::Instance) VirtualPadUI::Instance->SetAutoToggle(false);
-}
-
-void Network::ShowRestartBox() {
-    WaitUI::Hide();
-    HideConnectingOverlay();
-    MainUI::Instance->ShowRestartMessageBoxOnlyOkButton();
-}
+void Network::ShowNetworkDisconnectionMessageBox() { Report(ConnectionOutcome::kLost); }
 
 int Network::FindPort(ServerTypeEnum type) const {
     const auto found = std::ranges::find(_gameServerInfo, static_cast<int16_t>(type), &ServerInfo::_eType);

@@ -109,7 +109,8 @@ private:
     void CheckAttempt();
     void CheckHealth(ServerConnection::Health health);
     void LoseConnection();
-    void ShowRestartBox();
+    /// What the step at the time makes of a send that the system could not deliver.
+    void OnSendFailed();
     int FindPort(ServerTypeEnum type) const;
 
     void RegisterHandlers();
@@ -117,9 +118,8 @@ private:
     void Recv_S2C_Connect_GameServer(int16_t result, int64_t tutorial);
     void Recv_S2C_Tutorial(int64_t tutorial) { _tutorial = tutorial; }
     void Recv_S2C_LoginOtherDevice();
-    void ShowLoginRefusal(LoginServerResult result, int64_t blockEndTime);
 
-    ServerConnection _connection;
+    ServerConnection _connection{"connection"};
     std::optional<LoginServerInfo> _loginServer;
     std::vector<ServerInfo> _gameServerInfo;
     bool _isConnecting = false;

@@ -5,14 +5,10 @@
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/PlatformSdkManager.h"
-#include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/XmlDataTable.h"
-#include "network/ConnectUI.h"
+#include "network/ConnectionReport.h"
 #include "network/Network.h"
 #include "platform/BuildSettings.h"
-#include "ui/loading/LoginLoadingUI.h"
-#include "ui/popups/MessageBoxUI.h"
-#include "ui/shell/TopInfoUI.h"
 #include "widgets/Texts.h"
 
 namespace vosk {
@@ -29,11 +25,6 @@ void LoadPackagedTables() {
     }
     XmlDataTable::FolderPathSettingOnChangeTime();
     Texts::NotifyChanged();
-}
-
-void ShowNetworkNotFound(Component* target, const std::string& method) {
-    MessageBoxUI::Instance->PushMessageBox(InGameSystemMessageTable::GetPropertyFromLanguage("NetworkNotFound"), target,
-                                           method);
 }
 
 bool IsDeveloperDevice() {
@@ -58,17 +49,17 @@ Routine Network::StartUp() {
     if (!PlatformSdkManager::Instance->IsAceeptTerm) co_await EndOfFrame();
     co_await AwaitNetwork();
 
-    ConnectUI::Instance->Show();
+    Report(ConnectionOutcome::kAttemptStarted);
     for (const double start = Time::RealNow(); !LoadCDNConfigJSON::Instance->IsLoaded();) {
-        if (Time::RealNow() - start > kConfigurationSeconds) co_return ShowNetworkNotFound(this, "ExitGame");
+        if (Time::RealNow() - start > kConfigurationSeconds) co_return Report(ConnectionOutcome::kNoConfiguration);
         co_await RealSeconds(0.1);
     }
 
     const CDNConfig& config = *LoadCDNConfigJSON::Instance->GetData();
     if (config.serveruse == 0 && !IsDeveloperDevice()) {
-        MessageBoxUI::Instance->PushMessageBox(MaintenanceText(config), this, "ExitGame");
+        Report({.outcome = ConnectionOutcome::kMaintenance, .text = MaintenanceText(config)});
     } else if (PlatformHelper::Instance->UpdateCheck()) {
-        MessageBoxUI::Instance->PushMessageBox(config.updateText, this, "VersionError");
+        Report({.outcome = ConnectionOutcome::kUpdateRequired, .text = config.updateText});
     } else {
         _step = ServerStep::eCDNDownLoad;
         ResourceManager::Instance->StartBunddleLoad();
@@ -78,10 +69,10 @@ Routine Network::StartUp() {
 Routine Network::AwaitNetwork() {
     if (Device::IsNetworkReachable()) co_return;
     do {
-        ShowNetworkNotFound(ConnectUI::Instance, "Show");
+        Report(ConnectionOutcome::kNoNetwork);
         co_await RealSeconds(1);
     } while (!Device::IsNetworkReachable());
-    MessageBoxUI::Instance->Hide();
+    Report(ConnectionOutcome::kNetworkBack);
     // The first attempt was made without a network.
     if (!LoadCDNConfigJSON::Instance->IsLoaded()) LoadCDNConfigJSON::Instance->CDNLoad();
 }
@@ -93,21 +84,18 @@ void Network::StartLoadUIScene() {
 Routine Network::LoadUIScene() {
     co_await NextFixedStep();
     co_await EndOfFrame();
-    if (LoginLoadingUI::Instance) LoginLoadingUI::Instance->Show();
+    Report(ConnectionOutcome::kInterfaceLoading);
     co_await ResourceManager::Instance->LoadBundleScene(kInterfaceScene, true);
     _asyncOperation = Scenes::Load(kInterfaceScene);
     while (!_asyncOperation->isDone) co_await NextFixedStep();
 
     ResourceManager::Instance->sceneBundleUnload();
-    if (LoginLoadingUI::Instance) LoginLoadingUI::Instance->Hide();
-    if (std::exchange(_asyncOperation, nullptr)->hasFailed) {
-        co_return MessageBoxUI::Instance->PushMessageBox(
-            InGameSystemMessageTable::GetPropertyFromLanguage("InterfaceLoadFailed"), this, "ExitGame");
-    }
+    Report(ConnectionOutcome::kInterfaceLoaded);
+    if (std::exchange(_asyncOperation, nullptr)->hasFailed) co_return Report(ConnectionOutcome::kInterfaceFailed);
     IsUISceneLoaded = true;
     co_await NextFixedStep();
     co_await EndOfFrame();
-    TopInfoUI::Instance->ChangeState(TopInfoUI::kServerSelectUI, true);
+    Report(ConnectionOutcome::kReadyForServerSelection);
 }
 
 }  // namespace vosk

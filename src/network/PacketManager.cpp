@@ -2,9 +2,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Guard.h"
+#include "network/ConnectionReport.h"
 #include "network/Network.h"
 #include "platform/Log.h"
-#include "ui/notices/WaitUI.h"
 #include "wire/Catalogue.h"
 
 namespace vosk {
@@ -83,7 +83,7 @@ void PacketManager::StopWaitPacket() {
 void PacketManager::ClearWaitPacket() {
     StopWaitPacket();
     _recvWaitPacket.clear();
-    WaitUI::Hide();
+    Report(ConnectionOutcome::kRepliesArrived);
 }
 
 Routine PacketManager::SendAndWait() {
@@ -91,7 +91,7 @@ Routine PacketManager::SendAndWait() {
     while (!_recvWaitPacket.empty()) {
         const int32_t number = _recvWaitPacket.front().GetSequenceNumber();
         // Shown first: a send that fails hides it again, or it would cover the disconnection box.
-        WaitUI::Show();
+        Report(ConnectionOutcome::kAwaitingReply);
         Network::Instance->SendPacket(_recvWaitPacket.front());
         for (int polls = 1; IsQueued(number); ++polls) {
             if (polls == kMaxPolls) {

@@ -31,12 +31,16 @@ struct HttpDownload::Transfer {
 
     std::string url;
     fs::path file;
+    int64_t largest = 0;     ///< 0 for no bound
     CURL* handle = nullptr;  ///< null once it has ended
     std::ofstream output;
     std::string body, error;
     int64_t received = 0, total = 0;
-    bool answered = false;
+    bool answered = false, tooLarge = false;
     double lastByteTime = 0;
+    /// Where the current span of the speed check began, and what had come by then.
+    double spanStartTime = 0;
+    int64_t spanStartBytes = 0;
     RealClock::time_point lastByteRealTime;
 
     ~Transfer() { Stop(); }
@@ -77,6 +81,16 @@ struct HttpDownload::Transfer {
         curl_multi_add_handle(multi, handle);
         running.push_back(this);
         NoteActivity();
+        spanStartTime = lastByteTime;
+        spanStartBytes = received;
+    }
+
+    bool IsTooSlow() {
+        if (Clock::Now() - spanStartTime <= kStallSeconds) return false;
+        const bool isTooSlow = received - spanStartBytes < static_cast<int64_t>(kSlowestBytesPerSecond * kStallSeconds);
+        spanStartTime = Clock::Now();
+        spanStartBytes = received;
+        return isTooSlow;
     }
 
     void Stop() {
@@ -94,7 +108,8 @@ struct HttpDownload::Transfer {
         curl_off_t length = -1;
         curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length < 0 || __builtin_add_overflow(received, length, &total)) total = 0;
-        if (file.empty()) return;
+        tooLarge = largest > 0 && total > largest;
+        if (file.empty() || tooLarge) return;
         std::error_code ignored;
         fs::create_directories(file.parent_path(), ignored);
         output.open(PartFile(), std::ios::binary | (received > 0 ? std::ios::app : std::ios::trunc));
@@ -105,6 +120,8 @@ struct HttpDownload::Transfer {
         if (!self.answered) self.OnAnswer();
         self.NoteActivity();
         self.received += static_cast<int64_t>(count);
+        if (self.largest > 0 && self.received > self.largest) self.tooLarge = true;
+        if (self.tooLarge) return 0;
         if (self.file.empty()) return self.body.append(bytes, count).size() <= kMaxBodyBytes ? count : 0;
         return self.output.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
     }
@@ -116,7 +133,10 @@ struct HttpDownload::Transfer {
         std::error_code failure;
         // What was kept does not fit the server's file.
         if (status == kRangeNotSatisfiable && received > 0 && fs::remove(PartFile(), failure)) return Start();
-        if (result != CURLE_OK || status >= 300) {
+        if (tooLarge) {
+            error = fmt::format("The file is larger than the {} bytes expected", largest);
+            fs::remove(PartFile(), failure);
+        } else if (result != CURLE_OK || status >= 300) {
             error = status >= 400 || result == CURLE_OK ? fmt::format("HTTP {}", status) : curl_easy_strerror(result);
         } else if (!file.empty()) {
             if (output) fs::rename(PartFile(), file, failure);
@@ -127,7 +147,8 @@ struct HttpDownload::Transfer {
 
 HttpDownload::HttpDownload(const std::string& url) : HttpDownload(url, {}) {}
 
-HttpDownload::HttpDownload(const std::string& url, const fs::path& file) : _transfer(new Transfer{url, file}) {
+HttpDownload::HttpDownload(const std::string& url, const fs::path& file, int64_t largest)
+    : _transfer(new Transfer{url, file, largest}) {
     _transfer->Start();
 }
 
@@ -155,8 +176,14 @@ void HttpDownload::PollAll() {
     curl_multi_perform(Multi(), &count);
     while (const CURLMsg* message = curl_multi_info_read(Multi(), &count))
         (*std::ranges::find(Transfer::running, message->easy_handle, &Transfer::handle))->Finish(message->data.result);
-    for (Transfer* transfer : std::vector(Transfer::running))
-        if (Clock::Now() - transfer->lastByteTime > kStallSeconds) transfer->Finish(CURLE_OPERATION_TIMEDOUT);
+    for (Transfer* transfer : std::vector(Transfer::running)) {
+        if (Clock::Now() - transfer->lastByteTime > kStallSeconds) {
+            transfer->Finish(CURLE_OPERATION_TIMEDOUT);
+        } else if (transfer->IsTooSlow()) {
+            transfer->error = fmt::format("Slower than {} bytes a second", kSlowestBytesPerSecond);
+            transfer->Stop();
+        }
+    }
 }
 
 void HttpDownload::SettleAll() {

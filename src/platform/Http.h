@@ -8,14 +8,18 @@
 namespace vosk {
 
 /// One HTTP or HTTPS download, running from its construction; destroying it cancels it. Certificates are verified,
-/// only http(s) redirects are followed, and 30 s without a byte is a failure. Main thread only.
+/// only http(s) redirects are followed, and 30 s without a byte, or 30 s in which less than `kSlowestBytesPerSecond`
+/// came on average, is a failure. Main thread only.
 class HttpDownload {
 public:
     /// Downloads into `Body`.
     explicit HttpDownload(const std::string& url);
     /// Downloads into `file`, which appears only when it is complete. Until then the bytes are in "<file>.part", and
-    /// a later download to the same file asks only for the rest: put the version into the file's name.
-    HttpDownload(const std::string& url, const std::filesystem::path& file);
+    /// a later download to the same file asks only for the rest: put the version into the file's name. With a
+    /// `largest` size, a file that grows past it is a failure, and its bytes are dropped.
+    HttpDownload(const std::string& url, const std::filesystem::path& file, int64_t largest = 0);
+
+    static constexpr int64_t kSlowestBytesPerSecond = 1024;
     ~HttpDownload();
 
     /// Advances the downloads, then tells whether this one has ended, well or not.

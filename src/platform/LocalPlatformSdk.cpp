@@ -20,14 +20,45 @@ constexpr int kUserIdDigits = 16, kTokenDigits = 32;
 
 RunState<LocalPlatformSdk> instance;
 
+// The member id is the login id, which the settings keep hidden with the build's cipher key: DES over its UTF-16
+// form, in Base64, as the game hides its own copy. Ids are hexadecimal digits, so each is one UTF-16 unit.
+std::string Hide(const std::string& userId) {
+    std::string wide;
+    for (const char c : userId) wide += {c, '\0'};
+    const std::string& key = BuildSettings::Current().cipherKey;
+    return Cipher::ToBase64(Cipher::DesEncrypt(wide, key, key));
+}
+
+std::optional<std::string> Reveal(const std::string& hidden) {
+    const std::string& key = BuildSettings::Current().cipherKey;
+    const auto wide = Cipher::DesDecrypt(Cipher::FromBase64(hidden).value_or(""), key, key);
+    if (!wide || wide->size() % 2 != 0) return std::nullopt;
+    std::string userId;
+    for (size_t i = 0; i < wide->size(); i += 2) {
+        if ((*wide)[i + 1] != '\0') return std::nullopt;
+        userId += (*wide)[i];
+    }
+    return userId;
+}
+
 std::string OwnerKey(const std::string& provider) { return "Sdk_Owner_" + provider; }
-std::string AccountKey(const std::string& userId) { return "Sdk_Account_" + userId; }
+std::string AccountKey(const std::string& userId) { return "Sdk_Account_" + Hide(userId); }
+/// Where earlier versions kept the account, with the id in plain text.
+std::string PlainAccountKey(const std::string& userId) { return "Sdk_Account_" + userId; }
+
+std::string OwnerOf(const std::string& provider) {
+    const std::string stored = Settings::GetString(OwnerKey(provider));
+    if (stored.empty()) return stored;
+    // An earlier version's plain id is taken as it is, and hidden at the next store.
+    return Reveal(stored).value_or(stored);
+}
 
 /// An account is stored as the end of its grace period, followed by its providers.
 PlatformSdk::Account ReadAccount(const std::string& userId) {
     PlatformSdk::Account account;
     account.userId = userId;
-    std::istringstream stored(Settings::GetString(AccountKey(userId)));
+    const std::string key = Settings::HasKey(AccountKey(userId)) ? AccountKey(userId) : PlainAccountKey(userId);
+    std::istringstream stored(Settings::GetString(key));
     stored >> account.gracePeriodDate;
     for (std::string provider; stored >> provider;) account.providers.push_back(provider);
     return account;
@@ -35,10 +66,11 @@ PlatformSdk::Account ReadAccount(const std::string& userId) {
 
 /// The provider's account, or a new one when it has none or its withdrawal has taken effect.
 PlatformSdk::Account AccountOf(const std::string& provider) {
-    PlatformSdk::Account account = ReadAccount(Settings::GetString(OwnerKey(provider)));
+    PlatformSdk::Account account = ReadAccount(OwnerOf(provider));
     if (account.gracePeriodDate > 0 && account.gracePeriodDate <= Clock::UnixMilliseconds()) {
         for (const std::string& linked : std::exchange(account.providers, {})) Settings::Delete(OwnerKey(linked));
         Settings::Delete(AccountKey(account.userId));
+        Settings::Delete(PlainAccountKey(account.userId));
     }
     if (account.providers.empty()) return {Cipher::RandomHex(kUserIdDigits), "", {provider}, 0};
     return account;
@@ -118,7 +150,7 @@ void LocalPlatformSdk::Logout(Answer<> answer) {
 void LocalPlatformSdk::AddMapping(const std::string& provider, Answer<> answer) {
     Serve<>(std::move(answer), [this, provider]() -> Outcome {
         if (Outcome error = RequireAccount()) return error;
-        const std::string owner = Settings::GetString(OwnerKey(provider));
+        const std::string owner = OwnerOf(provider);
         if (owner == _account.userId) return Error{0, "The provider is linked already."};
         if (!owner.empty()) return Error{kAlreadyLinked, "The provider belongs to another member."};
         _account.providers.push_back(provider);
@@ -183,8 +215,9 @@ void LocalPlatformSdk::StoreAccount() const {
     std::string stored = std::to_string(_account.gracePeriodDate);
     for (const std::string& provider : _account.providers) {
         stored += " " + provider;
-        Settings::SetString(OwnerKey(provider), _account.userId);
+        Settings::SetString(OwnerKey(provider), Hide(_account.userId));
     }
+    Settings::Delete(PlainAccountKey(_account.userId));
     Settings::SetString(AccountKey(_account.userId), stored);
     Settings::Save();
 }

@@ -65,19 +65,29 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     return taken;
 }
 
-std::optional<Values> Parse(std::string_view text) {
-    if (!text.starts_with(kHeader)) return std::nullopt;
-    text.remove_prefix(kHeader.size());
+struct Parsed {
     Values values;
-    while (text != kFooter) {
+    int damagedLines = 0;
+};
+
+/// Nothing for a file that is cut short or is no settings file. In a whole file a damaged line is dropped alone.
+std::optional<Parsed> Parse(std::string_view text) {
+    if (!text.starts_with(kHeader) || !text.ends_with(kFooter)) return std::nullopt;
+    text.remove_prefix(kHeader.size());
+    text.remove_suffix(kFooter.size());
+    Parsed parsed;
+    while (!text.empty()) {
         std::string_view line = TakeUntil(text, '\n');
         const std::string_view kind = TakeUntil(line, ' ');
         const auto key = Unescape(TakeUntil(line, ' '));
         const auto value = ReadValue(kind, line);
-        if (!key || !value) return std::nullopt;
-        values[*key] = *value;
+        if (key && value) {
+            parsed.values[*key] = *value;
+        } else {
+            ++parsed.damagedLines;
+        }
     }
-    return values;
+    return parsed;
 }
 
 std::string Describe(int value, std::string_view key) { return fmt::format("int {} {}\n", key, value); }
@@ -153,13 +163,19 @@ void Settings::Open(const std::filesystem::path& file) {
     store.changed = false;
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
-    if (auto values = Parse(Files::Read(file).value_or(""))) {
-        store.values = std::move(*values);
-        return;
-    }
     const std::string aside = file.string() + ".damaged";
-    std::filesystem::rename(file, aside, ignored);
-    Debug::LogError("The settings file is damaged and was set aside as {}", aside);
+    auto parsed = Parse(Files::Read(file).value_or(""));
+    if (!parsed) {
+        std::filesystem::rename(file, aside, ignored);
+        return Debug::LogError("The settings file is damaged and was set aside as {}", aside);
+    }
+    store.values = std::move(parsed->values);
+    if (parsed->damagedLines == 0) return;
+    // The rest is sound, and the next save writes it without the damaged lines.
+    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, ignored);
+    store.changed = true;
+    Debug::LogError("{} damaged lines of the settings file were dropped; the file was copied to {}",
+                    parsed->damagedLines, aside);
 }
 
 }  // namespace vosk

@@ -21,7 +21,8 @@ public:
     static void DeleteAll();
     static void Save();
 
-    /// Reads `file` and saves to it from now on. A damaged one is reported and renamed to "<file>.damaged".
+    /// Reads `file` and saves to it from now on. One that is cut short is reported and renamed to "<file>.damaged";
+    /// damaged lines in a whole one are reported and dropped alone, leaving a copy of the file under that name.
     static void Open(const std::filesystem::path& file);
 };
 

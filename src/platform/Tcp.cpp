@@ -1,5 +1,9 @@
 #include "platform/Tcp.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -37,6 +41,7 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
     State state = State::kConnecting;
     std::string error;
     bool hostUnknown = false;
+    bool sendFailed = false;
     std::vector<uint8_t> unsent;
     tcp::endpoint local, remote;
     size_t bytesSent = 0, bytesReceived = 0;
@@ -78,6 +83,11 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
         socket.set_option(tcp::no_delay(true), failure);
         socket.non_blocking(true, failure);
         if (failure) return End(State::kFailed, failure);
+        // Without it a path that swallows every packet stays open for as long as the system retransmits: many minutes.
+        const unsigned timeout = static_cast<unsigned>(TcpSocket::kUserTimeout.count());
+        if (setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout) != 0) {
+            return End(State::kFailed, std::error_code(errno, std::system_category()));
+        }
         local = socket.local_endpoint(failure);
         remote = socket.remote_endpoint(failure);
         state = State::kConnected;
@@ -100,7 +110,10 @@ struct TcpSocket::Native : std::enable_shared_from_this<Native> {
             sent += socket.write_some(asio::buffer(unsent) + sent, failure);
         bytesSent += sent;
         // A broken connection is left for `Receive` to find, after the peer's last words.
-        if (failure && failure != asio::error::would_block) sent = unsent.size();
+        if (failure && failure != asio::error::would_block) {
+            sent = unsent.size();
+            sendFailed = true;
+        }
         unsent.erase(unsent.begin(), unsent.begin() + static_cast<ptrdiff_t>(sent));
     }
 };
@@ -127,6 +140,15 @@ const std::string& TcpSocket::Error() const { return _native->error; }
 
 bool TcpSocket::IsHostUnknown() const { return _native->hostUnknown; }
 
+bool TcpSocket::HasSendFailed() const { return _native->sendFailed; }
+
+std::chrono::milliseconds TcpSocket::UserTimeout() const {
+    unsigned timeout = 0;
+    socklen_t size = sizeof timeout;
+    if (getsockopt(_native->socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, &size) != 0) return {};
+    return std::chrono::milliseconds(timeout);
+}
+
 size_t TcpSocket::UnsentBytes() const { return _native->unsent.size(); }
 
 void TcpSocket::Send(std::span<const uint8_t> bytes) {
@@ -146,7 +168,11 @@ size_t TcpSocket::Receive(std::vector<uint8_t>& buffer) {
         total += count;
     }
     _native->bytesReceived += total;
-    if (total == 0 && failure != asio::error::would_block) _native->End(State::kClosed, failure);
+    if (total == 0 && failure != asio::error::would_block) {
+        // The system gave up on bytes that were never acknowledged.
+        if (failure == asio::error::timed_out) _native->sendFailed = true;
+        _native->End(State::kClosed, failure);
+    }
     return total;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,6 +30,14 @@ public:
     const std::string& Error() const;
     /// It failed because the name has no address.
     bool IsHostUnknown() const;
+    /// It ended because the system could not deliver what was sent: the send failed, or it stayed unacknowledged for
+    /// `kUserTimeout`.
+    bool HasSendFailed() const;
+
+    /// How long sent bytes may stay unacknowledged before the system closes the connection.
+    static constexpr std::chrono::milliseconds kUserTimeout{30'000};
+    /// What the system holds for this socket; zero once it has ended.
+    std::chrono::milliseconds UserTimeout() const;
 
     /// Sends what the system takes now and queues the rest, also while connecting. Ignored once it has ended.
     void Send(std::span<const uint8_t> bytes);

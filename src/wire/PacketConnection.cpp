@@ -9,14 +9,12 @@ bool PacketConnection::Send(CPacket packet) {
     return true;
 }
 
-void PacketConnection::Poll() {
+size_t PacketConnection::Poll() {
     _received.erase(_received.begin(), _received.begin() + static_cast<ptrdiff_t>(std::exchange(_consumed, 0)));
     // While nobody takes the packets, the rest waits in the system's buffers and slows the peer down.
-    if (_received.size() < kMaxPacketSize) {
-        _socket->Receive(_received);
-    } else {
-        _socket->Poll();
-    }
+    if (_received.size() < kMaxPacketSize) return _socket->Receive(_received);
+    _socket->Poll();
+    return 0;
 }
 
 std::optional<CPacket> PacketConnection::Next() {

@@ -18,8 +18,8 @@ public:
     /// Fills in the size and sends; what the system does not take now is queued. False when the connection has ended.
     bool Send(CPacket packet);
 
-    /// Sends what is queued and takes in what has arrived.
-    void Poll();
+    /// Sends what is queued and takes in what has arrived; returns the number of bytes taken in.
+    size_t Poll();
     /// Removes the next whole packet from the bytes taken in.
     std::optional<CPacket> Next();
 
@@ -27,10 +27,11 @@ public:
     bool IsBroken() const;
     /// Broken, or closed with no whole packet left to hand out.
     bool HasEnded() const;
+    /// The size field of the next packet, once its bytes have come.
+    std::optional<size_t> NextSize() const;
 
 private:
     ByteSpan Held() const { return ByteSpan(_received).subspan(_consumed); }
-    std::optional<size_t> NextSize() const;
     bool IsClosed() const;
     bool HoldsPacket() const;
 

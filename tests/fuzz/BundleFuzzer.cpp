@@ -24,6 +24,37 @@ private:
     std::vector<uint8_t> _bytes;
 };
 
+/// A zip that opens claims no more than the caps allow, and each entry is refused, or reads back, inflating to
+/// exactly what it claims, whether it is checked in pieces or read whole.
+void CheckBounds(const std::vector<uint8_t>& bytes) {
+    std::unique_ptr<Archive> zip;
+    try {
+        zip = Archive::OpenZip(bytes);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (zip->ClaimedSize() > Archive::kLargestTotal) __builtin_trap();
+    const std::atomic<bool> stop = false;
+    uint64_t total = 0;
+    for (size_t i = 0; i < zip->Names().size(); ++i) {
+        bool isChecked = true, isRead = true;
+        try {
+            zip->Check(i, stop);
+        } catch (const std::exception&) {
+            isChecked = false;
+        }
+        try {
+            const std::vector<uint8_t> content = zip->Read(i);
+            if (content.size() > Archive::kLargestEntry) __builtin_trap();
+            total += content.size();
+        } catch (const std::exception&) {
+            isRead = false;
+        }
+        if (isChecked != isRead) __builtin_trap();
+    }
+    if (total > zip->ClaimedSize()) __builtin_trap();
+}
+
 void UseEverything(Bundle& bundle) {
     for (const std::string& name : bundle.EntryNames()) {
         bundle.Load<TextAsset>(name);
@@ -47,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine engine(std::move(registry));
 
     const std::vector<uint8_t> bytes(data, data + size);
+    CheckBounds(bytes);
     std::shared_ptr<Bundle> bundle = Bundle::Open("fuzzed", bytes);
     if (!bundle) bundle = Bundle::Open("loose", std::make_unique<LooseFile>(bytes));
     UseEverything(*bundle);

@@ -56,6 +56,26 @@ TEST_F(SettingsFile, OneCutAnywhereIsSetAsideAndReported) {
     }
 }
 
+TEST_F(SettingsFile, ADamagedLineIsDroppedAloneAndTheRestKept) {
+    Restart();
+    Settings::SetString("Sdk_Owner_guest", "0123456789abcdef");
+    Settings::SetInt("z", 3);
+    Settings::Save();
+    std::string text = Files::Read(file).value();
+    const std::string damaged = text.insert(text.find("int z"), "int broken 1x\ntext %G bad\nwhat\n");
+    ASSERT_TRUE(Files::WriteAtomic(file, damaged));
+    Restart();
+    EXPECT_EQ(test::TakeErrors("3 damaged lines"), 1);
+    EXPECT_EQ(Settings::GetString("Sdk_Owner_guest"), "0123456789abcdef");
+    EXPECT_EQ(Settings::GetInt("z"), 3);
+    EXPECT_FALSE(Settings::HasKey("broken"));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
+    // The next start finds a sound file.
+    Restart();
+    EXPECT_EQ(Settings::GetInt("z"), 3);
+    EXPECT_EQ(test::TakeErrors("damaged"), 0);
+}
+
 TEST_F(SettingsFile, AFailedSaveIsReportedAndTriedAgain) {
     Restart();
     fs::create_directories(file);

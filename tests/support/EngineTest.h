@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets/BundleDownload.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "platform/Clock.h"
@@ -32,6 +33,7 @@ protected:
 
     void RunFrames(int count = 1) {
         for (int i = 0; i < count; ++i) {
+            BundleDownload::SettleAll();
             Clock::Advance(kFrameSeconds);
             _engine->RunFrame();
         }

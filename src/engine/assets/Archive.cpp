@@ -64,6 +64,21 @@ public:
         return bytes;
     }
 
+    void Check(size_t index, const std::atomic<bool>& stop) override {
+        const Entry& entry = _entries.at(index);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_zip.get(), entry.index, 0),
+                                                                      zip_fclose);
+        if (!file) throw std::runtime_error(zip_strerror(_zip.get()));
+        std::vector<uint8_t> chunk(1u << 20);
+        uint64_t total = 0;
+        for (zip_int64_t count = 1; count > 0 && total <= entry.size && !stop;) {
+            count = zip_fread(file.get(), chunk.data(), chunk.size());
+            if (count < 0) throw std::runtime_error(zip_file_strerror(file.get()));
+            total += static_cast<uint64_t>(count);
+        }
+        if (!stop && total != entry.size) throw std::runtime_error("the entry does not have the size it claims");
+    }
+
 private:
     struct Entry {
         zip_uint64_t index, size;
@@ -85,6 +100,7 @@ private:
             _names.emplace_back(name);
             _entries.push_back({stat.index, stat.size});
         }
+        _claimedSize = total;
         // The library takes an empty file for an empty zip.
         if (_names.empty()) throw std::runtime_error("there are no entries");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -30,11 +31,17 @@ public:
 
     /// Relative paths with '/' between their parts.
     const std::vector<std::string>& Names() const { return _names; }
+    /// What the entries say they hold together; 0 for a folder.
+    uint64_t ClaimedSize() const { return _claimedSize; }
     /// The content of `Names()[index]`.
     virtual std::vector<uint8_t> Read(size_t index) = 0;
+    /// Reads `Names()[index]` through, which checks it, keeping at most a few megabytes at a time. Returns early,
+    /// unchecked, once `stop` is set.
+    virtual void Check(size_t index, const std::atomic<bool>& stop) { Read(index); }
 
 protected:
     std::vector<std::string> _names;
+    uint64_t _claimedSize = 0;
 };
 
 /// Throws `std::runtime_error` when the file cannot be read.

@@ -56,7 +56,7 @@ std::unique_ptr<BundleDownload> ResourceManager::FetchScene(std::string_view sce
         [&](const BundleProperty& bundle) { return AssetKey(bundle.BundleFileName) == AssetKey(sceneName); });
     if (!row) return nullptr;
     return std::make_unique<BundleDownload>(fmt::format("{0}{1}.bundle", _bundleAddress, row->BundleFileName),
-                                            row->Version);
+                                            row->Version, row->Size);
 }
 
 Routine ResourceManager::LoadBundleScene(std::string sceneName, bool isUIScene) {

@@ -94,7 +94,7 @@ Routine ResourceManager::DownloadBundles() {
     for (;; ++_download.finished) {
         const BundleProperty& row = BundleTable::TableList()[_download.finished + 1];
         _www = std::make_unique<BundleDownload>(fmt::format("{0}{1}.bundle", _bundleAddress, row.BundleFileName),
-                                                row.Version);
+                                                row.Version, row.Size);
         co_await AwaitDownload();
         if (!_www->GetBundle()) {
             _www.reset();

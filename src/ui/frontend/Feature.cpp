@@ -3,6 +3,7 @@
 #include "ui/frontend/CharacterSearchUI.h"
 #include "ui/frontend/CharacterSelectSlotUI.h"
 #include "ui/frontend/CharacterSelectUI.h"
+#include "ui/frontend/ConnectionPresenter.h"
 #include "ui/frontend/CreateCharacterUI.h"
 #include "ui/frontend/LanguageSelectUI.h"
 #include "ui/frontend/LoginMainUI.h"
@@ -43,6 +44,7 @@ VOSK_FEATURE(ui_frontend) {
                  LoginWaitCountUI, CharacterSelectUI, CharacterSelectSlotUI, CreateCharacterUI>();
     registry.Add<LoginMainUI, NickNameMakeUI, TermOfServiceUI>();
     registry.AddSetUp(DeclareScreens);
+    registry.AddSetUp(PresentConnections);
 }
 
 }  // namespace vosk

@@ -92,6 +92,35 @@ TEST_F(BundleDownloads, DamageNeverEntersTheCacheAndIsFetchedAgainWhenItHappensT
     EXPECT_EQ(requestedFrom.size(), 3u);
 }
 
+TEST_F(BundleDownloads, ABundleLargerThanTheTableSaysIsRefusedAsItArrives) {
+    Publish("big");
+    EXPECT_EQ(Finish(BundleDownload(url, 1, static_cast<int64_t>(published.size()) - 1)), "failed");
+    EXPECT_TRUE(Cached().empty());
+    EXPECT_EQ(Finish(BundleDownload(url, 1, static_cast<int64_t>(published.size()))), "big");
+}
+
+// Hundreds of megabytes of zeros in a small file: read through beside the frames, never inside one.
+TEST_F(BundleDownloads, ALargeBundleIsCheckedWithoutHoldingUpTheCaller) {
+    const std::string zeros(128u << 20, '\0');
+    const std::vector<uint8_t> zip = ZipOf({{"Zeros.bytes", zeros}, {"Zeros2.bytes", zeros}, {"Note.txt", "bomb"}});
+    published.assign(zip.begin(), zip.end());
+    BundleDownload download(url, 1, static_cast<int64_t>(published.size()));
+    std::unique_ptr<TcpSocket> peer;
+    int callsWhileChecking = 0;
+    for (int attempt = 0; !download.IsDone() && attempt < 60'000; ++attempt) {
+        std::vector<uint8_t> request;
+        if (!peer) peer = listener.Accept();
+        if (peer && peer->Receive(request) > 0) Answer(*peer, {request.begin(), request.end()});
+        if (download.BytesReceived() == static_cast<int64_t>(published.size()) && download.Progress() < 1) {
+            ++callsWhileChecking;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(callsWhileChecking, 1);
+    ASSERT_TRUE(download.GetBundle()) << download.Error();
+    EXPECT_EQ(download.GetBundle()->Load<TextAsset>("Note")->Text(), "bomb");
+}
+
 TEST_F(BundleDownloads, ANameCannotLeadOutOfTheCache) {
     for (const char* name : {"../../x", "..", "a\\b", ""}) {
         EXPECT_EQ(Finish(BundleDownload(fmt::format("http://127.0.0.1:{}/{}", listener.Port(), name), 1)), "failed");

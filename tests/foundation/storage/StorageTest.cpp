@@ -111,5 +111,22 @@ TEST_F(SignedIn, TheAccessTokenIsNeitherStoredNorLogged) {
     }
 }
 
+// The settings file is real: the first run leaves it, a damaged line is put into it, and the second run reads it.
+TEST_F(SignedIn, TheLoginIdStaysHiddenAndADamagedLineDoesNotLoseTheAccount) {
+    EnterWorld();
+    const std::string id = ServerSelectUI::Instance->TempID();
+    game.Stop();
+    ASSERT_FALSE(id.empty());
+    const std::filesystem::path file = game.options.dataFolder / "settings";
+    std::string text = Files::Read(file).value_or("");
+    EXPECT_EQ(text.find(id), std::string::npos) << text;
+
+    text.insert(text.find('\n') + 1, "int Sound_Volume x\n");
+    ASSERT_TRUE(Files::WriteAtomic(file, text));
+    EnterWorld();
+    EXPECT_EQ(test::TakeErrors("damaged"), 1);
+    EXPECT_EQ(ServerSelectUI::Instance->TempID(), id);
+}
+
 }  // namespace
 }  // namespace vosk

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/assets/BundleDownload.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -64,6 +65,7 @@ void GameHarness::Stop() {
 void GameHarness::PassFrameTime() {
     if (_pace == Pace::kManualClock) {
         HttpDownload::SettleAll();
+        BundleDownload::SettleAll();
         Clock::Advance(kFrameSeconds);
     } else {
         std::this_thread::sleep_for(std::chrono::duration<double>(_lastFrameTime + kFrameSeconds - Clock::Now()));
