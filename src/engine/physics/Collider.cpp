@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/physics/Shapes.h"
+#include "engine/render/Mesh.h"
 #include "platform/RunState.h"
 
 namespace vosk {
@@ -40,7 +41,17 @@ std::optional<SegmentHit> CapsuleCollider::Intersect(Vec3 from, Vec3 to) const {
     return IntersectCapsule(radius, std::max(height - 2 * radius, 0.0f), from, to);
 }
 
-void MeshCollider::Declare(ClassInfo& type) { type.Field("source", &Self::_mesh); }
+void MeshCollider::Declare(ClassInfo& type) {
+    type.Field("source", &Self::_mesh);
+    type.Attribute("shape", &Self::SetShape);
+}
+
+void MeshCollider::SetShape(std::string_view name) {
+    constexpr std::string_view kNames[] = {"quad", "plane", "cube"};
+    const auto found = std::find(std::begin(kNames), std::end(kNames), name);
+    if (found == std::end(kNames)) throw std::invalid_argument(fmt::format("there is no shape {}", name));
+    _mesh = CollisionMesh::FromMesh(*ShapeMesh(static_cast<Shape>(found - kNames)));
+}
 
 Bounds MeshCollider::ShapeBounds() const { return _mesh ? _mesh->GetBounds() : Bounds(); }
 

@@ -14,7 +14,11 @@ struct SegmentHit {
     /// From 0 at the segment's start to 1 at its end.
     float share;
     Vec3 normal;
+    /// Where a mesh was hit on its texture; (0, 0) for the other shapes.
+    Vec2 textureCoord{0};
 };
+
+enum class ColliderKind { kBox, kSphere, kCapsule, kMesh };
 
 /// A shape that rays hit while it is running. Its measures are in its object's space.
 class Collider : public Component {
@@ -33,6 +37,7 @@ public:
     /// These two measure from `center`.
     virtual Bounds ShapeBounds() const = 0;
     virtual std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const = 0;
+    virtual ColliderKind Kind() const = 0;
 };
 
 class BoxCollider : public Collider {
@@ -43,6 +48,7 @@ public:
 
     Bounds ShapeBounds() const override { return {size * -0.5f, size * 0.5f}; }
     std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+    ColliderKind Kind() const override { return ColliderKind::kBox; }
 };
 
 class SphereCollider : public Collider {
@@ -53,6 +59,7 @@ public:
 
     Bounds ShapeBounds() const override { return {Vec3(-radius), Vec3(radius)}; }
     std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+    ColliderKind Kind() const override { return ColliderKind::kSphere; }
 };
 
 /// Upright; the height includes the caps.
@@ -65,9 +72,10 @@ public:
 
     Bounds ShapeBounds() const override;
     std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+    ColliderKind Kind() const override { return ColliderKind::kCapsule; }
 };
 
-/// The triangles of a model file in its rest pose, hit from either side.
+/// The triangles of a model file in its rest pose, or of a ready-made shape, hit from either side.
 class MeshCollider : public Collider {
     VOSK_COMPONENT(MeshCollider, Collider)
 
@@ -76,8 +84,12 @@ public:
 
     Bounds ShapeBounds() const override;
     std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const override;
+    ColliderKind Kind() const override { return ColliderKind::kMesh; }
 
 private:
+    /// One of the ready-made meshes of the renderers: "quad", "plane" or "cube", with their texture coordinates.
+    void SetShape(std::string_view name);
+
     std::shared_ptr<CollisionMesh> _mesh;
 };
 

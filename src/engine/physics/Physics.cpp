@@ -33,7 +33,8 @@ std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, Collider& coll
 
     const float distance = glm::mix(range->x, range->y, hit->share);
     const Vec3 normal = glm::normalize(glm::transpose(glm::mat3(toLocal)) * hit->normal);
-    return RaycastHit{collider, ray.origin + ray.direction * distance, normal, distance};
+    return RaycastHit{collider,       ray.origin + ray.direction * distance, normal, distance, hit->textureCoord,
+                      collider.Kind()};
 }
 
 }  // namespace
