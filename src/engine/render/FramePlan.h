@@ -106,6 +106,8 @@ struct FramePlan {
     std::vector<ViewPlan> views;
     std::optional<Bloom> bloom;
     bool highDynamicRange = false;
+    /// How much of the previous picture stays in this one; 0 for none.
+    float motionBlur = 0;
 };
 
 }  // namespace vosk

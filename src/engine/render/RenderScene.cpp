@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowFit.h"
 #include "platform/RunState.h"
@@ -62,6 +63,9 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
 }
 
 void PlanPostProcessing(const Camera& camera, FramePlan& frame) {
+    const auto* blur = camera.postProcessing ? camera.Object().Get<CameraMotionBlur>() : nullptr;
+    if (blur && blur->IsRunning() && CameraMotionBlur::Instance)
+        frame.motionBlur = CameraMotionBlur::Instance->blurAmount;
     const auto* volume = camera.postProcessing ? camera.Object().GetInChildren<PostProcessVolume>() : nullptr;
     const bool blooms = volume && volume->IsRunning() && volume->profile.hasBloom;
     if (!blooms) return;

@@ -19,6 +19,7 @@ struct Sampling {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image, Sampling sampling = {}) : _image(std::move(image)), _sampling(sampling) {}
+    virtual ~Texture() = default;
 
     static constexpr std::string_view kAssetExtensions = ".png .jpg";
     /// Textures from bundles are smooth, with no mipmaps, and repeat only where a material scales or shifts them.
@@ -35,6 +36,10 @@ public:
         return _image;
     }
     uint64_t Revision() const { return _revision; }
+
+protected:
+    /// The pixels, changed without being uploaded again until `Edit` is called.
+    Image& Unapplied() { return _image; }
 
 private:
     Image _image;

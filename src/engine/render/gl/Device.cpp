@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include "engine/render/gl/BloomPass.h"
+#include "engine/render/gl/MotionBlurPass.h"
 #include "engine/render/gl/QuadPass.h"
 #include "engine/render/gl/SurfacePass.h"
 #include "platform/Window.h"
@@ -31,6 +32,7 @@ struct Device::State {
     SurfacePass surfaces{uploads};
     QuadPass quads{uploads};
     std::unique_ptr<BloomPass> bloom;
+    std::unique_ptr<MotionBlurPass> motionBlur;
     std::unique_ptr<Target> picture;
     std::unique_ptr<Target> scene;
     std::unique_ptr<Target> multisampled;
@@ -60,9 +62,14 @@ struct Device::State {
         DrawViews(plan, canvas.AsDestination());
         if (samples) Blit(canvas.AsDestination(), resolved.AsDestination());
 
-        if (!plan.bloom) return Blit(resolved.AsDestination(), output);
+        const Target* picture = &resolved;
+        if (plan.motionBlur > 0) {
+            if (!motionBlur) motionBlur = std::make_unique<MotionBlurPass>();
+            picture = &motionBlur->Draw(resolved, size, plan.motionBlur);
+        }
+        if (!plan.bloom) return Blit(picture->AsDestination(), output);
         if (!bloom) bloom = std::make_unique<BloomPass>();
-        bloom->Draw(resolved, *plan.bloom, output);
+        bloom->Draw(*picture, *plan.bloom, output);
     }
 };
 
@@ -82,7 +89,7 @@ void Device::DrawWorld(const FramePlan& plan, Output output, glm::ivec2 size) {
     if (plan.views.empty()) {
         state.output.Bind();
         Clear(Vec3(0));
-    } else if (plan.bloom || plan.quality.samples > 0 || size.y > plan.quality.maxHeight) {
+    } else if (plan.bloom || plan.motionBlur > 0 || plan.quality.samples > 0 || size.y > plan.quality.maxHeight) {
         state.DrawViewsIndirectly(plan);
     } else {
         state.DrawViews(plan, state.output);
