@@ -48,6 +48,14 @@ Client::Client(const Options& options, Output output, Registry registry) {
     _engine.emplace(std::move(registry));
 }
 
+std::string Client::FirstScene(const Options& options) {
+    if (options.toolScene.empty()) return kStartupScene;
+    constexpr std::string_view kToolScenes[] = {"TestPlayer", "LevelEditor", "MapTest", "KeyBindings"};
+    if (std::ranges::find(kToolScenes, options.toolScene) == std::end(kToolScenes))
+        throw std::invalid_argument("There is no development scene " + options.toolScene);
+    return "Tool_" + options.toolScene;
+}
+
 void Client::LoadFirstScene(const std::string& name) {
     if (!Scenes::LoadNow(name)) throw std::runtime_error("Cannot load the scene " + name);
 }

@@ -20,6 +20,9 @@ public:
 
     static constexpr const char* kStartupScene = "Startup";
 
+    /// The game's first scene, or the development scene that the options name. Throws for an unknown one.
+    static std::string FirstScene(const Options& options);
+
     /// Opens the stored settings and starts the engine, with every feature on top of what `registry` holds.
     /// Throws when that is impossible.
     Client(const Options& options, Output output, Registry registry = {});

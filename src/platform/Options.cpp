@@ -58,6 +58,11 @@ void AddRunOptions(CLI::App& app, Options& options) {
         ->check(Matching(R"(\d{1,5}x\d{1,5})", "a size such as 1280x720"))
         ->type_name("WxH");
     app.add_flag("--verbose", options.verbose, "Log more than the errors");
+    app.add_option("--tool-scene", options.toolScene,
+                   "Opens a development scene in place of the game, with no server: TestPlayer, LevelEditor, MapTest "
+                   "or KeyBindings")
+        ->check(Matching(R"([A-Za-z]{1,40})", "a scene's name"))
+        ->type_name("NAME");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct Options {
     std::filesystem::path packageFolder;
     int width = 1280, height = 720;
     bool verbose = false;
+    /// A development scene to open in place of the game; empty for the game.
+    std::string toolScene;
 
     /// Reads the command line and the settings file that it names. When the program should end at once, after its
     /// help or one line on a bad option has been printed, returns the exit status.

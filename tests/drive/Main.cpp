@@ -12,6 +12,7 @@ bool Play(Options options, bool withSandbox) {
     const bool peerKeepsRealTime = !withSandbox && !options.build.configHost.empty();
     GameHarness game(peerKeepsRealTime ? GameHarness::Pace::kRealTime : GameHarness::Pace::kManualClock);
     if (options.dataFolder.empty()) options.dataFolder = game.options.dataFolder;
+    game.firstScene = Client::FirstScene(options);
     game.options = std::move(options);
     if (withSandbox) game.StartSandbox();
     game.Start();

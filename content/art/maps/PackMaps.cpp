@@ -104,6 +104,12 @@ BakedMap Bake(MapPlan (*recipe)(), const std::filesystem::path& root) {
     return {plan.id, std::move(pack), Minimap(plan, scenery), Places(plan)};
 }
 
+/// The open yard of the test scenes: 40 by 40 cells, less the long wall across it at z 18, from x 12 to 28.
+Bytes ToolYardNavMesh() {
+    constexpr int kSide = 40;
+    return BuildNavMesh({kSide, kSide, [](int x, int z) { return !(z == 18 && x >= 12 && x < 28); }});
+}
+
 }  // namespace
 
 void PackMaps(Pack& pack) {
@@ -122,6 +128,7 @@ void PackMaps(Pack& pack) {
     AddAtlas(pack, "Minimaps", minimaps);
     pack.AddToSite("Places.xml", places + "</Places>\n");
     pack.AddToPackage("layouts/Empty.xml", "<Scene/>\n");
+    pack.AddToPackage("tools/ToolYard.navmesh", ToolYardNavMesh());
 }
 
 }  // namespace vosk::content
