@@ -14,9 +14,18 @@ RunState<std::vector<Collider*>> colliders;
 
 void Collider::Declare(ClassInfo& type) { VOSK_FIELDS(center, isTrigger); }
 
-void Collider::OnEnable() { colliders->push_back(this); }
+void Collider::OnEnable() {
+    _runningIndex = colliders->size();
+    colliders->push_back(this);
+}
 
-void Collider::OnDisable() { std::erase(*colliders, this); }
+// In constant time, so that a grid of many thousands can be replaced at once.
+void Collider::OnDisable() {
+    std::vector<Collider*>& running = *colliders;
+    running[_runningIndex] = running.back();
+    running[_runningIndex]->_runningIndex = _runningIndex;
+    running.pop_back();
+}
 
 const std::vector<Collider*>& Collider::Running() { return *colliders; }
 

@@ -32,12 +32,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// In no particular order.
     static const std::vector<Collider*>& Running();
 
     /// These two measure from `center`.
     virtual Bounds ShapeBounds() const = 0;
     virtual std::optional<SegmentHit> Intersect(Vec3 from, Vec3 to) const = 0;
     virtual ColliderKind Kind() const = 0;
+
+private:
+    size_t _runningIndex = 0;
 };
 
 class BoxCollider : public Collider {

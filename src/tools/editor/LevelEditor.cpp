@@ -42,17 +42,21 @@ void LevelEditor::OnLateUpdate() {
 
 void LevelEditor::RebuildGrid() {
     if (!Res_CollisionCube) return;
+    // The cubes of one build share a holder, so that the cube of every cell goes with it at the end of the frame,
+    // in one step rather than in one search of the scene for each.
+    if (_grid) _grid->Destroy();
+    SceneObject& grid = SceneObject::Create("CollisionGrid");
     ColiderObj.resize(kGridSide * kGridSide);
     for (int i = 0; i < kGridSide; ++i) {
         for (int j = 0; j < kGridSide; ++j) {
             Ref<SceneObject>& cell = ColiderObj[i * kGridSide + j];
-            if (cell) cell->Destroy();
-            SceneObject& cube = Res_CollisionCube->Copy();
+            SceneObject& cube = Res_CollisionCube->Copy(&grid);
             cube.SetPosition(Vec3(kCellSize / 2 + kCellSize * i, 0, kCellSize / 2 + kCellSize * j));
             cube.SetRotation(Quat(1, 0, 0, 0));
             cell = cube;
         }
     }
+    _grid = grid;
 }
 
 void TerrainEditor::Declare(ClassInfo&) {}

@@ -31,6 +31,10 @@ public:
     Ref<SceneObject> Res_CollisionCube;
     /// The cube of cell (i, j) at i * `kGridSide` + j.
     std::vector<Ref<SceneObject>> ColiderObj;
+
+private:
+    /// The holder of the cubes of the last build.
+    Ref<SceneObject> _grid;
 };
 
 /// On a camera: while the left button is held, blackens the texel under the pointer on a mesh whose texture can be
