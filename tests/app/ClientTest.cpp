@@ -46,6 +46,26 @@ TEST_F(ClientRun, TheStartupSceneLoadsFromThePackage) {
     EXPECT_TRUE(ResourceManager::Instance);
 }
 
+TEST_F(ClientRun, TheToolSceneOptionOpensOnlyADevelopmentScene) {
+    const auto firstScene = [](const char* name) {
+        const char* argv[] = {"vosk", "--tool-scene", name};
+        Options options;
+        EXPECT_FALSE(options.Parse(3, argv, "test"));
+        return Client::FirstScene(options);
+    };
+    EXPECT_EQ(Client::FirstScene(Options()), Client::kStartupScene);
+    EXPECT_EQ(firstScene("KeyBindings"), "Tool_KeyBindings");
+    EXPECT_THROW(firstScene("Startup"), std::invalid_argument);
+    const char* argv[] = {"vosk", "--tool-scene", "../Startup"};
+    EXPECT_NE(Options().Parse(3, argv, "test").value_or(0), 0);
+    EXPECT_EQ(test::TakeErrors("--tool-scene"), 1);
+
+    game.firstScene = firstScene("LevelEditor");
+    game.Start();
+    game.RunFrames(1);
+    EXPECT_TRUE(SceneObject::FindActive("LevelEditor"));
+}
+
 TEST_F(ClientRun, QuittingWinsOverRestarting) {
     game.Start();
     Application::Quit();

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MotionBlur.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Settings.h"
@@ -24,6 +25,20 @@ TEST_F(MapTestScene, StoresItsFlagAndF7AndF8SetTheBlur) {
     EXPECT_EQ(CameraMotionBlur::Instance->blurAmount, 0.8f);
     ui.Key(KeyCode::F7);
     EXPECT_EQ(CameraMotionBlur::Instance->blurAmount, 0);
+}
+
+TEST_F(MapTestScene, TheSpawnMarkerShowsItsRangeOnlyInADevelopmentRun) {
+    Open();
+    EXPECT_FALSE(Ui::Find("NpcSpawn/GenRange"));
+    game.options.build.live = false;
+    game.Start();
+    game.RunFrames(2);
+    const SceneObject* line = Ui::Find("NpcSpawn/GenRange");
+    ASSERT_TRUE(line);
+    const std::vector<Vec3>& points = line->Get<LineRenderer>()->Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], Vec3(26, 1, 26));
+    EXPECT_EQ(points[1], Vec3(34, 1, 26));
 }
 
 TEST_F(MapTestScene, AClickOnTheGroundSendsTheWalkerAndOneOnTheSkyDoesNot) {
