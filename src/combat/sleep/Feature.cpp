@@ -4,6 +4,7 @@
 #include "combat/sleep/SleepTimer.h"
 #include "combat/sleep/UnlockMode.h"
 #include "engine/scene/Registry.h"
+#include "foundation/app/PlatformHelper.h"
 #include "ui/hud/HudMenus.h"
 
 namespace vosk {
@@ -26,7 +27,13 @@ constexpr HudMenuButton kMenus[] = {
 
 VOSK_FEATURE(combat_sleep) {
     registry.Add<Mirror, SleepModeInventoryUI, SleepModeSlotUI, SleepModeUI, SleepTimer, UnlockMode>();
-    registry.AddSetUp([] { AddHudMenus(kMenus); });
+    registry.AddSetUp([] {
+        AddHudMenus(kMenus);
+        // Idle time is counted again from the next login.
+        PlatformHelper::LoggingOut.Declare([] {
+            if (SleepTimer::Instance) SleepTimer::Instance->_isLogIn = false;
+        });
+    });
 }
 
 }  // namespace vosk

@@ -1,9 +1,9 @@
 #include "combat/sleep/SleepModeInventoryUI.h"
 
 #include "engine/text/Format.h"
+#include "items/data/ItemAtlas.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/SelectSlotNameUI.h"
-#include "ui/shell/LinkObject.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/Toggle.h"
@@ -24,7 +24,7 @@ void SleepModeSlotUI::Declare(ClassInfo& type) {
 void SleepModeSlotUI::SetSlotInfo(const ItemTableData& data) {
     _itemData = &data;
     Sprite_Slot->SetSpriteName(Format("Slot_Grade_{0}", data.Grade));
-    Sprite_Icon->SetSprite(LinkObject::Instance->GetItemSubTypeAtlas(data), data.IconID);
+    Sprite_Icon->SetSprite(GetItemSubTypeAtlas(data), data.IconID);
 }
 
 void SleepModeSlotUI::AddItemCount() {

@@ -1,6 +1,5 @@
 #include "foundation/app/PlatformHelper.h"
 
-#include "combat/sleep/SleepTimer.h"
 #include "engine/text/Utf.h"
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/sdk/PushSettings.h"
@@ -8,7 +7,6 @@
 #include "platform/Application.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
-#include "ui/hud/MainUI.h"
 #include "wire/ConnectionMessages.h"
 
 namespace vosk {
@@ -60,11 +58,7 @@ void PlatformHelper::Send_PushUpdate() {
     Network::Send(PacketHelper::C2S_RegisterPushKey_Send, kSystem, _pushKey, agreed.day, agreed.night);
 }
 
-void PlatformHelper::LogOut() {
-    // Idle time is counted again from the next login.
-    if (SleepTimer::Instance) SleepTimer::Instance->_isLogIn = false;
-    MainUI::Instance->ShowCharacterSelect();
-}
+void PlatformHelper::LogOut() { LoggingOut(); }
 
 void PlatformHelper::RestartAppForAOS() { Application::Restart(); }
 

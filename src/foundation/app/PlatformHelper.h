@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -35,7 +36,9 @@ public:
     void Send_PushUpdate();
 
     /// Back to server selection.
+    /// Back to the character list; each feature declares its own step in `LoggingOut`.
     void LogOut();
+    static inline Hooks<> LoggingOut;
     /// Both begin a new run from the start-up scene.
     void RestartAppForAOS();
     void RestartGame() { RestartAppForAOS(); }

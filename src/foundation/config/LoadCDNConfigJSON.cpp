@@ -5,7 +5,6 @@
 #include "foundation/tables/Language.h"
 #include "platform/BuildSettings.h"
 #include "platform/Http.h"
-#include "ui/frontend/ServerSelectUI.h"
 
 namespace vosk {
 
@@ -123,7 +122,7 @@ bool LoadCDNConfigJSON::IsListed(const LoginServerInfo& server) {
 }
 
 const LoginServerInfo* LoadCDNConfigJSON::GetFirstUseServerInfo() const {
-    ApplyServerVersionLabel();
+    ShowVersion();
     for (const LoginServerInfo& server : _serverList) {
         if (server.isUse && IsListed(server)) return &server;
     }
@@ -136,10 +135,6 @@ int LoadCDNConfigJSON::GetLastRealServerNumber() const {
         if (IsListed(server) && server.serverNumber > highest) highest = server.serverNumber;
     }
     return highest.value_or(0);
-}
-
-void LoadCDNConfigJSON::ApplyServerVersionLabel() {
-    if (ServerSelectUI::Instance) ServerSelectUI::Instance->SetVersionText(PlatformHelper::Instance->GetVersion());
 }
 
 }  // namespace vosk

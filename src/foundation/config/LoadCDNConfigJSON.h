@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/config/LoginServerInfo.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -51,11 +52,13 @@ public:
     /// The number of the file's last server; 1 without one.
     int GetRealServerFinalNumber() const { return _serverList.empty() ? 1 : _serverList.back().serverNumber; }
 
+    /// Shows the client's version where the server list is; declared by the front end.
+    static inline Hook<void()> ShowVersion;
+
 private:
     Routine Download();
     /// Throws, and changes nothing, when the text is malformed.
     void Parse(std::string_view text);
-    static void ApplyServerVersionLabel();
 
     bool _isLoaded = false;
     bool _isDownLoadError = false;

@@ -7,11 +7,8 @@
 #include "foundation/tables/Language.h"
 #include "foundation/util/SystemUtil.h"
 #include "platform/Application.h"
-#include "ui/frontend/ServerSelectUI.h"
 #include "ui/notices/WaitUI.h"
 #include "ui/popups/PopupMessageNormal.h"
-#include "ui/settings/GameInfoUI.h"
-#include "ui/settings/GameSoundNotiUI.h"
 #include "ui/shared/Messages.h"
 
 namespace vosk {
@@ -111,30 +108,29 @@ void PlatformSdkManager::CheckLaunchingStatus() {
 }
 
 void PlatformSdkManager::LoginForLastLoggedInProvider() {
-    if (ServerSelectUI::Instance->LoginType() != kLoginType_None) return;
+    if (ShownLoginType() != kLoginType_None) return;
     Trace("Login", "Last provider: " + Sdk().LastProvider());
     Sdk().Login(Sdk().LastProvider(), [this](const Outcome& error, const PlatformSdk::Account& account) {
         WaitUI::Hide();
         if (Succeeded("LoginForLastLoggedInProvider", error)) return LoginSuccess(account);
-        ServerSelectUI::Instance->ShowSelectLoginType();
+        ShowLoginChoice();
     });
 }
 
 void PlatformSdkManager::LoginCheck(LoginTypeEnum loginType) {
-    if (ServerSelectUI::Instance->LoginType() != kLoginType_None)
-        return LogOut([this, loginType] { LoginCheck(loginType); });
+    if (ShownLoginType() != kLoginType_None) return LogOut([this, loginType] { LoginCheck(loginType); });
     const auto provider = std::ranges::find(kLoginProviders, loginType, &LoginProvider::type);
     if (provider != std::end(kLoginProviders)) LoginWithProviderName(std::string(provider->name));
 }
 
 void PlatformSdkManager::LoginWithProviderName(const std::string& provider) {
     WaitUI::Show();
-    ServerSelectUI::Instance->OnSelectLoginTypeClose();
+    CloseLoginChoice();
     Sdk().Login(provider, [this](const Outcome& error, const PlatformSdk::Account& account) {
         WaitUI::Hide();
         if (!Succeeded("Login", error)) {
             ToastText(fmt::format("LOGIN_ERROR. {}", error->message));
-            return ServerSelectUI::Instance->ShowSelectLoginType();
+            return ShowLoginChoice();
         }
         LoginSuccess(account);
         AttributionManager::Instance->Event_FirstLogin();
@@ -149,8 +145,8 @@ void PlatformSdkManager::LoginSuccess(const PlatformSdk::Account& account) {
              .text = GetText("Account_Withdrawal_Delay_Info", GetWithdrawalGracePeriodDate())});
     }
     Trace("LoginSuccess", "UserID : " + account.userId);
-    ServerSelectUI::Instance->OnSelectLoginTypeClose();
-    ServerSelectUI::Instance->SetLoginInfo(account);
+    CloseLoginChoice();
+    ShowAccount(account);
     Sdk().SetObserver([this](const std::string& category, int code) { ObserverHandler(category, code); });
     RegisterPushCall();
 }
@@ -160,7 +156,7 @@ void PlatformSdkManager::LogOut(std::function<void()> action) {
     Sdk().Logout([action = std::move(action)](const Outcome& error) {
         WaitUI::Hide();
         if (!SucceededOrToast("Logout", error)) return;
-        ServerSelectUI::Instance->SetLoginType(kLoginType_None);
+        SetShownLoginType(kLoginType_None);
         if (action) action();
     });
 }
@@ -190,7 +186,7 @@ void PlatformSdkManager::CancelWithdrawal() {
 
 void PlatformSdkManager::SetWithdrawal(int64_t end) {
     gracePeriodDate = end;
-    if (GameInfoUI::Instance) GameInfoUI::Instance->CallbackLeave();
+    WithdrawalChanged();
 }
 
 std::string PlatformSdkManager::GetWithdrawalGracePeriodDate() const {
@@ -208,9 +204,9 @@ void PlatformSdkManager::RegisterPushCall() {
 
 void PlatformSdkManager::QueryTokenInfoSample() {
     Sdk().QueryPushAgreement([](const Outcome& error, const PlatformSdk::PushAgreement& push) {
-        if (error || !GameSoundNotiUI::Instance) return;
+        if (error || !HasPushPage()) return;
         PushSettings{push.adAgreement, push.adAgreementNight}.Store();
-        GameSoundNotiUI::Instance->RefreshPush();
+        ShowPushAgreement();
         TracePush("QueryTokenInfoSample", push);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/sdk/LoginType.h"
+#include "foundation/util/Hook.h"
 #include "platform/PlatformSdk.h"
 
 namespace vosk {
@@ -14,6 +15,19 @@ class PlatformSdkManager : public Component {
 
 public:
     static inline Ref<PlatformSdkManager> Instance;
+
+    // What the screens show of the sign-in, declared by the front end and the settings.
+    /// The provider the server list shows as signed in, and setting it.
+    static inline Hook<LoginTypeEnum()> ShownLoginType;
+    static inline Hook<void(LoginTypeEnum)> SetShownLoginType;
+    /// Opens and closes the choice of provider.
+    static inline Hook<void()> ShowLoginChoice, CloseLoginChoice;
+    static inline Hook<void(const PlatformSdk::Account&)> ShowAccount;
+    /// After a withdrawal is asked for or cancelled.
+    static inline Hooks<> WithdrawalChanged;
+    /// Whether the push settings page is loaded, and what draws it again once the agreement is stored.
+    static inline Hook<bool()> HasPushPage;
+    static inline Hook<void()> ShowPushAgreement;
 
     static bool IsPlayable(int status) { return status >= 200 && status < 300; }
     static CountryCodeEnum ConversionCountryCode(std::string_view code);

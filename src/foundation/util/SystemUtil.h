@@ -47,10 +47,6 @@ public:
     static std::string DateTimeString(int64_t seconds, std::optional<std::string_view> format = {});
     static std::string DateTimeMilliSecondsString(int64_t milliseconds, std::optional<std::string_view> format = {});
 
-    /// Whether `text` contains a word of the slang table, in any letter case. Only then is `slangText` set to it.
-    static bool CheckSlangText(std::string_view text, std::string& slangText);
-    static bool CheckSlangText(std::string_view text);
-
     static bool IsYes(std::string_view text) { return text.find('Y') != text.npos; }
     /// Whether any character lies beyond Latin-1.
     static bool ContainsUnicodeCharacter(std::string_view text);

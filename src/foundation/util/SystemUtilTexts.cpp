@@ -2,7 +2,6 @@
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/util/SystemUtil.h"
 #include "platform/Cipher.h"
-#include "social/chat/SlangTextTable.h"
 
 namespace vosk {
 namespace {
@@ -70,19 +69,6 @@ std::string SystemUtil::DateTimeString(int64_t seconds, std::optional<std::strin
 
 std::string SystemUtil::DateTimeMilliSecondsString(int64_t milliseconds, std::optional<std::string_view> format) {
     return DateText(DateTime::Local(milliseconds), format);
-}
-
-bool SystemUtil::CheckSlangText(std::string_view text, std::string& slangText) {
-    const std::string upper = ToUpper(text);
-    const SlangTextData* found =
-        Table<SlangTextData>::First([&](const SlangTextData& row) { return Contains(upper, ToUpper(row.Name)); });
-    if (found) slangText = found->Name;
-    return found != nullptr;
-}
-
-bool SystemUtil::CheckSlangText(std::string_view text) {
-    std::string word;
-    return CheckSlangText(text, word);
 }
 
 bool SystemUtil::ContainsUnicodeCharacter(std::string_view text) {

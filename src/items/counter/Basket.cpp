@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "items/data/ItemAtlas.h"
 #include "ui/shared/DragScrollSlotPanel.h"
 #include "ui/shared/Messages.h"
-#include "ui/shell/LinkObject.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/Toggle.h"
@@ -102,7 +102,7 @@ void Basket::Redraw() {
         Sprite_ItemIcon[i]->SetActive(data != nullptr);
         Label_Count[i]->SetActive(data != nullptr);
         if (!data) continue;
-        Sprite_ItemIcon[i]->SetSprite(LinkObject::Instance->GetItemSubTypeAtlas(*data), data->IconID);
+        Sprite_ItemIcon[i]->SetSprite(GetItemSubTypeAtlas(*data), data->IconID);
         Label_Count[i]->SetText(FormatNumber(_lines[i].count));
     }
 }

@@ -262,7 +262,7 @@ void InventoryUI::OnClick_Btn_Decompose() {
         Toast("Toast_ItemDelete_NotDeleteItem");
     } else if (item->Count() > 1) {
         const auto confirm = [this](int32_t count) { Send_ItemDelete(count); };
-        _keyPad->Show(item.get(), confirm, {}, 0, SaturatingCast<int32_t>(item->Count()));
+        _keyPad->Show(item->Count(), confirm, {}, 0, SaturatingCast<int32_t>(item->Count()));
     } else {
         ConfirmDelete(*item, 1);
     }

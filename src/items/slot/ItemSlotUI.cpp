@@ -3,6 +3,7 @@
 #include "combat/skills/ClientSkillInfo.h"
 #include "engine/text/Format.h"
 #include "items/data/ClientItemInfo.h"
+#include "items/data/ItemAtlas.h"
 #include "ui/shell/LinkObject.h"
 #include "widgets/Button.h"
 #include "widgets/HitBox.h"
@@ -158,7 +159,7 @@ void ItemSlotUI::UpdateInfo() {
 }
 
 void ItemSlotUI::DrawIcon(const ItemTableData& data, Color color) {
-    Sprite_Icon->SetSprite(LinkObject::Instance->GetItemSubTypeAtlas(data), data.IconID);
+    Sprite_Icon->SetSprite(GetItemSubTypeAtlas(data), data.IconID);
     Sprite_Icon->SetColor(color);
     Sprite_Icon->SetActive(true);
     Label_Enchant->SetActive(data.Enchant > 0);

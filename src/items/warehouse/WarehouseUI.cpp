@@ -210,7 +210,8 @@ void WarehouseUI::OnClickKeyPad() {
     const auto confirm = [this](int32_t count) {
         if (count > 0) _inOutItemSlots->SetSelectedCount(count);
     };
-    _keyPadUI->Show(line->item.get(), confirm, {}, 0, 0);
+    const auto count = line->item ? std::optional(line->item->Count()) : std::nullopt;
+    _keyPadUI->Show(count, confirm, {}, 0, 0);
 }
 
 void WarehouseUI::OnClick_AutoIn() {

@@ -3,11 +3,11 @@
 #include "combat/sleep/SleepModeUI.h"
 #include "combat/sleep/UnlockMode.h"
 #include "engine/text/Format.h"
+#include "items/data/ItemAtlas.h"
 #include "items/data/ItemTable.h"
 #include "network/PacketManager.h"
 #include "quests/restore/ExpRestoreUI.h"
 #include "ui/pad/VirtualPadUI.h"
-#include "ui/shell/LinkObject.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "wire/QuestMessages.h"
@@ -48,7 +48,7 @@ void DeathPenaltyUI::Recv_S2C_Death_Penalty(int64_t exp, std::vector<int32_t> lo
     for (size_t i = 0; i < ItemIcons.size(); ++i) {
         const ItemTableData* item = i < lossItem.size() ? ItemTable::GetProperty(lossItem[i]) : nullptr;
         ItemIcons[i]->SetActive(item != nullptr);
-        if (item) ItemIcons[i]->SetSprite(LinkObject::Instance->GetItemSubTypeAtlas(*item), item->IconID);
+        if (item) ItemIcons[i]->SetSprite(GetItemSubTypeAtlas(*item), item->IconID);
     }
     if (SleepModeUI::Instance) SleepModeUI::Instance->_unlockMode->UnlockSleepMode();
 }

@@ -6,6 +6,7 @@
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/chat/SlangTextTable.h"
+#include "ui/notices/GlobalToastMessageUI.h"
 #include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
@@ -21,6 +22,9 @@ VOSK_FEATURE(social_chat) {
     registry.AddSetUp([] {
         TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 40, [] { ChattingUI::Instance->Hide(); });
         TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 10, [] { ChattingUI::Instance->Show(); });
+        // The server's announcements stay in the chat.
+        GlobalToastMessageUI::NoticeShown.Declare(
+            [](const std::string& notice) { ChattingUI::Instance->AddSystemMessage(notice); });
     });
 }
 

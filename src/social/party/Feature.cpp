@@ -3,9 +3,14 @@
 #include "social/party/PartySettingUI.h"
 #include "social/party/PartySlotUI.h"
 #include "social/party/PartyUI.h"
+#include "ui/popups/PopupMessageNormal.h"
 
 namespace vosk {
 
-VOSK_FEATURE(social_party) { registry.Add<Party, PartyUI, PartySlotUI, PartySettingUI>(); }
+VOSK_FEATURE(social_party) {
+    registry.Add<Party, PartyUI, PartySlotUI, PartySettingUI>();
+    registry.AddSetUp(
+        [] { PopupMessageNormal::RefuseInvite.Declare([] { PartyUI::Instance->OnClick_InviteReject(); }); });
+}
 
 }  // namespace vosk

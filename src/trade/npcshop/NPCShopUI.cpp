@@ -128,7 +128,7 @@ void NPCShopUI::OnClickKeyPad() {
     const auto confirm = [this](int32_t count) {
         if (count > 0) _buyList->SetSelectedCount(count);
     };
-    _keyPadUI->Show(nullptr, confirm, {}, 0, SaturatingCast(_buyList->Selected()->most));
+    _keyPadUI->Show(std::nullopt, confirm, {}, 0, SaturatingCast(_buyList->Selected()->most));
 }
 
 void NPCShopUI::FillUpTo(std::string_view limitName) {

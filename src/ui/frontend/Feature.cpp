@@ -1,4 +1,7 @@
 #include "engine/scene/Registry.h"
+#include "foundation/app/PlatformHelper.h"
+#include "foundation/config/LoadCDNConfigJSON.h"
+#include "foundation/sdk/PlatformSdkManager.h"
 #include "ui/frontend/AgeGuide.h"
 #include "ui/frontend/CharacterSearchUI.h"
 #include "ui/frontend/CharacterSelectSlotUI.h"
@@ -12,6 +15,7 @@
 #include "ui/frontend/ServerListSlotUI.h"
 #include "ui/frontend/ServerSelectUI.h"
 #include "ui/frontend/TermOfServiceUI.h"
+#include "ui/notices/WaitUI.h"
 #include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
@@ -32,7 +36,19 @@ void DeclareScreens() {
     TopInfoUI::DeclareBackFrom(State::kCreateCharacterUI, [] {
         return CharacterSelectUI::Instance->HasCharacters() ? State::kCharacterSelectUI : State::kServerSelectUI;
     });
-    // Entering, the selection screen covers itself and holds the key.
+    // Entering, the selection screen covers itself and holds the key, and the busy overlay shows no spinner.
+    WaitUI::HidesSpinner.Declare(CharacterSelectUI::IsEntering);
+    LoadCDNConfigJSON::ShowVersion.Declare([] {
+        if (ServerSelectUI::Instance) ServerSelectUI::Instance->SetVersionText(PlatformHelper::Instance->GetVersion());
+    });
+    // The server list shows who is signed in and offers the providers.
+    PlatformSdkManager::ShownLoginType.Declare([] { return ServerSelectUI::Instance->LoginType(); });
+    PlatformSdkManager::SetShownLoginType.Declare(
+        [](LoginTypeEnum type) { ServerSelectUI::Instance->SetLoginType(type); });
+    PlatformSdkManager::ShowLoginChoice.Declare([] { ServerSelectUI::Instance->ShowSelectLoginType(); });
+    PlatformSdkManager::CloseLoginChoice.Declare([] { ServerSelectUI::Instance->OnSelectLoginTypeClose(); });
+    PlatformSdkManager::ShowAccount.Declare(
+        [](const PlatformSdk::Account& account) { ServerSelectUI::Instance->SetLoginInfo(account); });
     BackKey::Declare(BackRank::kRefusal, 10,
                      [] { return CharacterSelectUI::IsEntering() ? BackAnswer::kRefuse : BackAnswer::kPass; });
 }

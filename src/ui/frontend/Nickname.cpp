@@ -2,6 +2,7 @@
 
 #include "engine/text/Utf.h"
 #include "foundation/util/SystemUtil.h"
+#include "social/chat/SlangTextTable.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/Messages.h"
 
@@ -12,7 +13,7 @@ namespace {
 std::optional<std::string> Objection(std::string_view nickname) {
     if (nickname.empty()) return GetText("EnterYourNickname");
     if (Utf16Length(nickname) > kMaxNicknameLength) return GetText("NotNicknameFormat");
-    if (std::string word; SystemUtil::CheckSlangText(nickname, word)) return GetText("SlangTextCheck", word);
+    if (std::string word; CheckSlangText(nickname, word)) return GetText("SlangTextCheck", word);
     if (nickname.find(' ') != nickname.npos) return GetText("NotNicknameFormat");
     return std::nullopt;
 }

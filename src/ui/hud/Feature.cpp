@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "foundation/app/PlatformHelper.h"
 #include "foundation/tables/TableDeclaration.h"
 #include "ui/hud/HudMenuButtonUI.h"
 #include "ui/hud/HudMenus.h"
@@ -52,6 +53,7 @@ VOSK_FEATURE(ui_hud) {
         TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 40, [] { MainUI::Instance->Show(); });
         BackKey::DeclareQuitPrompt([] { MainUI::Instance->PushMessageBoxExitGame(); });
         AddHudMenus(kMenus);
+        PlatformHelper::LoggingOut.Declare([] { MainUI::Instance->ShowCharacterSelect(); });
     });
 }
 

@@ -1,6 +1,5 @@
 #include "ui/keypad/KeypadPublic.h"
 
-#include "items/data/ClientItemInfo.h"
 #include "ui/keypad/NumberPadUI.h"
 #include "widgets/Label.h"
 
@@ -18,21 +17,21 @@ void KeypadPublic::Hide() {
     actionCancel = nullptr;
 }
 
-void KeypadPublic::Show(const ClientItemInfo* item, std::function<void(int32_t)> confirm, std::function<void()> cancel,
-                        int32_t startValue, int32_t maxValue) {
-    if (item && maxValue == 0) maxValue = SaturatingCast<int32_t>(item->Count());
+void KeypadPublic::Show(std::optional<int64_t> itemCount, std::function<void(int32_t)> confirm,
+                        std::function<void()> cancel, int32_t startValue, int32_t maxValue) {
+    if (itemCount && maxValue == 0) maxValue = SaturatingCast<int32_t>(*itemCount);
     const auto narrowed = [confirm = std::move(confirm)](int64_t amount) {
         if (confirm) confirm(SaturatingCast<int32_t>(amount));
     };
-    ShowLong(nullptr, narrowed, std::move(cancel), startValue, maxValue);
+    ShowLong(std::nullopt, narrowed, std::move(cancel), startValue, maxValue);
 }
 
-void KeypadPublic::ShowLong(const ClientItemInfo* item, std::function<void(int64_t)> confirm,
+void KeypadPublic::ShowLong(std::optional<int64_t> itemCount, std::function<void(int64_t)> confirm,
                             std::function<void()> cancel, int64_t startValue, int64_t maxValue) {
     Show();
     actionConfirm = std::move(confirm);
     actionCancel = std::move(cancel);
-    if (item && maxValue == 0) maxValue = item->Count();
+    if (itemCount && maxValue == 0) maxValue = *itemCount;
     _numberPadUI->SetTargetLabel({}, *Label_Value, startValue, 1, maxValue);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
 
-class ClientItemInfo;
 class Label;
 class NumberPadUI;
 
@@ -18,10 +19,10 @@ public:
     void OnCreate() override { SetActive(false); }
     void Hide() override;
 
-    /// With an item and a `maxValue` of 0, the item's count is the maximum.
-    void Show(const ClientItemInfo* item, std::function<void(int32_t)> confirm, std::function<void()> cancel,
+    /// With the count of the item it is for and a `maxValue` of 0, that count is the maximum.
+    void Show(std::optional<int64_t> itemCount, std::function<void(int32_t)> confirm, std::function<void()> cancel,
               int32_t startValue, int32_t maxValue);
-    void ShowLong(const ClientItemInfo* item, std::function<void(int64_t)> confirm, std::function<void()> cancel,
+    void ShowLong(std::optional<int64_t> itemCount, std::function<void(int64_t)> confirm, std::function<void()> cancel,
                   int64_t startValue, int64_t maxValue);
 
 private:

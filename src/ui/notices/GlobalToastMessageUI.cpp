@@ -1,7 +1,6 @@
 #include "ui/notices/GlobalToastMessageUI.h"
 
 #include "network/PacketManager.h"
-#include "social/chat/ChattingUI.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
 #include "wire/SocialMessages.h"
@@ -25,7 +24,7 @@ void GlobalToastMessageUI::Recv_S2C_InGameNotice(const std::string& msg) {
     Label_InGameNotice->SetText(msg);
     Obj_InGameNotice->SetActive(true);
     TweenAlpha::Begin(*Obj_InGameNotice, kFadeSeconds, 1);
-    ChattingUI::Instance->AddSystemMessage(msg);
+    NoticeShown(msg);
     _holdTimer.Stop();
     _holdTimer = RunAfter(kHoldSeconds, [this] { TweenAlpha::Begin(*Obj_InGameNotice, kFadeSeconds, 0); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -14,6 +15,9 @@ public:
     static inline Ref<GlobalToastMessageUI> Instance;
 
     void OnCreate() override;
+
+    /// Where else an announcement goes, declared by the features that keep it.
+    static inline Hooks<const std::string&> NoticeShown;
 
 private:
     void Recv_S2C_InGameNotice(const std::string& msg);

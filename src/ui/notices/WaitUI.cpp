@@ -1,6 +1,5 @@
 #include "ui/notices/WaitUI.h"
 
-#include "ui/frontend/CharacterSelectUI.h"
 #include "widgets/Tween.h"
 
 namespace vosk {
@@ -15,7 +14,7 @@ void WaitUI::Show() {
 }
 
 // The entry into the game shows its progress in its banner, away from the hero.
-void WaitUI::ShowSpinner() { _spinner->SetActive(!CharacterSelectUI::IsEntering()); }
+void WaitUI::ShowSpinner() { _spinner->SetActive(!HidesSpinner()); }
 
 void WaitUI::Hide() {
     if (Instance) Instance->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -18,6 +19,8 @@ public:
 
     static void Show();
     static void Hide();
+    /// While it answers true, the overlay holds the screen without its spinner; declared by the screen that enters.
+    static inline Hook<bool()> HidesSpinner;
 
 private:
     void ShowSpinner();

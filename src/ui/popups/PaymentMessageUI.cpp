@@ -1,8 +1,7 @@
 #include "ui/popups/PaymentMessageUI.h"
 
-#include "items/data/ClientItemInfo.h"
-#include "items/slot/ItemSlotUI.h"
 #include "network/ConnectUI.h"
+#include "ui/popups/PopupItem.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
@@ -32,8 +31,8 @@ void ItemBuyMessageBoxUI::Declare(ClassInfo& type) { VOSK_FIELDS(ItemSlot, Label
 void ItemBuyMessageBoxUI::PushMessageBox(const std::shared_ptr<ClientItemInfo>& item, Text text, int32_t paymentTID,
                                          int64_t amount, Component* okTarget, Text okMethod, Text okText,
                                          Component* cancelTarget, Text cancelMethod, Text cancelText) {
-    ItemSlot->SetSlotInfo(item);
-    Label_ItemName->SetText(item ? item->GetName() : "");
+    PopupItem::Show(*ItemSlot, item, false);
+    Label_ItemName->SetText(PopupItem::Name(item));
     PaymentBox::PushMessageBox(text, paymentTID, amount, okTarget, okMethod, okText, cancelTarget, cancelMethod,
                                cancelText);
 }

@@ -6,7 +6,6 @@ namespace vosk {
 
 class ClientItemInfo;
 class CostView;
-class ItemSlotUI;
 class Label;
 
 /// A box that shows a price beside what the player owns.
@@ -44,7 +43,7 @@ public:
                         Text cancelMethod = {}, Text cancelText = {});
 
 private:
-    Ref<ItemSlotUI> ItemSlot;
+    Ref<SceneObject> ItemSlot;
     Ref<Label> Label_ItemName;
 };
 

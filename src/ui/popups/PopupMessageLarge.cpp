@@ -1,10 +1,6 @@
 #include "ui/popups/PopupMessageLarge.h"
 
-#include "companions/data/CompanionTables.h"
-#include "items/data/ClientItemInfo.h"
-#include "items/data/ItemBoxTables.h"
-#include "items/data/StringManager.h"
-#include "items/slot/ItemSlotUI.h"
+#include "ui/popups/PopupItem.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/LinkObject.h"
@@ -16,45 +12,10 @@
 namespace vosk {
 namespace {
 
-const CompanionTableData* FindCompanion(int32_t tableID, bool isDoll) {
-    if (isDoll) return MagicDollTable::GetProperty(tableID);
-    return TransformTable::GetProperty(tableID);
-}
-
-/// What the box can give, under a heading for each grade from the lowest up.
-std::string PossibleResults(int32_t boxTID, bool isDoll) {
-    ItemRandomBoxClientTable::List results = ItemRandomBoxClientTable::GetItemList(boxTID);
-    std::ranges::stable_sort(results, {}, &ItemRandomBoxClientTableData::Grade);
-    std::string text;
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (i > 0 && results[i]->Grade == results[i - 1]->Grade) {
-            text += ',';
-        } else {
-            text += Format("{0}●{1}\n", i > 0 ? "\n\n" : "", GetText(Format("ItemGrade_{0}", results[i]->Grade)));
-        }
-        if (const CompanionTableData* row = FindCompanion(results[i]->RandomItemTableID, isDoll))
-            text += row->GetColorName();
-    }
-    return text;
-}
-
-/// The caption and the value of one stat line; both empty for an option without a description.
-std::pair<std::string, std::string> StatLine(const OptionInfo& option) {
-    const OptionDiscription* row = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
-    if (!row) return {};
-    if (StringManager::IsMagicActive(option.OptionType))
-        return {Format("{0}[-]", StringManager::GetOptionDiscription(row, option)), ""};
-    const float value =
-        static_cast<float>(option.OptionValue) / static_cast<float>(row->OptionDivision ? row->OptionDivision : 1);
-    const bool isPercentage = row->Discription.find('%') != std::string::npos;
-    return {row->Name, isPercentage ? FormatNumber(value * 100) + "%" : FormatNumber(value)};
-}
-
-void ShowItem(const PopupMessageLarge::Item& item, ItemSlotUI& slot, Label& name, Label& classes) {
-    slot.SetSlotInfo(item);
-    slot.SetOnlyIcon();
-    name.SetText(item ? item->GetName() : "");
-    classes.SetText(slot.ItemData() ? slot.ItemData()->UseableClassText() : "");
+void ShowItem(const PopupMessageLarge::Item& item, SceneObject& slot, Label& name, Label& classes) {
+    PopupItem::Show(slot, item, true);
+    name.SetText(PopupItem::Name(item));
+    classes.SetText(PopupItem::Classes(item));
 }
 
 }  // namespace
@@ -125,11 +86,11 @@ void PopupMessageLarge::ShowItemExchangePopup(Text title, const Item& item, Text
 
 void PopupMessageLarge::ShowRedraw(Redraw offer, bool isDoll) {
     Open(Exchange, offer.title, true, offer.confirm);
-    const CompanionTableData* row = FindCompanion(offer.tableID, isDoll);
+    const PopupItem::Card card = PopupItem::FindCard(offer.tableID, isDoll);
     const LinkObject& atlases = *LinkObject::Instance;
-    Sprite_TypeD_Card->SetSpriteName(row ? Format("Card_Grade_{0}", row->Grade) : "");
-    Sprite_TypeD_Icon->SetSprite(isDoll ? atlases.MagicDoll_Atlas : atlases.TransformCard_Atlas, row ? row->Icon : "");
-    Lab_TypeD_ItemName->SetText(row ? row->GetColorName() : "");
+    Sprite_TypeD_Card->SetSpriteName(card.known ? Format("Card_Grade_{0}", card.grade) : "");
+    Sprite_TypeD_Icon->SetSprite(isDoll ? atlases.MagicDoll_Atlas : atlases.TransformCard_Atlas, card.icon);
+    Lab_TypeD_ItemName->SetText(card.colorName);
     Lab_TypeD_Notice1->SetText(offer.notice1);
     Lab_TypeD_Notice2->SetText(offer.notice2);
     Lab_TypeD_Question->SetText(offer.question);
@@ -139,9 +100,9 @@ void PopupMessageLarge::ShowRedraw(Redraw offer, bool isDoll) {
     Btn_TypeD_Confirm->Caption()->SetText(ConfirmCaption(offer.confirmText));
 
     _actionPossibleGacha = [this, offer, isDoll] {
-        const RetryTableData* retry = RetryTable::GetProperty(offer.retryID);
-        if (!retry) return;
-        ShowMessagePopup(GetText("PopUp_Retry_GetList"), PossibleResults(retry->UseItemTableID, isDoll), Constent2,
+        const std::optional<std::string> results = PopupItem::PossibleResults(offer.retryID, isDoll);
+        if (!results) return;
+        ShowMessagePopup(GetText("PopUp_Retry_GetList"), *results, Constent2,
                          [this, offer, isDoll] { ShowRedraw(offer, isDoll); });
     };
 }
@@ -166,9 +127,7 @@ void PopupMessageLarge::ShowItemRestorePopup(const Item& item, int32_t paymentTI
     Btn_Restore_Confirm->Caption()->SetText(ConfirmCaption({}));
     List_StatInfo.Clear();
     ScrollView_Restore->ResetPosition();
-    if (!ItemSlot_Restore->ItemData()) return;
-    for (const OptionInfo& option : ItemSlot_Restore->ItemData()->OptionList) {
-        const auto [caption, value] = StatLine(option);
+    for (const auto& [caption, value] : PopupItem::StatLines(item)) {
         const SceneObject& line = List_StatInfo.Add().Object();
         line.Find("Caption")->Get<Label>()->SetText(caption);
         line.Find("Value")->Get<Label>()->SetText(value);

@@ -8,7 +8,6 @@ namespace vosk {
 class Button;
 class ClientItemInfo;
 class CostView;
-class ItemSlotUI;
 class ScrollView;
 class Sprite;
 class Widget;
@@ -71,7 +70,7 @@ private:
     Ref<Label> Lab_TypeB_Contents;
     Ref<Button> Btn_TypeB_Confirm, Btn_TypeB_Cancel;
 
-    Ref<ItemSlotUI> _itemSlot;
+    Ref<SceneObject> _itemSlot;
     Ref<Label> Lab_TypeC_ItemName, Lab_TypeC_PossibleJob, Lab_TypeC_Contents, Lab_TypeC_PurchaseQuantity;
     Ref<Label> SL_TypeC_LatestPrice, Lab_TypeC_LatestPrice;
     Ref<SceneObject> Obj_LatestPrice, Lab_TypeC_LatesPriceTip;
@@ -90,7 +89,7 @@ private:
     Ref<Label> Lab_TypeScroll_Contents;
     Ref<Button> Btn_TypeScroll_Confirm;
 
-    Ref<ItemSlotUI> ItemSlot_Restore;
+    Ref<SceneObject> ItemSlot_Restore;
     Ref<Label> Lab_Restore_ItemName, Lab_Restore_ItemClass;
     Ref<CostView> Cost_Restore;
     Ref<ScrollView> ScrollView_Restore;

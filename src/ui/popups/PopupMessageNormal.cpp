@@ -1,11 +1,6 @@
 #include "ui/popups/PopupMessageNormal.h"
 
-#include "foundation/sound/SoundManager.h"
-#include "items/data/ClientItemInfo.h"
-#include "items/slot/ItemSlotUI.h"
-#include "social/party/PartyUI.h"
-#include "ui/hud/MenuInfoTable.h"
-#include "ui/settings/SettingUI.h"
+#include "ui/popups/PopupItem.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
@@ -17,18 +12,13 @@
 namespace vosk {
 namespace {
 
-constexpr int32_t kSettingsMenuRow = 19;
-
 /// An empty note takes no room.
 void SetNote(Label& label, std::string_view text) {
     label.SetText(text);
     label.SetActive(!text.empty());
 }
 
-void ShowAsIcon(ItemSlotUI& slot, const PopupMessageNormal::Item& item) {
-    slot.SetSlotInfo(item);
-    slot.SetOnlyIcon();
-}
+void ShowAsIcon(SceneObject& slot, const PopupMessageNormal::Item& item) { PopupItem::Show(slot, item, true); }
 
 }  // namespace
 
@@ -125,7 +115,7 @@ void PopupMessageNormal::ShowItemCollection(PopupRequest& request) {
                                                         : request.note);
     const Item& item = request.item;
     ShowAsIcon(*_itemSlotUI_Collection, item);
-    Label_Collection_Name->SetText(item && item->TableData() ? item->TableData()->GetName() : "");
+    Label_Collection_Name->SetText(PopupItem::TemplateName(item));
     Btn_Collection_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
     Btn_Collection_Cancel->Caption()->SetText(CancelCaption(request.cancelText));
 }
@@ -156,9 +146,9 @@ void PopupMessageNormal::OnClickInpupConfirm() {
 
 void PopupMessageNormal::OnClickBtn_PartyInvite() {
     TopInfoUI::Instance->AllHideShowWindow();
-    SettingUI::Instance->OpenSettingUIShortCut(SettingUI::kSoundTab, SettingUI::kNotificationPage);
-    HideAndRun([] { PartyUI::Instance->OnClick_InviteReject(); });
-    SoundManager::Instance->PlaySound(MenuInfoTable::GetSoundRes(kSettingsMenuRow));
+    OpenInviteSettings();
+    HideAndRun([] { RefuseInvite(); });
+    InviteSettingsOpened();
 }
 
 }  // namespace vosk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/Hook.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupRequest.h"
 
@@ -9,7 +10,6 @@ class Button;
 class ClientItemInfo;
 class CostView;
 class InputField;
-class ItemSlotUI;
 class Sprite;
 
 /// The general pop-up: a message, a question, a payment, an input, a purchase, an invitation or a registration.
@@ -39,6 +39,10 @@ public:
     /// Adds work to a button of the request that is showing.
     void AddChainFunc(ActionChainType eType, Action AddFuncs);
 
+    /// The invitation's settings button: the settings open their notification page, the party refuses the
+    /// invitation as the pop-up closes, and then the settings menu's sound plays. Declared by those features.
+    static inline Hook<void()> OpenInviteSettings, RefuseInvite, InviteSettingsOpened;
+
 private:
     void ShowMessage(PopupRequest& request);
     void ShowConfirm(PopupRequest& request);
@@ -67,7 +71,7 @@ private:
     Ref<InputField> Input_TypeD;
     Ref<Button> Btn_TypeD_Confirm, Btn_TypeD_Cancel;
 
-    Ref<ItemSlotUI> _itemSlot;
+    Ref<SceneObject> _itemSlot;
     Ref<Label> Lab_TypeR_Contents;
     Ref<CostView> Cost_TypeR_Price, Cost_TypeR_Owned;
     Ref<Button> Btn_TypeR_Confirm;
@@ -76,7 +80,7 @@ private:
     Ref<Sprite> Sprite_TypeT_Timer;
     Ref<Button> Btn_TypeT_Confirm, Btn_TypeT_Cancel;
 
-    Ref<ItemSlotUI> _itemSlotUI_Collection;
+    Ref<SceneObject> _itemSlotUI_Collection;
     Ref<Label> Label_Collection_Name, Label_Collection_Warring, Label_Collection_Head;
     Ref<Button> Btn_Collection_Confirm, Btn_Collection_Cancel;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
+class Atlas;
 class Label;
 class Sprite;
 
@@ -17,9 +19,19 @@ public:
     void ShowOwned(int32_t paymentTID) { Show(paymentTID, OwnedAmount(paymentTID)); }
 
     /// The player's gold or ruby, or else the count of that template's stack in the inventory.
-    static int64_t OwnedAmount(int32_t paymentTID);
+    static int64_t OwnedAmount(int32_t paymentTID) { return Owned(paymentTID); }
     /// The template's name; empty when the item table lacks it.
-    static std::string PaymentName(int32_t paymentTID);
+    static std::string PaymentName(int32_t paymentTID) { return Payment(paymentTID).name; }
+
+    /// What a template looks like, from the item table.
+    struct Look {
+        bool known = false;
+        std::shared_ptr<Atlas> atlas;
+        std::string icon, name;
+    };
+    /// Declared by the items feature: a template's look, and how much of it the player owns.
+    static inline Hook<Look(int32_t paymentTID)> Payment;
+    static inline Hook<int64_t(int32_t paymentTID)> Owned;
 
 private:
     Ref<Sprite> _costIcon;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/quickslots/QuickSlotUI.h"
 #include "platform/Input.h"
 #include "widgets/Canvas.h"
 #include "widgets/Toggle.h"
@@ -67,7 +66,7 @@ void DragScrollSlotPanel::OnLateUpdate() {
 
 void DragScrollSlotPanel::OnReleaseEvent() {
     if (_slotPageOffset.empty()) return;
-    QuickSlotUI::Instance->OnReleaseSlot();
+    SlotReleased();
     _isOnMousePress = false;
     touchID = -1;
     SlideTo(PageAfterDrag());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -22,6 +23,8 @@ public:
     /// The slots report their own presses here.
     void OnPressEvent();
     void OnReleaseEvent();
+    /// What a finger lifted from any panel's slot ends besides the drag, declared by the features that follow presses.
+    static inline Hooks<> SlotReleased;
 
 private:
     float ContentX() const { return Obj_SlotTable->LocalPosition().x; }

@@ -2,7 +2,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
-#include "ui/shell/InterfaceAnimationEvent.h"
 #include "ui/shell/LinkObject.h"
 #include "ui/shell/ToolTip.h"
 #include "ui/shell/TopInfoUI.h"
@@ -26,7 +25,7 @@ void ConnectWidgets() {
 }  // namespace
 
 VOSK_FEATURE(ui_shell) {
-    registry.Add<InterfaceAnimationEvent, LinkObject, ToolTip, TopInfoUI>();
+    registry.Add<LinkObject, ToolTip, TopInfoUI>();
     registry.AddSetUp(ConnectWidgets);
     registry.AddSetUp([] {
         // The top bar itself.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "items/data/ItemTable.h"
 #include "widgets/Atlas.h"
 
 namespace vosk {
@@ -35,19 +34,6 @@ void LinkObject::OnCreate() {
     ScenarioBg_Atlas = NumberedAtlases("Backdrop");
     Illustration_Atlas = {Atlas::Find("Actors"), Atlas::Find("Portrait")};
     EventBg_Atlas = NumberedAtlases("Backdrop");
-}
-
-AtlasPtr LinkObject::GetItemSubTypeAtlas(const ItemTableData& data) const {
-    if (data.ItemSubType == kItemSubType_Transform) return TransformCard_Atlas;
-    if (data.ItemSubType == kItemSubType_MagicDoll) return MagicDoll_Atlas;
-    const bool exists = data.IconAtlasNum >= 1 && data.IconAtlasNum <= std::ssize(ItemIcon_Atlas);
-    return exists ? ItemIcon_Atlas[data.IconAtlasNum - 1] : nullptr;
-}
-
-AtlasPtr LinkObject::GetItemSubTypePopupAtlas(const ItemTableData& data) const {
-    const bool isCard = data.ItemSubType == kItemSubType_Transform || data.ItemSubType == kItemSubType_MagicDoll;
-    const bool isCurrency = data.ID >= 1000 && data.ID <= 9999;
-    return isCurrency && !isCard ? UIVosk_Atlas : GetItemSubTypeAtlas(data);
 }
 
 AtlasPtr LinkObject::GetIllustrationAtlas(int num) const {

@@ -5,11 +5,11 @@
 namespace vosk {
 
 class Atlas;
-struct ItemTableData;
 
 using AtlasPtr = std::shared_ptr<Atlas>;
 
-/// The sprite atlases and display templates that features share. An atlas that does not exist is null.
+/// The sprite atlases and display templates that features share. An atlas that does not exist is null. An item's
+/// atlas is chosen by the items feature (`GetItemSubTypeAtlas`).
 class LinkObject : public Component {
     VOSK_COMPONENT(LinkObject, Component)
 
@@ -18,9 +18,6 @@ public:
 
     void OnCreate() override;
 
-    AtlasPtr GetItemSubTypeAtlas(const ItemTableData& data) const;
-    /// The same, except that currencies come from the interface's own atlas.
-    AtlasPtr GetItemSubTypePopupAtlas(const ItemTableData& data) const;
     /// Counted from 1, and clamped to those that exist.
     AtlasPtr GetIllustrationAtlas(int num) const;
 

@@ -10,7 +10,9 @@ class Panel;
 class Sprite;
 class WindowUI;
 
-/// The top bar. It also holds the window stack and the screen state, and decides what the back key does.
+/// The top bar's entry points. It holds the window stack and the screen state, and decides what the back key does;
+/// what the bar shows of the player, the party's currencies and the guild is drawn by `TopBarUI` in `ui/topbar`,
+/// which the layout makes, and which answers the virtual methods below.
 class TopInfoUI : public Component {
     VOSK_COMPONENT(TopInfoUI, Component)
 
@@ -25,7 +27,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnLateUpdate() override;
 
     // The window stack.
     void ShowWindow(WindowUI& winUI);
@@ -49,8 +50,8 @@ public:
     void PressEscKey();
 
     // What full-screen windows change; most go through `WindowUI::BeginFullScreen`.
-    void HideExpInfo();
-    void ShowExpInfo();
+    virtual void HideExpInfo() { Obj_Exp->SetActive(false); }
+    virtual void ShowExpInfo() { Obj_Exp->SetActive(true); }
     /// False while a full-screen window is open.
     bool IsShowExpInfo() const { return Obj_Exp->IsActiveInHierarchy(); }
     void DepthCtrl_SubInfo(int Depth);
@@ -58,47 +59,46 @@ public:
     void HideSubInfo();
 
     // The bar.
-    void Show();
+    virtual void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
     void ShowCharacterInfo() { Obj_CharacterInfo->SetActive(true); }
     void HideCaracterInfo() { Obj_CharacterInfo->SetActive(false); }
     void ShowItemEnchantUI();
-    void ShowItemEnchantResultUI();
+    virtual void ShowItemEnchantResultUI() { ShowItemEnchantUI(); }
     void ShowRedDia(bool isActive) { Obj_RedDia->SetActive(isActive); }
-    void ShowGuildPoint(bool IsActive);
+    virtual void ShowGuildPoint(bool IsActive) { Obj_GuildPoint->SetActive(IsActive); }
     void ShowAndHideCharacterInfo(bool bShow);
     void ShowAndHideTopInfo(bool bShow);
 
     // The bar does not refresh itself: whoever changes a value calls one of these.
-    void UpdateLabel();
-    void UpdateGoldRubyLabel();
-    void UpdateLawful();
-    void UpdateStatLabel();
-    void UpdateCharacterInfoLabel();
-    void UpdateCharacterBlessInfo();
+    virtual void UpdateLabel() {}
+    virtual void UpdateGoldRubyLabel() {}
+    virtual void UpdateLawful() {}
+    virtual void UpdateStatLabel() {}
+    virtual void UpdateCharacterInfoLabel() {}
+    virtual void UpdateCharacterBlessInfo() {}
     void SetClassIcon(std::string_view iconName);
     void ShowBonusRedDot(bool isShown) { Sprite_RedDot->SetActive(isShown); }
 
     /// Written by the guild.
     Ref<Label> Label_GuildPoint;
 
+protected:
+    virtual void ToggleCharacterInfoUI() {}
+    void OnClick_CharacterBless();
+    void OnClick_CharacterBlessInfoClose() { Obj_CharacterBlessInfo->SetActive(false); }
+    virtual void OnClick_Btn_RubyPlus() {}
+    virtual void OnClick_Btn_Gold() {}
+
 private:
     void RunScreenSteps(State state);
 
-    void ToggleCharacterInfoUI();
-    void OnClick_CharacterBless();
-    void OnClick_CharacterBlessInfoClose() { Obj_CharacterBlessInfo->SetActive(false); }
-    void OnClick_Btn_RubyPlus();
-    void OnClick_Btn_Gold();
-    void OpenShop(int subTab);
-
-    /// Of the currencies and the guild last drawn.
-    ChangeStamp _currencyStamp = -1, _guildStamp = -1;
     State _state = kStateNone;
     /// Oldest first.
     std::vector<State> _prevState;
     WindowStack _showWindowList;
 
+protected:
     Ref<Panel> Obj_SubInfo;
     Ref<SceneObject> Obj_Exp, Obj_CharacterInfo, Obj_CharacterBlessInfo;
     Ref<SceneObject> Obj_Gold, Obj_Ruby, Obj_RedDia, Obj_GuildPoint;

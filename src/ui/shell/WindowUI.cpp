@@ -1,6 +1,5 @@
 #include "ui/shell/WindowUI.h"
 
-#include "combat/buffs/BuffInfoUI.h"
 #include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
@@ -21,7 +20,7 @@ void WindowUI::BeginFullScreen() {
     if (!TopInfoUI::Instance) return;
     TopInfoUI::Instance->HideExpInfo();
     TopInfoUI::Instance->DepthCtrl_SubInfo(TopInfoUI::kSubInfoAboveWindows);
-    if (BuffInfoUI::Instance) BuffInfoUI::Instance->Hide();
+    FullScreenCovers();
 }
 
 void WindowUI::EndFullScreen() {

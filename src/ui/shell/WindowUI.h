@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 #include "ui/shell/WindowStack.h"
 
 namespace vosk {
@@ -15,6 +16,9 @@ public:
     /// Asked when this window is the top of the stack and the back key is pressed. `kClose` (the default) has the
     /// stack call `Hide`; `kPass` asks the window below instead.
     virtual BackAnswer AnswerBackKey() { return BackAnswer::kClose; }
+
+    /// What else a full-screen window covers, declared by the features whose windows it hides.
+    static inline Hooks<> FullScreenCovers;
 
 protected:
     /// For a window that covers the screen, after `Show`: hides the experience strip, the character window and the

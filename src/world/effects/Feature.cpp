@@ -4,6 +4,7 @@
 #include "world/effects/EffectMotions.h"
 #include "world/effects/EffectSurfaces.h"
 #include "world/effects/EffectTimers.h"
+#include "world/effects/InterfaceAnimationEvent.h"
 
 namespace vosk {
 
@@ -12,6 +13,7 @@ VOSK_FEATURE(world_effects) {
     registry.Add<Rotate, FacingCamera, VectorToRotation, EffectScaleMatching, TargetEffect, MultipleObjectsMake,
                  JiggleBoneMax>();
     registry.Add<UVAnimation, WaterAnim, LightningCS>();
+    registry.Add<InterfaceAnimationEvent>();
     DeclareTable<EffectInfo>(registry, {.file = "EffectInfoTable", .row = "EffectInfo", .after = "InGameMessageTable"});
 }
 

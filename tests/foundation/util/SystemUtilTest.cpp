@@ -1,7 +1,6 @@
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/util/EnumToString.h"
 #include "foundation/util/SystemUtil.h"
-#include "social/chat/SlangTextTable.h"
 #include "tests/support/EngineTest.h"
 
 namespace vosk {
@@ -52,18 +51,6 @@ TEST_F(SystemUtilTest, DatesAreLocal) {
 TEST_F(SystemUtilTest, AnUnknownAttributeLooksNoKeyUp) {
     EXPECT_EQ(EnumToString::GetAttributeName(4), "Wind");
     EXPECT_EQ(EnumToString::GetAttributeName(5), "");
-}
-
-TEST_F(SystemUtilTest, SlangIsFoundInAnyCaseInsideWordsInTableOrder) {
-    std::vector<SlangTextData> rows(2);
-    rows[0].Name = "Déjà";
-    rows[1].Name = "darn";
-    Table<SlangTextData>::SetDataList(rows);
-    std::string word = "untouched";
-    EXPECT_FALSE(SystemUtil::CheckSlangText("deja", word));
-    EXPECT_EQ(word, "untouched");
-    EXPECT_TRUE(SystemUtil::CheckSlangText("xdarnDÉJÀx", word));
-    EXPECT_EQ(word, "Déjà");
 }
 
 TEST_F(SystemUtilTest, Base64FollowsTheEncoding) {

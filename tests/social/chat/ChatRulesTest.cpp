@@ -18,6 +18,18 @@ TEST(ChatText, EverySlangWordBecomesTwoStars) {
     EXPECT_EQ(chat_text::ReplaceSlang(""), "");
 }
 
+TEST(ChatText, SlangIsFoundInAnyCaseInsideWordsInTableOrder) {
+    std::vector<SlangTextData> rows(2);
+    rows[0].Name = "Déjà";
+    rows[1].Name = "darn";
+    Table<SlangTextData>::SetDataList(rows);
+    std::string word = "untouched";
+    EXPECT_FALSE(CheckSlangText("deja", word));
+    EXPECT_EQ(word, "untouched");
+    EXPECT_TRUE(CheckSlangText("xdarnDÉJÀx", word));
+    EXPECT_EQ(word, "Déjà");
+}
+
 TEST(ChatText, TheReadersLanguagePicksTheTranslation) {
     const ChatTranslations all{"kr", "cn", "en", "th", "vn", "id"};
     const std::tuple<LanguageCode, LanguageCode, std::string_view> cases[] = {

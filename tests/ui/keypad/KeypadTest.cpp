@@ -31,7 +31,7 @@ TEST_F(Keypad, KeysKeepTheAmountWithinItsBounds) {
     };
     KeypadPublic& keypad = Load<KeypadPublic>();
     for (const auto& [start, max, keys, shown] : cases) {
-        keypad.ShowLong(nullptr, {}, {}, start, max);
+        keypad.ShowLong(std::nullopt, {}, {}, start, max);
         Press(keys);
         EXPECT_EQ(ui.Text("KeypadPublic/Label_Value"), shown) << start << " then " << keys;
     }
@@ -45,11 +45,11 @@ TEST_F(Keypad, OnlyTheCurrentCallerHearsTheAnswer) {
     const auto cancel = [&] { answers.push_back(-1); };
     KeypadPublic& keypad = Load<KeypadPublic>();
 
-    keypad.Show(nullptr, confirm, cancel, 3, 50);
+    keypad.Show(std::nullopt, confirm, cancel, 3, 50);
     Press("7 Confirm");
-    keypad.Show(nullptr, confirm, cancel, 3, 50);
+    keypad.Show(std::nullopt, confirm, cancel, 3, 50);
     Press("Cancel");
-    keypad.Show(nullptr, confirm, cancel, 3, 50);
+    keypad.Show(std::nullopt, confirm, cancel, 3, 50);
     TopInfoUI::Instance->PressEscKey();
     EXPECT_FALSE(keypad.IsActive());
     keypad.Show();

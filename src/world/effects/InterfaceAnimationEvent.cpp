@@ -1,4 +1,4 @@
-#include "ui/shell/InterfaceAnimationEvent.h"
+#include "world/effects/InterfaceAnimationEvent.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/assets/ObjectTemplate.h"
