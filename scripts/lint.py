@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the format of the C++ sources, and that includes point only down the layers."""
+"""Checks the format of the C++ sources, that includes point only down the layers, and that the game's base and shared
+kit name no feature."""
 
 import functools
 import os
@@ -24,6 +25,11 @@ BELOW = {
     "sandbox": {"platform", "engine", "wire", "game"},
 }
 NOT_IN_SANDBOX = {"platform/Window.h", "platform/Input.h"}
+
+# Inside the game: the lower folders and the shared kit that every feature builds on. Any other folder of a game
+# folder is a feature, which they name only through the declarations that the features fill.
+GAME_BASE = {"foundation", "network"}
+KIT = {"ui/shell", "ui/shared", "ui/popups", "ui/notices", "ui/keypad"}
 
 # The layers that may see each library. The system's own headers are platform's.
 LIBRARIES = {
@@ -75,6 +81,35 @@ def layering_faults(path):
                 yield f"{path}:{number}: <{library}> is only for {' and '.join(sorted(owners))}"
 
 
+def game_part_of(header):
+    """The base folder, the kit's folder or the feature that a path below src/ belongs to; None outside the game."""
+    parts = header.removeprefix("src/").split("/")
+    if parts[0] not in GAME_FOLDERS:
+        return None
+    if parts[0] in GAME_BASE:
+        return parts[0]
+    return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
+
+
+def is_feature(part):
+    return part is not None and part not in GAME_BASE and part not in KIT
+
+
+def feature_faults(path):
+    """The base and the kit include no feature, and a feature's header includes no other feature's window."""
+    me = game_part_of(path)
+    if me is None or not path.startswith("src/"):
+        return
+    for number, bracket, header in includes_of(path):
+        other = game_part_of(header) if bracket == '"' else None
+        if not is_feature(other) or other == me:
+            continue
+        if not is_feature(me):
+            yield f"{path}:{number}: {me} may not include the feature {header}; let the feature declare what it needs"
+        elif path.endswith(".h") and header.endswith("UI.h"):
+            yield f"{path}:{number}: a feature's header may not include another feature's window {header}"
+
+
 def format_faults(path):
     if subprocess.run(["clang-format-16", "--dry-run", "-Werror", ROOT / path], capture_output=True).returncode:
         return [f"{path}: not formatted; run clang-format-16 -i on it"]
@@ -84,7 +119,7 @@ def format_faults(path):
 def main():
     paths = sorted(str(path.relative_to(ROOT)) for folder in ("src", "content", "sandbox", "tests", "benchmarks")
                    for path in (ROOT / folder).rglob("*") if path.suffix in (".h", ".cpp"))
-    faults = [fault for path in paths for fault in layering_faults(path)]
+    faults = [fault for path in paths for fault in (*layering_faults(path), *feature_faults(path))]
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         faults += [fault for found in pool.map(format_faults, paths) for fault in found]
     print(*faults, f"{len(faults)} faults in {len(paths)} files", sep="\n")
