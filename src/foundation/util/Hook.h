@@ -18,7 +18,6 @@ public:
     using Answer = R (*)(Args...);
 
     void Declare(Answer answer) { _answer = answer; }
-    explicit operator bool() const { return _answer != nullptr; }
 
     R operator()(Args... args) const {
         if (_answer) return _answer(std::forward<Args>(args)...);
