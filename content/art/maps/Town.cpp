@@ -43,8 +43,8 @@ void Furnish(MapPlan& map) {
     map.ambience.push_back({"fx_fountain", {32, 1.8f, 33}});
     map.Put(Stall(kCrimson, 0xf04050), {25.5f, 38}, -25);
     map.Put(Stall(0x3c9c58, kGold), {38.5f, 38}, 25);
-    map.Put(Anvil(), {17.5f, 35.5f});
-    map.Fire(Brazier(kFlame), {13.5f, 35.5f}, 1.2f, kFlame, "fx_fire");
+    map.Put(Anvil(), {12.5f, 36.5f});
+    map.Fire(Brazier(kFlame), {9.5f, 35.5f}, 1.2f, kFlame, "fx_fire");
     for (Vec2 place : {Vec2(19.5f, 37.5f), Vec2(22.5f, 38.5f), Vec2(44.5f, 37.5f), Vec2(18.5f, 18.5f)})
         map.Put(Barrel(), place);
     for (Vec2 place : {Vec2(50.5f, 36.5f), Vec2(51.5f, 36.5f), Vec2(41.5f, 38.5f)}) map.Put(Crates(), place);
@@ -63,9 +63,11 @@ MapPlan Town() {
     map.otherGround = 0x78a64c;
     map.start = {32, 27};
     map.safe = {Region::Rectangle({0, 0}, {64, 64})};
-    map.npcs = {{kElder, {28, 30}},  {kMerchant, {26, 35}}, {kTrader, {37, 35}},    {kSmith, {15, 35}},
-                {kKeeper, {47, 35}}, {kScholar, {27, 40}},  {kWayfinder, {36, 30}}, {kGuard, {29, 51}},
-                {kGuard, {34, 51}},  {kVillager, {27, 20}}};
+    // Seen from the arrival cell, the HUD's minimap and buttons cover the left from the fountain's row up, and the
+    // quest panel the right above the street: the townspeople stand where their name plates stay clear of both.
+    map.npcs = {{kElder, {29, 30}},  {kMerchant, {40, 29}}, {kTrader, {40, 32}},    {kSmith, {11, 35}},
+                {kKeeper, {45, 32}}, {kScholar, {27, 40}},  {kWayfinder, {36, 30}}, {kGuard, {30, 46}},
+                {kGuard, {34, 46}},  {kVillager, {27, 20}}};
     map.gates = {{kGateToField, {32, 54}, kField, {48, 13}}};
 
     LayStreets(map);

@@ -1,8 +1,12 @@
+#include "combat/quickslots/QuickSlotUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/warehouse/WarehouseUI.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Canvas.h"
+#include "widgets/Widget.h"
+#include "wire/SkillMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -231,6 +235,25 @@ TEST_F(WarehouseTest, TheWindowFitsWithAFullBagAndAFullWarehouse) {
     ui.Tap("Btn_AutoSetting");
     SavePicture("WarehouseAutoKeep");
     EXPECT_EQ(ui.LayoutFaults("WarehouseUI"), "");
+}
+
+TEST_F(WarehouseTest, SaveTakesATapAtItsFarEndWhileThePotionSlotStaysOverTheWindow) {
+    QuickSlotUI::Instance->Show();
+    gameServer.Expect(VOSK_MESSAGE(C2S_QuickSlot_Info));
+    UseTestKinds();
+    Receive({Record(1, kPotion, 5)});
+    Open({}, {12});
+    ui.Tap("Btn_AutoSetting");
+    ASSERT_TRUE(ui.IsShown("QuickSlotUI/Panel_HpPotion")) << "the potion slot stays usable over full-screen windows";
+    EXPECT_EQ(ui.LayoutFaults("WarehouseUI"), "");
+
+    ui.Tap("Res_SettingSlot#0");
+    // The far end of the button, a little inside its edge, where a thumb lands as often as in its middle.
+    const Box save = Widget::Of(*ui.Find("Btn_Save"))->CanvasBox();
+    ui.TapAt(Canvas::ToScreen({save.max.x - 6, save.Center().y}));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Warehouse_AutoKeep_Set)),
+              std::tuple(std::vector<WarehouseAutoKeepInfo>{{13, true}}));
+    EXPECT_FALSE(ui.IsShown("SettingUI")) << "the tap went to the potion slot";
 }
 
 }  // namespace

@@ -130,10 +130,15 @@ TEST_F(ChatWindow, WhatOtherPlayersWriteCannotForgeMarkupAndEmptyTranslationsFal
     EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
 }
 
-TEST_F(ChatWindow, TheHudsChatButtonOpensTheWindowAlsoAfterTheBuffList) {
+TEST_F(ChatWindow, TheHudsChatButtonOpensAndClosesTheWindowAlsoAfterTheBuffList) {
     ASSERT_TRUE(Ui::IsShown("Btn_Chatting"));
     ui.Tap("Btn_Chatting");
     EXPECT_TRUE(Ui::IsShown("Obj_ChatWindow"));
+    // The window ends above its button, and the small chat beside it, so that the button also closes it.
+    EXPECT_EQ(ui.LayoutFaults("ChattingUI"), "");
+    ui.Tap("Btn_Chatting");
+    EXPECT_FALSE(Ui::IsShown("Obj_ChatWindow"));
+    ui.Tap("Btn_Chatting");
     ui.Tap("Obj_ChatWindow/Btn_Close");
     EXPECT_FALSE(Ui::IsShown("Obj_ChatWindow"));
 

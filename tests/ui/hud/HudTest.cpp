@@ -326,6 +326,13 @@ TEST_F(HudTest, GainsAndLevelUpsShowTheirNoticesUnlessTheSettingsHideThem) {
     game.RunFrames(2);
     EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._chrLevel, 11);
     EXPECT_EQ(Ui::Text("Obj_Notices/Res_LevelUp"), "Level 11!");
+    EXPECT_FALSE(Ui::IsShown("CharacterInfoUI")) << "no points to spend";
+
+    // A level-up that brings points to spend opens the character window on its stat page.
+    server.Push(S2C_LevelExpInfo_Send, 12, 0, 220, 220, 58, 58, 2);
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("CharacterInfoUI/_statInfoUI"));
+    EXPECT_EQ(Ui::Text("_statInfoUI/Label_BonusStat"), "2");
 }
 
 TEST_F(HudTest, TheWorldBossButtonCountsDownAndGoesOneSecondAfterNought) {
