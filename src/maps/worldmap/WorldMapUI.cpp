@@ -32,6 +32,9 @@ std::string WithoutBrackets(std::string_view name) {
     return shown;
 }
 
+/// The head of the local map stands alone in its group, so that a tap leaves it on.
+constexpr int kLocalMapHeadGroup = 853;
+
 std::string RowName(const WorldMapTableData& data) { return Format("{0}.{1}", data.GroupID, data.TownName); }
 std::string LevelText(const WorldMapTableData& data) { return Format("LV: {0}", data.RecommendLevel); }
 
@@ -53,6 +56,7 @@ void WorldMapSlotUI::SetSlot(const WorldMapTableData& data, ScrollView* scrollVi
     Label_Name->SetText(RowName(data));
     Label_Level->SetText(LevelText(data));
     IsLocalMap = isLocalMap;
+    if (isLocalMap) Toggle_Select->SetGroup(kLocalMapHeadGroup);
     Obj_ESC_Btn->SetActive(isLocalMap);
     Obj_In->SetActive(!isLocalMap && Toggle_Select->Value());
     DragWith(*this, scrollView);
