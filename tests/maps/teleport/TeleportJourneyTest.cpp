@@ -1,5 +1,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
+#include "items/data/ClientItemInfo.h"
+#include "items/data/ItemTable.h"
+#include "items/slot/ItemSlotUI.h"
 #include "maps/teleport/TeleportUI.h"
 #include "maps/worldmap/LocalMapUI.h"
 #include "maps/worldmap/TeleportInfoTable.h"
@@ -12,6 +15,7 @@
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
+#include "wire/WorldMessages.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -201,6 +205,14 @@ TEST_F(TeleportJourney, BookmarksGoToTheLimitAndBackAndShowTheZoneOfTheirOwnMap)
     EXPECT_EQ(ui.LayoutFaults("TeleportUI"), "");
     SavePicture("TeleportBookmarks");
 
+    // From the player's own map, where the marker shows, to bookmarks of another map's points.
+    ui.Key(KeyCode::Escape);
+    OpenFromHud();
+    EXPECT_TRUE(Ui::IsShown("LocalMapUI/MyPoint"));
+    ui.Tap("TeleportUI/Toggle_MainTab[1]");
+    EXPECT_EQ(Caption("Label_MapName"), "3.Old Ruins");
+    EXPECT_FALSE(Ui::IsShown("LocalMapUI/MyPoint"));
+
     // Another character on this device keeps none of them.
     Settings::SetString(Format(LocalMapUI::MAP_BOOK_MARK, MyCharacterInfo::Instance->GetCharacterUID() + 1), "201,");
     EXPECT_EQ(LocalMapUI::Instance->Bookmarks().size(), 20u);
@@ -273,6 +285,18 @@ TEST_F(TeleportJourney, APointShowsItsDropsOnceByGradeAndItsMonstersWithTheirDet
     OpenMap(3);
     ChoosePoint(kAshenGate);
     EXPECT_EQ(LocalMapUI::Instance->Mode(), LocalMapUI::DropList);
+    // The three monsters share some of their drops; the warlord's bag-only drop is not listed.
+    std::vector<int32_t> items;
+    for (ItemSlotUI* slot : Ui::Find("LocalMapUI/Table_ItemSlot")->GetAllInChildren<ItemSlotUI>()) {
+        if (slot->IsActive()) items.push_back(slot->_item->TableID());
+    }
+    const auto grade = [](int32_t id) { return ItemTable::GetProperty(id)->Grade; };
+    EXPECT_EQ(items.front(), 7003) << "the soul gem has the highest grade";
+    EXPECT_TRUE(std::ranges::is_sorted(items, std::greater{}, grade));
+    EXPECT_EQ(std::set(items.begin(), items.end()).size(), items.size());
+    EXPECT_EQ(std::ranges::count(items, 7002), 1) << "dropped by the warlord and the hound";
+    ui.Tap("LocalMapUI/Table_ItemSlot/slot_000");
+    EXPECT_TRUE(Ui::IsShown("LocalMapUI/_itemDetailSmall")) << "a drop's tap shows what it is";
     SavePicture("TeleportDrops");
     EXPECT_EQ(ui.LayoutFaults("TeleportUI"), "");
 
@@ -291,6 +315,31 @@ TEST_F(TeleportJourney, APointShowsItsDropsOnceByGradeAndItsMonstersWithTheirDet
     ui.Key(KeyCode::Escape);
     EXPECT_FALSE(Ui::IsShown("_monsterDetailInfo"));
     EXPECT_TRUE(TeleportUI::Instance->IsActive()) << "the back key closes the detail first";
+}
+
+TEST_F(TeleportJourney, EachRefusalOfTheServerHasItsToastAndAnUnknownCodeNone) {
+    OpenFromHud();
+    // The news of the safe zone leaves the toast line first.
+    const auto toasts = [] { return Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : ""; };
+    ASSERT_TRUE(game.RunUntil([&] { return toasts().empty(); }));
+    const std::pair<int16_t, std::string> replies[] = {
+        {2, GetText("kTeleport_Worldmap_Result_CantAction")},
+        {3, GetText("InvalidAccess")},
+        {4, GetText("kNPC_Talk_Teleport_Result_UnderLevel")},
+        {5, GetText("kNPC_Talk_Teleport_Result_OverLevel")},
+        {6, ""},
+        {-1, ""},
+    };
+    for (const auto& [code, toast] : replies) {
+        player->Send(PacketHelper::S2C_Teleport_WorldMap_Send, code);
+        game.RunSeconds(0.3);
+        EXPECT_EQ(toasts(), toast) << code;
+        EXPECT_TRUE(TeleportUI::Instance->IsActive());
+        game.RunSeconds(2.5);
+    }
+    // Success acts as the back key, whichever window asked.
+    player->Send(PacketHelper::S2C_Teleport_WorldMap_Send, int16_t{0});
+    ASSERT_TRUE(game.RunUntil([] { return !TeleportUI::Instance->IsActive(); }));
 }
 
 }  // namespace
