@@ -15,7 +15,8 @@ constexpr int kMinimapPixelsPerCell = 6;
 constexpr int kLocalMapSide = 586;
 constexpr int kWorldMapWidth = 1200, kWorldMapHeight = 900;
 
-/// A listed map that is played on the ground of another: its own id, name and monsters, the other's scene and grid.
+/// A listed map that is played on the ground of another: its own id, name and monsters, the other's scene, walk grid
+/// and pictures.
 struct SharedGround {
     int id, ground;
     Cell start;
@@ -23,7 +24,7 @@ struct SharedGround {
 };
 
 const SharedGround kSharedGrounds[] = {
-    {4, 2, {48, 13}, {{1004, {30, 60}, 8, 8}, {1005, {60, 60}, 8, 8}, {1007, {22, 78}, 6, 2}}},
+    {4, 2, {48, 13}, {{1009, {22, 66}, 10, 8}, {1008, {62, 60}, 6, 2}, {1005, {73, 61}, 6, 5}, {1007, {22, 86}, 2, 1}}},
 };
 
 /// Where each map's picture lies on the world map, in picture units from its centre; the map rows' label places.
@@ -115,6 +116,7 @@ struct BakedMap {
     std::string scene;
     Pack pack;
     Image minimap;
+    Bytes walkable;
     std::string places;
 };
 
@@ -174,7 +176,7 @@ BakedMap Bake(MapPlan (*recipe)(), const std::filesystem::path& root) {
     AddScene(pack, plan, scenery, walkable);
     pack.Add(fmt::format("BundleData/ZoneData/MC_{}.bytes", plan.id), walkable);
     pack.Add(fmt::format("BundleData/ZoneData/MC_{}_Z.bytes", plan.id), SafeCells(plan));
-    return {plan.id, plan.scene, std::move(pack), Minimap(plan, scenery), Places(plan)};
+    return {plan.id, plan.scene, std::move(pack), Minimap(plan, scenery), walkable, Places(plan)};
 }
 
 /// The open yard of the test scenes: 40 by 40 cells, less the long wall across it at z 18, from x 12 to 28.
@@ -193,17 +195,22 @@ void PackMaps(Pack& pack) {
     std::map<std::string, Image> minimaps, localMaps;
     std::map<int, Image> grounds;
     std::map<int, std::string> scenes;
+    std::map<int, Bytes> walkables;
     std::string places = "<Places>\n";
     for (auto& future : baking) {
         BakedMap map = future.get();
         pack.Files().merge(map.pack.Files());
         grounds[map.id] = map.minimap;
         scenes[map.id] = map.scene;
+        walkables[map.id] = map.walkable;
         minimaps[std::to_string(map.id)] = std::move(map.minimap);
         places += map.places;
     }
     for (const SharedGround& shared : kSharedGrounds) {
         grounds[shared.id] = grounds.at(shared.ground);
+        minimaps[std::to_string(shared.id)] = grounds.at(shared.ground);
+        // The same walk grid under the map's own number; no safe cells.
+        pack.Add(fmt::format("BundleData/ZoneData/MC_{}.bytes", shared.id), walkables.at(shared.ground));
         places += SharedPlaces(shared, scenes.at(shared.ground));
     }
     for (const auto& [id, ground] : grounds)
