@@ -11,6 +11,31 @@ namespace vosk::content {
 namespace {
 
 constexpr int kMinimapPixelsPerCell = 6;
+/// The teleport window's local map is drawn 586 units square, with world (0, 0) at its lower left corner.
+constexpr int kLocalMapSide = 586;
+constexpr int kWorldMapWidth = 1200, kWorldMapHeight = 900;
+
+/// A listed map that is played on the ground of another: its own id, name and monsters, the other's scene, walk grid
+/// and pictures.
+struct SharedGround {
+    int id, ground;
+    Cell start;
+    std::vector<std::tuple<int, Cell, int, int>> lairs;
+};
+
+const SharedGround kSharedGrounds[] = {
+    {4, 2, {48, 13}, {{1009, {22, 66}, 10, 8}, {1008, {62, 60}, 6, 2}, {1005, {73, 61}, 6, 5}, {1007, {22, 86}, 2, 1}}},
+};
+
+/// Where each map's picture lies on the world map, in picture units from its centre; the map rows' label places.
+struct WorldPlace {
+    int id;
+    Vec2 centre;
+    int side;
+};
+
+const WorldPlace kWorldPlaces[] = {
+    {1, {-180, -130}, 170}, {2, {0, 0}, 230}, {3, {170, 140}, 170}, {4, {300, -120}, 200}};
 
 std::string Text(Vec3 vector) { return fmt::format("{:.2f} {:.2f} {:.2f}", vector.x, vector.y, vector.z); }
 
@@ -88,10 +113,60 @@ std::string Places(const MapPlan& plan) {
 
 struct BakedMap {
     int id;
+    std::string scene;
     Pack pack;
     Image minimap;
+    Bytes walkable;
     std::string places;
 };
+
+Image Resampled(const Image& from, int width, int height) {
+    Image to(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int fromX = x * from.width / width, fromY = y * from.height / height;
+            to.SetPixel(x, y, from.GetPixel(fromX, fromY));
+        }
+    }
+    return to;
+}
+
+/// Sea and shore, with each map's picture where its label lies.
+Image WorldPicture(const std::map<int, Image>& grounds) {
+    Image world(kWorldMapWidth, kWorldMapHeight);
+    for (int y = 0; y < kWorldMapHeight; ++y) {
+        for (int x = 0; x < kWorldMapWidth; ++x) {
+            const float wave =
+                0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.021f + std::cos(static_cast<float>(y) * 0.017f) * 3);
+            world.SetPixel(x, y, {0.10f + 0.03f * wave, 0.20f + 0.04f * wave, 0.27f + 0.05f * wave, 1});
+        }
+    }
+    for (const WorldPlace& place : kWorldPlaces) {
+        const auto ground = grounds.find(place.id);
+        if (ground == grounds.end()) continue;
+        const Image picture = Resampled(ground->second, place.side, place.side);
+        // Picture rows run downwards, the map's y upwards.
+        const int left = kWorldMapWidth / 2 + static_cast<int>(place.centre.x) - place.side / 2;
+        const int top = kWorldMapHeight / 2 - static_cast<int>(place.centre.y) - place.side / 2;
+        for (int y = -6; y < place.side + 6; ++y) {
+            for (int x = -6; x < place.side + 6; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < place.side && y < place.side;
+                world.SetPixel(left + x, top + y, inside ? picture.GetPixel(x, y) : Color{0.55f, 0.47f, 0.32f, 1});
+            }
+        }
+    }
+    return world;
+}
+
+std::string SharedPlaces(const SharedGround& shared, const std::string& scene) {
+    std::string xml = fmt::format("  <Map id=\"{}\" scene=\"{}\" x=\"{}\" z=\"{}\">\n", shared.id, scene,
+                                  shared.start.x, shared.start.y);
+    for (const auto& [monster, cell, radius, count] : shared.lairs) {
+        xml += fmt::format("    <Monsters id=\"{}\" x=\"{}\" z=\"{}\" radius=\"{}\" count=\"{}\"/>\n", monster, cell.x,
+                           cell.y, radius, count);
+    }
+    return xml + "  </Map>\n";
+}
 
 BakedMap Bake(MapPlan (*recipe)(), const std::filesystem::path& root) {
     const MapPlan plan = recipe();
@@ -101,7 +176,7 @@ BakedMap Bake(MapPlan (*recipe)(), const std::filesystem::path& root) {
     AddScene(pack, plan, scenery, walkable);
     pack.Add(fmt::format("BundleData/ZoneData/MC_{}.bytes", plan.id), walkable);
     pack.Add(fmt::format("BundleData/ZoneData/MC_{}_Z.bytes", plan.id), SafeCells(plan));
-    return {plan.id, std::move(pack), Minimap(plan, scenery), Places(plan)};
+    return {plan.id, plan.scene, std::move(pack), Minimap(plan, scenery), walkable, Places(plan)};
 }
 
 /// The open yard of the test scenes: 40 by 40 cells, less the long wall across it at z 18, from x 12 to 28.
@@ -117,15 +192,32 @@ void PackMaps(Pack& pack) {
     for (auto recipe : {Town, Field, Dungeon})
         baking.push_back(std::async(std::launch::async, Bake, recipe, pack.Root()));
 
-    std::map<std::string, Image> minimaps;
+    std::map<std::string, Image> minimaps, localMaps;
+    std::map<int, Image> grounds;
+    std::map<int, std::string> scenes;
+    std::map<int, Bytes> walkables;
     std::string places = "<Places>\n";
     for (auto& future : baking) {
         BakedMap map = future.get();
         pack.Files().merge(map.pack.Files());
+        grounds[map.id] = map.minimap;
+        scenes[map.id] = map.scene;
+        walkables[map.id] = map.walkable;
         minimaps[std::to_string(map.id)] = std::move(map.minimap);
         places += map.places;
     }
+    for (const SharedGround& shared : kSharedGrounds) {
+        grounds[shared.id] = grounds.at(shared.ground);
+        minimaps[std::to_string(shared.id)] = grounds.at(shared.ground);
+        // The same walk grid under the map's own number; no safe cells.
+        pack.Add(fmt::format("BundleData/ZoneData/MC_{}.bytes", shared.id), walkables.at(shared.ground));
+        places += SharedPlaces(shared, scenes.at(shared.ground));
+    }
+    for (const auto& [id, ground] : grounds)
+        localMaps[std::to_string(id)] = Resampled(ground, kLocalMapSide, kLocalMapSide);
     AddAtlas(pack, "Minimaps", minimaps);
+    AddAtlas(pack, "LocalMaps", localMaps);
+    AddAtlas(pack, "WorldMap", {{"WorldMap", WorldPicture(grounds)}});
     pack.AddToSite("Places.xml", places + "</Places>\n");
     pack.AddToPackage("layouts/Empty.xml", "<Scene/>\n");
     pack.AddToPackage("tools/ToolYard.navmesh", ToolYardNavMesh());

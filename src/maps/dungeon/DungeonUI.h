@@ -5,6 +5,7 @@
 namespace vosk {
 
 class ItemSlotUI;
+class MonsterSlotUI;
 class DungeonUI : public WindowUI {
     VOSK_COMPONENT(DungeonUI, WindowUI)
 
@@ -14,6 +15,7 @@ public:
     static void OnClick_DropItem(ItemSlotUI& slot);
     void Show() override { VOSK_UNBUILT(); }
     void OnClickDropItem(ItemSlotUI& slot) { VOSK_UNBUILT(); }
+    void OnClickMonsterInfo(MonsterSlotUI& slot) { VOSK_UNBUILT(); }
 };
 
 inline void DungeonUI::Declare(ClassInfo&) {}

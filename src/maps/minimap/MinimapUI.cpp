@@ -6,6 +6,7 @@
 #include "foundation/tables/GlobalTable.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "maps/worldmap/WorldMapTable.h"
+#include "maps/worldmap/ZoneCaptions.h"
 #include "social/party/Party.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuInfoTable.h"
@@ -24,18 +25,6 @@ namespace {
 
 /// The menu row whose click sound the settings button plays.
 constexpr int32_t kSettingsMenuRow = 19;
-
-struct ZoneText {
-    ZoneType zone;
-    std::string_view caption, toast;
-};
-
-constexpr ZoneText kZoneTexts[] = {
-    {kZoneType_Safety, "ZoneType_Safety", "ColorText_SafetyZone"},
-    {kZoneType_PVP, "ZoneType_PVP", "ColorText_PvpZone"},
-    {kZoneType_NonPVP, "ZoneType_NonPVP", "ColorText_NonePvpZone"},
-    {kZoneType_Combat, "ZoneType_Combat", "ColorText_CombatZone"},
-};
 
 const WorldMapTableData* CurrentMap() {
     return WorldManager::Instance ? WorldManager::Instance->CurrentWorldmapData() : nullptr;
@@ -150,8 +139,8 @@ void MinimapUI::SizePicture() {
 void MinimapUI::UpdateZoneType() {
     const WorldMapTableData* map = CurrentMap();
     if (!map) return;
-    const auto text = std::ranges::find(kZoneTexts, map->ZoneType, &ZoneText::zone);
-    if (text == std::end(kZoneTexts)) return;
+    const ZoneText* text = FindZoneText(map->ZoneType);
+    if (!text) return;
     Label_NormalZone->SetTextKey(text->caption);
     Toast(text->toast);
 }
