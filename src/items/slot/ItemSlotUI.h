@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 #include "widgets/Pointer.h"
 
 namespace vosk {
@@ -22,6 +23,10 @@ class ItemSlotUI : public Component, public PointerListener {
 
 public:
     enum class SlotType { kNone, kItem, kSkill };
+
+    /// Whether another player is in the party, as the party panel counts its members; a skill for the party aims at
+    /// such a player. The party declares it.
+    static inline Hook<bool(int64_t chrUID)> IsPartyMember;
 
     /// The kind of list that it is in, which changes its marks and what a long press opens.
     enum ItemSlotUIType {

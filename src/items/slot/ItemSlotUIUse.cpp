@@ -5,7 +5,6 @@
 #include "items/slot/ItemSlotUI.h"
 #include "network/Network.h"
 #include "platform/RunState.h"
-#include "social/party/PartyUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "wire/ItemMessages.h"
@@ -56,7 +55,7 @@ Aim TakeAim(const SkillTableData& skill, const Character* target) {
             return target && !target->IsMonster() ? Aim{uid, target} : Aim{};
         case kSkillTarget_Caster_Party: {
             if (!target) return {self};
-            const bool isFriend = !target->IsMonster() && PartyUI::Instance->IsPartyMember(uid);
+            const bool isFriend = !target->IsMonster() && ItemSlotUI::IsPartyMember(uid);
             return AimAt(skill.SkillType == kSkillType_Active && !isFriend ? self : uid);
         }
         case kSkillTarget_Guild_Caster:
