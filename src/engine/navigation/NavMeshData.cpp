@@ -1,7 +1,10 @@
 #include "engine/navigation/NavMeshData.h"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <array>
 
 #include "engine/navigation/NavMeshFile.h"
 
@@ -75,6 +78,35 @@ struct NavMeshData::Query {
         return best;
     }
 
+    /// Whether the straight line between two spots stays on the ground. It walks the polygons that the line crosses
+    /// as the library's ray does, but the library's walk has no end on a mesh whose polygons lead round in a circle.
+    bool IsInSight(const Spot& start, const Spot& goal) const {
+        dtPolyRef polygon = start.polygon;
+        for (int step = 0; step < kLongestPath && polygon; ++step) {
+            const dtMeshTile* tile = nullptr;
+            const dtPoly* poly = nullptr;
+            if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return false;
+            std::array<Vec3, DT_VERTS_PER_POLYGON> corners;
+            for (int i = 0; i < poly->vertCount; ++i) std::copy_n(&tile->verts[poly->verts[i] * 3], 3, &corners[i].x);
+            float entry, exit;
+            int entryEdge, exitEdge;
+            if (!dtIntersectSegmentPoly2D(&start.point.x, &goal.point.x, &corners[0].x, poly->vertCount, entry, exit,
+                                          entryEdge, exitEdge)) {
+                return false;
+            }
+            if (exitEdge == -1) return polygon == goal.polygon;
+
+            polygon = 0;
+            for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+                if (tile->links[link].edge == exitEdge) {
+                    polygon = tile->links[link].ref;
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
     std::optional<Spot> Nearest(Vec3 point, float maxDistance) const {
         if (!IsWithinWorld(point) || !(maxDistance >= 0)) return std::nullopt;
         maxDistance = std::min(maxDistance, 1e6f);
@@ -108,16 +140,12 @@ std::vector<Vec3> NavMeshData::FindPath(Vec3 from, Vec3 to) const {
     std::optional<Spot> goal = _query->Nearest(to, kPathReach);
     if (!start || !goal) return {};
 
+    // The search goes by the middles of edges and may miss the straight way across open ground.
+    if (_query->IsInSight(*start, *goal)) return {start->point, goal->point};
+
     const dtNavMeshQuery& query = _query->query;
     dtPolyRef corridor[kLongestPath];
     int length = 0;
-    // The search goes by the middles of edges and may miss the straight way across open ground.
-    float blockedAt = 0;
-    Vec3 wall;
-    query.raycast(start->polygon, &start->point.x, &goal->point.x, &_query->filter, &blockedAt, &wall.x, corridor,
-                  &length, kLongestPath);
-    if (blockedAt >= 1 && length > 0 && corridor[length - 1] == goal->polygon) return {start->point, goal->point};
-
     query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &_query->filter, corridor, &length,
                    kLongestPath);
     if (length == 0) return {};

@@ -20,14 +20,34 @@ void ForEachList(File& file, Visit visit) {
     visit(file.detailTriangles);
 }
 
-void CheckPolygon(const NavMeshFile& file, const NavMeshFile::Polygon& polygon, const NavMeshFile::Detail& detail) {
-    const size_t count =
-        std::find(polygon.corners.begin(), polygon.corners.end(), NavMeshFile::kNone) - polygon.corners.begin();
+size_t CornerCount(const NavMeshFile::Polygon& polygon) {
+    return std::find(polygon.corners.begin(), polygon.corners.end(), NavMeshFile::kNone) - polygon.corners.begin();
+}
+
+/// Whether `other` lies across the edge from `first` to `second`, and names `polygon` across it in turn. The query
+/// library walks from polygon to polygon trusting this, and may go round for ever where it does not hold.
+bool IsAcross(const NavMeshFile::Polygon& other, size_t polygon, uint16_t first, uint16_t second) {
+    const size_t count = CornerCount(other);
+    for (size_t i = 0; i < count; ++i) {
+        if (other.corners[i] == second && other.corners[(i + 1) % count] == first)
+            return other.neighbours[i] == polygon;
+    }
+    return false;
+}
+
+void CheckPolygon(const NavMeshFile& file, size_t index) {
+    const NavMeshFile::Polygon& polygon = file.polygons[index];
+    const NavMeshFile::Detail& detail = file.details[index];
+    const size_t count = CornerCount(polygon);
     Require(count >= 3, "a polygon has fewer than three corners");
     for (size_t i = 0; i < count; ++i) {
         Require(polygon.corners[i] < file.vertices.size(), "a corner is out of range");
-        Require(polygon.neighbours[i] == NavMeshFile::kNone || polygon.neighbours[i] < file.polygons.size(),
-                "a neighbour is out of range");
+        const uint16_t neighbour = polygon.neighbours[i];
+        if (neighbour == NavMeshFile::kNone) continue;
+        Require(neighbour < file.polygons.size(), "a neighbour is out of range");
+        Require(neighbour != index &&
+                    IsAcross(file.polygons[neighbour], index, polygon.corners[i], polygon.corners[(i + 1) % count]),
+                "a neighbour does not share its edge");
     }
 
     Require(detail.vertexCount >= count && detail.vertexCount <= 255 && detail.triangleCount <= 255 &&
@@ -55,7 +75,7 @@ void Check(const NavMeshFile& file) {
     Require(file.polygons.size() < 0x8000 && file.vertices.size() < NavMeshFile::kNone, "it is too large");
     Require(file.details.size() == file.polygons.size(), "its heights are missing");
     Require(std::all_of(file.detailVertices.begin(), file.detailVertices.end(), IsWithinWorld), "a height is invalid");
-    for (size_t i = 0; i < file.polygons.size(); ++i) CheckPolygon(file, file.polygons[i], file.details[i]);
+    for (size_t i = 0; i < file.polygons.size(); ++i) CheckPolygon(file, i);
 }
 
 }  // namespace

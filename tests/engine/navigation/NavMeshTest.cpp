@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
+#include "engine/assets/Archive.h"
+#include "engine/assets/Bundle.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavMeshFile.h"
+#include "tests/support/ErrorLog.h"
 
 namespace vosk {
 namespace {
+
+using test::TakeErrors;
 
 float LengthOf(const std::vector<Vec3>& corners) {
     float length = 0;
@@ -72,6 +79,53 @@ TEST(NavMesh, DamagedDataIsRefusedOrHarmless) {
             } catch (const std::runtime_error&) {
             }
         }
+    }
+}
+
+TEST(NavMesh, PolygonsThatDoNotShareTheirEdgesWithTheirNeighboursAreRefused) {
+    // A polygon that is its own neighbour across every edge, which once sent the search for a straight way round in
+    // circles for ever.
+    const std::string hex =
+        "564e4d31000400bf8ad723bd000000bf00f007410000404000f007410000003f0ad7233d0a000000070001001100070001000b00"
+        "070001000100010001010100000001001100090001000b0009000100110011000100110011000102010009000100013a05000000"
+        "040000000100ffffffff0000000000000000ffffffffffff0100020003000400ffffffffffffffffffff0000ffffffff05000600"
+        "0700ffffffffffff0400ffff0300ff7fffffffff0500070008000900ffffffff0200ffffffffffffffffffff0000060005000100"
+        "ffffffffffff0200ffff0000ffffffff050000000000000003000000000000000100000003000000040000000100000002000000"
+        "070000000300000003000000010000000a0000000400000004000000020000000e00000004000000060000000200000012000000"
+        "00000000000000000000004100004040000000000000004100004040000000000000a04000004040000000000000a04000004040"
+        "000000000000000000000000000000000000000000000000000000000000004100008040000000000000a0400000804000000000"
+        "0000004100000041000000000000004100008040000000000080a040000000410000000000000041000000410000000000000000"
+        "00008040000000000000000000004040000000000000004100008040000000000000004100008040000000000000a04000004040"
+        "000000000000a040080000000200011501020211030000050200011503000211000102050300021100010205";
+    std::vector<uint8_t> hostile;
+    for (size_t i = 0; i < hex.size(); i += 2) hostile.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const auto bundle = Bundle::Open("ground", Archive::MakeZip({{"Hostile.navmesh", hostile}}));
+    EXPECT_FALSE(bundle->Load<NavMeshData>("Hostile"));
+    EXPECT_EQ(TakeErrors("\"Hostile.navmesh\" of bundle \"ground\": a neighbour does not share its edge"), 1);
+
+    const std::vector<uint8_t> sound = BuildNavMesh({8, 8, [](int x, int z) { return x != 3 || z > 4; }});
+    const NavMeshFile file = NavMeshFile::Read(sound);
+    const auto neighboursOf = [&](size_t polygon) {
+        return sizeof file.header + 2 * sizeof(uint32_t) + file.vertices.size() * sizeof file.vertices[0] +
+               polygon * sizeof(NavMeshFile::Polygon) + offsetof(NavMeshFile::Polygon, neighbours);
+    };
+    // The first polygon that has a neighbour, across which edge, and a third polygon.
+    size_t polygon = 0, edge = 0;
+    while (file.polygons[polygon].neighbours[edge] == NavMeshFile::kNone) {
+        if (++edge == NavMeshFile::kCorners) edge = 0, ++polygon;
+    }
+    const uint16_t neighbour = file.polygons[polygon].neighbours[edge];
+    uint16_t other = 0;
+    while (other == polygon || other == neighbour) ++other;
+    const size_t back =
+        std::find(file.polygons[neighbour].neighbours.begin(), file.polygons[neighbour].neighbours.end(), polygon) -
+        file.polygons[neighbour].neighbours.begin();
+    for (const auto& [at, value] : {std::pair(neighboursOf(polygon) + 2 * edge, static_cast<uint16_t>(polygon)),
+                                    {neighboursOf(polygon) + 2 * edge, other},
+                                    {neighboursOf(neighbour) + 2 * back, NavMeshFile::kNone}}) {
+        std::vector<uint8_t> damaged = sound;
+        std::memcpy(&damaged[at], &value, sizeof value);
+        EXPECT_THROW(NavMeshData{damaged}, std::runtime_error) << at << " = " << value;
     }
 }
 
