@@ -24,6 +24,8 @@ void MapTestSceneMain::Declare(ClassInfo& type) { VOSK_FIELDS(_x, _y, _zoom); }
 
 void MapTestSceneMain::OnCreate() {
     SystemSaveType::Create(eSystemOption::TestOptionDisable);
+    // The last map test to wake is the one that answers, not the first.
+    Instance = *this;
     _navMeshAgent = Object().Get<NavMeshAgent>();
 }
 

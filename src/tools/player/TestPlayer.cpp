@@ -36,6 +36,8 @@ void TestPlayer::Declare(ClassInfo& type) {
 }
 
 void TestPlayer::OnCreate() {
+    // The last test player to wake is the one that answers, not the first.
+    Instance = *this;
     if (!_mainCameraObj && Camera::Main()) _mainCameraObj = Camera::Main()->Object();
     _wallObjectLayer = 1u << kWallObjectLayer;
     _mouseRayLayer = ~_wallObjectLayer;

@@ -151,6 +151,24 @@ TEST_F(KeyBindingScene, TheBodyWalksForwardAndJumpsOnlyFromTheGround) {
     EXPECT_NEAR(body.Position().y, 0, 0.01f);
 }
 
+TEST_F(KeyBindingScene, TheMouseTurnsTheBodyAndTiltsTheCameraWithinItsLimits) {
+    Open();
+    SceneObject& body = *SceneObject::FindActive("Body");
+    SceneObject& camera = *SceneObject::FindActive("ToolCamera");
+    const Player_Look& look = *camera.Get<Player_Look>();
+    Point({640, 360});
+    const float yaw = body.Euler().y;
+    Point({660, 360});
+    // Twenty pixels are two units of the axis, turned by the look's speed.
+    EXPECT_NEAR(body.Euler().y - yaw, 2 * look.speedX, 0.01f);
+    EXPECT_NEAR(camera.Euler().y, body.Euler().y, 0.01f);
+    for (int step = 1; step <= 20; ++step) Point({660, 360 + step * 30});
+    EXPECT_EQ(look.yrot, -80);
+    for (int step = 1; step <= 40; ++step) Point({660, 960 - step * 30});
+    EXPECT_EQ(look.yrot, 60);
+    EXPECT_NEAR(camera.Euler().x, 60, 0.01f);
+}
+
 TEST(BindingNames, SayWhatTheBindingIs) {
     const struct {
         KeyCode key;

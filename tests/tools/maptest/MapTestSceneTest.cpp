@@ -74,5 +74,11 @@ TEST_F(MapTestScene, OrbitingAndZoomingStopAtTheirLimits) {
     EXPECT_EQ(Main()._zoom, -2);
 }
 
+TEST_F(MapTestScene, AMapTestThatWakesLaterAnswers) {
+    Open();
+    MapTestSceneMain& later = SceneObject::Create("LaterMapTest").Add<MapTestSceneMain>();
+    EXPECT_EQ(MapTestSceneMain::Instance.Get(), &later);
+}
+
 }  // namespace
 }  // namespace vosk::test

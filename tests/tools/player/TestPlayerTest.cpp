@@ -73,5 +73,11 @@ TEST_F(TestPlayerScene, HoldingThePointerOverNothingMovesNothing) {
     EXPECT_EQ(ActorAt(), start);
 }
 
+TEST_F(TestPlayerScene, ATestPlayerThatWakesLaterAnswers) {
+    Open();
+    TestPlayer& later = SceneObject::Create("LaterPlayer").Add<TestPlayer>();
+    EXPECT_EQ(TestPlayer::Instance.Get(), &later);
+}
+
 }  // namespace
 }  // namespace vosk::test
