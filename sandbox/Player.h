@@ -70,6 +70,8 @@ struct Player : Actor {
     /// In the order they came.
     std::vector<StoredMail> mails;
     int64_t lastMailUID = 0;
+    /// The nicknames whose chat it does not want, in the order they were blocked.
+    std::vector<std::string> blackList;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
 #include "social/chat/ChatAllianceSlotUI.h"
+#include "social/chat/ChatBlackListSlotUI.h"
 #include "social/chat/ChatBubbleUI.h"
 #include "social/chat/ChatPopupMacro.h"
 #include "social/chat/ChatSlotUI.h"
@@ -13,6 +14,7 @@ namespace vosk {
 
 VOSK_FEATURE(social_chat) {
     registry.Add<ChatAllianceSlotUI>();
+    registry.Add<ChatBlackListSlotUI>();
     registry.Add<ChatBubbleUI>();
     registry.Add<ChatPopupMacro>();
     registry.Add<ChatSlotUI>();
