@@ -4,6 +4,7 @@
 #include "social/chat/ChatBlackListSlotUI.h"
 #include "social/chat/ChatBubbleUI.h"
 #include "social/chat/ChatPopupMacro.h"
+#include "social/chat/ChatPopupPlayerSet.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/chat/SlangTextTable.h"
@@ -17,6 +18,7 @@ VOSK_FEATURE(social_chat) {
     registry.Add<ChatBlackListSlotUI>();
     registry.Add<ChatBubbleUI>();
     registry.Add<ChatPopupMacro>();
+    registry.Add<ChatPopupPlayerSet>();
     registry.Add<ChatSlotUI>();
     registry.Add<ChattingUI>();
     DeclareTable<SlangTextData>(registry,
