@@ -57,6 +57,7 @@ void ChattingUI::Declare(ClassInfo& type) {
                  OnClickSetConfirm2);
     VOSK_METHODS(OnClickEnterButton, OnInputChattingSubmit, OnInputWhisperSubmit, OnChangeChatType,
                  OnClick_SelectChatType, OnClick_AllianceType, OnClick_AllianceList_Confirm);
+    VOSK_METHODS(OnClick_MacroButton, OnClickEmoticonButton);
 }
 
 void ChattingUI::OnCreate() {
@@ -232,6 +233,13 @@ void ChattingUI::OnClickTranslationConfirm() {
     HideSelectors();
     IsTranslation = IsTempTranslation;
     SaveSettingTranslation();
+    HideSetMenu();
+}
+
+void ChattingUI::OnClick_MacroButton() {
+    if (!ChatPopupMacro::Instance) return;
+    ChatPopupMacro::Instance->Show();
+    SetShown(Obj_ChatTypeSelect, false);
     HideSetMenu();
 }
 

@@ -140,6 +140,9 @@ private:
     void OnClickSetConfirm2() { OnClickSetConfirm(Set2); }
     void OnClickSetConfirm(MainTabType tab);
     void HideSetMenu();
+    /// Both open the macro and emoticon pop-up.
+    void OnClick_MacroButton();
+    void OnClickEmoticonButton() { OnClick_MacroButton(); }
     /// Hides the channel selector, the allied-guild filter and the macro pop-up.
     void HideSelectors();
     static void HideMacroPopup();

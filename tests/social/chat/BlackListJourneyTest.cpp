@@ -1,6 +1,7 @@
 #include "engine/text/Markup.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "network/ChatClient.h"
+#include "platform/Settings.h"
 #include "sandbox/Sandbox.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
@@ -8,6 +9,8 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
 #include "ui/hud/MainUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Sprite.h"
 #include "wire/Catalogue.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -134,6 +137,57 @@ TEST_F(BlackListJourney, TheServersLimitDecidesAtTheEdgeAndTheClientRefusesPastI
     Block("Cy");
     EXPECT_TRUE(Taken("C2S_Chat_BlackList_Regist").empty()) << "past the limit nothing is asked";
     EXPECT_EQ(LastToast(), GetText("Msg_FullBlackList"));
+}
+
+}  // namespace
+}  // namespace vosk::test
+
+namespace vosk::test {
+namespace {
+
+using MacroJourney = BlackListJourney;
+
+TEST_F(MacroJourney, EmoticonsGoToTheChannelAndMacrosToTheGuildThreeSecondsApart) {
+    ui.Tap("Btn_Macro");
+    ASSERT_TRUE(ui.IsShown("ChatPopupMacro"));
+    EXPECT_EQ(ui.Text("Label_Emoticon[0]"), GetText("SL_Emoticon_0"));
+    EXPECT_EQ(ui.LayoutFaults("ChatPopupMacro"), "");
+    SavePicture("chat-macros");
+
+    // A macro: markup goes before it is stored; slang is refused.
+    ui.Type("Input_Macro[0]", "[ff0000]Crypt at nine[-]");
+    ui.Key(KeyCode::Return);
+    const std::string key = fmt::format("{}chatsetmacrotype0", MyCharacterInfo::Instance->GetCharacterUID());
+    EXPECT_EQ(Settings::GetString(key), "Crypt at nine");
+    EXPECT_EQ(Ui::Find("Sprite_MacroBtn[0]")->Get<Sprite>()->SpriteName(), "Img_Write");
+    ui.Type("Input_Macro[1]", "you noob");
+    ui.Key(KeyCode::Return);
+    EXPECT_EQ(LastToast(), GetText("Macro_Add_Error"));
+    EXPECT_EQ(Settings::GetString(fmt::format("{}chatsetmacrotype1", MyCharacterInfo::Instance->GetCharacterUID())),
+              "");
+
+    ui.Tap("Btn_Macro01");
+    EXPECT_EQ(LastToast(), GetText("NotFoundGuild"));
+    MyCharacterInfo::Instance->_characterInfo._guildUID = 77;
+    Taken("");
+    ui.Tap("Btn_Emoticon[1]");
+    game.RunFrames(3);
+    std::vector<CPacket> said = std::exchange(heard, {});
+    ASSERT_EQ(said.size(), 1u);
+    const auto [channel, text] = Decode(C2S_Chat_Recv, said[0]);
+    EXPECT_EQ(std::tuple(channel, text), std::tuple(uint8_t(0), std::string("{emoticon_img=Emoticon_Laugh}")));
+
+    game.RunSeconds(2.2);
+    ui.Tap("Btn_Macro01");
+    EXPECT_EQ(LastToast(), Format(GetText("Message_Macro_DelayTime"), 1)) << "2.2 s after the emoticon";
+    game.RunSeconds(0.8);
+    Taken("");
+    ui.Tap("Btn_Macro01");
+    game.RunFrames(3);
+    said = std::exchange(heard, {});
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(MessageName(said[0].getType()), "C2S_Guild_Chatting") << "whatever channel is selected";
+    EXPECT_EQ(std::get<0>(Decode(C2S_Guild_Chatting_Recv, said[0])), "Crypt at nine");
 }
 
 }  // namespace
