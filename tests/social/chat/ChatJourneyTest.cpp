@@ -199,3 +199,27 @@ TEST_F(ChatJourney, ANameInALineOpensThePlayerMenuThatWhispersInvitesAndBlocks) 
 
 }  // namespace
 }  // namespace vosk::test
+
+namespace vosk::test {
+namespace {
+
+TEST_F(ChatJourney, ANormalLineShowsOverItsSpeakerUntilThreeSecondsAfterTheLast) {
+    ASSERT_TRUE(game.RunUntil([this] { return WorldManager::Instance->FindCharacterFromUID(bo->uid); }));
+    const auto bubble = [] { return Ui::Find("Res_ChatBubbleUI"); };
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "hi there");
+    ASSERT_TRUE(game.RunUntil([&] { return bubble() != nullptr; }));
+    EXPECT_EQ(Ui::Text("Res_ChatBubbleUI/Label_Chat"), "Bo: hi there");
+    SavePicture("chat-bubble");
+    game.RunSeconds(2);
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "{emoticon_img=Emoticon_Smile}");
+    game.RunSeconds(2);
+    ASSERT_TRUE(bubble());
+    EXPECT_TRUE(Ui::IsShown("Res_ChatBubbleUI/Sprite_Emoticon"));
+    EXPECT_FALSE(Ui::IsShown("Res_ChatBubbleUI/Label_Chat"));
+    EXPECT_EQ(Ui::Text("Res_ChatBubbleUI/Label_EmoticonName"), "Bo: ");
+    game.RunSeconds(1.5);
+    EXPECT_FALSE(bubble()) << "3 s after the last line";
+}
+
+}  // namespace
+}  // namespace vosk::test
