@@ -8,6 +8,7 @@
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "social/chat/SlangTextTable.h"
+#include "social/chat/WorldNotifyUI.h"
 #include "ui/notices/GlobalToastMessageUI.h"
 #include "ui/shell/TopInfoUI.h"
 
@@ -21,6 +22,7 @@ VOSK_FEATURE(social_chat) {
     registry.Add<ChatPopupPlayerSet>();
     registry.Add<ChatSlotUI>();
     registry.Add<ChattingUI>();
+    registry.Add<WorldNotifyUI>();
     DeclareTable<SlangTextData>(registry,
                                 {.file = "SlangTextTable", .row = "SlangTextData", .after = "EffectInfoTable"});
     registry.AddSetUp([] {
