@@ -104,6 +104,7 @@ TEST_F(BlackListJourney, NamesAreBlockedFromTheTabAndUnblockedFromTheirRows) {
 
     // The server forgot Cy: the name stays until the list is loaded again, at the next chat log-in.
     me->blackList.clear();
+    game.RunSeconds(5);
     ui.Tap("_blackListTable/Res_BlackListSlot#0/Btn_Delete");
     game.RunFrames(3);
     EXPECT_EQ(LastToast(), GetText("kParty_Invite_Result_NotFoundCharacter"));

@@ -124,8 +124,8 @@ TEST_F(MailBoxTest, ReceiveAllGoesFromTheLastAndSkipsWhatAFullBagCannotTake) {
     EXPECT_TRUE(NothingAsked());
     EXPECT_EQ(Count(), 3u);
     const std::string full = GetText("eMailBox_Get_Result_InvenFull");
-    EXPECT_EQ(TakeToasts(),
-              fmt::format("{}\n{}\n{}", full, full, GetText("Msg_ReceiveMailItem_Stack", ItemName(kGold), 100)));
+    // The refusal and the skipped sword say the same; a repeated toast keeps one line.
+    EXPECT_EQ(TakeToasts(), fmt::format("{}\n{}", full, GetText("Msg_ReceiveMailItem_Stack", ItemName(kGold), 100)));
 
     // Receive-all is over: a single mail's answer takes no other.
     ui.Tap(Row(0, "Btn_Receive"));
