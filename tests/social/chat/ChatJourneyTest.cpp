@@ -223,3 +223,48 @@ TEST_F(ChatJourney, ANormalLineShowsOverItsSpeakerUntilThreeSecondsAfterTheLast)
 
 }  // namespace
 }  // namespace vosk::test
+
+namespace vosk::test {
+namespace {
+
+TEST_F(ChatJourney, TheInteractionBarOnATargetedPlayerBlocksWhispersAndInvites) {
+    ASSERT_TRUE(game.RunUntil([this] { return WorldManager::Instance->FindCharacterFromUID(bo->uid); }));
+    Character* target = WorldManager::Instance->FindCharacterFromUID(bo->uid);
+    ASSERT_TRUE(game.RunUntil([&] { return target->_characterMoveInfo.has_value(); }));
+    WorldManager::Instance->SetTargetChracter(target);
+    ASSERT_TRUE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+    EXPECT_EQ(Ui::Text("InteractionBarUI/Label_TargetName"), "Bo");
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_GuildName"));
+    EXPECT_EQ(ui.LayoutFaults("InteractionBarUI"), "");
+    SavePicture("interaction-bar");
+
+    ui.Tap("InteractionBarUI/Btn_Party");
+    const auto [partyUID, rule, inviter] = boGame.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
+    EXPECT_EQ(inviter.Text(), me);
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_TargetName")) << "the end of a touch hides it";
+
+    WorldManager::Instance->SetTargetChracter(target);
+    ui.Tap("InteractionBarUI/Btn_Whisper");
+    EXPECT_TRUE(ChattingUI::Instance->IsWindowOpen());
+    EXPECT_EQ(Ui::Text("Input_WhisperNick"), "Bo");
+
+    WorldManager::Instance->SetTargetChracter(target);
+    ui.Tap("InteractionBarUI/Btn_Block");
+    ASSERT_TRUE(game.RunUntil([] { return ChattingUI::Instance->IsBlackListed("Bo"); }));
+    sandbox::Player& own = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    EXPECT_EQ(own.blackList, std::vector<std::string>{"Bo"});
+
+    // Left alone, it hides after 10 seconds; a dropped target hides it at once.
+    WorldManager::Instance->SetTargetChracter(target);
+    game.RunSeconds(9.5);
+    EXPECT_TRUE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+    game.RunSeconds(1);
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+    WorldManager::Instance->SetTargetChracter(target);
+    WorldManager::Instance->RemoveTarget();
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+}
+
+}  // namespace
+}  // namespace vosk::test
