@@ -1,6 +1,7 @@
 #include "social/mail/MailBoxUI.h"
 
 #include "combat/quickslots/QuickSlotUI.h"
+#include "combat/settings/NearByTargetSettingUI.h"
 #include "foundation/util/SystemUtil.h"
 #include "items/data/Currencies.h"
 #include "items/data/EnumTypeNameTable.h"
@@ -124,6 +125,7 @@ void MailBoxUI::Show() {
     SL_EmptyMessage->SetActive(false);
     Network::Request(PacketHelper::C2S_ItemMailBox_List_Send);
     BeginFullScreen();
+    if (MainUI::Instance && NearByTargetSettingUI::Instance) NearByTargetSettingUI::Instance->OnClick_Close();
     StopSteps();
     SystemUtil::SetButtonEnable(Btn_Refresh, true);
 }
