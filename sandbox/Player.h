@@ -8,12 +8,19 @@
 #include "sandbox/rules/Actor.h"
 #include "sandbox/rules/ItemBag.h"
 #include "wire/CharacterStatsInfo.h"
+#include "wire/ItemMailInfo.h"
 #include "wire/QuestInfo.h"
 #include "wire/QuickSlotInfo.h"
 #include "wire/SettingInfo.h"
 #include "wire/UserCharacterInfo.h"
 
 namespace vosk::sandbox {
+
+/// A mail that waits for its character; `expiresAt` counts only when the mail expires.
+struct StoredMail {
+    ItemMailInfo info;
+    double expiresAt = 0;
+};
 
 /// What a character has done since it was made.
 struct Totals {
@@ -60,6 +67,11 @@ struct Player : Actor {
     /// The UTC day of the last daily check-in, counted from 1970, and how many there have been.
     int64_t checkInDay = -1;
     uint8_t checkIns = 0;
+    /// In the order they came.
+    std::vector<StoredMail> mails;
+    int64_t lastMailUID = 0;
+    /// The nicknames whose chat it does not want, in the order they were blocked.
+    std::vector<std::string> blackList;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

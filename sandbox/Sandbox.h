@@ -51,6 +51,9 @@ public:
     /// The open sessions in one stage.
     std::vector<Session*> Sessions(Stage stage);
 
+    /// When set, sees every request as it arrived, before it is handled: what tests check the client's bytes with.
+    std::function<void(const Session&, const CPacket&)> onRequest;
+
 private:
     std::vector<uint16_t> LoginPorts() const;
     void Accept(TcpListener& listener, Stage gate, size_t server = 0);

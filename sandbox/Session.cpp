@@ -50,6 +50,7 @@ void Session::Handle(CPacket& request) {
         throw PacketError(MessageName(request.getType()) + " is no request");
     }
     _unansweredNumber = request.GetSequenceNumber();
+    if (sandbox.onRequest) sandbox.onRequest(*this, request);
     if (!sandbox.GetRoutes().Dispatch(*this, request)) {
         Debug::Log("Sandbox: {} is not played", message->name);
         if (auto answer = UnplayedAnswer(*message)) Reply(std::move(*answer));

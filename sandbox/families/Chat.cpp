@@ -1,6 +1,8 @@
 #include "sandbox/Player.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/families/Code.h"
 #include "sandbox/families/Families.h"
+#include "sandbox/rules/BlackList.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Party.h"
 #include "social/chat/ChattingTypeEnum.h"
@@ -69,7 +71,20 @@ void SayToParty(Session& session, const std::string& charString) {
     }
 }
 
-void TellBlackList(Session& session) { session.Send(S2C_Chat_BlackList_Send, {}); }
+void TellBlackList(Session& session) {
+    std::vector<ChatBlackListInfo> list;
+    for (const std::string& nickname : session.player->blackList) list.push_back({nickname});
+    session.Send(S2C_Chat_BlackList_Send, list);
+}
+
+void BlockPlayer(Session& session, const std::string& nickname) {
+    const auto result = Block(session.GetWorld().data, session.sandbox.GetAccounts(), *session.player, nickname);
+    session.Reply(S2C_Chat_BlackList_Regist_Send, Code(result));
+}
+
+void UnblockPlayer(Session& session, const std::string& nickname) {
+    session.Reply(S2C_Chat_BlackList_UnRegist_Send, Code(Unblock(*session.player, nickname)));
+}
 
 }  // namespace
 
@@ -77,6 +92,8 @@ VOSK_FAMILY(Chat) {
     VOSK_ROUTE(kChat, C2S_Chat, Say);
     VOSK_ROUTE(kChat, C2S_Chat_Whisper, Whisper);
     VOSK_ROUTE(kChat, C2S_Chat_BlackList, TellBlackList);
+    VOSK_ROUTE(kChat, C2S_Chat_BlackList_Regist, BlockPlayer);
+    VOSK_ROUTE(kChat, C2S_Chat_BlackList_UnRegist, UnblockPlayer);
     VOSK_ROUTE(kGame, C2S_Chat_Party, SayToParty);
 }
 

@@ -1,4 +1,4 @@
-// What the HUD asks for itself: its red dots and the world boss's hour. There is no mail and nobody is in a guild; the
+// What the HUD asks for itself: its red dots and the world boss's hour. Nobody is in a guild; the
 // daily check-in is due once each UTC day. The world boss is announced for every full hour, and is never open.
 
 #include "maps/raid/BossRaidTable.h"
@@ -20,8 +20,6 @@ constexpr int64_t kDay = 86'400, kHour = 3'600;
 constexpr uint8_t kNoEntryTime = 1;
 
 int64_t Today() { return Clock::UnixSeconds() / kDay; }
-
-void TellMailDot(Session& session) { session.Reply(S2C_RedDot_MailBox_Send, false); }
 
 void TellGuildDot(Session& session) { session.Reply(S2C_RedDot_GuildAttendance_Send, false); }
 
@@ -50,7 +48,6 @@ void TeleportToWorldBoss(Session& session) { session.Reply(S2C_WorldBoss_Telepor
 }  // namespace
 
 VOSK_FAMILY(Hud) {
-    VOSK_ROUTE(kGame, C2S_RedDot_MailBox, TellMailDot);
     VOSK_ROUTE(kGame, C2S_RedDot_GuildAttendance, TellGuildDot);
     VOSK_ROUTE(kGame, C2S_RedDot_DailyAttendance, TellCheckInDot);
     VOSK_ROUTE(kGame, C2S_DailyAttendance, CheckIn);

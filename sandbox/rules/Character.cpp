@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/ItemUse.h"
+#include "sandbox/rules/Mail.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Stats.h"
@@ -71,6 +72,7 @@ void Outfit(World& world, Player& player) {
     Unpack(world, player);
     FillUp(world, player);
     BeginQuestLine(world, player);
+    PostWelcomeMail(player);
 }
 
 void Refresh(World& world, Player& player) {

@@ -9,11 +9,16 @@
 #include "sandbox/rules/Stats.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ItemMessages.h"
+#include "wire/SocialMessages.h"
 
 namespace vosk::sandbox {
 namespace {
 
 using namespace PacketHelper;
+
+/// From this grade on, what a box gives is announced.
+constexpr int32_t kNoticeGrade = 3;
+constexpr uint8_t kItemGetTypeEnum_Box = 3;
 
 bool IsBox(const ItemTableData& row) { return row.IsItemBox() || row.ItemSubType == kItemSubType_RandomBox; }
 
@@ -25,6 +30,12 @@ void OpenRandomBox(World& world, Player& player, int32_t boxTID) {
     if (lines.empty()) return;
     const auto& line = *lines[world.random.Range(0, static_cast<int>(lines.size()))];
     Give(world, player, line.RandomItemTableID, world.random.Range(line.ItemCountStart, line.ItemCountLast + 1));
+    // A prize of a high grade is news for everyone in the world.
+    const ItemTableData* prize = world.data.Find<ItemTableData>(line.RandomItemTableID);
+    if (!prize || prize->Grade < kNoticeGrade) return;
+    for (const Player* someone : world.Players()) {
+        someone->Send(S2C_WorldNotify_Item_Get_Send, player.info._nickName, kItemGetTypeEnum_Box, prize->ID, boxTID);
+    }
 }
 
 void Blink(World& world, Player& player) {

@@ -5,14 +5,27 @@
 namespace vosk {
 
 class Character;
+class Label;
+class Sprite;
+
+/// What an actor said on the normal channel, over its head for 3 seconds after its last line.
 class ChatBubbleUI : public Component {
     VOSK_COMPONENT(ChatBubbleUI, Component)
 
 public:
-    static inline Ref<ChatBubbleUI> Instance;
-    void SetCharacter(Character& character, const std::string& chatString, bool isEmoticon) { VOSK_UNBUILT(); }
-};
+    static constexpr double kShowSeconds = 3;
 
-inline void ChatBubbleUI::Declare(ClassInfo&) {}
+    void SetCharacter(Character& character, const std::string& chatString, bool isEmoticon);
+    void OnLateUpdate() override;
+
+private:
+    Ref<Character> _ownerCharacter;
+    Ref<SceneObject> _characterTopBone;
+    double _showStartTime = 0;
+
+    Ref<Label> Label_Chat, Label_EmoticonName;
+    Ref<SceneObject> Obj_Emoticon;
+    Ref<Sprite> Sprite_Emoticon;
+};
 
 }  // namespace vosk

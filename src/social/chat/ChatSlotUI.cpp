@@ -1,8 +1,11 @@
 #include "social/chat/ChatSlotUI.h"
 
+#include "social/chat/ChatPopupPlayerSet.h"
 #include "widgets/Atlas.h"
+#include "widgets/HitBox.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
 
@@ -21,6 +24,17 @@ void ChatSlotUI::SetLabel(ChattingTypeEnum type, std::string_view label, std::st
     ChatType = type;
     if (Label_Chat) Label_Chat->SetText(label);
     if (Sprite_Emoticon && !spriteName.empty()) Sprite_Emoticon->SetSprite(Atlas::Find("Emoticon"), spriteName);
+}
+
+void ChatSlotUI::MakeTappable() { Object().GetOrAdd<HitBox>(); }
+
+void ChatSlotUI::OnClick_ChattingLabel(Vec2 canvasPoint) {
+    if (!Label_Chat || !Object().Get<HitBox>()) return;
+    nickName = Label_Chat->LinkAt(canvasPoint);
+    if (nickName.empty() || !ChatPopupPlayerSet::Instance) return;
+    if (MyCharacterInfo::Instance && nickName == MyCharacterInfo::Instance->GetNickname()) return;
+    ChatPopupPlayerSet::Instance->Show();
+    ChatPopupPlayerSet::Instance->Set(nickName);
 }
 
 const std::string& ChatSlotUI::Text() const {

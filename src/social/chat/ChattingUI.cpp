@@ -3,10 +3,12 @@
 #include "combat/buffs/BuffInfoUI.h"
 #include "combat/settings/NearByTargetSettingUI.h"
 #include "engine/text/Utf.h"
+#include "foundation/tables/GlobalTable.h"
 #include "maps/character/CharacterInfoUI.h"
 #include "network/PacketManager.h"
 #include "platform/Settings.h"
 #include "social/chat/ChatAllianceSlotUI.h"
+#include "social/chat/ChatBlackListSlotUI.h"
 #include "social/chat/ChatPopupMacro.h"
 #include "social/chat/ChatSlotUI.h"
 #include "ui/hud/MainUI.h"
@@ -48,18 +50,24 @@ void ChattingUI::Declare(ClassInfo& type) {
                 Res_ChatEmoticon);
     VOSK_FIELDS(Toggle_MainTab, Toggle_SetMenu1, Toggle_SetMenu2, Toggle_ChatType, Toggle_Translation, Label_ChatType,
                 Label_Send, Input_Chatting, Input_WhisperNick, Input_Whisper, _allianceSlots);
+    VOSK_FIELDS(_blackListScrollView, _blackListTable, Obj_BlackListEmpty, Res_BlackListSlot);
     VOSK_METHODS(OnClickChattingButton, OnChange_Tab_Text, OnClickSetFilter, OnClick_Set1, OnClick_Set2,
                  OnClick_Translation, OnClickSettingMenuSlot1, OnClickSettingMenuSlot2);
     VOSK_METHODS(OnChangeToggle_Translation, OnClickSettingTranslation, OnClickTranslationConfirm, OnClickSetConfirm1,
                  OnClickSetConfirm2);
     VOSK_METHODS(OnClickEnterButton, OnInputChattingSubmit, OnInputWhisperSubmit, OnChangeChatType,
                  OnClick_SelectChatType, OnClick_AllianceType, OnClick_AllianceList_Confirm);
+    VOSK_METHODS(OnClick_MacroButton, OnClickEmoticonButton);
 }
 
 void ChattingUI::OnCreate() {
     Instance = *this;
     SetShown(Obj_ChatWindow, false);
     VOSK_HANDLE(S2C_Chat_BlackList);
+    VOSK_HANDLE(S2C_Chat_BlackList_Regist);
+    VOSK_HANDLE(S2C_Chat_BlackList_UnRegist);
+    MAX_BLACKLIST = GlobalTable::Note("BanCharacterCount");
+    _blackListSlots.Bind(Res_BlackListSlot, _blackListTable->Object());
     _flood.SetRestriction(ChatRestriction::FromGlobalTable());
     IsTranslation = IsTempTranslation = Settings::GetInt(kTranslationSetting, -1) != 0;
     Toggle_Translation->SetValue(IsTranslation);
@@ -225,6 +233,13 @@ void ChattingUI::OnClickTranslationConfirm() {
     HideSelectors();
     IsTranslation = IsTempTranslation;
     SaveSettingTranslation();
+    HideSetMenu();
+}
+
+void ChattingUI::OnClick_MacroButton() {
+    if (!ChatPopupMacro::Instance) return;
+    ChatPopupMacro::Instance->Show();
+    SetShown(Obj_ChatTypeSelect, false);
     HideSetMenu();
 }
 

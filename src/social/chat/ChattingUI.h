@@ -6,12 +6,15 @@
 #include "engine/scene/Component.h"
 #include "social/chat/ChatFloodGuard.h"
 #include "social/chat/ChattingTypeEnum.h"
+#include "ui/shared/RowList.h"
 #include "wire/ChatBlackListInfo.h"
 #include "wire/GuildLightSearchInfo.h"
 
 namespace vosk {
 
 class ChatAllianceSlotUI;
+class ChatBlackListSlotUI;
+class CPacket;
 class ChatSlotUI;
 class InputField;
 class Label;
@@ -95,8 +98,15 @@ public:
     void OnChangeWhisperType(std::string_view nickName);
     /// The seconds left of the server's chat ban; 0 without one.
     int64_t ChatBlockSecondsLeft() const;
-    /// Blocks a player's lines by nickname.
+
+    // ChattingUIBlackList.cpp
+    /// Asks the chat server to block a player's lines by nickname.
     void AddBlackList(std::string nickName);
+    void RemoveBlackList(std::string nickName);
+    const std::vector<std::string>& BlockedNames() const { return _chatBlackList; }
+
+    /// The most names the list takes; the game's "BanCharacterCount", read at creation.
+    int MAX_BLACKLIST = 50;
 
     // ChattingUIAlliance.cpp: the allied guilds that alliance lines go to.
     void AddAllianceList(const GuildLightSearchInfo& info);
@@ -130,6 +140,9 @@ private:
     void OnClickSetConfirm2() { OnClickSetConfirm(Set2); }
     void OnClickSetConfirm(MainTabType tab);
     void HideSetMenu();
+    /// Both open the macro and emoticon pop-up.
+    void OnClick_MacroButton();
+    void OnClickEmoticonButton() { OnClick_MacroButton(); }
     /// Hides the channel selector, the allied-guild filter and the macro pop-up.
     void HideSelectors();
     static void HideMacroPopup();
@@ -161,6 +174,13 @@ private:
     void Recv_S2C_RidiclueChat(const PlayerText& attacker, const PlayerText& dead);
     void Recv_S2C_Chat_SpawnNoti(int32_t npcTID);
     void Recv_S2C_Chat_BlackList(std::vector<ChatBlackListInfo> chatBlackListInfoList);
+
+    // ChattingUIBlackList.cpp
+    void Recv_S2C_Chat_BlackList_Regist(uint8_t result);
+    void Recv_S2C_Chat_BlackList_UnRegist(uint8_t result);
+    /// Sends a black-list request, whose completion its own answer runs; a request that cannot go adds none.
+    static void SendBlackListRequest(std::deque<std::function<void()>>& completions, std::function<void()> completion,
+                                     const CPacket& request);
 
     // ChattingUISend.cpp
     void OnClickEnterButton();
@@ -205,6 +225,13 @@ private:
     std::vector<bool> _chatSetTypeTemp;
     int64_t _saveUID = -1;
     std::vector<std::string> _chatBlackList;
+    /// The completions of the requests under way, oldest first, one queue for each kind of answer.
+    std::deque<std::function<void()>> _blockCompletions, _unblockCompletions;
+    Ref<ScrollView> _blackListScrollView;
+    Ref<TableLayout> _blackListTable;
+    Ref<SceneObject> Obj_BlackListEmpty;
+    Ref<ChatBlackListSlotUI> Res_BlackListSlot;
+    RowList<ChatBlackListSlotUI> _blackListSlots;
 
     // Sending.
     ChattingTypeEnum _selectChattingType = ChattingTypeEnum::kChattingType_Normal;

@@ -25,6 +25,7 @@ void ChattingUI::AddChatTextList(ChattingTypeEnum type, std::string_view str, st
     }
     ChatSlotUI& line = Instantiate(sprName.empty() ? Res_ChatText : Res_ChatEmoticon, &_chatTable->Object());
     line.Object().SetActive(true);
+    line.MakeTappable();
     line.SetLabel(type, str, sprName);
     _ChatSlots.emplace_back(line);
 

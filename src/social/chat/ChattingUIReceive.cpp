@@ -185,9 +185,10 @@ void ChattingUI::Recv_S2C_Chat_SpawnNoti(int32_t npcTID) {
 
 void ChattingUI::Send_BlackList() { ChatClient::Send(PacketHelper::C2S_Chat_BlackList_Send); }
 
-void ChattingUI::ShowBlackList() { VOSK_UNBUILT(); }
-
 void ChattingUI::Recv_S2C_Chat_BlackList(std::vector<ChatBlackListInfo> chatBlackListInfoList) {
+    // A new log-in: the answers to what was asked before it will not come.
+    _blockCompletions.clear();
+    _unblockCompletions.clear();
     _chatBlackList.clear();
     for (const ChatBlackListInfo& entry : chatBlackListInfoList) _chatBlackList.push_back(entry.nickName);
 }

@@ -154,8 +154,6 @@ void ChattingUI::OnInputChattingSubmit() {
     AfterSubmit();
 }
 
-void ChattingUI::AddBlackList(std::string nickName) { VOSK_UNBUILT(); }
-
 void ChattingUI::OnInputWhisperSubmit() {
     const std::string nickname = Input_WhisperNick->Text();
     const std::string message = Input_Whisper->Text();

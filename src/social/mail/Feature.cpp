@@ -21,7 +21,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(social_mail) {
-    registry.Add<MailBoxUI>();
+    registry.Add<MailBoxSlotUI, MailBoxUI>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

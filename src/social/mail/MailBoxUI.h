@@ -1,17 +1,113 @@
 #pragma once
 
+#include "items/data/ClientItemInfo.h"
+#include "ui/shared/RowList.h"
 #include "ui/shell/WindowUI.h"
+#include "wire/ItemMailInfo.h"
 
 namespace vosk {
 
+class Button;
+class ItemSlotUI;
+class Label;
+class ScrollView;
+class TableLayout;
+
+/// The kind of a mail; each member's display name is a row of the enumeration names.
+enum class MailTypeEnum : uint8_t {
+    kMailType_EventPresent,
+    kMailType_ServerCheckReward,
+    kMailType_ShopBuyItem,
+    kMailType_DailyAttandenceReward,
+    kMailType_NewUserAttandenceReward,
+    kMailType_GuildAttandenceReward,
+    kMailType_ItemExchangeBuyItem,
+    kMailType_ItemSellCancel,
+    kMailType_Coupon,
+    kMailType_ItemCreateFailReward,
+    kMailType_MagicDollSynthesisFailReward,
+    kMailType_BossRaidReward,
+    kMailType_GuildItemExchangeBuyItem,
+    kMailType_GuildItemSellCancel,
+    kMailType_GuildDistributionRuby,
+    kMailType_TransformCardSynthesisFailReward,
+    kMailType_GuildWeeklyContributionReward,
+    kMailType_Guild_Donation_Reward,
+    kMailType_Guild_Package_BonusItem,
+    kMailType_SkillEnchantFailReward,
+    kMailType_SwapMoxToken2RedDia,
+    kMailType_Max,
+};
+
+/// The spelling of a kind's member, which its display name is found by; a kind past the last shows the first.
+std::string_view MailTypeName(uint8_t mailType);
+
+enum MailBox_Get_Result : int16_t {
+    eMailBox_Get_Result_Success,
+    eMailBox_Get_Result_Expier,
+    eMailBox_Get_Result_InvenFull,
+    eMailBox_Get_Result_InvalidAccess,
+};
+
+/// One mail: its kind, its item and how long it is kept.
+class MailBoxSlotUI : public Component {
+    VOSK_COMPONENT(MailBoxSlotUI, Component)
+
+public:
+    void SetSlot(const ItemMailInfo& info, ScrollView* scrollView);
+    void OnClick_BtnReceiveItem();
+
+    const ItemMailInfo& _ItemMailInfo() const { return _mailInfo; }
+    const ItemPtr& _Item() const { return _item; }
+
+private:
+    Routine UpdateExpireTime();
+    void ShowExpireTime();
+
+    Ref<Label> Label_MailType, Label_ItemName, Label_ExpireTime, Label_BtnReceive;
+    Ref<ItemSlotUI> _itemSlot;
+    ItemMailInfo _mailInfo;
+    ItemPtr _item;
+};
+
+/// The mail that the server keeps for the player: listed in the server's order, taken one at a time or all together.
 class MailBoxUI : public WindowUI {
     VOSK_COMPONENT(MailBoxUI, WindowUI)
 
 public:
     static inline Ref<MailBoxUI> Instance;
-    void Show() override { VOSK_UNBUILT(); }
-};
 
-inline void MailBoxUI::Declare(ClassInfo&) {}
+    void OnCreate() override;
+    void Show() override;
+    void Hide() override;
+    void OnLateUpdate() override;
+
+    void OnClick_Btn_Close() { Hide(); }
+    void OnClick_Btn_AllReceive();
+    void OnClick_Btn_Refresh();
+    void DeleteSlot(int64_t mailUID);
+
+    size_t MailCount() const { return _itemMailSlotList.size(); }
+
+private:
+    void ClearSlots();
+    void StopSteps();
+    Routine RefreshDelay();
+    void AllReceiveGetSlotItem();
+    bool CanStore(const MailBoxSlotUI& slot) const;
+
+    void Recv_S2C_ItemMailBox_List(const std::vector<ItemMailInfo>& mailBoxList);
+    void Recv_S2C_ItemMailBox_GetItem(int16_t result, int64_t mailUID);
+
+    Ref<Label> SL_EmptyMessage;
+    Ref<Button> Btn_Refresh;
+    Ref<ScrollView> ScrollView_Mail;
+    Ref<TableLayout> Table_Mail;
+    Ref<MailBoxSlotUI> Res_MailSlot;
+    RowList<MailBoxSlotUI> _itemMailSlotList;
+    bool _isReposition = false;
+    bool _allReceive = false;
+    int _allReceiveCount = -1;
+};
 
 }  // namespace vosk

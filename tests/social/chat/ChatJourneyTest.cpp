@@ -142,3 +142,129 @@ TEST_F(ChatJourney, TwoPlayersSeeEachOtherAndTalkOnEveryChannelThatNeedsNoGuild)
 
 }  // namespace
 }  // namespace vosk::test
+
+namespace vosk::test {
+namespace {
+
+/// Taps along the middle of a chat line from its left end, as a player aims at the name; true once the menu opens.
+bool TapNameOf(Ui& ui, const ChatSlotUI& line) {
+    const Vec2 middle = Ui::PointOf(line.Object());
+    for (float x = 2; x < middle.x; x += 6) {
+        ui.TapAt({x, middle.y});
+        if (Ui::IsShown("ChatPopupPlayerSet")) return true;
+    }
+    return false;
+}
+
+TEST_F(ChatJourney, ANameInALineOpensThePlayerMenuThatWhispersInvitesAndBlocks) {
+    ChattingUI::Instance->OnClickChattingButton();
+    Send(0, "my own line");
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "hi there");
+    ASSERT_TRUE(game.RunUntil([] { return Shows("Bo:hi there"); }));
+    const auto lineOf = [](std::string_view text) {
+        for (const Ref<ChatSlotUI>& line : ChattingUI::Instance->Lines()) {
+            if (StripMarkup(line->Text()) == text) return line;
+        }
+        return Ref<ChatSlotUI>();
+    };
+    EXPECT_FALSE(TapNameOf(ui, *lineOf(me + ":my own line"))) << "one's own name opens nothing";
+
+    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    EXPECT_EQ(ui.Text("ChatPopupPlayerSet/Label_NickName"), "Bo");
+    EXPECT_EQ(ui.LayoutFaults("ChatPopupPlayerSet"), "");
+    SavePicture("chat-player-menu");
+    ui.Tap("ChatPopupPlayerSet/Btn_Whisper");
+    EXPECT_FALSE(Ui::IsShown("ChatPopupPlayerSet"));
+    EXPECT_EQ(Ui::Text("Input_WhisperNick"), "Bo");
+
+    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ui.Tap("ChatPopupPlayerSet/Btn_Party");
+    const auto [partyUID, rule, inviter] = boGame.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
+    EXPECT_EQ(inviter.Text(), me);
+
+    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ui.Tap("ChatPopupPlayerSet/Btn_Block");
+    ASSERT_TRUE(game.RunUntil([] { return ChattingUI::Instance->IsBlackListed("Bo"); }));
+    sandbox::Player& own = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    EXPECT_EQ(own.blackList, std::vector<std::string>{"Bo"});
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "still there?");
+    game.RunFrames(10);
+    EXPECT_FALSE(Shows("Bo:still there?")) << "a blocked player's lines are dropped";
+
+    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ui.Tap("ChatPopupPlayerSet/Btn_Friend");
+    EXPECT_FALSE(Ui::IsShown("ChatPopupPlayerSet"));
+    EXPECT_TRUE(Ui::IsShown("PopupMessageNormal"));
+}
+
+}  // namespace
+}  // namespace vosk::test
+
+namespace vosk::test {
+namespace {
+
+TEST_F(ChatJourney, ANormalLineShowsOverItsSpeakerUntilThreeSecondsAfterTheLast) {
+    ASSERT_TRUE(game.RunUntil([this] { return WorldManager::Instance->FindCharacterFromUID(bo->uid); }));
+    const auto bubble = [] { return Ui::Find("Res_ChatBubbleUI"); };
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "hi there");
+    ASSERT_TRUE(game.RunUntil([&] { return bubble() != nullptr; }));
+    EXPECT_EQ(Ui::Text("Res_ChatBubbleUI/Label_Chat"), "Bo: hi there");
+    SavePicture("chat-bubble");
+    game.RunSeconds(2);
+    boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "{emoticon_img=Emoticon_Smile}");
+    game.RunSeconds(2);
+    ASSERT_TRUE(bubble());
+    EXPECT_TRUE(Ui::IsShown("Res_ChatBubbleUI/Sprite_Emoticon"));
+    EXPECT_FALSE(Ui::IsShown("Res_ChatBubbleUI/Label_Chat"));
+    EXPECT_EQ(Ui::Text("Res_ChatBubbleUI/Label_EmoticonName"), "Bo: ");
+    game.RunSeconds(1.5);
+    EXPECT_FALSE(bubble()) << "3 s after the last line";
+}
+
+}  // namespace
+}  // namespace vosk::test
+
+namespace vosk::test {
+namespace {
+
+TEST_F(ChatJourney, TheInteractionBarOnATargetedPlayerBlocksWhispersAndInvites) {
+    ASSERT_TRUE(game.RunUntil([this] { return WorldManager::Instance->FindCharacterFromUID(bo->uid); }));
+    Character* target = WorldManager::Instance->FindCharacterFromUID(bo->uid);
+    ASSERT_TRUE(game.RunUntil([&] { return target->_characterMoveInfo.has_value(); }));
+    WorldManager::Instance->SetTargetChracter(target);
+    ASSERT_TRUE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+    EXPECT_EQ(Ui::Text("InteractionBarUI/Label_TargetName"), "Bo");
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_GuildName"));
+    EXPECT_EQ(ui.LayoutFaults("InteractionBarUI"), "");
+    SavePicture("interaction-bar");
+
+    ui.Tap("InteractionBarUI/Btn_Party");
+    const auto [partyUID, rule, inviter] = boGame.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
+    EXPECT_EQ(inviter.Text(), me);
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_TargetName")) << "the end of a touch hides it";
+
+    WorldManager::Instance->SetTargetChracter(target);
+    ui.Tap("InteractionBarUI/Btn_Whisper");
+    EXPECT_TRUE(ChattingUI::Instance->IsWindowOpen());
+    EXPECT_EQ(Ui::Text("Input_WhisperNick"), "Bo");
+
+    WorldManager::Instance->SetTargetChracter(target);
+    ui.Tap("InteractionBarUI/Btn_Block");
+    ASSERT_TRUE(game.RunUntil([] { return ChattingUI::Instance->IsBlackListed("Bo"); }));
+    sandbox::Player& own = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    EXPECT_EQ(own.blackList, std::vector<std::string>{"Bo"});
+
+    // Left alone, it hides after 10 seconds; a dropped target hides it at once.
+    WorldManager::Instance->SetTargetChracter(target);
+    game.RunSeconds(9.5);
+    EXPECT_TRUE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+    game.RunSeconds(1);
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+    WorldManager::Instance->SetTargetChracter(target);
+    WorldManager::Instance->RemoveTarget();
+    EXPECT_FALSE(Ui::IsShown("InteractionBarUI/Label_TargetName"));
+}
+
+}  // namespace
+}  // namespace vosk::test
