@@ -15,7 +15,9 @@
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/Slider.h"
+#include "widgets/Widget.h"
 #include "wire/WorldMessages.h"
+#include "world/actor/Character.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -23,8 +25,8 @@ namespace vosk::test {
 namespace {
 
 constexpr int32_t kTown = 1, kField = 2, kMarches = 4;
-constexpr int32_t kScoutCamp = 201, kNorthCrossroads = 202, kOldRuins = 203, kRiversideHut = 204, kAshenGate = 411,
-                  kCinderRidge = 412, kScroll = 10302;
+constexpr int32_t kFountainSquare = 101, kScoutCamp = 201, kNorthCrossroads = 202, kOldRuins = 203, kRiversideHut = 204,
+                  kAshenGate = 411, kCinderRidge = 412, kScroll = 10302;
 
 /// A new knight in the town, with the teleport window opened from the HUD.
 class TeleportJourney : public SandboxGameTest {
@@ -216,6 +218,30 @@ TEST_F(TeleportJourney, BookmarksGoToTheLimitAndBackAndShowTheZoneOfTheirOwnMap)
     // Another character on this device keeps none of them.
     Settings::SetString(Format(LocalMapUI::MAP_BOOK_MARK, MyCharacterInfo::Instance->GetCharacterUID() + 1), "201,");
     EXPECT_EQ(LocalMapUI::Instance->Bookmarks().size(), 20u);
+}
+
+TEST_F(TeleportJourney, TheMarkerStandsOnTheTownPictureOfABookmarkAtTheTownsScale) {
+    // The town's point is the only bookmark of this character; another's marks stay with that one.
+    const int64_t uid = MyCharacterInfo::Instance->GetCharacterUID();
+    Settings::SetString(Format(LocalMapUI::MAP_BOOK_MARK, uid), fmt::format("{},", kFountainSquare));
+    Settings::SetString(Format(LocalMapUI::MAP_BOOK_MARK, uid + 1), fmt::format("{},", kNorthCrossroads));
+    OpenFromHud();
+    ui.Tap(Row("LocalMapUI", 0));
+    OpenMap(1);
+    EXPECT_FALSE(Ui::IsShown("LocalMapUI/MyPoint")) << "the field, 96 cells a side, while the player is in the town";
+
+    ui.Tap("TeleportUI/Toggle_MainTab[1]");
+    ASSERT_TRUE(LocalMapUI::Instance->IsActiveInHierarchy());
+    EXPECT_EQ(ShownRows("LocalMapUI"), (std::vector<std::string>{"1-1 Fountain Square"}));
+    ASSERT_TRUE(Ui::IsShown("LocalMapUI/MyPoint")) << "the bookmark's picture is the player's own map";
+    game.RunFrames(2);
+    const WorldMapTableData& town = *WorldMapTable::GetProperty(kTown);
+    const Vec2 picture = Ui::Find("LocalMapUI/Sprite_Minimap")->Get<Widget>()->Size();
+    const Vec3 at = WorldManager::Instance->_playerCharacter->Object().LocalPosition();
+    const Vec3 marker = Ui::Find("LocalMapUI/MyPoint")->LocalPosition();
+    EXPECT_NEAR(marker.x, at.x * picture.x / static_cast<float>(town.MapSize_X), 0.01f)
+        << "by the town's size, not the field's";
+    EXPECT_NEAR(marker.y, at.z * picture.y / static_cast<float>(town.MapSize_Y), 0.01f);
 }
 
 TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
