@@ -17,11 +17,12 @@
 namespace vosk {
 namespace {
 
-constexpr ResultText kTeleportFailures[] = {{1, "kTeleport_Worldmap_Result_NotEnoughGold"},
-                                            {2, "kTeleport_Worldmap_Result_CantAction"},
-                                            {3, "InvalidAccess"},
-                                            {4, "kNPC_Talk_Teleport_Result_UnderLevel"},
-                                            {5, "kNPC_Talk_Teleport_Result_OverLevel"}};
+constexpr ResultText kTeleportFailures[] = {
+    {kTeleport_Worldmap_Result_NotEnoughGold, "kTeleport_Worldmap_Result_NotEnoughGold"},
+    {kTeleport_Worldmap_Result_CantAction, "kTeleport_Worldmap_Result_CantAction"},
+    {kTeleport_Worldmap_Result_InvalidAccess, "InvalidAccess"},
+    {kTeleport_Worldmap_Result_LowwerLevel, "kNPC_Talk_Teleport_Result_UnderLevel"},
+    {kTeleport_Worldmap_Result_UpperLevel, "kNPC_Talk_Teleport_Result_OverLevel"}};
 
 struct KindLook {
     std::string_view icon, deco;
@@ -144,7 +145,7 @@ std::optional<Color> TeleportUI::GetFieldTypeLabelColor(int type) {
 }
 
 void TeleportUI::Recv_S2C_Teleport_WorldMap(int16_t result) {
-    if (result != 0) {
+    if (result != kTeleport_Worldmap_Result_Success) {
         ToastResult(kTeleportFailures, result);
         return;
     }

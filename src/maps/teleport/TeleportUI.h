@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
 
@@ -8,6 +10,16 @@ namespace vosk {
 class LocalMapUI;
 class Toggle;
 class WorldMapUI;
+
+/// What the server answers to a map teleport.
+enum Teleport_Worldmap_Result : int16_t {
+    kTeleport_Worldmap_Result_Success = 0,
+    kTeleport_Worldmap_Result_NotEnoughGold = 1,
+    kTeleport_Worldmap_Result_CantAction = 2,
+    kTeleport_Worldmap_Result_InvalidAccess = 3,
+    kTeleport_Worldmap_Result_LowwerLevel = 4,
+    kTeleport_Worldmap_Result_UpperLevel = 5,
+};
 
 /// The frame of the world map and the local map, with a world tab and a bookmark tab, and four tabs that filter the
 /// world map by the kind of map. It takes the reply to every map teleport.
