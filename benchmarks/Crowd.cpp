@@ -15,6 +15,7 @@
 #include "tests/support/game/Journey.h"
 #include "ui/hud/MainUI.h"
 #include "ui/loading/LoadingUI.h"
+#include "widgets/VisibleWidgets.h"
 #include "wire/AttackInfo.h"
 #include "wire/WorldMessages.h"
 #include "world/manager/WorldManager.h"
@@ -40,18 +41,13 @@ void Act(const Duel& duel, int frame) {
     }
 }
 
-/// The time that the frames spend in the widgets' layout step, which collects the visible widgets.
-struct LayoutStepClock {
-    static inline std::chrono::steady_clock::time_point begun;
-    static inline double seconds = 0;
+/// The time that the frames spend collecting the visible widgets, from here on.
+class CollectionClock {
+public:
+    double Seconds() const { return CollectionSeconds() - _start; }
 
-    static void Begin() { begun = std::chrono::steady_clock::now(); }
-    static void End() { seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(); }
-
-    static void AddTo(Registry& registry) {
-        registry.AddStep(FramePhase::kLayout, Begin, std::numeric_limits<int>::min());
-        registry.AddStep(FramePhase::kLayout, End, std::numeric_limits<int>::max());
-    }
+private:
+    double _start = CollectionSeconds();
 };
 
 /// Duels side by side on a square of cells, one cell between each pair and the next, so that no two actors share one.
@@ -91,7 +87,6 @@ void ShowAll(const std::vector<Duel>& duels) {
 /// A frame of the real client with every actor under a name plate, up to the finished draw lists.
 void Brawl(benchmark::State& state, int actors) {
     test::GameHarness game;
-    LayoutStepClock::AddTo(game.registry);
     test::StartInterface(game);
     arena::Open();
     const std::vector<Duel> duels = LineUp(actors);
@@ -105,16 +100,15 @@ void Brawl(benchmark::State& state, int actors) {
         benchmark::DoNotOptimize(Graphics::PlanFrame());
     };
     while (frame < 2 * kRound) runFrame();
-    LayoutStepClock::seconds = 0;
+    const CollectionClock collection;
     for (auto _ : state) runFrame();
-    state.counters["widgets"] = LayoutStepClock::seconds;
+    state.counters["widgets"] = collection.Seconds();
 }
 
 /// The real client, signed in and standing in the field among the sandbox's crowd.
 class FieldCrowd {
 public:
     explicit FieldCrowd(int crowd) {
-        LayoutStepClock::AddTo(_game.registry);
         _game.StartSandbox({.crowd = crowd});
         test::EnterWorld(_game);
         sandbox::Director(_game.GetSandbox()).MoveTo(sandbox::kCrowdPlace.mapID, sandbox::kCrowdPlace.cell);
@@ -126,7 +120,7 @@ public:
 
     /// Frames timed by the engine itself, which leaves out the sandbox's own turn.
     void Frames(benchmark::State& state) {
-        LayoutStepClock::seconds = 0;
+        const CollectionClock collection;
         double actors = 0;
         for (auto _ : state) {
             Engine::TakeFrameTimes();
@@ -134,7 +128,7 @@ public:
             state.SetIterationTime(Engine::TakeFrameTimes().meanSeconds);
             actors += ActorsInView();
         }
-        state.counters["widgets"] = LayoutStepClock::seconds;
+        state.counters["widgets"] = collection.Seconds();
         state.counters["actors"] = actors / static_cast<double>(state.iterations());
     }
 

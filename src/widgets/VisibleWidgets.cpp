@@ -1,5 +1,7 @@
 #include "widgets/VisibleWidgets.h"
 
+#include <chrono>
+
 #include "platform/RunState.h"
 #include "widgets/Canvas.h"
 
@@ -11,6 +13,7 @@ constexpr float kOverhang = 32;
 
 RunState<std::vector<VisibleWidget>> visible, sorted;
 RunState<bool> isPassRequested;
+RunState<double> collectionSeconds;
 
 /// What the list was collected from, besides the widgets, whose changes clear `isListCurrent`.
 struct Collected {
@@ -179,6 +182,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     Collected& from = *collected;
     if (from.isListCurrent && from.canvases == Canvas::All() && from.bounds == Canvas::Bounds()) return list;
 
+    const auto begun = std::chrono::steady_clock::now();
     from.isListCurrent = true;
     from.canvases = Canvas::All();
     from.bounds = Canvas::Bounds();
@@ -199,8 +203,11 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
             if (changed) MarkStale(*changed);
         }
     }
+    *collectionSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     return list;
 }
+
+double CollectionSeconds() { return *collectionSeconds; }
 
 void NoteWidgetChange(Widget& changed) { MarkStale(changed); }
 

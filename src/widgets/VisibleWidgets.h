@@ -42,6 +42,10 @@ struct CollectedWidgets {
 /// unchanged screen it is the list of the last call, so that layout, drawing and touches share one collection a frame.
 const std::vector<VisibleWidget>& CollectVisibleWidgets();
 
+/// The time that the collections themselves have taken in this run, in seconds: visiting the widgets, arranging
+/// those that ask for it on the way, and ordering the list, but not the canvases' own layout.
+double CollectionSeconds();
+
 /// A widget has changed in a way that its objects do not report: its alpha, depth, clipping or arrangement.
 void NoteWidgetChange(Widget& changed);
 /// A widget is being destroyed.

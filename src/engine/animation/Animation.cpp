@@ -63,6 +63,11 @@ std::vector<Animation::ClipState>& Animation::States() const {
     if (_modelData) {
         for (const ModelClip& clip : _modelData->clips) _states.push_back({&clip, nullptr});
     }
+    for (size_t i = 0; i < _states.size(); ++i) {
+        const std::string& name = _states[i].clip->name;
+        _states[i].isFirstOfItsName = std::none_of(_states.begin(), _states.begin() + static_cast<ptrdiff_t>(i),
+                                                   [&](const ClipState& other) { return other.clip->name == name; });
+    }
     return _states;
 }
 
@@ -71,6 +76,10 @@ Animation::ClipState* Animation::Find(std::string_view clip) const {
         if (state.clip->name == clip) return &state;
     }
     return nullptr;
+}
+
+bool Animation::IsPlaying(std::string_view clip) const {
+    return _playing && _playing->isFirstOfItsName && _playing->clip->name == clip;
 }
 
 void Animation::Play() {

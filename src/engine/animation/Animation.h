@@ -30,7 +30,7 @@ public:
     void Stop();
 
     bool IsPlaying() const { return _playing != nullptr; }
-    bool IsPlaying(std::string_view clip) const { return _playing && _playing == Find(clip); }
+    bool IsPlaying(std::string_view clip) const;
     bool HasClip(std::string_view clip) const { return Find(clip) != nullptr; }
     /// In seconds at speed 1.
     float Length(std::string_view clip) const;
@@ -52,6 +52,8 @@ private:
         float speed = 1;
         double time = 0;
         size_t nextEvent = 0;
+        /// Whether `Find` gives this one for its name.
+        bool isFirstOfItsName = true;
     };
 
     void ReadClip(const XmlNode& element);

@@ -2,9 +2,13 @@
 
 #include "engine/animation/Keys.h"
 #include "engine/render/Model.h"
+#include "platform/RunState.h"
 
 namespace vosk {
 namespace {
+
+/// The clip's pose over the rest pose, which every poser works in, so that posing a crowd stays in the same memory.
+RunState<std::vector<BoneTransform>> scratchPose;
 
 Quat ToQuat(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
@@ -28,19 +32,16 @@ void BonePoser::BeginBlend(const Model* model) {
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
     const std::vector<ModelNode>& nodes = model.Data()->nodes;
-    if (_restOf != model.Data().get() || _rest.size() != nodes.size()) {
-        _restOf = model.Data().get();
-        _rest.clear();
-        for (const ModelNode& node : nodes) _rest.push_back({node.position, node.rotation, node.scale});
-    }
+    const std::vector<BoneTransform>& rest = model.Data()->RestLocals();
     _isAnimated.resize(nodes.size());
-    _clipPose = _rest;
+    std::vector<BoneTransform>& clipPose = *scratchPose;
+    clipPose.assign(rest.begin(), rest.end());
 
     for (const ClipTrack& track : clip.tracks) {
         const KeySpan keys = FindKeys(track.times, time);
         const Vec4 from = track.values[keys.from], to = track.values[keys.to];
         const float share = track.stepped ? 0 : keys.share;
-        BoneTransform& bone = _clipPose[track.node];
+        BoneTransform& bone = clipPose[track.node];
         _isAnimated[track.node] = true;
         if (track.property == ClipTrack::Property::kRotation) {
             bone.rotation = Slerp(ToQuat(from), ToQuat(to), share);
@@ -52,7 +53,7 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     const bool isBlending = weight < 1 && _blendFrom.size() == nodes.size();
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (!_isAnimated[i]) continue;
-        model.SetLocal(i, isBlending ? Blended(_blendFrom[i], _clipPose[i], weight) : _clipPose[i]);
+        model.SetLocal(i, isBlending ? Blended(_blendFrom[i], clipPose[i], weight) : clipPose[i]);
     }
 }
 

@@ -22,10 +22,8 @@ public:
 private:
     /// One for each node that some clip has moved.
     std::vector<bool> _isAnimated;
-    std::vector<BoneTransform> _clipPose, _blendFrom;
-    /// The rest pose of `_restOf`, packed, since the nodes themselves are far apart in memory.
-    const ModelData* _restOf = nullptr;
-    std::vector<BoneTransform> _rest;
+    /// Empty unless a blend has begun.
+    std::vector<BoneTransform> _blendFrom;
 };
 
 }  // namespace vosk

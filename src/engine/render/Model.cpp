@@ -2,9 +2,14 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/render/MeshRenderer.h"
+#include "platform/RunState.h"
 
 namespace vosk {
 namespace {
+
+/// The nodes' world matrices, which only skinning reads, while it works them out: one buffer for every model, so
+/// that posing a crowd stays in the same memory.
+RunState<std::vector<Mat4>> worlds;
 
 /// How far clips may take a skinned mesh beyond its rest pose, as a share of its longest side.
 constexpr float kPoseAllowance = 0.6f;
@@ -158,7 +163,6 @@ void Model::UpdateMatrices() const {
     if (_parents.size() != nodes.size()) {
         _parents.clear();
         for (const ModelNode& node : nodes) _parents.push_back(node.parent);
-        _worlds.resize(nodes.size());
         _firstSkinMatrix.clear();
         size_t count = 0;
         for (const Skin& skin : _data->skins) {
@@ -167,11 +171,13 @@ void Model::UpdateMatrices() const {
         }
         _skinMatrices.resize(count);
     }
+    std::vector<Mat4>& nodeWorlds = *worlds;
+    if (nodeWorlds.size() < nodes.size()) nodeWorlds.resize(nodes.size());
     const PoseKernels& kernels = PoseKernels::Fast();
-    kernels.chain(_parents.data(), _locals.data(), nodes.size(), Object().WorldMatrix(), _worlds.data());
+    kernels.chain(_parents.data(), _locals.data(), nodes.size(), Object().WorldMatrix(), nodeWorlds.data());
     for (size_t i = 0; i < _data->skins.size(); ++i) {
         const Skin& skin = _data->skins[i];
-        kernels.skin(_worlds.data(), skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
+        kernels.skin(nodeWorlds.data(), skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
                      _skinMatrices.data() + _firstSkinMatrix[i]);
     }
 }

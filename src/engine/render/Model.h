@@ -69,7 +69,6 @@ private:
 
     // Worked out from the above when they are read, and never copied.
     mutable std::vector<int> _parents;
-    mutable std::vector<Mat4> _worlds;
     mutable std::vector<Mat4> _skinMatrices;
     mutable std::vector<size_t> _firstSkinMatrix;
     mutable bool _hasPoseChanged = true;

@@ -210,4 +210,12 @@ std::vector<Mat4> ModelData::RestPose() const {
     return pose;
 }
 
+const std::vector<BoneTransform>& ModelData::RestLocals() const {
+    if (_restLocals.size() != nodes.size()) {
+        _restLocals.clear();
+        for (const ModelNode& node : nodes) _restLocals.push_back({node.position, node.rotation, node.scale});
+    }
+    return _restLocals;
+}
+
 }  // namespace vosk

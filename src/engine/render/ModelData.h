@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Pose.h"
 
 namespace vosk {
 
@@ -80,6 +81,12 @@ struct ModelData {
 
     /// From each node's space to the model's, in the rest pose.
     std::vector<Mat4> RestPose() const;
+    /// Each node's own transform, packed, since the nodes are far apart in memory. Worked out at the first call after
+    /// the number of nodes changes.
+    const std::vector<BoneTransform>& RestLocals() const;
+
+private:
+    mutable std::vector<BoneTransform> _restLocals;
 };
 
 }  // namespace vosk
