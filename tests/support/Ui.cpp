@@ -134,6 +134,17 @@ bool IsOnNamePlateLayer(const SceneObject& object) {
     return false;
 }
 
+/// A widget of a window that stands in the world all the time, such as the top bar, whatever depth a part of it is
+/// lifted to: the outermost panel above it is one of the HUD's.
+bool IsOnHudLayer(const SceneObject& object) {
+    std::optional<int> outermost;
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const Widget* widget = Widget::Of(*at);
+        if (const std::optional<int> depth = widget ? widget->PanelDepth() : std::nullopt) outermost = depth;
+    }
+    return outermost && *outermost >= kNamePlatePanels && *outermost < kHudPanelsEnd && !IsOnNamePlateLayer(object);
+}
+
 /// Reports only the outermost widget that is off the screen.
 void CheckOnScreen(SceneObject& object, const std::function<void(const SceneObject&, std::string)>& report) {
     Widget* widget = Widget::Of(object);
@@ -190,7 +201,7 @@ bool IsPassing(const VisibleWidget& visible) {
     return (visible.panelDepth >= 210 && visible.panelDepth < 300) || visible.panelDepth >= 700;
 }
 
-/// Controls of the window that a widget from elsewhere is drawn over, and widgets of the window drawn over name plates.
+/// Controls of the window that a widget from elsewhere is drawn over, and widgets of the HUD drawn over name plates.
 void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, bool withPlates,
                  const std::function<void(const SceneObject&, std::string)>& report) {
     for (size_t below = 0; below < drawn.size(); ++below) {
@@ -202,10 +213,17 @@ void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& roo
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
         for (size_t above = below + 1; above < drawn.size(); ++above) {
             const VisibleWidget& over = drawn[above];
-            const bool isOwn = over.widget->Object().IsWithin(root) && !IsOnNamePlateLayer(over.widget->Object());
-            if (isOwn == isOwnControl || !Shows(over) || IsBackdrop(over) || !Meets(box, DrawnBox(over))) continue;
-            // Windows and pop-ups may hide the world; only the HUD stands in it all the time.
-            if (!isOwnControl && (over.panelDepth < kNamePlatePanels || over.panelDepth >= kHudPanelsEnd)) continue;
+            const SceneObject& covering = over.widget->Object();
+            // A window drawn over the whole screen hides the plate from what lies above it.
+            if (!isOwnControl && IsBackdrop(over) && over.alpha > 0 && covering.Get<Sprite>() &&
+                !IsOnHudLayer(covering)) {
+                break;
+            }
+            // Over a control, what belongs to another window; over a plate, whatever of the HUD, since windows and
+            // pop-ups may hide the world but the HUD stands in it all the time.
+            const bool counts =
+                isOwnControl ? !covering.IsWithin(root) || IsOnNamePlateLayer(covering) : IsOnHudLayer(covering);
+            if (!counts || !Shows(over) || IsBackdrop(over) || !Meets(box, DrawnBox(over))) continue;
             // Tooltips and toasts come and go over whatever is there.
             if (isOwnControl && IsPassing(over)) continue;
             if (isOwnControl) {
