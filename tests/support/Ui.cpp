@@ -122,7 +122,7 @@ bool SpillsOut(Widget& widget) {
 }
 
 /// The panels below the HUD's hold name plates, which follow the world and belong to no window's layout.
-constexpr int kNamePlatePanels = 10, kHudPanelsEnd = 80;
+constexpr int kNamePlatePanels = 10, kHudPanelsLast = 80;
 
 bool IsOnNamePlateLayer(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
@@ -134,15 +134,22 @@ bool IsOnNamePlateLayer(const SceneObject& object) {
     return false;
 }
 
-/// A widget of a window that stands in the world all the time, such as the top bar, whatever depth a part of it is
-/// lifted to: the outermost panel above it is one of the HUD's.
+/// The depth the HUD lifts its currency strip and potion slot to, over the windows; the HUD's dialogs stand higher.
+constexpr int kHudOverWindowsPanel = 200;
+
+/// A widget of a window that stands in the world all the time, such as the top bar, also where a part of it is lifted
+/// over the windows: the outermost panel above it is one of the HUD's, and the nearest one the HUD's or that lift.
 bool IsOnHudLayer(const SceneObject& object) {
-    std::optional<int> outermost;
+    std::optional<int> nearest, outermost;
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         const Widget* widget = Widget::Of(*at);
-        if (const std::optional<int> depth = widget ? widget->PanelDepth() : std::nullopt) outermost = depth;
+        if (const std::optional<int> depth = widget ? widget->PanelDepth() : std::nullopt) {
+            outermost = depth;
+            if (!nearest) nearest = depth;
+        }
     }
-    return outermost && *outermost >= kNamePlatePanels && *outermost < kHudPanelsEnd && !IsOnNamePlateLayer(object);
+    const auto inHud = [](int depth) { return depth >= kNamePlatePanels && depth <= kHudPanelsLast; };
+    return outermost && inHud(*outermost) && (inHud(*nearest) || *nearest == kHudOverWindowsPanel);
 }
 
 /// Reports only the outermost widget that is off the screen.
