@@ -122,7 +122,7 @@ bool SpillsOut(Widget& widget) {
 }
 
 /// The panels below the HUD's hold name plates, which follow the world and belong to no window's layout.
-constexpr int kNamePlatePanels = 10, kHudPanelsEnd = 80;
+constexpr int kNamePlatePanels = 10, kHudPanelsLast = 80;
 
 bool IsOnNamePlateLayer(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
@@ -132,6 +132,24 @@ bool IsOnNamePlateLayer(const SceneObject& object) {
         }
     }
     return false;
+}
+
+/// The depth the HUD lifts its currency strip and potion slot to, over the windows; the HUD's dialogs stand higher.
+constexpr int kHudOverWindowsPanel = 200;
+
+/// A widget of a window that stands in the world all the time, such as the top bar, also where a part of it is lifted
+/// over the windows: the outermost panel above it is one of the HUD's, and the nearest one the HUD's or that lift.
+bool IsOnHudLayer(const SceneObject& object) {
+    std::optional<int> nearest, outermost;
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const Widget* widget = Widget::Of(*at);
+        if (const std::optional<int> depth = widget ? widget->PanelDepth() : std::nullopt) {
+            outermost = depth;
+            if (!nearest) nearest = depth;
+        }
+    }
+    const auto inHud = [](int depth) { return depth >= kNamePlatePanels && depth <= kHudPanelsLast; };
+    return outermost && inHud(*outermost) && (inHud(*nearest) || *nearest == kHudOverWindowsPanel);
 }
 
 /// Reports only the outermost widget that is off the screen.
@@ -190,7 +208,7 @@ bool IsPassing(const VisibleWidget& visible) {
     return (visible.panelDepth >= 210 && visible.panelDepth < 300) || visible.panelDepth >= 700;
 }
 
-/// Controls of the window that a widget from elsewhere is drawn over, and widgets of the window drawn over name plates.
+/// Controls of the window that a widget from elsewhere is drawn over, and widgets of the HUD drawn over name plates.
 void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, bool withPlates,
                  const std::function<void(const SceneObject&, std::string)>& report) {
     for (size_t below = 0; below < drawn.size(); ++below) {
@@ -202,10 +220,17 @@ void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& roo
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
         for (size_t above = below + 1; above < drawn.size(); ++above) {
             const VisibleWidget& over = drawn[above];
-            const bool isOwn = over.widget->Object().IsWithin(root) && !IsOnNamePlateLayer(over.widget->Object());
-            if (isOwn == isOwnControl || !Shows(over) || IsBackdrop(over) || !Meets(box, DrawnBox(over))) continue;
-            // Windows and pop-ups may hide the world; only the HUD stands in it all the time.
-            if (!isOwnControl && (over.panelDepth < kNamePlatePanels || over.panelDepth >= kHudPanelsEnd)) continue;
+            const SceneObject& covering = over.widget->Object();
+            // A window drawn over the whole screen hides the plate from what lies above it.
+            if (!isOwnControl && IsBackdrop(over) && over.alpha > 0 && covering.Get<Sprite>() &&
+                !IsOnHudLayer(covering)) {
+                break;
+            }
+            // Over a control, what belongs to another window; over a plate, whatever of the HUD, since windows and
+            // pop-ups may hide the world but the HUD stands in it all the time.
+            const bool counts =
+                isOwnControl ? !covering.IsWithin(root) || IsOnNamePlateLayer(covering) : IsOnHudLayer(covering);
+            if (!counts || !Shows(over) || IsBackdrop(over) || !Meets(box, DrawnBox(over))) continue;
             // Tooltips and toasts come and go over whatever is there.
             if (isOwnControl && IsPassing(over)) continue;
             if (isOwnControl) {
