@@ -9,6 +9,10 @@ class QuestSubUI : public Component {
 
 public:
     static inline Ref<QuestSubUI> Instance;
+    void OnCreate() override { Instance = this; }
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    void CreateSlot(int32_t groupID) { VOSK_UNBUILT(); }
     void ShowRedDot(int index) { VOSK_UNBUILT(); }
     void HideRedDot(int index) { VOSK_UNBUILT(); }
     void AllHideRedDot() { VOSK_UNBUILT(); }

@@ -1,0 +1,53 @@
+#include "quests/window/QuestSlotUI.h"
+
+#include "quests/quest/QuestTable.h"
+#include "quests/window/QuestMainUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Label.h"
+#include "widgets/Toggle.h"
+#include "wire/QuestInfo.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk {
+
+void QuestSlotUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Toggle_Tab, Obj_RedDot, Obj_Complete, Label_Name, Label_SelectName, Label_Complete, Label_Afoot);
+    VOSK_METHODS(OnChangeTab);
+}
+
+void QuestSlotUI::OnStart() {
+    Label_Complete->SetText(GetText("Quest_Guide_PossibleComplete"));
+    Label_Afoot->SetText(GetText("AchievementList_Progress"));
+}
+
+void QuestSlotUI::SetMainSlot(const QuestTableData& row) {
+    _tabType = QuestUI::Main;
+    _tableData = &row;
+    Label_Name->SetText(row.Name);
+    Label_SelectName->SetText(row.Name);
+    const QuestInfo& current = MyCharacterInfo::Instance->_questInfo;
+    const bool isCurrent = row.ID == current.questID;
+    const int state = current.questState;
+    Label_SelectName->SetActive(isCurrent);
+    Label_Name->SetActive(!isCurrent);
+    Label_Complete->SetActive(isCurrent && state == kQuestState_Complete);
+    Label_Afoot->SetActive(isCurrent && state == kQuestState_Progress);
+    Obj_Complete->SetActive(!isCurrent || state == kQuestState_GotReward);
+    Obj_RedDot->SetActive(isCurrent && (state == kQuestState_AcceptWait || state == kQuestState_Complete));
+}
+
+void QuestSlotUI::Select() {
+    Toggle_Tab->ResetSilently();
+    Toggle_Tab->SetValue(true);
+    // Inside another toggle's handler, as when a side tab fills the list, the row does not notify.
+    if (Toggle::Current()) OnChangeTab();
+}
+
+bool QuestSlotUI::IsRedDotShown() const { return Obj_RedDot->IsActive(); }
+
+void QuestSlotUI::OnChangeTab() {
+    if (!Toggle_Tab->Value()) return;
+    if (_tabType == QuestUI::Main && _tableData) QuestUI::Instance->MainPanel().SetInfo(*_tableData);
+}
+
+}  // namespace vosk
