@@ -9,6 +9,7 @@
 #include "sandbox/rules/ItemBag.h"
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
+#include "wire/MissionInfo.h"
 #include "wire/QuestInfo.h"
 #include "wire/QuickSlotInfo.h"
 #include "wire/SettingInfo.h"
@@ -56,6 +57,12 @@ struct Player : Actor {
     std::map<int32_t, double> buffs;
     std::array<QuickSlotInfo, kQuickSlots> quickSlots;
     QuestInfo quest{.questID = -1};
+    /// A mission's progress, and the number of the period that it counts for.
+    struct MissionEntry {
+        MissionInfo info;
+        int64_t period = 0;
+    };
+    std::map<int32_t, MissionEntry> missions;
     /// Counts by shop line.
     std::map<int32_t, int32_t> autoBuy;
     std::set<int32_t> autoKeep;

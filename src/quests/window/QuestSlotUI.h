@@ -21,11 +21,23 @@ public:
     void OnStart() override;
 
     void SetMainSlot(const QuestTableData& row);
+    /// A mission's row, bound to the player's entry for it, which it finds again by its id each time: a list reply
+    /// may replace the entry.
+    void SetSubSlot(const MissionInfo& entry, SlotType slotType);
     /// Switches the row on afresh, which shows its details.
     void Select();
 
     QuestUI::TabType TabType() const { return _tabType; }
     const QuestTableData* QuestRow() const { return _tableData; }
+    const SubQuestTableData* MissionRow() const { return _subTableData; }
+    /// The player's entry for the row's mission, or null.
+    MissionInfo* Entry() const;
+    static MissionInfo* FindEntry(int32_t missionID);
+
+    /// -1 without an entry, 1 in progress, 2 rewarded, 0 finished with its reward waiting.
+    int SlotState() const;
+    int32_t ClaimID() const { return _missionID; }
+    bool IsClaimable() const { return SlotState() == 0; }
     bool IsRedDotShown() const;
 
 private:
@@ -35,7 +47,7 @@ private:
     QuestUI::TabType _tabType = QuestUI::None;
     const QuestTableData* _tableData = nullptr;
     const SubQuestTableData* _subTableData = nullptr;
-    MissionInfo _info;
+    int32_t _missionID = 0;
 
     Ref<Toggle> Toggle_Tab;
     Ref<Widget> Obj_RedDot, Obj_Complete;

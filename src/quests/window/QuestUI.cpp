@@ -76,6 +76,11 @@ void QuestUI::Hide() {
 
 QuestMainUI& QuestUI::MainPanel() const { return *_questMainUI; }
 
+QuestLevelSideTabSlotUI* QuestUI::FindSideTab(TabType tab, int32_t groupID) const {
+    return _questLevelSideTabList.Find(
+        [&](const QuestLevelSideTabSlotUI& row) { return row.TabType() == tab && row.GroupID() == groupID; });
+}
+
 void QuestUI::ShowTab(TabType tab) {
     if (tab == _selectTab) return;
     _selectTab = tab;

@@ -47,6 +47,8 @@ public:
 
     TabType SelectedTab() const { return _selectTab; }
     QuestMainUI& MainPanel() const;
+    /// The side tab of that kind and group, when the column shows it.
+    QuestLevelSideTabSlotUI* FindSideTab(TabType tab, int32_t groupID) const;
     /// The distinct level groups of the main line, in the order of the quest table.
     const std::vector<int32_t>& Groups() const { return groupList; }
 
