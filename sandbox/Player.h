@@ -7,6 +7,7 @@
 #include "sandbox/Session.h"
 #include "sandbox/rules/Actor.h"
 #include "sandbox/rules/ItemBag.h"
+#include "wire/AchievementInfo.h"
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
 #include "wire/MissionInfo.h"
@@ -63,6 +64,8 @@ struct Player : Actor {
         int64_t period = 0;
     };
     std::map<int32_t, MissionEntry> missions;
+    /// By group.
+    std::map<int32_t, AchievementInfo> achievements;
     /// Counts by shop line.
     std::map<int32_t, int32_t> autoBuy;
     std::set<int32_t> autoKeep;

@@ -1,6 +1,7 @@
 #include "sandbox/rules/Character.h"
 
 #include "platform/Clock.h"
+#include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/ItemUse.h"
 #include "sandbox/rules/Mail.h"
@@ -132,6 +133,7 @@ void SetLevel(World& world, Player& player, int level) {
                 stats._maxMp, stats._bonusStat);
     CheckQuest(world, player);
     if (gained > 0) CountMissions(world, player, kMissionClearType_LevelUp, 0, gained);
+    CountAchievements(world, player, kMissionClearType_LevelUp, 0);
 }
 
 StatPlusResult SpendStatPoints(World& world, Player& player, const std::array<int32_t, 5>& points) {

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "sandbox/Events.h"
+#include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Inventory.h"
@@ -88,6 +89,7 @@ void Reward(World& world, Player& killer, const Npc& monster) {
     DropLoot(world, monster, killer);
     AdvanceQuest(world, killer, kMissionClearType_MonsterKill, row.ID);
     CountMissions(world, killer, kMissionClearType_MonsterKill, row.ID);
+    CountAchievements(world, killer, kMissionClearType_MonsterKill, row.ID);
     Events::Say("killed {} {}", info._nickName, row.ID);
 }
 

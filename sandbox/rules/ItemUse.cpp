@@ -2,6 +2,7 @@
 
 #include "items/data/ItemBoxTables.h"
 #include "platform/Clock.h"
+#include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
@@ -88,6 +89,7 @@ void UseItem(World& world, Player& player, int64_t uid, const std::function<void
     TakeEffect(world, player, row);
     AdvanceQuest(world, player, kMissionClearType_ItemUse, row.ID);
     CountMissions(world, player, kMissionClearType_ItemUse, row.ID);
+    CountAchievements(world, player, kMissionClearType_ItemUse, row.ID);
 }
 
 std::vector<std::pair<int32_t, int32_t>> BoxContents(const World& world, const Player& player, int32_t boxTID) {

@@ -8,6 +8,7 @@
 #include "items/data/ItemTable.h"
 #include "maps/character/CharacterInfoUI.h"
 #include "maps/worldmap/TeleportInfoTable.h"
+#include "quests/achievements/AchievementUI.h"
 #include "quests/quest/QuestTable.h"
 #include "quests/scenario/ScenarioTables.h"
 #include "quests/window/QuestMainUI.h"
@@ -87,7 +88,7 @@ void QuestUI::ShowTab(TabType tab) {
     _questMainUI->Hide();
     _questSubUI->Hide();
     _questEventUI->Hide();
-    _achievementUI->SetActive(false);
+    _achievementUI->Hide();
     Obj_SideTab->SetActive(true);
     switch (tab) {
         case Main:
@@ -102,7 +103,7 @@ void QuestUI::ShowTab(TabType tab) {
             CreateSideTab(tab);
             break;
         case Achievement:
-            _achievementUI->SetActive(true);
+            _achievementUI->Show();
             Obj_SideTab->SetActive(false);
             break;
         default:

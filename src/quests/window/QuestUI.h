@@ -6,6 +6,7 @@
 
 namespace vosk {
 
+class AchievementUI;
 class Label;
 class QuestEventUI;
 class QuestLevelSideTabSlotUI;
@@ -69,7 +70,7 @@ private:
     Ref<QuestMainUI> _questMainUI;
     Ref<QuestSubUI> _questSubUI;
     Ref<QuestEventUI> _questEventUI;
-    Ref<Widget> _achievementUI;
+    Ref<AchievementUI> _achievementUI;
     std::vector<Ref<Widget>> Sprite_RedDots;
     Ref<Widget> Obj_SideTab;
     Ref<TableLayout> Table_SideTab;
