@@ -14,6 +14,7 @@
 #include "quests/window/QuestMainUI.h"
 #include "quests/window/QuestSubUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/MenuRedDots.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/TableLayout.h"
@@ -40,8 +41,11 @@ void QuestUI::Declare(ClassInfo& type) {
     VOSK_METHODS(OnClick_Btn_Close, OnChange_MainTab);
 }
 
+QuestUI::QuestUI() : _tabDots(kAchievement_RedDot + 1, MenuDotFeed(MenuRedDotType::kQuest)) {}
+
 void QuestUI::OnCreate() {
     Instance = this;
+    ReportMenuDots(MenuRedDotType::kQuest, _tabDots);
     SetActive(false);
     SL_TItle->SetText(GetText("Title_Quest"));
     for (const Ref<Label>& label : SL_MainQuestTab) label->SetText(GetText("Quest_MainTab_Main"));
@@ -145,19 +149,16 @@ Routine QuestUI::SelectSideTabLater(QuestLevelSideTabSlotUI* row) {
 void QuestUI::ShowRedDot(QuestUI_RedDot dot) {
     if (dot < 0 || dot >= std::ssize(Sprite_RedDots)) return;
     Sprite_RedDots[dot]->SetActive(true);
-    if (MainUI::Instance) MainUI::Instance->ShowRedDot(MenuRedDotType::kQuest);
+    _tabDots.Show(dot);
 }
 
 void QuestUI::HideRedDot(QuestUI_RedDot dot) {
     if (dot < 0 || dot >= std::ssize(Sprite_RedDots)) return;
     Sprite_RedDots[dot]->SetActive(false);
-    const bool anyLit = std::ranges::any_of(Sprite_RedDots, [](const Ref<Widget>& lit) { return lit->IsActive(); });
-    if (!anyLit && MainUI::Instance) MainUI::Instance->HideRedDot(MenuRedDotType::kQuest);
+    _tabDots.Hide(dot);
 }
 
-bool QuestUI::IsRedDotShown(QuestUI_RedDot dot) const {
-    return dot >= 0 && dot < std::ssize(Sprite_RedDots) && Sprite_RedDots[dot]->IsActive();
-}
+bool QuestUI::IsRedDotShown(QuestUI_RedDot dot) const { return _tabDots.IsLit(dot); }
 
 void QuestLevelSideTabSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_Tab, Label_Name, Label_Select_Name, Obj_RedDot);

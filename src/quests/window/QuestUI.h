@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shared/RedDotGroup.h"
 #include "ui/shared/RowList.h"
 #include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
@@ -30,6 +31,7 @@ public:
 
     static inline Ref<QuestUI> Instance;
 
+    QuestUI();
     void OnCreate() override;
     void Show() override;
     void Hide() override;
@@ -60,6 +62,8 @@ private:
     Routine SelectSideTabLater(QuestLevelSideTabSlotUI* row);
 
     TabBar _tabs;
+    /// The tabs' dots, which feed the HUD's quest dot.
+    RedDotGroup _tabDots;
     TabType _selectTab = None;
     std::vector<int32_t> groupList;
     RowList<QuestLevelSideTabSlotUI> _questLevelSideTabList;
