@@ -58,6 +58,7 @@ struct Player : Actor {
     std::map<int32_t, double> buffs;
     std::array<QuickSlotInfo, kQuickSlots> quickSlots;
     QuestInfo quest{.questID = -1};
+    QuestInfo scenario{.questID = -1};
     /// A mission's progress, and the number of the period that it counts for.
     struct MissionEntry {
         MissionInfo info;
