@@ -7,8 +7,10 @@
 #include "sandbox/Session.h"
 #include "sandbox/rules/Actor.h"
 #include "sandbox/rules/ItemBag.h"
+#include "wire/AchievementInfo.h"
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
+#include "wire/MissionInfo.h"
 #include "wire/QuestInfo.h"
 #include "wire/QuickSlotInfo.h"
 #include "wire/SettingInfo.h"
@@ -56,6 +58,15 @@ struct Player : Actor {
     std::map<int32_t, double> buffs;
     std::array<QuickSlotInfo, kQuickSlots> quickSlots;
     QuestInfo quest{.questID = -1};
+    QuestInfo scenario{.questID = -1};
+    /// A mission's progress, and the number of the period that it counts for.
+    struct MissionEntry {
+        MissionInfo info;
+        int64_t period = 0;
+    };
+    std::map<int32_t, MissionEntry> missions;
+    /// By group.
+    std::map<int32_t, AchievementInfo> achievements;
     /// Counts by shop line.
     std::map<int32_t, int32_t> autoBuy;
     std::set<int32_t> autoKeep;

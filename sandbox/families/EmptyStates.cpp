@@ -24,7 +24,6 @@ auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fie
 }  // namespace
 
 VOSK_FAMILY(EmptyStates) {
-    VOSK_ROUTE(kGame, C2S_ScenarioQuestInfo, Always(S2C_ScenarioQuestInfo_Send, {.questID = -1}));
     VOSK_ROUTE(kGame, C2S_Death_Penalty_ExpList, Always(S2C_Death_Penalty_ExpList_Send, 0, {}));
     VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));
     VOSK_ROUTE(kGame, C2S_TransformCard_Inven, Always(S2C_TransformCard_Inven_Send, {}, 0, 0, 0));

@@ -1,9 +1,11 @@
 #include "sandbox/rules/Character.h"
 
 #include "platform/Clock.h"
+#include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/ItemUse.h"
 #include "sandbox/rules/Mail.h"
+#include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Stats.h"
@@ -122,6 +124,7 @@ void GainExp(World& world, Player& player, int64_t exp) {
 void SetLevel(World& world, Player& player, int level) {
     CharacterStatsInfo& stats = player.stats;
     const bool wasDead = player.IsDead();
+    const int gained = level - player.info._chrLevel;
     stats._bonusStat = std::max(stats._bonusStat + level - player.info._chrLevel, 0);
     player.info._chrLevel = static_cast<int16_t>(level);
     FillUp(world, player);
@@ -129,6 +132,8 @@ void SetLevel(World& world, Player& player, int level) {
     player.Send(S2C_LevelExpInfo_Send, player.info._chrLevel, player.info._chrExp, stats._hp, stats._maxHp, stats._mp,
                 stats._maxMp, stats._bonusStat);
     CheckQuest(world, player);
+    if (gained > 0) CountMissions(world, player, kMissionClearType_LevelUp, 0, gained);
+    CountAchievements(world, player, kMissionClearType_LevelUp, 0);
 }
 
 StatPlusResult SpendStatPoints(World& world, Player& player, const std::array<int32_t, 5>& points) {

@@ -2,9 +2,11 @@
 
 #include "platform/Clock.h"
 #include "sandbox/Events.h"
+#include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Stats.h"
 #include "sandbox/rules/Travel.h"
@@ -86,6 +88,8 @@ void Reward(World& world, Player& killer, const Npc& monster) {
     killer.Send(S2C_GetMonsterGoldExp_Send, exp, gold, info._chrLevel, info._chrExp, info._gold, info._lawful);
     DropLoot(world, monster, killer);
     AdvanceQuest(world, killer, kMissionClearType_MonsterKill, row.ID);
+    CountMissions(world, killer, kMissionClearType_MonsterKill, row.ID);
+    CountAchievements(world, killer, kMissionClearType_MonsterKill, row.ID);
     Events::Say("killed {} {}", info._nickName, row.ID);
 }
 

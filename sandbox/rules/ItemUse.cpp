@@ -2,8 +2,10 @@
 
 #include "items/data/ItemBoxTables.h"
 #include "platform/Clock.h"
+#include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Stats.h"
@@ -86,6 +88,8 @@ void UseItem(World& world, Player& player, int64_t uid, const std::function<void
     }
     TakeEffect(world, player, row);
     AdvanceQuest(world, player, kMissionClearType_ItemUse, row.ID);
+    CountMissions(world, player, kMissionClearType_ItemUse, row.ID);
+    CountAchievements(world, player, kMissionClearType_ItemUse, row.ID);
 }
 
 std::vector<std::pair<int32_t, int32_t>> BoxContents(const World& world, const Player& player, int32_t boxTID) {

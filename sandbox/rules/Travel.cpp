@@ -5,6 +5,7 @@
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Quests.h"
+#include "sandbox/rules/Scenario.h"
 #include "sandbox/rules/Stats.h"
 #include "sandbox/rules/View.h"
 #include "wire/WorldMessages.h"
@@ -66,6 +67,7 @@ void Arrive(World& world, Player& player) {
     player.isArriving = false;
     player.Send(S2C_Character_AttackSpeed_Send, SwingMilliseconds(world, player));
     CheckQuest(world, player);
+    CheckScenarioQuest(world, player);
     Events::Say("entered {} {}", player.info._nickName, player.info._mapNum);
 }
 

@@ -4,6 +4,8 @@
 
 namespace vosk {
 
+struct SubQuestTableData;
+
 class GuildQuest : public Component {
     VOSK_COMPONENT(GuildQuest, Component)
 
@@ -12,6 +14,7 @@ public:
     void ShowRedDot(int index) { VOSK_UNBUILT(); }
     void HideRedDot(int index) { VOSK_UNBUILT(); }
     void AllHideRedDot() { VOSK_UNBUILT(); }
+    void SetInfo(const SubQuestTableData& row) { VOSK_UNBUILT(); }
 };
 
 inline void GuildQuest::Declare(ClassInfo&) {}

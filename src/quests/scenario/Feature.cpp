@@ -23,7 +23,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(quests_scenario) {
-    registry.Add<ScenarioUI>();
+    registry.Add<ScenarioMiniSlotUI, ScenarioSlotUI, ScenarioUI>();
     DeclareTable<ScenarioQuestTableData>(registry, {.file = "ScenarioQuestTable", .after = "WarehouseTable"});
     DeclareTable<ScenarioProgressTableData>(registry, {.file = "ScenarioProgressTable", .after = "ScenarioQuestTable"});
     DeclareTable<ScenarioChapterTableData>(registry,

@@ -1,4 +1,6 @@
 #include "engine/scene/Registry.h"
+#include "quests/window/QuestMainUI.h"
+#include "quests/window/QuestSlotUI.h"
 #include "quests/window/QuestSubUI.h"
 #include "quests/window/QuestUI.h"
 #include "ui/hud/HudMenus.h"
@@ -22,8 +24,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(quests_window) {
-    registry.Add<QuestSubUI>();
-    registry.Add<QuestUI>();
+    registry.Add<QuestEventUI, QuestLevelSideTabSlotUI, QuestMainUI, QuestSlotUI, QuestSubUI, QuestUI>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 
 namespace vosk {
@@ -38,6 +40,13 @@ public:
             _rows.erase(_rows.begin() + i);
             --_shown;
         }
+    }
+
+    /// Orders the shown rows; a table that orders its children by name needs them renamed too.
+    template <class Less>
+    void Sort(Less less) {
+        std::stable_sort(_rows.begin(), _rows.begin() + _shown,
+                         [&](const Ref<Row>& x, const Ref<Row>& y) { return less(*x, *y); });
     }
 
     /// Destroys every row, the pool included.

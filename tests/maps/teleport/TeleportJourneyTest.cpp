@@ -262,8 +262,9 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
     };
     for (const Case& refusal : refusals) {
         director->SetLevel(refusal.level);
-        ASSERT_TRUE(
-            game.RunUntil([&] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == refusal.level; }));
+        ASSERT_TRUE(game.RunUntil([&] {
+            return MyCharacterInfo::Instance->_characterInfo._chrLevel == refusal.level && !Ui::IsShown("WaitUI");
+        }));
         ChoosePoint(refusal.point);
         EXPECT_EQ(Teleport(), refusal.toast) << refusal.level;
     }
@@ -271,7 +272,8 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
 
     // At a bound, the server takes the fee and moves the player; the window closes.
     director->SetLevel(7);
-    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 7; }));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 7 && !Ui::IsShown("WaitUI"); }));
     ChoosePoint(kOldRuins);
     EXPECT_EQ(Teleport(), GetText("kTeleport_Worldmap_Result_NotEnoughGold")) << "1,200 gold";
     EXPECT_TRUE(TeleportUI::Instance->IsActive());
@@ -290,11 +292,13 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
     ui.Tap(Row("LocalMapUI", 0));
     OpenMap(3);
     director->SetLevel(14);
-    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 14; }));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 14 && !Ui::IsShown("WaitUI"); }));
     ChoosePoint(kCinderRidge);
     EXPECT_EQ(Teleport(), GetText("CantTeleportLevelMin", 15));
     director->SetLevel(30);
-    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 30; }));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 30 && !Ui::IsShown("WaitUI"); }));
     ChoosePoint(kAshenGate);
     EXPECT_EQ(Teleport(), GetText("kTeleport_Worldmap_Result_NotEnoughGold")) << "no scroll";
     director->Give(kScroll, 2);

@@ -47,6 +47,8 @@ TEST_F(DeathJourney, ThePlayerDiesRestartsInTownBuysPotionsAndOpensTheCharacterW
     PutOffTheFirstQuest(game);
     director.SetLevel(2);
     director.player.info._chrExp = 50;
+    // The new level asks for the scenario again; the busy overlay takes touches until the reply.
+    game.RunSeconds(0.5);
     ui.Tap("VirtualPadUI/Toggle_Auto");
     ASSERT_TRUE(AutoManager::Instance->IsAuto());
     director.Spawn(kGolem, 1, 0);

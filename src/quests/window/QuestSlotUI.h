@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "quests/window/QuestUI.h"
+#include "wire/MissionInfo.h"
+
+namespace vosk {
+
+class Label;
+class Toggle;
+class Widget;
+struct SubQuestTableData;
+
+/// One row of the quest window's lists, and of the guild's quest panel: a main quest or a mission.
+class QuestSlotUI : public Component {
+    VOSK_COMPONENT(QuestSlotUI, Component)
+
+public:
+    enum SlotType { Quest, Guild };
+
+    void OnStart() override;
+
+    void SetMainSlot(const QuestTableData& row);
+    /// A mission's row, bound to the player's entry for it, which it finds again by its id each time: a list reply
+    /// may replace the entry.
+    void SetSubSlot(const MissionInfo& entry, SlotType slotType);
+    /// Switches the row on afresh, which shows its details.
+    void Select();
+
+    QuestUI::TabType TabType() const { return _tabType; }
+    const QuestTableData* QuestRow() const { return _tableData; }
+    const SubQuestTableData* MissionRow() const { return _subTableData; }
+    /// The player's entry for the row's mission, or null.
+    MissionInfo* Entry() const;
+    static MissionInfo* FindEntry(int32_t missionID);
+
+    /// -1 without an entry, 1 in progress, 2 rewarded, 0 finished with its reward waiting.
+    int SlotState() const;
+    int32_t ClaimID() const { return _missionID; }
+    bool IsClaimable() const { return SlotState() == 0; }
+    bool IsRedDotShown() const;
+
+private:
+    void OnChangeTab();
+
+    SlotType _slotType = Quest;
+    QuestUI::TabType _tabType = QuestUI::None;
+    const QuestTableData* _tableData = nullptr;
+    const SubQuestTableData* _subTableData = nullptr;
+    int32_t _missionID = 0;
+
+    Ref<Toggle> Toggle_Tab;
+    Ref<Widget> Obj_RedDot, Obj_Complete;
+    Ref<Label> Label_Name, Label_SelectName, Label_Complete, Label_Afoot;
+};
+
+}  // namespace vosk
