@@ -65,8 +65,8 @@ MapPlan Town() {
     map.safe = {Region::Rectangle({0, 0}, {64, 64})};
     // Seen from the arrival cell, the HUD's minimap and buttons cover the left from the fountain's row up, and the
     // quest panel the right above the street: the townspeople stand where their name plates stay clear of both.
-    map.npcs = {{kElder, {29, 30}},  {kMerchant, {40, 29}}, {kTrader, {40, 32}},    {kSmith, {11, 35}},
-                {kKeeper, {45, 32}}, {kScholar, {27, 40}},  {kWayfinder, {36, 30}}, {kGuard, {30, 46}},
+    map.npcs = {{kElder, {29, 30}},  {kMerchant, {40, 29}}, {kTrader, {38, 27}},    {kSmith, {11, 35}},
+                {kKeeper, {43, 27}}, {kScholar, {27, 40}},  {kWayfinder, {35, 29}}, {kGuard, {30, 46}},
                 {kGuard, {34, 46}},  {kVillager, {27, 20}}};
     map.gates = {{kGateToField, {32, 54}, kField, {48, 13}}};
 
