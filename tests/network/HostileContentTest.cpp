@@ -25,6 +25,20 @@ constexpr const char* kBundle = "zonedata";
 
 std::string AsText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
+/// A small zip whose entries each claim `claimed` bytes in its directory, as a bomb's entries do.
+std::string Claiming(int entries, uint32_t claimed) {
+    TextFiles files;
+    for (int i = 0; i < entries; ++i) files[fmt::format("MC_{}.bytes", i)] = "x";
+    std::vector<uint8_t> zip = ZipOf(files);
+    constexpr uint8_t kDirectoryEntry[] = {'P', 'K', 1, 2};
+    // The uncompressed size stands 24 bytes into each directory entry.
+    for (auto at = zip.begin();
+         (at = std::search(at, zip.end(), std::begin(kDirectoryEntry), std::end(kDirectoryEntry))) != zip.end(); ++at) {
+        std::memcpy(&at[24], &claimed, sizeof claimed);
+    }
+    return AsText(zip);
+}
+
 class HostilePeerContent : public testing::Test {
 protected:
     HostilePeerContent() {
@@ -113,6 +127,8 @@ TEST_F(HostilePeerContent, DamagedAndEscapingBundlesAreRefused) {
         {"an absolute entry", AsText(ZipOf({{"/tmp/outside.bytes", "x"}}))},
         {"a truncated bundle", sound.substr(0, sound.size() / 2)},
         {"garbage", std::string(sound.size(), 'x')},
+        {"an entry that claims more than any entry may", Claiming(1, (256u << 20) + 1)},
+        {"entries that claim more than a bundle may", Claiming(9, 255u << 20)},
     };
     for (const auto& [name, body] : cases) {
         SCOPED_TRACE(name);

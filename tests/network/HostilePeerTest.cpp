@@ -179,6 +179,8 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
     // The server list's element size, after its count.
     claimsHugeRecord[24] = claimsHugeRecord[25] = 0xFF;
     const std::vector<uint8_t> extremes = BytesOf(Encode(S2C_Connect_GameServer_Send, INT16_MIN, INT64_MIN));
+    CPacket unknown;
+    unknown.setType(static_cast<PacketType>(60138));
 
     struct Case {
         const char* name;
@@ -201,6 +203,8 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
         {"a record claiming 65,535 bytes", false, claimsHugeRecord, false,
          [] { return TakeErrors("reaches past 65,535 bytes") == 1 && !IsPopupOpen(); }},
         {"the extreme values", true, extremes, false, [&] { return PopupShows(refusal); }},
+        {"an unknown message id", true, BytesOf(unknown), false,
+         [] { return !IsPopupOpen() && Network::Instance->_bConnect; }},
         {"a slow drip", true, BytesOf(Encode(S2C_Tutorial_Send, INT64_MAX)), true,
          [] { return Network::Instance->_tutorial == INT64_MAX && !IsPopupOpen(); }},
     };
