@@ -1,5 +1,7 @@
 #include "combat/skills/SkillTable.h"
+#include "companions/data/CompanionTables.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -106,6 +108,37 @@ TEST_F(Actor, TheStunnedTheHiddenAndTheDeadDoNotMove) {
     EXPECT_FALSE(moves());
     game.RunSeconds(10);
     EXPECT_TRUE(me->IsCurrentState(eDead)) << "a dead player stays";
+
+    // A player first seen dead lies in the dead pose from the start, and stays put in it as well.
+    CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
+    record.isDead = true;
+    Character& fallen = arena::AddPlayer(record);
+    fallen.ChangeState(eSetDead);
+    const Vec3 lying = fallen._curPos;
+    fallen.Move(lying + Vec3(0, 0, 1));
+    EXPECT_EQ(fallen._curPos, lying);
+    EXPECT_FALSE(fallen.GetNavMeshAgent().HasPath());
+}
+
+TEST_F(Actor, AnActorPlacedElsewhereOnItsWayWalksOnToTheCellItWasWalkingTo) {
+    const Vec3 goal = kCentre + Vec3(-2, 0, 0);
+    me->Move(goal);
+    game.RunFrames(3);
+    ASSERT_TRUE(me->IsMoveState());
+    const CharacterMoveState& walk = *me->Object().Get<CharacterMoveState>();
+    const double started = walk.MoveStartTime();
+    game.RunFrames();
+    me->Move(goal);
+    EXPECT_EQ(walk.MoveStartTime(), started) << "a repeat on the way does not start the step again";
+
+    // The server sets the actor down away from its way, then names the cell it was walking to.
+    me->SetPosition(kCentre + Vec3(0, 0, 2));
+    me->Move(goal);
+    EXPECT_EQ(me->_curPos, goal);
+    EXPECT_TRUE(me->GetNavMeshAgent().HasPath());
+    SecondsUntil([&] { return me->IsCurrentState(eIdle); });
+    EXPECT_EQ(Cell::Of(me->GetRealPos()), Cell::Of(goal)) << "it arrives, rather than staying where it was placed";
+    EXPECT_LT(OffCell(*me), 0.01);
 }
 
 TEST_F(Actor, AMonsterThatIsHitOnItsWayFinishesTheStep) {
@@ -234,6 +267,97 @@ TEST_F(Actor, ATransformationSwapsTheModelAndKeepsTheRingThePlateAndTheCollider)
     game.RunSeconds(0.2);
     EXPECT_FALSE(other.Obj_Character);
     EXPECT_EQ(other.collider(), nullptr);
+}
+
+TEST_F(Actor, APlayerOfAClassNotKnownYetIsDressedByTheNextRecordThatNamesAKnownOneWithTheSameLook) {
+    CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
+    record.characterTableID = 99;
+    Character& other = arena::AddPlayer(record);
+    EXPECT_FALSE(other.Obj_Character);
+    EXPECT_EQ(other.collider(), nullptr);
+
+    record.characterTableID = 1;
+    other.SetCharacterMoveInfo(record);
+    ASSERT_TRUE(other.Obj_Character);
+    EXPECT_TRUE(other.Obj_Character->GetInChildren<SkinnedMeshRenderer>());
+    EXPECT_TRUE(other.collider() && other.collider()->IsRunning());
+}
+
+TEST_F(Actor, APlayerWhoseModelIsRebuiltWhileDeadLiesInTheDeadPoseAndCannotBeHit) {
+    CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
+    Character& other = arena::AddPlayer(record);
+    other.Dead();
+    SecondsUntil([&] { return other.IsPlayAnimation("dead"); });
+    ASSERT_FALSE(other.collider()->IsRunning());
+
+    record.isDead = true;
+    record._transformID = kDreadlord;
+    other.SetCharacterMoveInfo(record);
+    game.RunFrames(2);
+    ASSERT_EQ(other.Obj_Character->Name(), "tf_dreadlord_knight");
+    EXPECT_TRUE(other.IsPlayAnimation("dead"));
+    EXPECT_FALSE(other.IsPlayAnimation("idle"));
+    ASSERT_TRUE(other.collider());
+    EXPECT_FALSE(other.collider()->IsRunning()) << "taps and rays pass through the dead";
+    EXPECT_TRUE(other.IsCurrentState(eDead));
+}
+
+TEST_F(Actor, EachRendererOfTheOwnModelTakesTheOutlineOnceAndKeepsAnOutlineMaterialItHasAlready) {
+    const auto count = [](const MeshRenderer& renderer, std::string_view shader) {
+        return std::ranges::count_if(renderer.SharedMaterials(), [&](const MaterialPtr& material) {
+            return material->GetShader()->name == shader;
+        });
+    };
+    const auto renderers = [](const Character& actor) {
+        return actor.Obj_Character->GetAllInChildren<SkinnedMeshRenderer>();
+    };
+    ASSERT_FALSE(renderers(*me).empty());
+    for (const MeshRenderer* renderer : renderers(*me)) {
+        EXPECT_EQ(count(*renderer, "OutlineMask"), 1) << renderer->Object().Name();
+        EXPECT_EQ(count(*renderer, "OutlineFill"), 1) << renderer->Object().Name();
+    }
+
+    // A model that comes with a fill of its own, under a name of its own.
+    const std::string path =
+        ResourceManager::CharacterPath() + TransformTable::GetProperty(kDreadlord)->GetResPath(me->_tableID);
+    const auto model = ResourceManager::Instance->RetrieveObject<ObjectTemplate>(path);
+    ASSERT_TRUE(model);
+    for (SkinnedMeshRenderer* renderer : model->Root().GetAllInChildren<SkinnedMeshRenderer>()) {
+        std::vector<MaterialPtr> materials = renderer->SharedMaterials();
+        materials.push_back(std::make_shared<Material>("OutlineFill", "Rim"));
+        renderer->SetSharedMaterials(std::move(materials));
+    }
+    CharacterMoveInfo record = *me->_characterMoveInfo;
+    record._transformID = kDreadlord;
+    me->SetCharacterMoveInfo(record);
+    ASSERT_EQ(me->Obj_Character->Name(), "tf_dreadlord_knight");
+    ASSERT_FALSE(renderers(*me).empty());
+    for (const MeshRenderer* renderer : renderers(*me)) {
+        EXPECT_EQ(count(*renderer, "OutlineMask"), 1) << renderer->Object().Name();
+        EXPECT_EQ(count(*renderer, "OutlineFill"), 1) << renderer->Object().Name();
+        EXPECT_EQ(renderer->SharedMaterials().back()->GetShader()->name, "OutlineMask") << "only the mask was added";
+    }
+    for (SkinnedMeshRenderer* renderer : model->Root().GetAllInChildren<SkinnedMeshRenderer>()) {
+        std::vector<MaterialPtr> materials = renderer->SharedMaterials();
+        materials.pop_back();
+        renderer->SetSharedMaterials(std::move(materials));
+    }
+}
+
+TEST_F(Actor, AMonsterGoneIdleFreesItsCellUnlessItLiesDeadOnACellTakenSince) {
+    LoadRows("GlobalTable", {"Name='InactiveMonsterInvisibleTimer' Note='2'", "Name='DeadAni_DurationTime' Note='30'"});
+    AStar::Astar& grid = WorldManager::Instance->_astar;
+    const Vec3 held = slime->_curPos;
+    grid.SetCollision(held, false);
+    const Ref<Character> corpse = arena::AddFromRow(kSlime, 101, 3, 0);
+    const Vec3 lying = corpse->_curPos;
+    corpse->Dead();
+    EXPECT_FALSE(grid.IsOccupied(Cell::Of(lying))) << "the dead give their cell up";
+    grid.SetCollision(lying, false);
+
+    SecondsUntil([&] { return !slime && !corpse; });
+    EXPECT_FALSE(grid.IsOccupied(Cell::Of(held))) << "the idle monster's own";
+    EXPECT_TRUE(grid.IsOccupied(Cell::Of(lying))) << "the newcomer's";
 }
 
 TEST_F(Actor, SoundsFadeWithDistance) {
