@@ -174,6 +174,20 @@ TEST_F(WorldJourney, ALostEchoHoldsTheNextStepForAThirdOfASecond) {
     EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 2));
 }
 
+TEST_F(WorldJourney, AGroundTapAfterALostEchoWalksOnceTheEchoIsOverdue) {
+    const Cell start = CellOf(Me());
+    TapGround(start + Cell{0, 1});
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 1));
+    // No echo comes, and nothing is left to walk: only a new tap can move the player on.
+    game.RunSeconds(0.1);
+    TapGround(start + Cell{0, 4});
+    game.RunSeconds(0.1);
+    EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_CharacterMove"), 0) << "while the echo may still come";
+    game.RunSeconds(0.5);
+    TapGround(start + Cell{0, 4});
+    EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 2));
+}
+
 TEST_F(WorldJourney, TheHoldToggleStopsEveryStepAndThePadSlidesAlongWhatBlocksIt) {
     const Cell start = CellOf(Me()), goal = start + Cell{3, 3};
     const std::optional<AStar::Path> path = PlainPath(start, goal);
@@ -309,7 +323,15 @@ TEST_F(WorldJourney, RemovingTheTargetEndsTheAttackAndLeavingTheMapFreesEveryCel
 TEST_F(WorldJourney, ASecondArrivalOnTheMapAsksForAReviewAndRemembersItBeforeTheAnswer) {
     World().ShowRevieEventPopup = true;
     server.ClearPending();
+    const Ref<Character> former = World()._playerCharacter;
+    const Cell held = CellOf(*former);
     World().CreatePlayerCharacter();
+    EXPECT_FALSE(former) << "the former own actor is taken away first";
+    EXPECT_EQ(std::ranges::count_if(World()._characterList,
+                                    [&](Character* actor) { return actor && actor->GetUID() == me._chrUID; }),
+              1);
+    EXPECT_EQ(World().FindCharacterFromUID(me._chrUID), World()._playerCharacter.Get());
+    EXPECT_EQ(CellOf(Me()), held);
     World().SceneLoadCompleate();
     server.Expect(VOSK_MESSAGE(C2S_WorldMap_Loaded));
     EXPECT_EQ(Settings::GetInt("ReviewEvent_" + PlatformSdkManager::Instance->GetUserID()), 1);
@@ -807,9 +829,19 @@ TEST_F(WorldJourney, LeavingDuringATeleportWithAStepUnansweredLeavesNothingBehin
     server.Push(S2C_Character_Teleport_Send, kField, MeAt({48, 13}));
     ASSERT_TRUE(World()._isTeleport);
 
+    // Both presentations under way when the world is left: neither outlives it, and neither reports its end.
+    const bool fog = Graphics::HasFog();
+    int ended = 0;
+    World().GachaSceneLoad(4, [&] { ++ended; });
+    World().HammerSceneLoad();
+    ASSERT_TRUE(World().IsGachaScenePlay() && World().IsHammerScenePlay());
+
     // The HUD's way back to the character list, and in again as the loading screen does it.
     World().ClearAll();
     EXPECT_FALSE(World()._isTeleport);
+    EXPECT_FALSE(World().IsGachaScenePlay());
+    EXPECT_FALSE(World().IsHammerScenePlay());
+    EXPECT_EQ(Graphics::HasFog(), fog);
     server.Push(S2C_Character_Move_Send, MeAt(start));
     World().LoadWorldMapScene(WorldMapTable::GetProperty(1));
     ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded; }));
@@ -819,6 +851,8 @@ TEST_F(WorldJourney, LeavingDuringATeleportWithAStepUnansweredLeavesNothingBehin
     server.ClearPending();
     TapGround(start + Cell{0, 2});
     EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 1)) << "at once";
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(World().IsGachaScenePlay() || World().IsHammerScenePlay());
 }
 
 TEST_F(WorldJourney, AnActorThatCannotTakeAStepHoldsTheCellItStandsOn) {
