@@ -65,6 +65,28 @@ TEST(PlatformServiceTerms, TheViewCoversTheGameAndAFailedAnswerSaysWhyAndShowsIt
     ui.Tap("MessageBoxUI/_okButton");
 }
 
+TEST(PlatformServiceTerms, PushMessagesDeclinedInTheTermsStayOffAtTheRegistrationThatFollows) {
+    GameHarness game;
+    Ui& ui = game.ui;
+    game.StartSandbox();
+    game.Start();
+    ui.Wait("MessageBoxUI/Obj_Download");
+    ui.Tap("LocalTermsView/_toggle[0]");
+    ui.Tap("LocalTermsView/_toggle[1]");
+    ui.Tap("LocalTermsView/Btn_Agree");
+    game.RunFrames(3);
+    ASSERT_FALSE(Ui::IsShown("LocalTermsView"));
+    EXPECT_EQ(Settings::GetInt("Push_Agree", -1), 0);
+    EXPECT_EQ(Settings::GetInt("Push_NightAgree", -1), 0);
+
+    Sdk().pushAgreement = {true, true, true};
+    ReachTitle(game);
+    ASSERT_FALSE(Manager().GetUserID().empty());
+    EXPECT_FALSE(Sdk().pushAgreement.pushEnabled);
+    EXPECT_FALSE(Sdk().pushAgreement.adAgreement);
+    EXPECT_FALSE(Sdk().pushAgreement.adAgreementNight);
+}
+
 /// The client on a device that has accepted the terms and holds the sample content.
 class PlatformService : public SandboxGameTest {
 protected:
