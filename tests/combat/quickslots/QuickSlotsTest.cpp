@@ -3,6 +3,7 @@
 #include "combat/quickslots/QuickSlotPanelUI.h"
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/settings/HunttingSettingUI.h"
+#include "combat/skills/SkillTable.h"
 #include "combat/skills/SkillUI.h"
 #include "combat/sleep/SleepModeUI.h"
 #include "combat/sleep/SleepTimer.h"
@@ -340,6 +341,45 @@ TEST_F(QuickSlots, AttackSkillsStrikeATargetInReachOutsideTownsAndOtherwiseLendT
     auto [skill, target] = gameServer.Expect(VOSK_MESSAGE(C2S_Skill_Use));
     EXPECT_EQ(skill, kStrike);
     EXPECT_EQ(target, slime->GetUID());
+    WorldManager::Instance->_currentWorldmapData = map;
+}
+
+TEST_F(QuickSlots, ASkillThatWaitsForItsTargetIsGivenUpWhenItsSendIsRefusedInReach) {
+    std::vector<SkillTableData> rows(SkillTable::TableList().begin(), SkillTable::TableList().end());
+    const auto strike = std::ranges::find(rows, kStrike, &SkillTableData::ID);
+    ASSERT_NE(strike, rows.end());
+    strike->CostItemID_1 = kChest;
+    strike->CostItemCount_1 = 1;
+    SkillTable::SetDataList(std::move(rows));
+    Items({Item(31, kChest)});
+    Learned({kStrike});
+    Slots({{0, 3, kStrike}});
+    const WorldMapTableData* map = WorldManager::Instance->_currentWorldmapData;
+    WorldMapTableData field;
+    field.ZoneType = kZoneType_Combat;
+    WorldManager::Instance->_currentWorldmapData = &field;
+
+    const Ref<Character> far = &arena::AddFromRow(kSlime, 200, 6, 0);
+    game.RunFrames(2);
+    WorldManager::Instance->SetTargetChracter(far);
+    game.RunFrames();
+    ui.Tap(Slot(0));
+    EXPECT_EQ(TakeToasts(), GetText("kSkill_Use_Result_AttackRangeOver"));
+    ASSERT_TRUE(QuickSlotUI::Instance->actionClickSkillSlot) << "the skill waits to come in reach";
+
+    // The cost item goes on the way; in reach, the send is refused.
+    Items({});
+    far->SetPosition(me->_curPos + Vec3(1, 0, 0));
+    game.RunFrames(3);
+    EXPECT_FALSE(QuickSlotUI::Instance->actionClickSkillSlot);
+    EXPECT_EQ(TakeToasts(), GetText("kSkill_Use_Result_DontHaveCostItem"));
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), "") << "told once";
+
+    // Given up: the item's return casts nothing by itself.
+    Items({Item(31, kChest)});
+    game.RunSeconds(1);
+    EXPECT_EQ(Sent("C2S_Skill_Use"), 0);
     WorldManager::Instance->_currentWorldmapData = map;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/text/Markup.h"
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
+#include "items/slot/SelectSlotNameUI.h"
+#include "platform/Window.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "tests/items/ItemsFixture.h"
@@ -10,6 +12,8 @@
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
+#include "widgets/Button.h"
+#include "widgets/Canvas.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "wire/CompanionMessages.h"
@@ -91,6 +95,37 @@ TEST_F(InventoryTest, TheFirstTapSelectsAndTheSecondEquipsOrUnequips) {
     gameServer.Push(S2C_Item_UnEquip_Send, 0, kEquipSlot_Weapon, 2);
     EXPECT_EQ(MyCharacterInfo::Instance->GetUIDByEquipSlot(kEquipSlot_Weapon), -1);
     EXPECT_TRUE(Inven().GetEquipItemList().empty());
+}
+
+TEST_F(InventoryTest, ASlotsNameStaysOnTheScreenAndLeavesWithTheSlot) {
+    std::vector<ItemInfo> records;
+    for (int uid = 1; uid <= 16; ++uid) records.push_back(Record(uid, kFineSword));
+    OpenBag(records);
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
+    for (const int width : {960, 1280, 1680}) {
+        Screen::SetSize(width, 720);
+        game.RunFrames(2);
+        for (const int index : {0, 3, 12, 15}) {
+            ui.Tap(Slot(index));
+            ASSERT_TRUE(ui.IsShown("SelectSlotNameUI")) << index;
+            const Box name = Widget::Of(*ui.Find("SelectSlotNameUI/Obj_Name"))->CanvasBox();
+            const Box bounds = Canvas::Bounds().Grown(Vec2(0.5f));
+            EXPECT_TRUE(bounds.Contains(name.min) && bounds.Contains(name.max)) << width << " " << index;
+        }
+        // A row of the sleep screen names its item over the row itself, wherever it stands: here in a corner.
+        SelectSlotNameUI::Instance->PushName(*ui.Find("InventoryUI/Btn_Close")->Get<Button>(),
+                                             *Inven().GetItemInfoFromUID(1)->TableData());
+        const Box name = Widget::Of(*ui.Find("SelectSlotNameUI/Obj_Name"))->CanvasBox();
+        const Box bounds = Canvas::Bounds().Grown(Vec2(0.5f));
+        EXPECT_TRUE(bounds.Contains(name.min) && bounds.Contains(name.max)) << width << " in the corner";
+    }
+    Screen::SetSize(screen.x, screen.y);
+    game.RunFrames(2);
+    ui.Tap(Slot(1));
+    ASSERT_TRUE(ui.IsShown("SelectSlotNameUI"));
+    ui.Tap("InventoryUI/Btn_Close");
+    game.RunFrames(2);
+    EXPECT_FALSE(ui.IsShown("SelectSlotNameUI")) << "it goes with the bag, not seconds later";
 }
 
 TEST_F(InventoryTest, APotionCoolsDownAndLeavesTheBagWithItsLastUse) {
