@@ -51,7 +51,7 @@ void CharacterAnimationEvent::PlaySound(std::string_view name) {
 }
 
 void CharacterAnimationEvent::PlayCameraAni(std::string clip) {
-    if (_characterObj && WorldManager::Instance) WorldManager::Instance->PlayCameraAnimation(clip);
+    if (WorldManager::Instance) WorldManager::Instance->PlayCameraAnimation(clip);
 }
 
 }  // namespace vosk

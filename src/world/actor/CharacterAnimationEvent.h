@@ -11,7 +11,8 @@ class Character;
 enum class AnimationEventType { Attacked, SkillAttacked };
 enum class MarkerType { AttackSection, ObjectCreate, ExternalAnimation, OperateOther };
 
-/// Receives the timed events of an actor's clips. On a model that is no actor, such as a preview, they do nothing.
+/// Receives the timed events of an actor's clips. On a model that is no actor, such as a preview, only the camera's
+/// clip plays; hits, effects and sounds need the actor.
 class CharacterAnimationEvent : public Component {
     VOSK_COMPONENT(CharacterAnimationEvent, Component)
 

@@ -2,6 +2,7 @@
 #include "combat/settings/HunttingSettingUI.h"
 #include "combat/sleep/SleepModeInventoryUI.h"
 #include "companions/follower/MagicDollCharacter.h"
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,7 @@
 #include "wire/SkillMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/Character.h"
+#include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/NicknameUI.h"
 #include "world/actor/Surroundings.h"
 #include "world/drops/DropItem.h"
@@ -887,6 +889,18 @@ TEST_F(WorldJourney, ASleepersDropIsListedOnceHoweverOftenItIsAskedFor) {
     server.Push(S2C_WorldMap_DropItem_Get_Send, 0);
     server.Push(S2C_WorldMap_DropItem_Get_Send, 0);
     EXPECT_EQ(SleepModeInventoryUI::Instance->ItemCount(), 1u);
+}
+
+TEST_F(WorldJourney, AClipsCameraEventShakesTheCameraAlsoFromAModelThatIsNoActor) {
+    const Animation* shake = SceneObject::FindWithTag("CameraGroup")->GetInChildren<Animation>();
+    ASSERT_TRUE(shake);
+    ASSERT_FALSE(shake->IsPlaying("shake"));
+    SceneObject& preview = SceneObject::Create("Preview");
+    CharacterAnimationEvent& events = preview.Add<CharacterAnimationEvent>();
+    game.RunFrames();
+    events.CallByName("PlayCameraAni", "shake");
+    EXPECT_TRUE(shake->IsPlaying("shake"));
+    preview.DestroyNow();
 }
 
 TEST_F(WorldJourney, APresentationThatCannotLoadEndsAndGivesTheFogBack) {
