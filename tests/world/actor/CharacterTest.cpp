@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "tests/support/game/TableText.h"
 #include "tests/world/actor/ActorFixture.h"
 #include "ui/shell/LinkObject.h"
+#include "widgets/Canvas.h"
 #include "wire/WorldMessages.h"
 #include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/CharacterStates.h"
@@ -590,6 +592,25 @@ TEST_F(Actor, AMarkStaysOverThePointOfTheHit) {
     game.RunFrames();
     ASSERT_TRUE(mark);
     EXPECT_LT(mark->Position().x, placed.x - 0.05f) << "the camera moves east";
+}
+
+TEST_F(Actor, AMarkWithoutItsBoneStandsOverTheActorAndOneBehindTheCameraEnds) {
+    slime->Object().Find("ui_top")->DestroyNow();
+    slime->AddMissEffect();
+    const Ref<SceneObject> mark = Ui::Find("Res_CharacterUIFx_Miss");
+    ASSERT_TRUE(mark);
+    const Vec3 feet = Camera::Main()->WorldToViewportPoint(slime->Object().Position());
+    EXPECT_LT(glm::distance(Vec2(mark->Position()), Vec2(Canvas::ViewportToWorld(Vec2(feet)))), 1e-3f);
+    game.RunFrames(2);
+    mark->DestroyNow();
+
+    slime->AddCriticalEffect();
+    game.RunFrames();
+    ASSERT_TRUE(Ui::Find("Res_CharacterUIFx_Critical"));
+    // The camera looks up: the hit is now behind it.
+    SceneObject::FindWithTag("CameraGroup")->SetEuler({-90, 0, 0});
+    game.RunFrames();
+    EXPECT_FALSE(Ui::Find("Res_CharacterUIFx_Critical")) << "a point behind the camera has no place on the screen";
 }
 
 TEST_F(Actor, WithoutTheHudsTemplatesAHitShowsNoMark) {
