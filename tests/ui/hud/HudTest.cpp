@@ -1,4 +1,7 @@
+#include <set>
+
 #include "combat/auto/AutoManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "guild/core/GuildUI.h"
 #include "items/inventory/InventoryUI.h"
 #include "maps/worldmap/WorldMapTable.h"
@@ -188,6 +191,45 @@ TEST_F(HudTest, MenusOpenTheirWindowsAndLevelGatesKeepTheMenuOpen) {
     ui.Tap("Obj_ExtendMenu/Btn_Setting");
     EXPECT_FALSE(Ui::IsShown("Obj_ExtendMenu"));
     EXPECT_TRUE(Ui::IsShown("SettingUI"));
+}
+
+TEST_F(HudTest, EachMenuPlaysItsCaptionsSoundItsRowsOrNoneAndTheLogOutOnlyWhenAllowed) {
+    // The sounds that a tap starts, by name.
+    const auto heard = [&](const std::string& button) {
+        std::set<const SceneObject*> before;
+        for (const SceneObject* sound : SoundManager::Instance->Object().Children()) before.insert(sound);
+        ui.Tap(button);
+        std::string started;
+        for (const SceneObject* sound : SoundManager::Instance->Object().Children()) {
+            if (!before.contains(sound)) started += sound->Name() + " ";
+        }
+        return started;
+    };
+    MyCharacterInfo::Instance->_characterInfo._chrLevel = 1;
+    Character& own = *WorldManager::Instance->_playerCharacter;
+    const std::optional<CharacterMoveInfo> record = own._characterMoveInfo;
+    own._characterMoveInfo = CharacterMoveInfo{._isBattleState = true};
+    ui.Tap("Toggle_ExtendeMenu");
+    const struct {
+        const char* button;
+        bool mayLeave;
+        const char* sounds;
+        bool menuStaysOpen;
+    } cases[] = {
+        {"Obj_ExtendMenu/Btn_ItemExchange", false, "sfx_ui_coins ", true},  // the caption's, also when the level is low
+        {"Obj_ExtendMenu/Btn_Restart", false, "", true},                    // fighting: nothing plays
+        {"Obj_ExtendMenu/Btn_Restart", true, "sfx_ui_close ", false},
+        {"Btn_Inventory", true, "sfx_ui_open ", false},  // the bag's own row, whatever its caption reads
+        {"Btn_Shop", true, "sfx_ui_coins ", false},
+    };
+    for (const auto& [button, mayLeave, sounds, menuStaysOpen] : cases) {
+        own._characterMoveInfo->_isBattleState = !mayLeave;
+        EXPECT_EQ(heard(button), sounds) << button;
+        EXPECT_EQ(Ui::IsShown("Obj_ExtendMenu"), menuStaysOpen) << button;
+        TakeToasts();
+        if (Ui::IsShown("PopupMessageNormal")) ui.Tap("PopupMessageNormal/Btn_TypeB_Cancel");
+    }
+    own._characterMoveInfo = record;
 }
 
 TEST_F(HudTest, DeclaredMenusTakeTheirPlacesInOrderAndLightTheirOwnDots) {
