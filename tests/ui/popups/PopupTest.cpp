@@ -1,10 +1,12 @@
 #include "items/data/ClientItemInfo.h"
 #include "items/data/Currencies.h"
 #include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/TableText.h"
 #include "ui/notices/ToastMessageUI.h"
 #include "ui/popups/InputMessageBoxUI.h"
 #include "ui/popups/MessageBoxUI.h"
 #include "ui/popups/PaymentMessageUI.h"
+#include "ui/popups/PopupMessageLarge.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/Messages.h"
 #include "widgets/InputField.h"
@@ -223,6 +225,77 @@ TEST_F(Popups, APurchaseShowsTheItemItsPriceAndWhatIsOwnedAndOnlyItsConfirmBuys)
                   .confirm = Note("bought ")});
     EXPECT_EQ(ui.Text("Cost_TypeR_Owned"), "0") << "no mana potion is held";
     ui.Tap("Btn_TypeR_Confirm");
+    EXPECT_EQ(_heard, "bought ");
+}
+
+TEST_F(Popups, ARedrawListsItsPossibleResultsByGradeAndComesBackWithTheSameOffer) {
+    ASSERT_TRUE(LoadRows("RetryTable", {"ID='5' UseItemTableID='9000'"}));
+    ASSERT_TRUE(LoadRows("ItemRandomBoxClientTable", {"ID='1' ItemTableID='9000' RandomItemTableID='2' Grade='3'",
+                                                      "ID='2' ItemTableID='9000' RandomItemTableID='1' Grade='1'",
+                                                      "ID='3' ItemTableID='9000' RandomItemTableID='3' Grade='1'",
+                                                      "ID='4' ItemTableID='9001' RandomItemTableID='2' Grade='2'"}));
+    ASSERT_TRUE(LoadRows("MagicDollTable", {"ID='1' Name='Slime' Grade='1'", "ID='2' Name='Dragonling' Grade='3'",
+                                            "ID='3' Name='Golem' Grade='1'"}));
+    PopupMessageLarge& large = *PopupMessageLarge::Instance;
+    const auto offer = [&](int32_t retryID) {
+        large.ShowMagicDollExchangePopup({.title = "Draw again",
+                                          .question = "Draw this doll again?",
+                                          .tableID = 1,
+                                          .retryID = retryID,
+                                          .paymentTID = kGoldTID,
+                                          .cost = 300,
+                                          .remainingCount = 2,
+                                          .confirm = Note("drawn ")});
+    };
+    offer(5);
+    Check("PopupMessageLarge", "popup-redraw");
+    const std::string shown = ui.Text("PopupMessageLarge");
+    for (int round = 0; round < 2; ++round) {
+        ui.Tap("Btn_PossibleGacha");
+        ASSERT_TRUE(ui.IsShown("Lab_TypeA_Contents2")) << round;
+        EXPECT_FALSE(ui.IsShown("Lab_TypeA_Contents"));
+        EXPECT_EQ(ui.Text("Lab_TypeA_Contents2"),
+                  fmt::format("●{}\nSlime,Golem\n\n●{}\nDragonling", GetText("ItemGrade_1"), GetText("ItemGrade_3")));
+        ui.Tap("Btn_TypeA_Confirm");
+        EXPECT_EQ(ui.Text("PopupMessageLarge"), shown) << "the same offer, round " << round;
+    }
+    EXPECT_EQ(_heard, "");
+    ui.Tap("Btn_TypeD_Confirm");
+    EXPECT_EQ(_heard, "drawn ");
+
+    // A re-draw without its row lists nothing.
+    offer(77);
+    ui.Tap("Btn_PossibleGacha");
+    EXPECT_TRUE(ui.IsShown("Lab_TypeD_Question"));
+    EXPECT_FALSE(ui.IsShown("Lab_TypeA_Contents2"));
+}
+
+TEST_F(Popups, AMarketPurchaseShowsTheLastPriceOrTheRegistrantAndHidesTheRowWithNeither) {
+    const auto potion = ClientItemInfo::ForDisplay(10101, 3);
+    const struct {
+        int64_t lastPrice;
+        const char* registrant;
+        bool rowShown;
+        std::string caption, value;
+    } cases[] = {
+        {1200, "", true, GetText("SL_TypeC_LatestPrice"), "1,200"},
+        {-1, "", false, "", ""},
+        {-1, "Brenna", true, GetText("Guild_Exchange_Register"), "Brenna"},
+    };
+    for (const auto& [lastPrice, registrant, rowShown, caption, value] : cases) {
+        PopupMessageLarge::Instance->ShowItemExchangePopup(
+            "Buy", potion, "Buy these potions?",
+            {.paymentTID = kGoldTID, .quantity = 1500, .price = 40, .lastPrice = lastPrice, .registrant = registrant},
+            Note("bought "));
+        EXPECT_EQ(ui.Text("Lab_TypeC_PurchaseQuantity"), "1,500");
+        EXPECT_EQ(ui.IsShown("Obj_LatestPrice"), rowShown) << lastPrice << registrant;
+        if (!rowShown) continue;
+        EXPECT_EQ(ui.Text("SL_TypeC_LatestPrice"), caption);
+        EXPECT_EQ(ui.Text("Lab_TypeC_LatestPrice"), value);
+        EXPECT_EQ(ui.IsShown("Lab_TypeC_LatesPriceTip"), std::string_view(registrant).empty());
+    }
+    Check("PopupMessageLarge", "popup-market");
+    ui.Tap("Btn_TypeC_Confirm");
     EXPECT_EQ(_heard, "bought ");
 }
 
