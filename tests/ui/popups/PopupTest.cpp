@@ -297,6 +297,15 @@ TEST_F(Popups, AMarketPurchaseShowsTheLastPriceOrTheRegistrantAndHidesTheRowWith
     Check("PopupMessageLarge", "popup-market");
     ui.Tap("Btn_TypeC_Confirm");
     EXPECT_EQ(_heard, "bought ");
+
+    // A payment item that is not known: the purchase still shows its own figures, never the previous listing's.
+    PopupMessageLarge::Instance->ShowItemExchangePopup(
+        "Buy", potion, "Buy these?", {.paymentTID = -77, .quantity = 7, .price = 9, .lastPrice = 3}, {});
+    EXPECT_EQ(ui.Text("Lab_TypeC_PurchaseQuantity"), "7");
+    EXPECT_EQ(ui.Text("Lab_TypeC_LatestPrice"), "3");
+    EXPECT_EQ(ui.Text("SL_TypeC_LatestPrice"), GetText("SL_TypeC_LatestPrice"));
+    EXPECT_EQ(ui.Text("Cost_TypeC_Price"), "9");
+    EXPECT_EQ(ui.Text("Cost_TypeC_Owned"), "0");
 }
 
 }  // namespace
