@@ -1,5 +1,6 @@
 #include "items/data/ClientItemInfo.h"
 #include "items/data/Currencies.h"
+#include "items/data/ItemTable.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/TableText.h"
 #include "ui/notices/ToastMessageUI.h"
@@ -306,6 +307,28 @@ TEST_F(Popups, AMarketPurchaseShowsTheLastPriceOrTheRegistrantAndHidesTheRowWith
     EXPECT_EQ(ui.Text("SL_TypeC_LatestPrice"), GetText("SL_TypeC_LatestPrice"));
     EXPECT_EQ(ui.Text("Cost_TypeC_Price"), "9");
     EXPECT_EQ(ui.Text("Cost_TypeC_Owned"), "0");
+}
+
+TEST_F(Popups, ARestorationListsTheItemsStatsDividedAndAsPercentagesWhereTheirTextSaysSo) {
+    ASSERT_TRUE(
+        LoadRows("OptionDiscriptionTable",
+                 {"ID='1' Name='Armour' OptionType='eOption_Armor' OptionDivision='100' Discription='Armour {0}'",
+                  "ID='2' Name='Critical' OptionType='eOption_CriticalRate_Melee' OptionDivision='100' "
+                  "Discription='Critical {0}%'",
+                  "ID='3' Name='Weight' OptionType='eOption_Weight' Discription='Weight {0}'"}));
+    std::vector<ItemTableData> items(ItemTable::TableList().begin(), ItemTable::TableList().end());
+    ItemTableData& relic = items.emplace_back(items.front());
+    relic.ID = 99'001;
+    relic.Name = "Old Shield";
+    relic.OptionList = {{eOption_Armor, 250}, {eOption_CriticalRate_Melee, 250}, {eOption_Weight, 7}};
+    ItemTable::SetDataList(std::move(items));
+    PopupMessageLarge::Instance->ShowItemRestorePopup(ClientItemInfo::ForDisplay(99'001), kGoldTID, 1000,
+                                                      Note("restored "));
+    EXPECT_EQ(ui.Text("Table_Restore"), "Armour\n2.5\nCritical\n250%\nWeight\n7");
+    EXPECT_EQ(ui.Text("Cost_Restore"), "1,000");
+    Check("PopupMessageLarge", "popup-restore");
+    ui.Tap("Btn_Restore_Confirm");
+    EXPECT_EQ(_heard, "restored ");
 }
 
 }  // namespace
