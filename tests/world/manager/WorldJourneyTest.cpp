@@ -1,3 +1,5 @@
+#include <set>
+
 #include "combat/auto/AutoManager.h"
 #include "combat/settings/HunttingSettingUI.h"
 #include "combat/sleep/SleepModeInventoryUI.h"
@@ -188,6 +190,35 @@ TEST_F(WorldJourney, AGroundTapAfterALostEchoWalksOnceTheEchoIsOverdue) {
     game.RunSeconds(0.5);
     TapGround(start + Cell{0, 4});
     EXPECT_EQ(server.Expect(VOSK_MESSAGE(C2S_CharacterMove)), std::tuple(start.x, 10, start.z + 2));
+}
+
+TEST_F(WorldJourney, ATapOnATownspersonTalksAndOneOnAPasserByOnlyHearsItsVoice) {
+    constexpr int32_t kElder = 101, kFarmhand = 108;
+    const struct {
+        int32_t tableID;
+        bool talks;
+        const char* voice;
+    } cases[] = {{kFarmhand, false, "sfx_voice_woman"}, {kElder, true, "sfx_voice_old"}};
+    int64_t uid = 900;
+    for (const auto& [tableID, talks, voice] : cases) {
+        Character* npc = ShowMonster(++uid, CellOf(Me()) + Cell{2, 2}, tableID);
+        ASSERT_TRUE(npc && npc->IsNPC()) << tableID;
+        game.RunFrames(2);
+        server.ClearPending();
+        std::set<const SceneObject*> before;
+        for (const SceneObject* sound : SoundManager::Instance->Object().Children()) before.insert(sound);
+        TapActor(*npc);
+        game.RunFrames();
+        std::string heard;
+        for (const SceneObject* sound : SoundManager::Instance->Object().Children()) {
+            if (!before.contains(sound)) heard += sound->Name();
+        }
+        EXPECT_EQ(heard, voice) << tableID;
+        EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_NPC_Talk"), talks ? 1 : 0) << tableID;
+        EXPECT_NE(World().TargetCharacter(), npc) << "a townsperson is not a target";
+        server.Push(S2C_Monster_Remove_Send, uid);
+        game.RunSeconds(1);
+    }
 }
 
 TEST_F(WorldJourney, TheHoldToggleStopsEveryStepAndThePadSlidesAlongWhatBlocksIt) {
