@@ -329,6 +329,20 @@ TEST_F(ScriptedGameTest, AMenuThatCallsAMethodItsWindowLacksIsAnErrorAndIsLeftOu
     EXPECT_NE(MainUI::Instance->Object().Find("Btn_Setting"), nullptr);
 }
 
+TEST_F(ScriptedGameTest, AMenuWhoseCaptionHasNoMenuRowStillOpensItsWindowAndLogsTheCaption) {
+    game.registry.AddSetUp([] {
+        static constexpr HudMenuButton kMenus[] = {
+            {.name = "Btn_Unlisted", .caption = "SL_Camera", .window = &SettingUI::Instance}};
+        AddHudMenus(kMenus);
+    });
+    EnterWorld();
+    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Obj_ExtendMenu/Btn_Unlisted");
+    EXPECT_EQ(TakeErrors("GameMessageError : Camera"), 1);
+    EXPECT_TRUE(Ui::IsShown("SettingUI"));
+    EXPECT_FALSE(Ui::IsShown("Obj_ExtendMenu"));
+}
+
 TEST_F(HudTest, TheSelectedTabFoldsThePanelAndAnotherTabOpensIt) {
     const auto isOpen = [] { return Hud().IsRightMenuOpen(); };
     ASSERT_EQ(Hud().RightTab(), MainUI::Toggle_Quest);
