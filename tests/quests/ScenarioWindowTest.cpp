@@ -37,7 +37,7 @@ protected:
         server.Push(S2C_ScenarioQuestInfo_Send, QuestInfo{questID, static_cast<uint8_t>(state), progress});
         game.RunFrames(3);
         QuestProgressUI::Instance->Hide();
-        if (!Shows("Btn_Scenario")) ui.Tap("MainUI/Toggle_ExtendeMenu");
+        if (!Shows("Btn_Scenario")) ui.Tap("MainUI/Btn_ExtendMenu");
         ui.Tap("Btn_Scenario");
         Settle();
     }
@@ -156,7 +156,7 @@ protected:
     }
     static const QuestInfo& Scenario() { return MyCharacterInfo::Instance->_scenarioQuestInfo; }
     void OpenWindow() {
-        if (!Ui::IsShown("Btn_Scenario")) ui.Tap("MainUI/Toggle_ExtendeMenu");
+        if (!Ui::IsShown("Btn_Scenario")) ui.Tap("MainUI/Btn_ExtendMenu");
         ui.Tap("Btn_Scenario");
         game.RunSeconds(0.5);
     }

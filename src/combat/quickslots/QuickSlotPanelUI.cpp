@@ -89,6 +89,15 @@ void QuickSlotPanelUI::OnReleaseEvent() {
     isDragging = false;
 }
 
+void QuickSlotPanelUI::ShowFirstPage() {
+    if (_slotPageOffset.empty()) return;
+    _slotPage = 0;
+    if (!Toggle_SlotPage.empty()) Toggle_SlotPage[0]->SetValue(true);
+    Vec3 position = Obj_SlotTable->LocalPosition();
+    position.x = _slotPageOffset[0];
+    Obj_SlotTable->SetLocalPosition(position);
+}
+
 void QuickSlotPanelUI::SlideTo(int page) {
     if (page < 0 || page >= PageCount()) return;
     _slotPage = page;

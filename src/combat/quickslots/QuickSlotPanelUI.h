@@ -24,6 +24,8 @@ public:
     void OnPressEvent();
     void OnReleaseEvent();
     int SlotPage() const { return _slotPage; }
+    /// At once, without sliding: its toggle on and the strip at its place.
+    void ShowFirstPage();
     int PageCount() const { return static_cast<int>(_slotPageOffset.size()); }
     float StripX() const { return Obj_SlotTable->LocalPosition().x; }
     bool IsDragging() const { return isDragging; }

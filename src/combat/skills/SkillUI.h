@@ -31,6 +31,8 @@ public:
     ItemSlotUI* CurrentSelectItem() const;
     /// The slot of a skill, or null.
     ItemSlotUI* GetSlotTID(int32_t skillTID) const;
+    /// The rows are placed again at the next fixed step.
+    bool IsRepositioning() const { return _isReposition; }
 
 private:
     enum MainTab { kAllSkills, kCommonSkills, kClassSkills };

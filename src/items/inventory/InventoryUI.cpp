@@ -215,6 +215,8 @@ void InventoryUI::ReturnItemSiblingList(SceneObject* target, int idx) {
     if (target) target->SetSiblingIndex(idx);
 }
 
+void InventoryUI::ResetScrollPosition() { _itemInvenScrollView->ResetPosition(); }
+
 ItemPtr InventoryUI::SelectedItem(std::string_view refusal) const {
     const ItemSlotUI* slot = CurrentSelectItem();
     if (slot && slot->_item && slot->_item->_itemInfo) return slot->_item;

@@ -54,6 +54,8 @@ public:
     /// Brings a slot to the front for the quest guide, and returns where it was; -1 for none.
     int UpdateItemSiblingList(SceneObject* target);
     void ReturnItemSiblingList(SceneObject* target, int idx);
+    /// Back to the top of the list.
+    void ResetScrollPosition();
 
     /// The next slot to be selected is where `_moveItemUID` goes.
     bool _isMoveMode = false;

@@ -27,6 +27,12 @@ void QuestLine::SendAction(bool isScenario, QuestActionType action) {
                   static_cast<uint8_t>(action));
 }
 
+void QuestLine::SetState(bool isScenario, QuestState state) {
+    QuestInfo& record =
+        isScenario ? MyCharacterInfo::Instance->_scenarioQuestInfo : MyCharacterInfo::Instance->_questInfo;
+    record.questState = static_cast<uint8_t>(state);
+}
+
 bool QuestLine::IsChapterOpen(int32_t scenarioQuestID) {
     const QuestTableData* quest = Quest(true, scenarioQuestID);
     const ScenarioChapterTableData* chapter = quest ? ScenarioChapterTable::GetDataByGroupID(quest->GroupID) : nullptr;

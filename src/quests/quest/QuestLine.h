@@ -20,6 +20,8 @@ const QuestInfo& Record(bool isScenario);
 const QuestTableData* Quest(bool isScenario, int32_t questID);
 const QuestProgressTableData* Step(bool isScenario, int32_t stepID);
 void SendAction(bool isScenario, QuestActionType action);
+/// Changes the state of the line's record here, until the server's next record replaces it.
+void SetState(bool isScenario, QuestState state);
 
 /// Whether the player has the level of the chapter that holds a scenario quest. False without a row or a chapter.
 bool IsChapterOpen(int32_t scenarioQuestID);

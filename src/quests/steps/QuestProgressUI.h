@@ -4,8 +4,13 @@
 
 namespace vosk {
 
+class Button;
+class ButtonMessage;
+class HitBox;
+class ItemSlotUI;
 class Label;
 class Sprite;
+class Toggle;
 struct QuestInfo;
 struct QuestProgressTableData;
 struct QuestTableData;
@@ -35,6 +40,12 @@ public:
     /// The line that is played, or was played last.
     bool IsScenario = false;
 
+    /// How long a pointer step looks for its element, in real seconds.
+    static constexpr double WAIT_MAX_TIME = 1.0;
+    static constexpr double kSearchInterval = 0.1;
+    /// How far, in pixels, a finger must slide down a quick slot to switch its automatic use.
+    static constexpr float kSlideDown = 30;
+
 private:
     void ShowBackground();
     void StartStep();
@@ -49,6 +60,24 @@ private:
     Routine Process_ClickEnchantItemSlotUI();
     Routine Process_ClickShopItemSlotUI();
     Routine Process_ClickSkillSlotUI();
+    /// What every pointer step does first. The enchant step keeps the overlay button as it is.
+    void BeginPointer(bool hidesButton);
+    /// Lays the copy of the element, hidden, over the overlay.
+    void MakeCopy(SceneObject& element);
+    /// Frames the element, writes the message beside it and chooses where the press goes. `byName` is for the
+    /// elements found by name, whose press may go through a button message.
+    void PointAt(SceneObject& element, HitBox* collider, bool byName);
+    void SetLabelClickMsgPosition();
+    /// A slot's copy looks selected, or not, as the slot does.
+    void MatchCopyToggle(const SceneObject& element);
+    void ShowCopy();
+    void DestroyCopy();
+    void ClearTargets();
+    /// The press has been forwarded or the slide accepted: the chain goes on.
+    void FinishPointer();
+    void OnClick_Button();
+    void OnPress_Button();
+    void OnRelease_Button();
     void CheckNext();
     void ReplayNext();
     void ProgressEnd();
@@ -71,6 +100,25 @@ private:
     Ref<SceneObject> Obj_Dialogue, Obj_Dlg_NextArrow, Obj_GuideImage;
     Ref<Sprite> Sprite_ScenarioBG, Sprite_Npc_Left, Sprite_GuideImage;
     Ref<Label> Label_NpcName_Left, Label_Msg_Left, Label_DlgClickWaitTime, Label_GuideTitle, Label_GuideMsg;
+
+    // The pointer overlay. One canvas draws the whole interface, so its camera is both the element's and the overlay's.
+    Ref<SceneObject> Obj_Click, Btn_ClickBlock, _buttonRoot;
+    Ref<HitBox> _buttonCollider;
+    Ref<Button> _buttonMsg;
+    Ref<Sprite> Sprite_ButtonTargetEffect;
+    Ref<Label> Label_ClickMsg;
+    /// A picture of the element where it stands; it takes no touches.
+    Ref<SceneObject> _copyObject;
+    /// Where the element stands, in the overlay's units.
+    Vec2 _copyPoint{0};
+    // Where the press goes.
+    Ref<Button> _targetBtn;
+    Ref<ButtonMessage> _targetBtnMsg;
+    Ref<Toggle> _targetToggle;
+    /// Real time by which the element must have appeared.
+    double _waitTime = 0;
+    /// Where a slide began, in pixels; zero otherwise.
+    Vec3 touchStartPos{0};
 };
 
 }  // namespace vosk

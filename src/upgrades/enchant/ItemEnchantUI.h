@@ -19,6 +19,16 @@ public:
     void OnClick_ItemEnchantList(ItemSlotUI& slot) { VOSK_UNBUILT(); }
     void OnBtnEquipItemSlotClick_Multiple(ItemSlotUI& slot) { VOSK_UNBUILT(); }
     void SetParticleSystem(bool on) { VOSK_UNBUILT(); }
+    /// The first slot of the list whose item is worn in that place, or null.
+    ItemSlotUI* FindSlotFromEquipType(int equipSlotType) const {
+        VOSK_UNBUILT();
+        return nullptr;
+    }
+    /// The list is placed again.
+    bool IsRepositioning() const {
+        VOSK_UNBUILT();
+        return false;
+    }
     bool _isShowResult = false;
 };
 

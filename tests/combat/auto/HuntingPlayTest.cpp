@@ -72,7 +72,7 @@ TEST_F(HuntingPlay, AnHourAsleepSumsUpWhatTheServerGave) {
     const int64_t gold = Player().info._gold, exp = Totals().exp;
     const int pickUps = Totals().pickUps;
     ui.Tap("VirtualPadUI/Toggle_Auto");
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Btn_Sleep");
     ASSERT_TRUE(SettingUI::Instance->IsSleepModeStarted());
     const SleepModeInventoryUI& loot = *SleepModeInventoryUI::Instance;

@@ -47,7 +47,7 @@ protected:
 
     void OpenFromHud() {
         PutQuestsAside();
-        ui.Tap("MainUI/Toggle_ExtendeMenu");
+        ui.Tap("MainUI/Btn_ExtendMenu");
         ui.Tap("Btn_Teleport");
         ASSERT_TRUE(LocalMapUI::Instance->IsActiveInHierarchy());
     }

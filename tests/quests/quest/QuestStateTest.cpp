@@ -18,6 +18,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "upgrades/enchant/ItemEnchantUI.h"
 #include "widgets/Toggle.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/QuestMessages.h"
@@ -204,24 +205,72 @@ TEST_F(QuestStates, AStepOfAnUnknownKindEndsTheChainAndAQuestWithoutARowOpensNot
     EXPECT_EQ(std::ranges::count(served, "C2S_QuestAction"), 0);
 }
 
-TEST_F(QuestStates, APointerStepThatCannotBeShownHidesThePlayerAndSendsNothing) {
-    const char* kinds[] = {
-        "kClickUI",         "kSlideUI", "kClickItemSlotUI", "kClickEnchantItemSlotUI", "kClickShopItemSlotUI",
-        "kClickSkillSlotUI"};
+TEST_F(QuestStates, APointerWhoseElementDoesNotComeLeavesTheScreenFreeAndHidesWithinASecondSendingNothing) {
+    const struct {
+        const char* kind;
+        const char* target;
+    } cases[] = {{"kClickUI", "Btn_Nowhere"},
+                 {"kSlideUI", "QuickSlot_99"},
+                 {"kClickItemSlotUI", ""},
+                 {"kClickShopItemSlotUI", "7"},
+                 {"kClickSkillSlotUI", ""}};
     int32_t questID = 510;
-    for (const char* kind : kinds) {
+    for (const auto& c : cases) {
         ASSERT_TRUE(LoadRows("QuestTable", {fmt::format("ID='{}' NextID='-1' ClearType='kMissionClearType_Progress' "
-                                                        "AcceptProgressTID='-1' ProgressTID='603' "
-                                                        "CompleteProgressTID='-1'",
+                                                        "ItemTID='20101' SkillTID='100101' AcceptProgressTID='-1' "
+                                                        "ProgressTID='603' CompleteProgressTID='-1'",
                                                         questID)}));
-        ASSERT_TRUE(LoadRows("QuestProgressTable",
-                             {fmt::format("ID='603' NextID='-1' ShapeType='{}' TargetUI='Btn_Inventory'", kind)}));
+        ASSERT_TRUE(LoadRows("QuestProgressTable", {fmt::format("ID='603' NextID='-1' ShapeType='{}' TargetUI='{}' "
+                                                                "Msg_1='Tap here.'",
+                                                                c.kind, c.target)}));
         served.clear();
         Play(questID++, kQuestState_Progress);
+        EXPECT_FALSE(Ui::IsShown("QuestProgressUI/Btn_ClickBlock")) << c.kind << ": the search blocks the screen";
+        game.RunSeconds(1.2);
         Settle();
-        EXPECT_FALSE(IsPlaying()) << kind << ": the screen would stay covered";
-        EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 0) << kind;
+        EXPECT_FALSE(IsPlaying()) << c.kind << ": the screen would stay covered";
+        std::erase(served, "C2S_Ping");
+        EXPECT_EQ(served, std::vector<std::string>{}) << c.kind;
     }
+}
+
+TEST_F(QuestStates, AnElementThatComesWithinTheSecondIsFramedAndOneThatComesLaterIsNot) {
+    ASSERT_TRUE(LoadRows("QuestTable", {"ID='530' NextID='-1' ClearType='kMissionClearType_Progress' "
+                                        "AcceptProgressTID='-1' ProgressTID='604' CompleteProgressTID='-1'"}));
+    ASSERT_TRUE(LoadRows("QuestProgressTable",
+                         {"ID='604' NextID='-1' ShapeType='kClickUI' TargetUI='Btn_Scenario' Msg_1='Your story.'"}));
+    for (const double delay : {0.5, 1.2}) {
+        MainUI::Instance->CloseExtendMenu();
+        Play(530, kQuestState_Progress);
+        game.RunSeconds(delay);
+        ui.Tap("MainUI/Btn_ExtendMenu");
+        game.RunSeconds(0.3);
+        EXPECT_EQ(Ui::IsShown("QuestProgressUI/_buttonRoot"), delay < 1) << delay;
+        if (delay < 1) {
+            EXPECT_EQ(Ui::Text("Label_ClickMsg"), "Your story.");
+            EXPECT_TRUE(Ui::IsShown("QuestProgressUI/Btn_ClickBlock"));
+            QuestProgressUI::Instance->Hide();
+        }
+    }
+}
+
+TEST_F(QuestStates, AnEnchantStepWithNothingToPointAtClearsTheQuestAndLeavesItsRowAlone) {
+    ASSERT_TRUE(LoadRows("QuestTable", {"ID='550' NextID='-1' ClearType='kMissionClearType_EnchantWeapon' "
+                                        "EquipItemSlotType='kEquipSlot_Weapon' AcceptProgressTID='-1' "
+                                        "ProgressTID='-1' CompleteProgressTID='607'"}));
+    ASSERT_TRUE(LoadRows("QuestProgressTable", {"ID='607' NextID='608' ShapeType='kClickEnchantItemSlotUI'"}));
+    Play(550, kQuestState_Complete);
+    game.RunSeconds(2);
+    EXPECT_TRUE(IsPlaying()) << "it waits for the enchant window";
+    served.clear();
+    ItemEnchantUI::Instance->Show();
+    game.RunFrames(5);
+    Settle();
+    EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 1);
+    EXPECT_EQ(std::ranges::count(served, "C2S_QuestAction"), 0);
+    EXPECT_EQ(MyCharacterInfo::Instance->_questInfo.questState, kQuestState_Progress);
+    EXPECT_EQ(QuestTable::GetProperty(550)->ClearType, kMissionClearType_EnchantWeapon);
+    EXPECT_FALSE(IsPlaying());
 }
 
 TEST_F(QuestStates, EachLineWaitsForItsTimerAnEmptyRowIsPassedOverAndTheLastOneOpensTheOffer) {

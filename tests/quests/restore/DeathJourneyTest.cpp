@@ -53,7 +53,7 @@ TEST_F(DeathJourney, ThePlayerDiesRestartsInTownBuysPotionsAndOpensTheCharacterW
     ASSERT_TRUE(AutoManager::Instance->IsAuto());
     director.Spawn(kGolem, 1, 0);
     game.RunSeconds(1);
-    ui.Tap("MainUI/Toggle_ExtendeMenu");
+    ui.Tap("MainUI/Btn_ExtendMenu");
     ASSERT_TRUE(Ui::IsShown("Obj_ExtendMenu"));
     // A blow that no potion can answer.
     director.SetHp(0);

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(DeathPenalty, TheScreenShowsTheLossesInOrderAndEndsSleepMode) {
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Btn_Sleep");
     ASSERT_TRUE(SettingUI::Instance->IsSleepModeStarted());
     // An id without a row shows nothing, and there are icons for five.

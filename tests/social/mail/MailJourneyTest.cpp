@@ -54,7 +54,7 @@ TEST_F(MailJourney, TheWelcomeMailIsTakenOneAndThenAllFromTheHudButton) {
     const std::vector<int64_t> welcome = Stored();
     ASSERT_EQ(welcome.size(), 6u);
 
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_MailBox");
     ASSERT_TRUE(game.RunUntil([] { return MailBoxUI::Instance->MailCount() == 6; }));
     game.RunFrames(2);
@@ -72,7 +72,7 @@ TEST_F(MailJourney, TheWelcomeMailIsTakenOneAndThenAllFromTheHudButton) {
     // Closing with mail left keeps the dot.
     ui.Tap("MailBoxUI/Btn_Close");
     EXPECT_TRUE(MainUI::Instance->IsRedDotShown(MenuRedDotType::kMailBox));
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_MailBox");
     ASSERT_TRUE(game.RunUntil([] { return MailBoxUI::Instance->MailCount() == 5; }));
 

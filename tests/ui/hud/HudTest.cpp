@@ -131,17 +131,17 @@ TEST_F(HudTest, TheHudFitsEveryScreenShape) {
     EXPECT_EQ(ui.LayoutFaults("VirtualPadUI"), "");
     SavePicture("hud");
 
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     EXPECT_EQ(ui.LayoutFaults("Obj_ExtendMenu"), "");
     SavePicture("hud-menu");
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Toggle_RightMenu[1]");
     EXPECT_EQ(ui.LayoutFaults("MainUI"), "");
     SavePicture("hud-nearby");
 }
 
 TEST_F(HudTest, TheAccountPageFitsEveryShapeAndEndsAbovePotionSlot) {
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_Setting");
     ui.Tap("SettingUI/Tab[3]");
     game.RunFrames();
@@ -178,7 +178,7 @@ TEST_F(HudTest, RedDotsLightTheExtendedMenuOnlyForItsOwnButtons) {
 TEST_F(HudTest, MenusOpenTheirWindowsAndLevelGatesKeepTheMenuOpen) {
     ui.Tap("Btn_Inventory");
     EXPECT_TRUE(InventoryUI::Instance->IsActive());
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     EXPECT_TRUE(Ui::IsShown("Obj_ExtendMenu"));
     // Opening the extended menu closes the bag.
     EXPECT_FALSE(InventoryUI::Instance->IsActive());
@@ -238,7 +238,7 @@ TEST_F(HudTest, DeclaredMenusTakeTheirPlacesInOrderAndLightTheirOwnDots) {
         for (const SceneObject* child : Hud().Object().Find(holder)->Children()) list += child->Name() + " ";
         return list;
     };
-    EXPECT_EQ(names("Obj_MenuRow"), "Btn_Shop Btn_Quest Btn_Skill Btn_Inventory Toggle_ExtendeMenu ");
+    EXPECT_EQ(names("Obj_MenuRow"), "Btn_Shop Btn_Quest Btn_Skill Btn_Inventory Btn_ExtendMenu ");
     EXPECT_EQ(names("Grid_ExtendMenu"),
               "Btn_MagicDoll Btn_Transform Btn_ItemCreate Btn_ItemCollection Btn_GemStone Btn_Grace Btn_Dissolution "
               "Btn_Scenario Btn_Dungeon Btn_Raid Btn_Siege Btn_Ranking Btn_Guild Btn_ItemExchange Btn_MailBox "
@@ -310,7 +310,7 @@ TEST_F(HudTest, TheCheckInButtonsAskForTheCheckInState) {
     served.clear();
     ui.Tap("Btn_OutsideAttendance");
     Settle();
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_Attendance");
     Settle();
     EXPECT_EQ(std::ranges::count(served, "C2S_DailyAttendance"), 2);
@@ -644,7 +644,7 @@ TEST_F(HudTest, TheWorldBossTeleportNamesItsRefusals) {
 }
 
 TEST_F(HudTest, LoggingOutReturnsToServerSelectionAndTheNextEntryAsksAgain) {
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_Restart");
     ui.Tap("Btn_TypeB_Confirm");
     game.RunSeconds(1);

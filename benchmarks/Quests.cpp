@@ -1,0 +1,120 @@
+#include "benchmarks/Ratio.h"
+#include "engine/scene/Layouts.h"
+#include "foundation/tables/TableCatalog.h"
+#include "foundation/tables/TableSet.h"
+#include "network/Network.h"
+#include "quests/achievements/AchievementUI.h"
+#include "quests/quest/QuestEnums.h"
+#include "quests/steps/QuestProgressUI.h"
+#include "quests/window/QuestUI.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/TableText.h"
+#include "widgets/ScrollView.h"
+#include "widgets/Toggle.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::bench {
+namespace {
+
+/// The interface without a server: requests wait for ever, and nothing answers them.
+struct Interface : test::InterfaceTest {
+    Interface() {
+        SetUp();
+        Layouts::LoadText("<Canvas><Network/></Canvas>");
+        game.RunFrames();
+        Network::Instance->StopAllRoutines();
+        MyCharacterInfo::Instance->_questInfo = {-1, kQuestState_GotReward, 0};
+    }
+
+    static void Load(std::string_view table, const std::vector<std::string>& rows) {
+        if (!TableCatalog::Load(TableSet::Client(), table, test::TableText(table, rows))) {
+            throw std::runtime_error(fmt::format("the rows of {} were refused", table));
+        }
+    }
+
+    void TestBody() override {}
+    using InterfaceTest::game;
+};
+
+enum class List { kMissions, kAchievements };
+
+/// Frames of the quest window's missions or achievements, with that many rows, scrolled a little every frame.
+void ScrolledList(benchmark::State& state, List list, int rowCount) {
+    Interface ui;
+    std::vector<std::string> rows;
+    MyCharacterInfo& me = *MyCharacterInfo::Instance;
+    for (int i = 0; i < rowCount; ++i) {
+        if (list == List::kMissions) {
+            rows.push_back(
+                fmt::format("ID='{}' Name='Mission {}' GroupID='1' MissionType='kMissionType_Daily' "
+                            "Info='Defeat {} slimes' MissionClearType='kMissionClearType_MonsterKill' "
+                            "Count='10' ActionTableID_1='1001' RewardItemTableID='10101' RewardItemCount='1'",
+                            5000 + i, i, i));
+            me._missionList.push_back({.tableID = 5000 + i, .actionCount = i % 20, .isGetReward = false});
+        } else {
+            rows.push_back(
+                fmt::format("ID='{}' NextID='-1' GroupID='{}' Title='Stage {}' Info='Defeat {} slimes' "
+                            "MissionClearType='kMissionClearType_MonsterKill' Count='10' "
+                            "ActionTableID_1='1001' ItemTID_1='10101' ItemCount_1='1'",
+                            5000 + i, 100 + i, i, i));
+            me._achievementList.push_back({.tableID = 5000 + i, .groupID = 100 + i, .actionCount = i % 20});
+        }
+    }
+    Interface::Load(list == List::kMissions ? "SubQuestTable" : "AchievementTable", rows);
+
+    QuestUI::Instance->Show();
+    ui.game.RunFrames(2);
+    const char* tab = list == List::kMissions ? "Toggles_MainTab[1]" : "Toggles_MainTab[3]";
+    QuestUI::Instance->Object().Find(tab)->Get<Toggle>()->SetValue(true);
+    ui.game.RunFrames(3);
+    const char* panel = list == List::kMissions ? "_questSubUI" : "_achievementUI";
+    ScrollView& view = *QuestUI::Instance->Object().Find(panel)->GetInChildren<ScrollView>();
+    int frame = 0;
+    for (auto _ : state) {
+        view.SetOffset({0, static_cast<float>(++frame % 50 * 6)});
+        ui.game.RunFrames();
+    }
+}
+
+constexpr int32_t kQuest = 9001, kStep = 90001;
+
+/// Idle frames of the interface, and with a pointer step that looks for an element which never comes. The step gives
+/// up after a second; it is started again between the timed frames.
+void PointerWaiting(benchmark::State& state, bool isWaiting) {
+    Interface ui;
+    Interface::Load("QuestProgressTable",
+                    {fmt::format("ID='{}' NextID='-1' ShapeType='kClickUI' TargetUI='Btn_Nowhere' "
+                                 "Msg_1='Tap here.'",
+                                 kStep)});
+    Interface::Load("QuestTable", {fmt::format("ID='{}' Name='Waiting' NextID='-1' GroupID='1' "
+                                               "ClearType='kMissionClearType_Progress' ProgressTID='{}'",
+                                               kQuest, kStep)});
+    MyCharacterInfo::Instance->_questInfo = {kQuest, kQuestState_Progress, 0};
+    QuestProgressUI& player = *QuestProgressUI::Instance;
+    const auto start = [&] {
+        player.Open();
+        ui.game.RunFrames(3);
+        if (!test::Ui::IsShown("QuestProgressUI/Obj_Click")) state.SkipWithError("the pointer is not shown");
+    };
+    if (isWaiting) start();
+    ui.game.RunFrames(2);
+    for (auto _ : state) {
+        if (isWaiting && !player.IsActive()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        ui.game.RunFrames();
+    }
+}
+
+const Ratio kMissions("Frame of a scrolled list of 1,000 missions / of 100", With(ScrolledList, List::kMissions, 1000),
+                      With(ScrolledList, List::kMissions, 100), AtMost(2));
+const Ratio kAchievements("Frame of a scrolled list of 1,000 achievements / of 100",
+                          With(ScrolledList, List::kAchievements, 1000), With(ScrolledList, List::kAchievements, 100),
+                          AtMost(2));
+const Ratio kPointer("Frame of a quest pointer waiting for its element / an idle frame", With(PointerWaiting, true),
+                     With(PointerWaiting, false), AtMost(1.1));
+
+}  // namespace
+}  // namespace vosk::bench
