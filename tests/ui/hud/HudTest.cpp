@@ -209,7 +209,7 @@ TEST_F(HudTest, EachMenuPlaysItsCaptionsSoundItsRowsOrNoneAndTheLogOutOnlyWhenAl
     Character& own = *WorldManager::Instance->_playerCharacter;
     const std::optional<CharacterMoveInfo> record = own._characterMoveInfo;
     own._characterMoveInfo = CharacterMoveInfo{._isBattleState = true};
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     const struct {
         const char* button;
         bool mayLeave;
@@ -336,7 +336,7 @@ TEST_F(ScriptedGameTest, AMenuWhoseCaptionHasNoMenuRowStillOpensItsWindowAndLogs
         AddHudMenus(kMenus);
     });
     EnterWorld();
-    ui.Tap("Toggle_ExtendeMenu");
+    ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_Unlisted");
     EXPECT_EQ(TakeErrors("GameMessageError : Camera"), 1);
     EXPECT_TRUE(Ui::IsShown("SettingUI"));
