@@ -1,5 +1,8 @@
 #include "combat/quickslots/QuickSlotUI.h"
 #include "combat/skills/SkillDetailInfoUI.h"
+#include "combat/skills/SkillRankUpBasicUI.h"
+#include "combat/skills/SkillRankUpUI.h"
+#include "combat/skills/SkillTable.h"
 #include "combat/skills/SkillUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "maps/worldmap/WorldMapTable.h"
@@ -82,6 +85,15 @@ TEST_F(SkillUITest, APlaceholderStepIsHiddenWhetherItSortsBeforeOrAfterItsGroup)
                                         "ID='6' UseCharacter='1' GroupID='4' Step='3' Grade='1'"}));
     Learned({});
     Open();
+    EXPECT_EQ(ShownRows(), (Rows{{1, {1, 2, 0}}, {4, {4, 6, 0}}}));
+
+    // The step behind the hidden place comes back with all grades, and the first step's grade keeps its row.
+    ui.Tap("Toggle_Side_Tabs[2]");
+    EXPECT_EQ(ShownRows(), (Rows{{1, {2, 0}}}));
+    ui.Tap("Toggle_Side_Tabs[1]");
+    EXPECT_EQ(ShownRows(), (Rows{{1, {1, 0}}, {4, {4, 6, 0}}}));
+    ui.Tap("Toggle_Side_Tabs[2]");
+    ui.Tap("Toggle_Side_Tabs[0]");
     EXPECT_EQ(ShownRows(), (Rows{{1, {1, 2, 0}}, {4, {4, 6, 0}}}));
 }
 
@@ -190,6 +202,42 @@ TEST_F(SkillUITest, TheDetailLinesFollowTheKindTheDelaysAndTheCosts) {
                               "1m ~ 2m\n1.5s\n30s\nHP:5, [79e94a]Blessing Powder[-] x2\n"));
     EXPECT_EQ(lines(3), Lines("Range\nTarget\nAbout\n", "6 cell(s)\nYour target\nHits hard.\n"))
         << "a negative delay shows no line, and a value before its type no option";
+}
+
+TEST_F(SkillUITest, ThePromotionComparesDelaysAndBuffValuesUnlessThereIsNoNextStep) {
+    const std::string attack = "UseCharacter='1' SkillType='kSkillType_Attack' GroupID='1' ";
+    const std::string buff = "UseCharacter='1' SkillType='kSkillType_Buff' GroupID='5' ";
+    ASSERT_TRUE(LoadRows("SkillTable",
+                         {"ID='1' Step='1' NextSkillID='2' UseDelay='800' UseDelay_Indi='800' " + attack,
+                          "ID='2' Step='2' NextSkillID='3' UseDelay='1200' UseDelay_Indi='1200' " + attack,
+                          "ID='3' Step='4' NextSkillID='4' " + attack, "ID='4' Step='1' NextSkillID='-1' " + attack,
+                          "ID='5' Step='1' NextSkillID='6' Option_1='eOption_Buff' Option_1_Value='50' " + buff,
+                          "ID='6' Step='2' NextSkillID='-1' Option_1='eOption_Buff' Option_1_Value='51' " + buff}));
+    ASSERT_TRUE(LoadRows("BuffTable", {"ID='50' Option_1='eOption_AttackSpeedRate' Option_1_Value='25' "
+                                       "Option_2='eOption_Str_Up' Option_2_Value='3'",
+                                       "ID='51' Option_1='eOption_AttackSpeedRate' Option_1_Value='50' "
+                                       "Option_2='eOption_Str_Up' Option_2_Value='7'"}));
+    ASSERT_TRUE(LoadRows("OptionDiscriptionTable",
+                         {"Name='Speed' OptionType='eOption_AttackSpeedRate' OptionDivision='1000' Discription='+{0}%'",
+                          "Name='Strength' OptionType='eOption_Str_Up' OptionDivision='2' Discription='+{0}'"}));
+    ASSERT_TRUE(LoadRows("SkillPromotionTable",
+                         {"ID='1' SkillTID='1' PromotionRate='1000'", "ID='2' SkillTID='5' PromotionRate='999'"}));
+    SkillRankUpUI::Instance->Show();
+    game.RunFrames();
+    const auto compare = [&](int32_t skillTID) {
+        const auto skill = std::make_shared<ClientSkillInfo>(*SkillTable::GetProperty(skillTID));
+        SkillRankUpBasicUI::Instance->SettingRankUpSkillAndMaterialSlot(skill);
+        SkillRankUpBasicUI::Instance->SettingOptionDiffSlot(skill);
+        game.RunFrames();
+        return ui.Text("SkillRankUpUI/ScrollView_OptionSlot");
+    };
+    EXPECT_EQ(compare(1), "Shared cool-down\n0.8s\n1.2s") << "below a second in seconds with a decimal";
+    EXPECT_FALSE(ui.IsShown("SkillRankUpUI/Label_RankUpTips[0]")) << "a certain promotion needs no tip";
+    EXPECT_EQ(compare(3), "") << "the fourth step is the last";
+    EXPECT_EQ(compare(4), "") << "no next step";
+    // A share in percent keeps its decimals; any other value is the whole quotient.
+    EXPECT_EQ(compare(5), "Shared cool-down\n0s\n0s\nSpeed\n2.5\n5\nStrength\n1\n3");
+    EXPECT_TRUE(ui.IsShown("SkillRankUpUI/Label_RankUpTips[0]"));
 }
 
 }  // namespace
