@@ -1,3 +1,5 @@
+#include "foundation/tables/GlobalTable.h"
+#include "foundation/util/ColorString.h"
 #include "items/data/StringManager.h"
 #include "items/detail/ItemCompareUI.h"
 #include "items/detail/ItemComparison.h"
@@ -8,6 +10,9 @@
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/shared/Messages.h"
+#include "upgrades/collection/ItemCollectionTable.h"
+#include "widgets/Label.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
@@ -108,6 +113,89 @@ TEST_F(ItemDetailTest, UsingClosesTheWindowUnlessThereIsNoDollToSummon) {
     ui.Tap("Btn_Use");
     EXPECT_EQ(TakeToasts(), GetText("Msg_DontUseSummonMagicDollScroll_EmptyMagicDoll"));
     EXPECT_TRUE(ui.IsShown("ItemDetailInfoUI"));
+}
+
+TEST_F(ItemDetailTest, TheButtonsAndMarksFollowTheTemplateAndRefuseWhatCannotBeDone) {
+    const std::string common = "PrevID='-1' NextID='-1' IconAtlasNum='1' IconID='Sword_1' Grade='2' ";
+    const std::string weapon = common + "ItemType='kEquipItem' ItemSubType='kWeapon_OneHandSword' ";
+    ASSERT_TRUE(LoadRows("ItemTable", {"ID='1' Name='Sword' UseableCharacter='0' Exchange='true' Warehouse='true' "
+                                       "EnchantGroup='1' SafeEnchant='3' " +
+                                           weapon,
+                                       "ID='2' Name='Bow' UseableCharacter='2,1' " + weapon,
+                                       "ID='3' Name='Staff' UseableCharacter='1,2' " + weapon,
+                                       "ID='4' Name='Tome' UseableCharacter='0' ItemType='kUseItem' "
+                                       "ItemSubType='kItem_Potion' Level='1' Option_1='eOption_LearnSkill' "
+                                       "Option_1_Value='7' " +
+                                           common}));
+    ASSERT_TRUE(LoadRows("ItemCollectionTable", {"ID='1' MainTapID='1' Application='true' CollectionItemID_1='5,3'",
+                                                 "ID='2' MainTapID='1' Application='false' CollectionItemID_1='2'"}));
+    OpenBag({Record(1, 1, 1, kEquipSlot_Weapon), Record(2, 2), Record(3, 3), Record(4, 4)});
+    const auto shown = [&](const char* name) { return ui.IsShown(fmt::format("ItemDetailInfoUI/{}", name)); };
+    const auto label = [&](const char* name) {
+        return Ui::Find(fmt::format("ItemDetailInfoUI/{}", name))->Get<Label>();
+    };
+
+    // Only the first class of the list decides whether there is anything to compare with.
+    const struct {
+        int slot;
+        bool compare, exchange;
+    } buttons[] = {{0, true, true}, {1, false, false}, {2, true, false}, {3, false, false}};
+    for (const auto& [slot, compare, exchange] : buttons) {
+        OpenDetails(slot);
+        EXPECT_EQ(shown("Btn_Compare"), compare) << slot;
+        EXPECT_EQ(shown("Btn_Exchange"), exchange) << slot;
+        EXPECT_EQ(shown("Btn_Use"), slot == 3) << slot;
+        EXPECT_EQ(shown("Label_SafetyEnchant"), slot == 0) << slot;
+        ui.Tap("ItemDetailInfoUI/Btn_Close");
+    }
+
+    OpenDetails(0);
+    EXPECT_EQ(ui.Text("ItemDetailInfoUI/Label_SafetyEnchant"), GetText("SL_SafetyEnchant") + ": 4");
+    EXPECT_EQ(label("Label_Exchangeable")->GetColor(), ColorString::PossibleColor);
+    EXPECT_EQ(ui.Text("ItemDetailInfoUI/Label_Warehouse"), GetText("CanStored"));
+    ui.Tap("ItemDetailInfoUI/Btn_Compare");
+    EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Compare_EquipItem")) << "what is worn is compared with nothing";
+    EXPECT_TRUE(ui.IsShown("ItemDetailInfoUI"));
+    MyCharacterInfo::Instance->_characterInfo._chrLevel = GlobalTable::Note("ItemExchange_Level_Entry") - 1;
+    ui.Tap("ItemDetailInfoUI/Btn_Exchange");
+    EXPECT_EQ(TakeToasts(), GetText("Msg_Limit_ItemExchange"));
+    EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI"));
+
+    OpenDetails(1);
+    EXPECT_EQ(ui.Text("ItemDetailInfoUI/Label_Exchangeable"), GetText("CantExchangeable"));
+    EXPECT_EQ(label("Label_Warehouse")->GetColor(), ColorString::RedColorA);
+    ui.Tap("ItemDetailInfoUI/Btn_Collection");
+    EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Collection_NoSearch")) << "a collection not in force counts not";
+    ui.Tap("ItemDetailInfoUI/Btn_Close");
+    OpenDetails(2);
+    ui.Tap("ItemDetailInfoUI/Btn_Collection");
+    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI"));
+    EXPECT_FALSE(ui.IsShown("InventoryUI")) << "the collection, still to come, takes the screen";
+
+    // A level of 1 is named anyway for an item that teaches a skill.
+    const ItemPtr tome = Inven().GetItemInfoFromUID(4);
+    const Description lines = DescribeItem(*tome, *tome->TableData(), false);
+    EXPECT_NE(std::ranges::find(lines, GetText("ItemDiscription_UseableLevel"), &DescriptionLine::title), lines.end());
+}
+
+TEST_F(ItemDetailTest, AnAccessoryIsComparedWithWhatIsWornInItsOwnSlotOnly) {
+    ASSERT_TRUE(LoadRows("ItemTable", {"ID='5' Name='Ring' UseableCharacter='0' PrevID='-1' NextID='-1' Grade='2' "
+                                       "IconAtlasNum='1' IconID='Sword_1' ItemType='kEquipItem' ItemSubType='kRing'"}));
+    // The accessory panel has not been opened: what is worn is known from the character record.
+    OpenBag({Record(1, 5, 1, kEquipSlot_Ring2), Record(2, 5)});
+    OpenDetails(1);
+    ui.Tap("ItemDetailInfoUI/Btn_Compare");
+    EXPECT_EQ(TakeToasts(), GetText("PopUpMessage_ItemCompare_CantCompare"))
+        << "the second ring's place is not its own";
+    ui.Tap("ItemDetailInfoUI/Btn_Close");
+
+    Receive({Record(1, 5, 1, kEquipSlot_Ring2), Record(2, 5), Record(3, 5, 1, kEquipSlot_Ring1)});
+    OpenDetails(1);
+    ui.Tap("ItemDetailInfoUI/Btn_Compare");
+    EXPECT_EQ(TakeToasts(), "");
+    ASSERT_TRUE(ui.IsShown("ItemCompareUI"));
+    EXPECT_TRUE(ui.IsShown("Left_Origin/Label_Equipped"));
 }
 
 TEST_F(ItemDetailTest, ComparingShowsScaledDifferencesAndSwapsBothWays) {
