@@ -5,6 +5,7 @@
 #include "items/slot/ItemSlotUI.h"
 #include "items/slot/SelectSlotNameUI.h"
 #include "platform/Window.h"
+#include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "tests/items/ItemsFixture.h"
@@ -286,6 +287,38 @@ TEST_F(InventoryTest, DeletingChecksTheItemAndAsksHowMuchOfAStack) {
     gameServer.Reply(S2C_Item_Delete_Send, 0, 4, INT32_MAX);
     game.RunFrames();
     EXPECT_EQ(ui.Text(Slot(3) + "/Label_Count"), "2,852,516,353");
+}
+
+TEST_F(InventoryTest, ADeletionOfPartOfAStackIsCheckedAgainstWhatIsSelectedWhenItIsConfirmed) {
+    OpenBag({Record(1, kOre, 5)});
+    InventoryUI& bag = *InventoryUI::Instance;
+    bag.Send_ItemDelete(1);
+    EXPECT_EQ(TakeToasts(), GetText("Toast_ItemDelete_Error")) << "nothing selected";
+    ui.Tap(Slot(0));
+    for (const int none : {0, -3}) {
+        bag.Send_ItemDelete(none);
+        EXPECT_EQ(TakeToasts(), "") << none;
+        EXPECT_FALSE(IsPopupOpen()) << none;
+    }
+    bag.Send_ItemDelete(6);
+    EXPECT_EQ(TakeToasts(), GetText("Msg_ItemDelete_OverCount"));
+    EXPECT_FALSE(IsPopupOpen());
+    bag.Send_ItemDelete(5);
+    ui.Tap("Btn_TypeB_Confirm");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Delete)), std::tuple(1, 5));
+}
+
+TEST_F(InventoryTest, WhileTheQuestGuidePointsIntoTheBagItsSlotsStayWhereTheyAre) {
+    OpenBag({Record(2, kSword)});
+    SceneObject& guide = QuestProgressUI::Instance->Object();
+    guide.SetActive(true);
+    ASSERT_TRUE(QuestProgressUI::Instance->IsActiveInHierarchy());
+    Receive({Record(1, kOre), Record(2, kSword)});
+    game.RunFrames(2);
+    EXPECT_EQ(ShownUIDs(), (UIDs{2}));
+    guide.SetActive(false);
+    game.RunFrames();
+    EXPECT_EQ(ShownUIDs(), (UIDs{1, 2}));
 }
 
 TEST_F(InventoryTest, ExpansionIsOfferedAgainUntilTheBagIsAtItsLargest) {
