@@ -21,6 +21,7 @@
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
+#include "ui/settings/SettingUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/Panel.h"
@@ -410,6 +411,20 @@ TEST_F(QuickSlots, ABoxIsOpenedUntilTheBagIsFullAndManaPotionsWaitForATap) {
     MyCharacterInfo::Instance->_characterInfo._itemInvenSize = 50;
     Slot(0).SetAuto(true, true);
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Use)), std::tuple(41));
+}
+
+TEST_F(QuickSlots, TheSettingsClearTheBarOnlyOnceTheirQuestionIsConfirmed) {
+    for (const char* answer : {"Btn_TypeB_Cancel", "Btn_TypeB_Confirm"}) {
+        SettingUI::Instance->OpenSettingUIShortCut(SettingUI::kHuntingTab, SettingUI::kRecoveryPage);
+        game.RunFrames();
+        ui.Tap("SettingUI/Btn_QuickSlotReset");
+        EXPECT_EQ(ui.Text("PopupMessageNormal/Lab_TypeB_Contents"), GetText("Setting_Auto_QuickSlot_ResetPopup_Text"));
+        EXPECT_EQ(Sent("C2S_QuickSlot_Reset"), 0) << "before the answer";
+        ui.Tap(answer);
+        SettingUI::Instance->Hide();
+    }
+    gameServer.Expect(PacketType::protocol_C2S_QuickSlot_Reset_Recv);
+    EXPECT_EQ(Sent("C2S_QuickSlot_Reset"), 0) << "one request, for the confirmation";
 }
 
 TEST_F(QuickSlots, SwipesTurnThePagesAndAShortOneSlidesBack) {

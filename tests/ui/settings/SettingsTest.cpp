@@ -9,6 +9,7 @@
 #include "ui/settings/GameSettingUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
 #include "ui/settings/SettingUI.h"
+#include "world/manager/WorldManager.h"
 
 namespace vosk::test {
 namespace {
@@ -93,6 +94,121 @@ TEST_F(SettingsWindow, ItShowsStoredChoicesDuringAnOverrideAndSurvivesAlteredOne
     Open(SettingUI::kGameTab, 1);
     EXPECT_EQ(HunttingSettingUI::Instance->HpRecoveryRate(), 1);
     EXPECT_EQ(GameSettingUI::Instance->_effect_Skill, 1);
+}
+
+TEST_F(SettingsWindow, AnEmptyStoreGivesTheDefaultsOfEveryGameAndHuntingChoice) {
+    EXPECT_EQ(Settings::GetInt("FirstBloomSetting", -1), 1);
+    EXPECT_EQ(Settings::GetInt("BloomSetting", -1), 1) << "bloom starts off once";
+    const GameSettingUI& game = *GameSettingUI::Instance;
+    EXPECT_TRUE(Graphics::HasShadows());
+    EXPECT_TRUE(game._pet);
+    EXPECT_FALSE(game._viewRange);
+    EXPECT_TRUE(game.IsShow_DamageEffect);
+    for (const int hidden :
+         {game.ShowMissEffect(), game.ShowCriticalEffect(), game.Nickname(), game.NPC(), game.ShowDropItem(),
+          game.Effect_EXP(), game.Effect_Goods(), game.Effect_DropItem(), game._effect_Skill,
+          game._effect_TransformGrade, game._effect_Transform, game._effect_Pet}) {
+        EXPECT_EQ(hidden, 0);
+    }
+    EXPECT_EQ(game.SleepModeTime(), 1800);
+    EXPECT_EQ(game.SleepModeSound(), 1);
+    EXPECT_EQ(game.SleepModePVP(), 0);
+
+    const HunttingSettingUI& hunting = *HunttingSettingUI::Instance;
+    EXPECT_FLOAT_EQ(hunting.HpRecoveryRate(), 0.85f);
+    EXPECT_EQ(hunting.MpUseRate(), 0);
+    EXPECT_TRUE(hunting.HPRecovery_PVP() && hunting.MPIgnore_Buff() && hunting.MPIgnore_PVP());
+    EXPECT_TRUE(hunting.HasWeightLimit());
+    EXPECT_EQ(
+        (std::array{hunting.ItemPickupNormalGrade(), hunting.ItemPickupAutolGrade(), hunting.ItemPickupOthersGrade()}),
+        (std::array{1, 1, 1}));
+    EXPECT_TRUE(hunting.PickupItemFirst());
+    EXPECT_FALSE(hunting.MannerMode_Normal()) << "manner mode is off";
+    EXPECT_TRUE(hunting.FirstMonsterTarget() && hunting.QuestMonsterTarget() && hunting.ThirdTargetMonster());
+    EXPECT_TRUE(hunting._targetInteraction);
+    EXPECT_EQ(hunting.BuffQuickSlot(), 0) << "buff slots fire at any time";
+    for (int kind = MinimapDepth::Portal; kind <= MinimapDepth::NPC; ++kind) {
+        EXPECT_TRUE(hunting.MinimapPoint_CanActivated(kind)) << kind;
+    }
+    EXPECT_FALSE(hunting.MinimapPoint_CanActivated(MinimapDepth::Player)) << "the own dot is no filter's";
+}
+
+TEST_F(SettingsWindow, EachPickUpKindAndDotKindFollowsItsOwnSwitch) {
+    HunttingSettingUI& hunting = *HunttingSettingUI::Instance;
+    const struct {
+        const char* key;
+        std::vector<int> subtypes;
+    } kinds[] = {
+        {"SettingUI_PickupSubItem_Stone",
+         {kItem_EnchantStone, kItem_OptionResetScroll, kItem_GemEnchantScroll, kItem_AttributeChange}},
+        {"SettingUI_PickupSubItem_Potion", {kItem_Potion}},
+        {"SettingUI_PickupSubItem_ItemBox", {kItemSubType_ItemBox}},
+        {"SettingUI_PickupSubItem_Goods", {kItemSubType_Goods}},
+        {"SettingUI_PickupSubItem_Material", {kItemSubType_Material}},
+        {"SettingUI_PickupSubItem_Etc", {kItemSubType_RandomBox, kItemSubType_QuestItem}},
+    };
+    for (const auto& [key, subtypes] : kinds) {
+        Open(SettingUI::kHuntingTab);
+        ui.Tap(key);
+        EXPECT_EQ(Settings::GetInt(key, -1), 0) << key;
+        for (const auto& [other, otherTypes] : kinds) {
+            for (const int subtype : otherTypes) {
+                EXPECT_EQ(hunting.FilterItemPickUpSetting(subtype), other != key) << key << " " << subtype;
+            }
+        }
+        ui.Tap(key);
+    }
+
+    const std::pair<const char*, int> dots[] = {
+        {"SettingUI_Minimap_NPC", MinimapDepth::NPC},
+        {"SettingUI_Minimap_Party", MinimapDepth::Party},
+        {"SettingUI_Minimap_Guild", MinimapDepth::My_Guild},
+        {"SettingUI_Minimap_Alliance", MinimapDepth::Alliance_Guild},
+        {"SettingUI_Minimap_Enemy", MinimapDepth::Enemy_Guild},
+        {"SettingUI_Minimap_PC", MinimapDepth::PC},
+        {"SettingUI_Minimap_Boss", MinimapDepth::BossMonster},
+        {"SettingUI_Minimap_Portal", MinimapDepth::Portal},
+    };
+    for (const auto& [key, kind] : dots) {
+        Open(SettingUI::kHuntingTab, SettingUI::kMinimapPage);
+        Choose(key, 1);
+        EXPECT_EQ(Settings::GetInt(key, -1), 1) << "off is stored as the second choice";
+        for (const auto& [other, otherKind] : dots) {
+            EXPECT_EQ(hunting.MinimapPoint_CanActivated(otherKind), other != key) << key << " " << other;
+        }
+        Choose(key, 0);
+        EXPECT_EQ(Settings::GetInt(key, -1), 0) << key;
+    }
+}
+
+TEST_F(SettingsWindow, TheViewLimitAndTheFullScreenAreStoredAsTheyAreChosen) {
+    Open(SettingUI::kGameTab);
+    Choose("Setting_ViewRange", 0);
+    EXPECT_EQ(Settings::GetInt("Setting_ViewRange", -1), 0);
+    EXPECT_TRUE(GameSettingUI::Instance->_viewRange) << "the first choice limits the view";
+    Choose("Setting_ViewRange", 1);
+    EXPECT_EQ(Settings::GetInt("Setting_ViewRange", -1), 1);
+    EXPECT_FALSE(GameSettingUI::Instance->_viewRange);
+
+    // Each row holds an on and an off button; the row shown says which mode is in force.
+    const auto press = [&](bool on) {
+        Open(SettingUI::kGameTab, 1);
+        const int row = WorldManager::IsFullScreen() ? 0 : 1;
+        EXPECT_TRUE(ui.IsShown(fmt::format("Obj_FullScreenOnOff[{}]", row)));
+        EXPECT_FALSE(ui.IsShown(fmt::format("Obj_FullScreenOnOff[{}]", 1 - row)));
+        ui.Tap(*ui.Find(fmt::format("Obj_FullScreenOnOff[{}]", row))->Children().at(on ? 0 : 1));
+    };
+    press(false);
+    EXPECT_FALSE(WorldManager::IsFullScreen());
+    EXPECT_TRUE(ui.IsShown("SettingUI")) << "the mode in force changes nothing";
+    EXPECT_FALSE(Settings::HasKey("IsFullScreen"));
+    press(true);
+    EXPECT_TRUE(WorldManager::IsFullScreen());
+    EXPECT_EQ(Settings::GetInt("IsFullScreen", -1), 1);
+    EXPECT_FALSE(ui.IsShown("SettingUI"));
+    press(false);
+    EXPECT_FALSE(WorldManager::IsFullScreen());
+    EXPECT_EQ(Settings::GetInt("IsFullScreen", -1), 0);
 }
 
 TEST_F(SettingsWindow, OneExplanationShowsAtATime) {
