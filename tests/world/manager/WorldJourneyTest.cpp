@@ -585,6 +585,11 @@ TEST_F(WorldJourney, OthersAppearWalkFightAndLeaveWithTheirChunk) {
     game.RunFrames(3);
     EXPECT_TRUE(brenna->IsCurrentState(CharacterStateType::eAttack));
     SavePicture("Chunk");
+    // The own actor's chunk is that of its last echo, and it stays whatever chunk goes.
+    CharacterMoveInfo echo = MeAt(here);
+    echo.chunkIdx = 3;
+    server.Push(S2C_Character_Move_Send, echo);
+    ASSERT_EQ(Me()._curChunk, 3);
 
     server.Push(S2C_ChunkAllOutList_Send, {3});
     game.RunFrames(2);
