@@ -571,6 +571,51 @@ TEST_F(Actor, StatusFlagsOfMoveRecordsKeepOneLoopEffect) {
     EXPECT_EQ(seals(true), 1);
 }
 
+TEST_F(Actor, AListShowsOnlyTheLastingStatusesOfANewcomerAndAMoveShowsThemAll) {
+    EnterGame();
+    const auto marked = [](int64_t uid, std::string name, int x, bool isHide) {
+        CharacterMoveInfo record = arena::MoveRecord(uid, std::move(name), x, 2);
+        record._isWordLock = record._isUltiamteProtection = record._isKillingAura = record._isBanPosition = true;
+        record._isHeartTracker = record._isPoison = record.isTeleport = true;
+        record._isHide = isHide;
+        return record;
+    };
+    CharacterMoveInfo bo = marked(8, "Bo", -2, false);
+    gameServer.Push(PacketHelper::S2C_Character_MoveInfoList_Send,
+                    std::vector{marked(9, "Cy", 2, true), bo, marked(10, "Di", 4, false)});
+    game.RunFrames(3);
+    const auto shown = [&](int64_t uid) {
+        const Character* actor = WorldManager::Instance->FindCharacterFromUID(uid);
+        if (!actor) throw std::runtime_error("no such actor");
+        std::vector<int> counts;
+        for (const char* effect :
+             {"fx_loop_seal", "fx_loop_shield", "fx_loop_rage", "fx_loop_mark", "fx_loop_poison"}) {
+            counts.push_back(CountBelow(actor->Object(), effect));
+        }
+        return counts;
+    };
+    // Word lock and ban position both wear the seal.
+    EXPECT_EQ(shown(8), (std::vector{2, 1, 1, 0, 0})) << "a list leaves out poison, the tracker and the arrival";
+    EXPECT_FALSE(SceneObject::FindActive("fx_teleport_in"));
+    EXPECT_EQ(shown(9), (std::vector{0, 0, 0, 0, 0})) << "the cloaked show nothing";
+    EXPECT_EQ(shown(10), shown(8)) << "the list goes on after a cloaked newcomer";
+
+    gameServer.Push(PacketHelper::S2C_Character_Move_Send, bo);
+    game.RunFrames(3);
+    EXPECT_EQ(shown(8), (std::vector{2, 1, 1, 1, 1}));
+    EXPECT_TRUE(SceneObject::FindActive("fx_teleport_in"));
+    bo._isWordLock = bo._isUltiamteProtection = bo._isKillingAura = bo._isBanPosition = false;
+    bo._isHeartTracker = bo._isPoison = bo.isTeleport = false;
+    gameServer.Push(PacketHelper::S2C_Character_Move_Send, bo);
+    game.RunSeconds(3);
+    EXPECT_EQ(shown(8), (std::vector{0, 0, 0, 0, 0}));
+
+    // The weapon notice changes the record only, and only a player's.
+    gameServer.Push(PacketHelper::S2C_OtherCharacterEquipWeapon_Send, int64_t{8}, int32_t{20105});
+    gameServer.Push(PacketHelper::S2C_OtherCharacterEquipWeapon_Send, int64_t{999}, int32_t{20105});
+    EXPECT_EQ(WorldManager::Instance->FindCharacterFromUID(8)->_characterMoveInfo->_equipWeaponItemTID, 20105);
+}
+
 TEST_F(Actor, TheSkillsOwnEventStrikesWhateverTheState) {
     slime->SetPosition(kCentre + Vec3(6, 0, 0));
     me->GetSkillState()->SetSkillInfo(kPowerShot, slime->GetUID(), false, false);
