@@ -198,6 +198,32 @@ TEST_F(ItemDetailTest, AnAccessoryIsComparedWithWhatIsWornInItsOwnSlotOnly) {
     EXPECT_TRUE(ui.IsShown("Left_Origin/Label_Equipped"));
 }
 
+TEST_F(ItemDetailTest, WhatAnotherWindowTakesIsHandedOverUnusedAndTheDetailsClose) {
+    const std::string use =
+        "ItemType='kUseItem' UseableCharacter='0' PrevID='-1' NextID='-1' Grade='1' IsStack='true' "
+        "IconAtlasNum='1' IconID='Sword_1' ";
+    const std::string ticket = use + "ItemSubType='kItemSubType_Restore' Option_1='eOption_Restore_Event' ";
+    ASSERT_TRUE(LoadRows("ItemTable", {"ID='1' Name='Stone' ItemSubType='kItem_EnchantStone' " + use,
+                                       "ID='2' Name='Ticket' Option_1_Value='100' " + ticket,
+                                       "ID='3' Name='Odd Ticket' Option_1_Value='999' " + ticket,
+                                       "ID='4' Name='Potion' ItemSubType='kItem_Potion' " + use,
+                                       "ID='5' Name='Sword' UseableCharacter='0' PrevID='-1' NextID='-1' Grade='1' "
+                                       "ItemType='kEquipItem' ItemSubType='kWeapon_OneHandSword'"}));
+    ItemInfo locked = Record(5, 5);
+    locked._isLock = true;
+    OpenBag({Record(1, 1, 3), Record(2, 2), Record(3, 3), Record(4, 4, 2), locked});
+    for (const auto& [slot, isUsed] : {std::pair{0, false}, {1, false}, {2, false}, {3, true}}) {
+        OpenDetails(slot);
+        ui.Tap("ItemDetailInfoUI/Btn_Use");
+        EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI")) << slot;
+        EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Item_Use"), isUsed) << slot;
+    }
+    OpenDetails(4);
+    ui.Tap("ItemDetailInfoUI/Btn_Enchant");
+    EXPECT_EQ(TakeToasts(), GetText("CantUseLockItem"));
+    EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI")) << "a refused enchantment closes the details too";
+}
+
 TEST_F(ItemDetailTest, ComparingShowsScaledDifferencesAndSwapsBothWays) {
     UseTestItems();
     OpenBag({Record(1, kSword, 1, kEquipSlot_Weapon), Record(2, kFineSword)});
