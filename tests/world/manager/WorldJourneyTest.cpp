@@ -585,11 +585,14 @@ TEST_F(WorldJourney, OthersAppearWalkFightAndLeaveWithTheirChunk) {
     game.RunFrames(3);
     EXPECT_TRUE(brenna->IsCurrentState(CharacterStateType::eAttack));
     SavePicture("Chunk");
-    // The own actor's chunk is that of its last echo, and it stays whatever chunk goes.
+    // The own actor's chunk is that of its last echo, and it stays whatever chunk goes. The echo brings the lawful.
     CharacterMoveInfo echo = MeAt(here);
     echo.chunkIdx = 3;
+    echo.lawful = -1234;
     server.Push(S2C_Character_Move_Send, echo);
     ASSERT_EQ(Me()._curChunk, 3);
+    EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._lawful, -1234);
+    EXPECT_EQ(ui.Text("TopInfoUI/Label_Lawful"), "-1234");
 
     server.Push(S2C_ChunkAllOutList_Send, {3});
     game.RunFrames(2);
