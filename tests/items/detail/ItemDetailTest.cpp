@@ -1,5 +1,7 @@
 #include "foundation/tables/GlobalTable.h"
 #include "foundation/util/ColorString.h"
+#include "foundation/util/EnumToString.h"
+#include "items/data/GradeText.h"
 #include "items/data/StringManager.h"
 #include "items/detail/ItemCompareUI.h"
 #include "items/detail/ItemComparison.h"
@@ -11,6 +13,7 @@
 #include "tests/support/game/TableText.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/collection/ItemCollectionTable.h"
+#include "upgrades/enchant/EnchantTables.h"
 #include "widgets/Label.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -69,6 +72,38 @@ TEST_F(ItemDetailTest, TheDescriptionListsWeightLimitsAndOptions) {
                                                                         {"", "[FFDE87]* Str +3[-]"},
                                                                         {"", "[FFDE87]* HP +9[-]"},
                                                                         {"", "[C8FF7B]* Armor +2[-]"}}));
+}
+
+TEST_F(ItemDetailTest, TheCompactDescriptionDropsTheColoursExceptTheAttributesOne) {
+    UseTestItems();
+    ASSERT_TRUE(LoadRows("AttributeDamageTable", {"ID='1' Grade='2' Enchant='3' Damage='15'"}));
+    ItemInfo record = Record(1, kSword);
+    record._attributeType = kAttributeTypeEnum_Fire;
+    record._attributeEnchant = 3;
+    record._option = {eOption_Armor, 0, 0, 0, 0};
+    record._option_Value = {2, 0, 0, 0, 0};
+    const ItemPtr sword = ClientItemInfo::Create(record);
+    const std::string attribute = Format("[FFDE87]* {0} {1} +15[-]",
+                                         EnumToString::GetAttributeName(kAttributeTypeEnum_Fire), GetText("SL_Damage"));
+    const auto tail = [&](bool isCompact) {
+        const Description lines = DescribeItem(*sword, *sword->TableData(), isCompact);
+        return Description(lines.end() - 3, lines.end());
+    };
+    EXPECT_EQ(
+        tail(false),
+        (Description{{"", "[FFDE87]* HP +9[-]"}, {"", attribute}, {GetText("SL_AddOption"), "[C8FF7B]* Armor +2[-]"}}));
+    EXPECT_EQ(tail(true), (Description{{"", "* HP +9"}, {"", attribute}, {GetText("SL_AddOption"), "* Armor +2"}}));
+    EXPECT_EQ(GradeLine(*sword->TableData(), true),
+              InGradeColor(2, GetText("ItemGrade") + ":" + StringManager::GetItemGradeName(2)));
+    EXPECT_EQ(GradeLine(*sword->TableData(), false),
+              InGradeColor(2, GetText("ItemGrade") + ": " + StringManager::GetItemGradeName(2)));
+
+    // An attribute level without its row of damage shows no line.
+    record._attributeEnchant = 4;
+    const ItemPtr unknown = ClientItemInfo::Create(record);
+    const Description lines = DescribeItem(*unknown, *unknown->TableData(), false);
+    EXPECT_EQ(std::ranges::count(lines, attribute, &DescriptionLine::value), 0);
+    EXPECT_EQ(lines.back().value, "[C8FF7B]* Armor +2[-]");
 }
 
 TEST_F(ItemDetailTest, TheButtonsFollowTheServersAnswers) {
