@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "items/data/ItemEnums.h"
 #include "maps/worldmap/MinimapDepth.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/settings/GameSettingUI.h"
@@ -209,6 +210,20 @@ TEST_F(SettingsWindow, TheViewLimitAndTheFullScreenAreStoredAsTheyAreChosen) {
     press(false);
     EXPECT_FALSE(WorldManager::IsFullScreen());
     EXPECT_EQ(Settings::GetInt("IsFullScreen", -1), 0);
+}
+
+TEST_F(SettingsWindow, TheSleepModeChoicesReachTheDiskAtOnceAsEveryOtherDoes) {
+    // A phone may end the game without a shutdown, so a choice that waits for the next save can be lost.
+    Open(SettingUI::kGameTab);
+    for (const auto& [key, index] : {std::pair{"GameSettingUI_SleepMode_Time", 0},
+                                     {"GameSettingUI_SleepMode_Sound", 2},
+                                     {"GameSettingUI_SleepMode_PVP", 1},
+                                     {"IsShow_ShadowEffect", 0}}) {
+        Choose(key, index);
+        const std::optional<std::string> stored = Files::Read(game.options.dataFolder / "settings");
+        ASSERT_TRUE(stored);
+        EXPECT_NE(stored->find(fmt::format("int {} {}\n", key, index)), std::string::npos) << key;
+    }
 }
 
 TEST_F(SettingsWindow, OneExplanationShowsAtATime) {
