@@ -13,12 +13,8 @@ bool IsPlaceholder(const SkillTableData& row) { return std::ranges::count(row.Us
 void SkillGroupRows::Rebuild(int32_t SkillTableData::*lastKey, ScrollView* scrollView,
                              SkillListSlotUI::SlotHandler onToggle, SkillListSlotUI::SlotHandler onClick) {
     Clear();
-    std::vector<std::shared_ptr<ClientSkillInfo>>& skills = SkillInven::Instance->_skillList;
-    std::ranges::stable_sort(skills, [&](const auto& x, const auto& y) {
-        const SkillTableData &a = *x->_tableData, &b = *y->_tableData;
-        return std::tuple(!x->IsNew(), !x->IsLearn, a.Grade, a.*lastKey) <
-               std::tuple(!y->IsNew(), !y->IsLearn, b.Grade, b.*lastKey);
-    });
+    Sort(lastKey);
+    const std::vector<std::shared_ptr<ClientSkillInfo>>& skills = SkillInven::Instance->_skillList;
 
     std::vector<std::pair<int32_t, int>> placeholders;
     for (const std::shared_ptr<ClientSkillInfo>& skill : skills) {
@@ -41,6 +37,14 @@ void SkillGroupRows::Rebuild(int32_t SkillTableData::*lastKey, ScrollView* scrol
     for (const auto& [groupID, position] : placeholders) {
         if (SkillListSlotUI* row = FindGroup(groupID)) row->HideStep(position);
     }
+}
+
+void SkillGroupRows::Sort(int32_t SkillTableData::*lastKey) {
+    std::ranges::stable_sort(SkillInven::Instance->_skillList, [&](const auto& x, const auto& y) {
+        const SkillTableData &a = *x->_tableData, &b = *y->_tableData;
+        return std::tuple(!x->IsNew(), !x->IsLearn, a.Grade, a.*lastKey) <
+               std::tuple(!y->IsNew(), !y->IsLearn, b.Grade, b.*lastKey);
+    });
 }
 
 SkillListSlotUI* SkillGroupRows::FindGroup(int32_t groupID) const {

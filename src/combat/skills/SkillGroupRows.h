@@ -15,6 +15,9 @@ public:
     void Rebuild(int32_t SkillTableData::*lastKey, ScrollView* scrollView, SkillListSlotUI::SlotHandler onToggle,
                  SkillListSlotUI::SlotHandler onClick);
     SkillListSlotUI* FindGroup(int32_t groupID) const;
+
+    /// The order of `Rebuild`, applied to the inventory's list.
+    static void Sort(int32_t SkillTableData::*lastKey);
 };
 
 }  // namespace vosk

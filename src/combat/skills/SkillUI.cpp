@@ -8,6 +8,7 @@
 #include "items/inventory/InventoryUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/shell/ToggleGroupNumber.h"
 #include "widgets/Button.h"
 #include "widgets/ScrollView.h"
 #include "widgets/TableLayout.h"
@@ -15,12 +16,13 @@
 
 namespace vosk {
 void SkillUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(Toggle_Tabs, Toggle_Side_Tabs, Res_SkillSlotList, _listTable, _itemInvenScrollView);
+    VOSK_FIELDS(Toggle_Tabs, Toggle_Side_Tabs, Res_SkillSlotList, Res_ItemSlotUI, _listTable, _itemInvenScrollView);
     VOSK_METHODS(OnClick_SkillPromotion, OnClick_CloseButton, Click_Btn_SkillGuide, OnChangeTab, ShowToggle);
 }
 
 void SkillUI::OnCreate() {
     _AdvancedSlotList.Bind(Res_SkillSlotList, _listTable->Object());
+    _slotList.Bind(Res_ItemSlotUI, _listTable->Object());
     _kindTabs.Bind(Toggle_Tabs, [this](int) { Filter(); });
     _gradeTabs.Bind(Toggle_Side_Tabs, [this](int) { Filter(); });
     SetActive(false);
@@ -53,6 +55,27 @@ void SkillUI::Hide() {
 void SkillUI::RebuildRows() {
     _AdvancedSlotList.Rebuild(&SkillTableData::GroupID, _itemInvenScrollView, &OnChangeToggle_InSkillInventory,
                               &OnClick_InSkillInventory);
+    _isReposition = true;
+}
+
+void SkillUI::Clear() {
+    _slotList.Clear();
+    _AdvancedSlotList.Clear();
+}
+
+void SkillUI::UpdateItemList() {
+    _slotList.Clear();
+    SkillGroupRows::Sort(&SkillTableData::GroupID);
+    for (const std::shared_ptr<ClientSkillInfo>& skill : SkillInven::Instance->_skillList) {
+        ItemSlotUI& slot = _slotList.Add();
+        slot.SetSlotInfo(skill, _itemInvenScrollView);
+        slot.SetToggle();
+        slot.SetToggleGroup(ToggleGroupNumber::kInventoryUI_SlotGroup);
+        slot.SetToggleChangeEvent(&OnChangeToggle_InSkillInventory);
+        slot.SetButtonClickEvent(&OnClick_InSkillInventory);
+        slot.SetItemSlotUIType(ItemSlotUI::kItemInven);
+        slot.SetUseDetailInfo(true);
+    }
     _isReposition = true;
 }
 

@@ -25,7 +25,10 @@ public:
     void Hide() override;
     void ShowToggle() { IsActive() ? Hide() : Show(); }
     /// At logout.
-    void Clear() { _AdvancedSlotList.Clear(); }
+    void Clear();
+    /// The same skills as one flat list of slots, one for each skill, sorted as the rows are but by group at the end.
+    /// The window itself opens on the rows.
+    void UpdateItemList();
 
     /// Null when no shown slot is selected.
     ItemSlotUI* CurrentSelectItem() const;
@@ -46,10 +49,12 @@ private:
 
     std::vector<Ref<Toggle>> Toggle_Tabs, Toggle_Side_Tabs;
     Ref<SkillListSlotUI> Res_SkillSlotList;
+    Ref<ItemSlotUI> Res_ItemSlotUI;
     Ref<TableLayout> _listTable;
     Ref<ScrollView> _itemInvenScrollView;
 
     SkillGroupRows _AdvancedSlotList;
+    RowList<ItemSlotUI> _slotList;
     TabBar _kindTabs, _gradeTabs;
     bool _isReposition = false;
 };

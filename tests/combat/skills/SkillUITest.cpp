@@ -76,6 +76,35 @@ TEST_F(SkillUITest, RowsHoldTheStepsOfAGroupAndTheTabsFilterThem) {
     EXPECT_EQ(ShownRows().front().first, 1001) << "without the new mark it sorts by learning, grade and group";
 }
 
+TEST_F(SkillUITest, TheFlatListHoldsASlotForEverySkillInTheOrderOfTheRows) {
+    Learned({kStrike, kGuard});
+    gameServer.Push(S2C_Skill_Learn_Send, SkillInfo{kWarCry, 0});
+    Open();
+    SkillUI& window = *SkillUI::Instance;
+    const auto flat = [] {
+        std::vector<ItemSlotUI*> slots;
+        for (SceneObject* child : Ui::Find("SkillUI/_listTable")->Children()) {
+            if (auto* slot = child->Get<ItemSlotUI>()) slots.push_back(slot);
+        }
+        return slots;
+    };
+    ASSERT_TRUE(flat().empty()) << "the window opens on its rows";
+    window.UpdateItemList();
+    window.UpdateItemList();
+    const std::vector<ItemSlotUI*> slots = flat();
+    ASSERT_EQ(slots.size(), SkillInven::Instance->_skillList.size()) << "made anew, once for each skill";
+    std::vector<int32_t> order;
+    for (const ItemSlotUI* slot : slots) order.push_back(slot->_skill->_tableData->ID);
+    EXPECT_EQ(std::vector(order.begin(), order.begin() + 3), (std::vector{kWarCry, kStrike, kGuard}))
+        << "new, then learned by grade and group";
+    EXPECT_EQ(slots.front()->_itemSlotType, ItemSlotUI::kItemInven);
+
+    ui.Tap(*slots[1]);
+    EXPECT_EQ(window.CurrentSelectItem(), nullptr) << "only a row's slot counts as the window's selection";
+    window.Clear();
+    EXPECT_TRUE(flat().empty());
+}
+
 TEST_F(SkillUITest, APlaceholderStepIsHiddenWhetherItSortsBeforeOrAfterItsGroup) {
     ASSERT_TRUE(LoadRows("SkillTable", {"ID='1' UseCharacter='1' GroupID='1' Step='1' Grade='1'",
                                         "ID='2' UseCharacter='1' GroupID='1' Step='2' Grade='2'",
