@@ -42,6 +42,8 @@ public:
     void ReplaceMaterial(const ClientItemInfo& item, int position);
     /// Of the first stack of that template; -1 without an inventory.
     static int32_t InvenCountCheck(int32_t itemTID);
+    /// Takes every row of the skill list away, until the view opens again.
+    void CloseSkillTab() { _SkillSlotList.Clear(); }
 
 private:
     /// Empties the target and the materials.

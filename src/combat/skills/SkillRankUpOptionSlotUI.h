@@ -12,6 +12,8 @@ class SkillRankUpOptionSlotUI : public Component {
 
 public:
     void SetSlot(std::string_view name, std::string_view current, std::string_view next);
+    /// Empties the line.
+    void SetClear() { SetSlot("", "", ""); }
 
     Ref<Label> Label_OptionName, Label_OptionCurrentValue, Label_OptionAdvancedValue;
 };

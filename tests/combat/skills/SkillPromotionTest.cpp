@@ -1,4 +1,5 @@
 #include "combat/skills/SkillRankUpBasicUI.h"
+#include "combat/skills/SkillRankUpOptionSlotUI.h"
 #include "combat/skills/SkillRankUpUI.h"
 #include "combat/skills/SkillUI.h"
 #include "items/search/PopupItemSubstituteList.h"
@@ -96,9 +97,23 @@ TEST_F(SkillPromotionTest, AChosenStepShowsItsMaterialsCostAndChanges) {
     EXPECT_FALSE(ui.IsShown("SkillRankUpUI/Obj_RankUpTargetSlot/Sprite_Icon")) << "the normal view starts afresh";
     Choose(kStrike2);
 
+    // The layout's own operations: a comparison line emptied, the list of skills taken away.
+    SkillRankUpOptionSlotUI* line = nullptr;
+    for (SkillRankUpOptionSlotUI* each : View().Object().GetAllInChildren<SkillRankUpOptionSlotUI>()) {
+        if (each->IsActiveInHierarchy()) line = line ? line : each;
+    }
+    ASSERT_TRUE(line);
+    line->SetClear();
+    EXPECT_EQ(ui.Text(*line), "");
+    EXPECT_NE(ui.Text("SkillRankUpUI/ScrollView_OptionSlot"), "") << "the other lines stay";
+
     ui.Tap("SkillRankUpUI/Obj_RankUpTargetSlot");
     EXPECT_FALSE(ui.IsShown(Material(0) + "/Sprite_Icon")) << "a tap on the target lets it go";
     EXPECT_EQ(ui.Text("SkillRankUpUI/ScrollView_OptionSlot"), "");
+
+    View().CloseSkillTab();
+    EXPECT_THROW(Row(kStrike2), std::runtime_error);
+    EXPECT_TRUE(View().Object().GetAllInChildren<SkillListSlotUI>().empty());
 }
 
 TEST_F(SkillPromotionTest, ASubstituteIsSentByItsPlaceAndTheAnswerPromotesTheSkill) {
