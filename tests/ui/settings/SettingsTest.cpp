@@ -10,6 +10,7 @@
 #include "ui/settings/GameSettingUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
 #include "ui/settings/SettingUI.h"
+#include "ui/shell/TopInfoUI.h"
 #include "world/manager/WorldManager.h"
 
 namespace vosk::test {
@@ -224,6 +225,24 @@ TEST_F(SettingsWindow, TheSleepModeChoicesReachTheDiskAtOnceAsEveryOtherDoes) {
         ASSERT_TRUE(stored);
         EXPECT_NE(stored->find(fmt::format("int {} {}\n", key, index)), std::string::npos) << key;
     }
+}
+
+TEST_F(SettingsWindow, TheTopBarSwitchesApplyAtOnceAndAgainAtTheNextStart) {
+    const auto shown = [] {
+        const SceneObject& bar = TopInfoUI::Instance->Object();
+        return std::pair{bar.Find("Defence")->IsActive(), bar.Find("Currencies")->IsActive()};
+    };
+    ASSERT_EQ(shown(), std::pair(true, true));
+    Open(SettingUI::kGameTab, 1);
+    Choose("IsShow_Info", 1);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    Choose("IsShow_TopInfo", 1);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    Restart();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    Open(SettingUI::kGameTab, 1);
+    Choose("IsShow_Info", 0);
+    EXPECT_EQ(shown(), std::pair(true, false));
 }
 
 TEST_F(SettingsWindow, OneExplanationShowsAtATime) {
