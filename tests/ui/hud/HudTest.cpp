@@ -533,7 +533,12 @@ TEST_F(HudTest, WeightNoticesComeOnlyWhenTheRateRisesPastAThreshold) {
     EXPECT_EQ(carry(40), "");
     EXPECT_EQ(carry(95), "Your bag is heavy: you no longer recover HP and MP.");
     EXPECT_EQ(Ui::Text("Btn_Inventory"), "95%");
+    InventoryUI::Instance->Show();
+    game.RunFrames();
+    EXPECT_EQ(Ui::Text("InventoryUI/Label_Weight"), "95%");
     EXPECT_EQ(carry(60), "");
+    EXPECT_EQ(Ui::Text("InventoryUI/Label_Weight"), "60%") << "the open bag follows each change";
+    InventoryUI::Instance->Hide();
     EXPECT_EQ(carry(95), "Your bag is too heavy to fight.");
 }
 
