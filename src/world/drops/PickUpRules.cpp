@@ -38,7 +38,7 @@ bool IsWorthAutoPickUp(const DropItem& drop, int32_t equipGrade, int32_t otherGr
     const bool isFull = ItemInven::Instance->IsInventoryFull();
     if (item.IsEquipment()) return hunting.ItemPickupAutolGrade() != kNoGrade && !isFull && item.Grade >= equipGrade;
     return hunting.ItemPickupOthersGrade() != kNoGrade && item.Grade >= otherGrade &&
-           hunting.FilterItemPickUpSetting(item.ItemSubType) && true;
+           hunting.FilterItemPickUpSetting(item.ItemSubType) && (!isFull || item.IsStack);
 }
 
 }  // namespace vosk

@@ -1573,6 +1573,12 @@ TEST_F(WorldJourney, AutomaticPickUpWeighsOnePieceSparesAFullBagAndFollowsTheKin
     EXPECT_FALSE(chosen({Burden::Item(1, 7106, bones + 1)}, 50, 7101)) << "past 84.9 %";
     EXPECT_TRUE(chosen({potion}, 1, 7101)) << "a full bag still takes what stacks";
     EXPECT_FALSE(chosen({potion}, 1, 20101)) << "but never equipment";
+    {
+        auto& material = const_cast<ItemTableData&>(*ItemTable::GetProperty(7101));
+        material.IsStack = false;
+        EXPECT_FALSE(chosen({potion}, 1, 7101)) << "nor anything else that does not stack";
+        material.IsStack = true;
+    }
     EXPECT_TRUE(chosen({potion}, 50, 20101));
 
     Settings::SetInt("SettingUI_PickupSubItem_Material", 0);
