@@ -3,12 +3,12 @@
 #include "foundation/tables/InGameMessageTable.h"
 #include "network/ChatClient.h"
 #include "platform/Clock.h"
-#include "platform/KeyCode.h"
 #include "platform/Log.h"
 #include "tests/network/NetworkFixture.h"
 #include "ui/hud/MainUI.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/popups/PopupMessageNormal.h"
+#include "ui/shell/TopInfoUI.h"
 #include "widgets/Toggle.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -162,8 +162,8 @@ std::vector<uint8_t> BytesOf(CPacket packet) {
     return {bytes.begin(), bytes.end()};
 }
 
-/// Each case is sent by the login or the game server. The client stays up, the back key is answered, the case ends
-/// as it should (a box or none), and a new login afterwards reaches character selection.
+/// Each case is sent by the login or the game server. The client stays up, the case ends as it should (a box or
+/// none), the box answers the back key, and a new login afterwards reaches character selection.
 TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
     std::vector<uint8_t> largest = BytesOf(Encode(S2C_Tutorial_Send, 41));
     largest.resize(65'535, 0xEE);
@@ -189,10 +189,12 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
         /// One byte a frame.
         bool drip;
         std::function<bool()> endsWell;
+        /// The box it ends in stays at the back key: the disconnection box, which is the way back.
+        bool boxStays = false;
     };
     const std::string refusal = InGameMessageTable::GetText("kCreateCharacter_InvalidAccess");
     const Case cases[] = {
-        {"a size below the header", true, {9, 0, 1, 0, 0, 0, 0, 0, 0, 0}, false, ShowsDisconnectionBox},
+        {"a size below the header", true, {9, 0, 1, 0, 0, 0, 0, 0, 0, 0}, false, ShowsDisconnectionBox, true},
         {"the largest size", true, largest, false,
          [] { return Network::Instance->_tutorial == 41 && !IsPopupOpen() && Network::Instance->_bConnect; }},
         // The reader refuses it, and the login waits for its reply as for a lost one.
@@ -222,9 +224,12 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
         }
         game.RunFrames(2);
         EXPECT_TRUE(test.endsWell());
-        ui.Key(KeyCode::Escape);
         ASSERT_TRUE(game.IsRunning());
-        if (IsPopupOpen()) PopupMessageNormal::Instance->SetActive(false);
+        if (IsPopupOpen()) {
+            TopInfoUI::Instance->PressEscKey();  // what the back key does; this client has no `Main` to read the key
+            EXPECT_EQ(IsPopupOpen(), test.boxStays);
+            PopupMessageNormal::Instance->SetActive(false);
+        }
 
         Network::Instance->ChangeStep(Step::eCDNDownLoadComplete);
         LogIn();

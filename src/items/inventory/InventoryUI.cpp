@@ -168,6 +168,10 @@ void InventoryUI::RemoveItem(int64_t itemUID) {
 
 void InventoryUI::RemoveItemSlot(ItemSlotUI* slot) {
     if (!slot) return;
+    // An item with nothing left, as a server may list one, leaves the inventory too, or the refill would bind it again.
+    if (const ItemPtr item = slot->_item; item && item->_itemInfo && item->Count() <= 0) {
+        ItemInven::Instance->RemoveItemFromUID(item->UID());
+    }
     slot->EmptySlot();
     ItemInven::Instance->SetChangeTime();
     UpdateItemList();

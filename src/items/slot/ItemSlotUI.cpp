@@ -195,8 +195,9 @@ void ItemSlotUI::DropItem() {
     }
     HideObject();
     Sprite_RedDot->SetActive(false);
-    // A quick slot's owner always decides; elsewhere an item that still has its record only leaves the slot.
-    if (_itemSlotType != kQuickSlot && hasRecord) return EmptySlot();
+    // The quick slots and the inventory always decide; elsewhere an item that still has its record only leaves the
+    // slot.
+    if (_itemSlotType != kQuickSlot && _itemSlotType != kItemInven && hasRecord) return EmptySlot();
     if (_dropAction) _dropAction(*this);
 }
 

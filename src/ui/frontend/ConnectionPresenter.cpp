@@ -82,6 +82,10 @@ void ShowLoginRefusal(LoginServerResult result, int64_t blockEndTime) {
 
 void ShowGameServerRefusal(GameServerConnectResult result) {
     using enum GameServerConnectResult;
+    // A refusal that reaches a player in the world has closed the connection under it; a box without its own way on
+    // would leave the world frozen, so it ends as a lost connection does.
+    const bool isInPlay = TopInfoUI::Instance && TopInfoUI::Instance->CurrentStaet() == TopInfoUI::kMainUI;
+    if (isInPlay && result != VersionError && result != eGameServerCheck) return ShowRestartBox();
     switch (result) {
         case VersionError:
             return ShowNewVersion();

@@ -192,8 +192,10 @@ void MainUI::PushMessageBoxExitGame() {
 
 void MainUI::ShowRestartMessageBoxOnlyOkButton() {
     CloseExtendMenu();
+    // With the connection gone, its button is the only way on: the back key would leave a frozen world behind.
     PopupMessageNormal::Instance->Show({.text = GetText("Msg_DisconnectServerGotoSelectServer"),
-                                        .confirm = [] { PlatformHelper::Instance->LogOut(); }});
+                                        .confirm = [] { PlatformHelper::Instance->LogOut(); },
+                                        .keepsBackKey = true});
 }
 
 void MainUI::LanguageSettingExitGame(int language) {

@@ -11,10 +11,13 @@ namespace vosk {
 VOSK_FEATURE(ui_popups) {
     registry.Add<BoxButtons, InputMessageBoxUI, ItemBuyMessageBoxUI, MessageBoxUI, PaymentMessageUI, PopupMessageLarge,
                  PopupMessageNormal>();
-    // The boxes close before any window, with no callback; the mission notice (30) and the enchant result (60) sit
-    // among them.
+    // The boxes close before any window, with no callback, unless the general pop-up's request keeps the key; the
+    // mission notice (30) and the enchant result (60) sit among them.
     registry.AddSetUp([] {
-        BackKey::Declare(BackRank::kPopUp, 10, BackKey::CloseWhenVisible<PopupMessageNormal>);
+        BackKey::Declare(BackRank::kPopUp, 10, [] {
+            return BackKey::IsVisible<PopupMessageNormal>() ? PopupMessageNormal::Instance->AnswerBackKey()
+                                                            : BackAnswer::kPass;
+        });
         BackKey::Declare(BackRank::kPopUp, 20, BackKey::CloseWhenVisible<PopupMessageLarge>);
         BackKey::Declare(BackRank::kPopUp, 40, BackKey::CloseWhenVisible<MessageBoxUI>);
         BackKey::Declare(BackRank::kPopUp, 50, BackKey::CloseWhenVisible<PaymentMessageUI>);

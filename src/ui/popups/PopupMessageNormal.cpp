@@ -35,6 +35,7 @@ void PopupMessageNormal::Declare(ClassInfo& type) {
 }
 
 void PopupMessageNormal::Show(PopupRequest request) {
+    _keepsBackKey = request.keepsBackKey;
     switch (request.kind) {
         case PopupRequest::kMessage:
             return ShowMessage(request);
@@ -118,6 +119,12 @@ void PopupMessageNormal::ShowItemCollection(PopupRequest& request) {
     Label_Collection_Name->SetText(PopupItem::TemplateName(item));
     Btn_Collection_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
     Btn_Collection_Cancel->Caption()->SetText(CancelCaption(request.cancelText));
+}
+
+BackAnswer PopupMessageNormal::AnswerBackKey() {
+    if (_keepsBackKey) return BackAnswer::kKeep;
+    Hide();
+    return BackAnswer::kClose;
 }
 
 void PopupMessageNormal::AddChainFunc(ActionChainType eType, Action AddFuncs) {

@@ -3,6 +3,7 @@
 #include "foundation/util/Hook.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupRequest.h"
+#include "ui/shell/WindowStack.h"
 
 namespace vosk {
 
@@ -39,6 +40,9 @@ public:
     /// Adds work to a button of the request that is showing.
     void AddChainFunc(ActionChainType eType, Action AddFuncs);
 
+    /// What the pop-up does with the back key while it shows: it closes, with no action, unless its request keeps it.
+    BackAnswer AnswerBackKey();
+
     /// The invitation's settings button: the settings open their notification page, the party refuses the
     /// invitation as the pop-up closes, and then the settings menu's sound plays. Declared by those features.
     static inline Hook<void()> OpenInviteSettings, RefuseInvite, InviteSettingsOpened;
@@ -56,6 +60,7 @@ private:
     void OnClickBtn_PartyInvite();
 
     InputAction _actionInputConfirm;
+    bool _keepsBackKey = false;
 
     Ref<Label> Lab_TypeA_Contents;
     Ref<Button> Btn_TypeA_Confirm;

@@ -44,6 +44,8 @@ struct PopupRequest {
     std::string_view cancelText;
     /// A question, an input, an invitation or a collection; the others have none.
     std::function<void()> cancel;
+    /// The back key leaves the pop-up standing: for a message whose button is the only way on.
+    bool keepsBackKey = false;
 };
 
 }  // namespace vosk

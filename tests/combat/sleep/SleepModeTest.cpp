@@ -141,5 +141,16 @@ TEST_F(SleepMode, ALostConnectionWakesTheGame) {
     ASSERT_TRUE(game.RunUntil([] { return !IsAsleep(); }, 5));
 }
 
+// A player asleep while hunting is woken by a server that stops answering, and sees why.
+TEST_F(SleepMode, AServerThatFallsSilentWakesTheGameToTheDisconnectionBox) {
+    SleepTimer::Instance->StartSleepMode();
+    gameServer.Push(PacketHelper::S2C_Ping_Send);
+    game.RunSeconds(25);
+    EXPECT_TRUE(IsAsleep());
+    ASSERT_TRUE(game.RunUntil([] { return !IsAsleep(); }, 10));
+    EXPECT_FALSE(SleepModeUI::Instance->IsActiveInHierarchy());
+    EXPECT_TRUE(ShowsDisconnectionBox());
+}
+
 }  // namespace
 }  // namespace vosk::test

@@ -36,7 +36,8 @@ protected:
     static std::vector<int64_t> ShownUIDs() {
         std::vector<int64_t> uids;
         for (const ItemSlotUI* slot : InventoryUI::Instance->Object().GetAllInChildren<ItemSlotUI>()) {
-            if (slot->IsActive()) uids.push_back(slot->_item->UID());
+            // A blank slot that stays in the grid counts as 0.
+            if (slot->IsActive()) uids.push_back(slot->_item ? slot->_item->UID() : 0);
         }
         return uids;
     }
@@ -151,6 +152,16 @@ TEST_F(InventoryTest, APotionCoolsDownAndLeavesTheBagWithItsLastUse) {
     EXPECT_FALSE(potion->_itemInfo);
     EXPECT_EQ(ShownUIDs(), UIDs{2});
     EXPECT_EQ(ui.Text(Slot(0)), "7");
+}
+
+// An inventory slot whose item holds nothing asks the window to drop it: an item that the server lists with a count
+// of 0 takes no place in the grid and is not counted.
+TEST_F(InventoryTest, AnItemWithNothingInItLeavesTheGrid) {
+    OpenBag({Record(3, kPotion, 0), Record(2, kOre, 7)});
+    EXPECT_EQ(ShownUIDs(), UIDs{2});
+    EXPECT_EQ(ui.Text(Slot(0)), "7");
+    EXPECT_EQ(ui.Text("InventoryUI/Label_InvenCount"), "1/50");
+    EXPECT_EQ(Inven().GetItemInfoFromUID(3), nullptr);
 }
 
 TEST_F(InventoryTest, AScrollAsksForACompanionAndAChoiceFirst) {
