@@ -53,7 +53,7 @@ protected:
     void OpenFromHud() {
         PutQuestsAside();
         // The raid leaves the extended menu open.
-        if (!Ui::IsShown("Btn_Raid")) ui.Tap("MainUI/Toggle_ExtendeMenu");
+        if (!Ui::IsShown("Btn_Raid")) ui.Tap("MainUI/Btn_ExtendMenu");
         ui.Tap("Btn_Raid");
         ASSERT_TRUE(BossRaidUI::Instance->IsActiveInHierarchy());
         Settle();
