@@ -417,5 +417,22 @@ TEST_F(BossRaidJourney, TheLayoutsRowsListTheFirstRaidsAndEachBossShowsItsOwnTim
     EXPECT_EQ(ui.LayoutFaults("BossRaidUI"), "");
 }
 
+TEST_F(BossRaidJourney, AnEmptyTableGivesAnEmptyWindowThatAsksForNothing) {
+    ASSERT_TRUE(LoadRows("BossRaidTable", {}));
+    SceneObject& parent = *BossRaidUI::Instance->Object().Parent();
+    BossRaidUI::Instance->Object().DestroyNow();
+    Layouts::Load("BossRaidUI.xml", &parent);
+    OpenFromHud();
+    EXPECT_EQ(StartTimeRequests(), std::vector<int32_t>{});
+    EXPECT_FALSE(Ui::IsShown("BossRaidUI/RaidSlots[0]"));
+    EXPECT_EQ(BossRaidUI::Instance->SelectSlot(), nullptr);
+    ui.Tap("BossRaidUI/Btn_Entrance");
+    ui.Tap("BossRaidUI/Btn_Reward");
+    EXPECT_FALSE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_FALSE(BossRaidRewardUI::Instance->IsActive()) << "no boss, no rewards";
+    EXPECT_EQ(Requests(PacketType::protocol_C2S_BossRaid_RewardInfo_Recv).size(), 0u);
+    EXPECT_EQ(ui.LayoutFaults("BossRaidUI"), "");
+}
+
 }  // namespace
 }  // namespace vosk::test
