@@ -68,7 +68,8 @@ void StepRaids(World& world) {
         RaidHall& hall = HallOf(world, raid);
         if (hall.lastStartHour == StartHour()) continue;
         hall.lastStartHour = StartHour();
-        if (!StandingBoss(world, hall) && HallEntry(world, raid)) RaiseRaidBoss(world, raid);
+        const TeleportInfoTableData* entry = HallEntry(world, raid);
+        if (!StandingBoss(world, hall) && entry && world.FindMap(entry->MapID)) RaiseRaidBoss(world, raid);
     }
 }
 

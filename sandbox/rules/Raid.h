@@ -28,7 +28,7 @@ bool IsRaidOpen(World& world, const BossRaidTableData& raid);
 
 /// Raises each boss whose start has come and that is not standing already.
 void StepRaids(World& world);
-/// Raises the raid's boss now, as at its start; returns it.
+/// Raises the raid's boss now, as at its start, in a hall that exists; returns it.
 Npc& RaiseRaidBoss(World& world, const BossRaidTableData& raid);
 /// Counts the raid for everyone in the hall of a boss that has just died; nothing for any other monster.
 void CountRaid(World& world, const Npc& fallen);
