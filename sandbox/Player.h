@@ -36,6 +36,13 @@ struct Totals {
     int64_t gold = 0;
 };
 
+/// A character's part in one world-boss raid: the raids it has been in since the last reset, and how many of the
+/// missions it has claimed.
+struct RaidRecord {
+    int32_t joined = 0;
+    uint8_t claimed = 0;
+};
+
 /// All that the sandbox keeps of one player character. Times are those of `Clock::Now`.
 struct Player : Actor {
     /// More than the client's bar has, since it can change only the slots that the list names.
@@ -83,6 +90,8 @@ struct Player : Actor {
     int64_t lastMailUID = 0;
     /// The nicknames whose chat it does not want, in the order they were blocked.
     std::vector<std::string> blackList;
+    /// By raid id.
+    std::map<int32_t, RaidRecord> raids;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

@@ -1,11 +1,11 @@
 // What the HUD asks for itself: its red dots and the world boss's hour. Nobody is in a guild; the
-// daily check-in is due once each UTC day. The world boss is announced for every full hour, and is never open.
+// daily check-in is due once each UTC day. The world boss is announced for every full hour.
 
-#include "maps/raid/BossRaidTable.h"
 #include "platform/Clock.h"
 #include "sandbox/Player.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Families.h"
+#include "sandbox/rules/Raid.h"
 #include "wire/GuildMessages.h"
 #include "wire/QuestMessages.h"
 #include "wire/SocialMessages.h"
@@ -16,8 +16,7 @@ namespace {
 
 using namespace PacketHelper;
 
-constexpr int64_t kDay = 86'400, kHour = 3'600;
-constexpr uint8_t kNoEntryTime = 1;
+constexpr int64_t kDay = 86'400;
 
 int64_t Today() { return Clock::UnixSeconds() / kDay; }
 
@@ -37,13 +36,10 @@ void CheckIn(Session& session) {
 }
 
 void TellWorldBoss(Session& session) {
-    const auto raids = session.GetWorld().data.Rows<BossRaidTableData>();
-    if (raids.empty()) return session.Reply(S2C_WorldBoss_StartTime_Send, 0, -1);
-    const int64_t untilHour = kHour - Clock::UnixSeconds() % kHour;
-    session.Reply(S2C_WorldBoss_StartTime_Send, raids.front().ID, untilHour);
+    const BossRaidTableData* raid = AnnouncedRaid(session.GetWorld());
+    if (!raid) return session.Reply(S2C_WorldBoss_StartTime_Send, 0, -1);
+    session.Reply(S2C_WorldBoss_StartTime_Send, raid->ID, SecondsToRaidStart());
 }
-
-void TeleportToWorldBoss(Session& session) { session.Reply(S2C_WorldBoss_Teleport_Send, kNoEntryTime); }
 
 }  // namespace
 
@@ -52,7 +48,6 @@ VOSK_FAMILY(Hud) {
     VOSK_ROUTE(kGame, C2S_RedDot_DailyAttendance, TellCheckInDot);
     VOSK_ROUTE(kGame, C2S_DailyAttendance, CheckIn);
     VOSK_ROUTE(kGame, C2S_WorldBoss_StartTime, TellWorldBoss);
-    VOSK_ROUTE(kGame, C2S_WorldBoss_Teleport, TeleportToWorldBoss);
 }
 
 }  // namespace vosk::sandbox

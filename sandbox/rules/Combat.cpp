@@ -8,6 +8,7 @@
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
+#include "sandbox/rules/Raid.h"
 #include "sandbox/rules/Stats.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ConnectionMessages.h"
@@ -107,6 +108,7 @@ void Die(World& world, Actor& victim, Actor* killer) {
     victim.target = kNoUID;
     world.Tell(victim.uid, S2C_CharacterDead_Send, victim.uid);
     if (Player* player = victim.AsPlayer()) return Penalize(world, *player);
+    CountRaid(world, *victim.AsNpc());
     // The crowd earns nothing, so that it stays as it is however long it runs.
     Player* hunter = killer ? killer->AsPlayer() : nullptr;
     if (hunter && hunter->session) Reward(world, *hunter, *victim.AsNpc());

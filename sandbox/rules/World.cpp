@@ -6,6 +6,7 @@
 #include "sandbox/rules/Crowd.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Monsters.h"
+#include "sandbox/rules/Raid.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/View.h"
 #include "wire/WorldMessages.h"
@@ -53,6 +54,7 @@ void World::Step() {
         StepFight(*this, *player);
     }
     StepNpcs(*this);
+    StepRaids(*this);
     StepDrops(*this);
 
     if (Clock::Now() < _nextViewTime) return;

@@ -26,6 +26,12 @@ struct Extra {
     ItemBag supplies;
 };
 
+/// A raid's hall: its boss, while it stands, and the last start that raised it.
+struct RaidHall {
+    int64_t bossUID = kNoUID;
+    int64_t lastStartHour = 0;
+};
+
 /// The maps with all that stands and lies on them. The rules are the free functions of this folder's other headers;
 /// they send the notices, while replies are left to the message families.
 class World {
@@ -70,6 +76,8 @@ public:
     std::list<Npc> npcs;
     std::map<int64_t, Drop> drops;
     std::list<Extra> crowd;
+    /// By raid id.
+    std::map<int32_t, RaidHall> raidHalls;
 
 private:
     void Populate(const XmlNode& place);

@@ -36,8 +36,10 @@ void Graphic::DrawFrame(Painter& painter, const VisibleWidget& visible, const Te
                         const SpriteFrame& frame) {
     if (!texture) return;
     const Color& tint = GetColor();
-    std::vector<Quad> quads = BuildSpriteMesh(frame, LocalBox(), {_fill, _amount, _fit, _flipX, _flipY},
-                                              ToRgba8({tint.r, tint.g, tint.b, visible.alpha}));
+    // One buffer serves every sprite of every frame; the painter copies what it keeps.
+    static thread_local std::vector<Quad> quads;
+    BuildSpriteMesh(frame, LocalBox(), {_fill, _amount, _fit, _flipX, _flipY},
+                    ToRgba8({tint.r, tint.g, tint.b, visible.alpha}), quads);
     const Affine toPixels = CanvasToPixels(painter) * visible.toCanvas;
     // Thin trim blurs unless its edges fall on whole pixels.
     const bool snaps = toPixels.xAxis.y == 0 && frame.border != Edges{};

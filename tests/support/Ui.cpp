@@ -203,6 +203,12 @@ bool IsNamePlate(const VisibleWidget& visible) {
            !IsBackdrop(visible) && Holds(Canvas::Bounds(), DrawnBox(visible));
 }
 
+/// A sprite of a window, not of the HUD, drawn over the whole screen.
+bool HidesTheWorld(const VisibleWidget& visible) {
+    const SceneObject& object = visible.widget->Object();
+    return IsBackdrop(visible) && visible.alpha > 0 && object.Get<Sprite>() && !IsOnHudLayer(object);
+}
+
 /// Tooltips (210-299) and what lies from the toasts up (700) show for a moment over whatever is there.
 bool IsPassing(const VisibleWidget& visible) {
     return (visible.panelDepth >= 210 && visible.panelDepth < 300) || visible.panelDepth >= 700;
@@ -217,15 +223,15 @@ void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& roo
         const bool isOwnControl =
             object.IsWithin(root) && IsControl(object) && !IsOnNamePlateLayer(object) && !IsBackdrop(under);
         if (under.alpha <= 0 || (!isOwnControl && !(withPlates && IsNamePlate(under)))) continue;
+        // A window drawn over the whole screen hides the plate, and whatever of the HUD lies between them too.
+        if (!isOwnControl && std::any_of(drawn.begin() + static_cast<ptrdiff_t>(below) + 1, drawn.end(),
+                                         [](const VisibleWidget& over) { return HidesTheWorld(over); })) {
+            continue;
+        }
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
         for (size_t above = below + 1; above < drawn.size(); ++above) {
             const VisibleWidget& over = drawn[above];
             const SceneObject& covering = over.widget->Object();
-            // A window drawn over the whole screen hides the plate from what lies above it.
-            if (!isOwnControl && IsBackdrop(over) && over.alpha > 0 && covering.Get<Sprite>() &&
-                !IsOnHudLayer(covering)) {
-                break;
-            }
             // Over a control, what belongs to another window; over a plate, whatever of the HUD, since windows and
             // pop-ups may hide the world but the HUD stands in it all the time.
             const bool counts =

@@ -25,6 +25,8 @@ struct SharedGround {
 
 const SharedGround kSharedGrounds[] = {
     {4, 2, {48, 13}, {{1009, {22, 66}, 10, 8}, {1008, {62, 60}, 6, 2}, {1005, {73, 61}, 6, 5}, {1007, {22, 86}, 2, 1}}},
+    // The world boss's hall, which the server fills with its boss at each start.
+    {7, 3, {32, 40}, {}},
 };
 
 /// Where each map's picture lies on the world map, in picture units from its centre; the map rows' label places.

@@ -43,7 +43,7 @@ std::vector<Actor> Characters() {
         {"mon_skeleton", Skeleton(Style::Blade)},
         {"mon_skeleton_archer", Skeleton(Style::Bow)},
         {"mon_golem", Golem()},
-        {"mon_lich", Lich()},
+        {"mon_lich", Lich(), true},
     };
 }
 

@@ -11,12 +11,13 @@
 
 namespace vosk {
 
-std::vector<int32_t> DropItemsOf(std::span<const int32_t> npcTIDs) {
+std::vector<int32_t> DropItemsOf(std::span<const int32_t> npcTIDs, DropRepeats repeats) {
     std::unordered_set<int32_t> rowsTaken, itemsTaken;
     std::vector<const ItemTableData*> items;
+    const bool merged = repeats == DropRepeats::kMerged;
     for (const int32_t npcTID : npcTIDs) {
         for (const NPCDropTableData* row : NPCDropTable::GetDropItemListFromNPCTID(npcTID)) {
-            if (!rowsTaken.insert(row->ID).second || itemsTaken.contains(row->DropItemTID)) continue;
+            if (merged && (!rowsTaken.insert(row->ID).second || itemsTaken.contains(row->DropItemTID))) continue;
             const ItemTableData* item = ItemTable::GetProperty(row->DropItemTID);
             if (!item) continue;
             itemsTaken.insert(row->DropItemTID);
@@ -29,13 +30,14 @@ std::vector<int32_t> DropItemsOf(std::span<const int32_t> npcTIDs) {
     return ids;
 }
 
-void ShowDropItems(RowList<ItemSlotUI>& slots, std::span<const int32_t> npcTIDs, void (*click)(ItemSlotUI&)) {
+void ShowDropItems(RowList<ItemSlotUI>& slots, std::span<const int32_t> npcTIDs, void (*click)(ItemSlotUI&),
+                   DropRepeats repeats, ScrollView* scrollView) {
     slots.Clear();
-    const std::vector<int32_t> items = DropItemsOf(npcTIDs);
+    const std::vector<int32_t> items = DropItemsOf(npcTIDs, repeats);
     for (size_t i = 0; i < items.size(); ++i) {
         ItemSlotUI& slot = slots.Add();
-        slot.ShowTemplate(items[i]);
-        slot.SetButtonClickEvent(click);
+        slot.ShowTemplate(items[i], 1, scrollView);
+        if (click) slot.SetButtonClickEvent(click);
         slot.SetButton();
         // The table lays the slots out in the order of their names.
         slot.Object().SetName(Format("slot_{0:000}", static_cast<int>(i)));

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "maps/raid/BossRaidRewardUI.h"
 #include "maps/raid/BossRaidTable.h"
 #include "maps/raid/BossRaidUI.h"
 #include "ui/hud/HudMenus.h"
@@ -22,7 +23,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(maps_raid) {
-    registry.Add<BossRaidUI>();
+    registry.Add<BossRaidRewardSlotUI, BossRaidRewardUI, BossRaidSlotUI, BossRaidUI>();
     DeclareTable<BossRaidTableData>(registry, {.file = "BossRaidTable", .after = "EventRestoreItemSubTabTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }

@@ -88,6 +88,8 @@ public:
     void SiegeDayCoroutineGrp();
     /// Lowers the graphics settings for the world-boss raid, or gives the stored ones back.
     void WorldBossOptimization(bool isEnter);
+    /// Asks to be taken into the world boss's hall, for its fee; the reply is the HUD's.
+    static void Send_C2S_WorldBoss_Teleport();
     void ActiveGuildRaidNumber(bool isActive);
     void OnClickDungeonESC();
 

@@ -81,17 +81,19 @@ void MainUI::OnClick_Btn_WorldBoss() {
     const TeleportInfoTableData* teleport = WorldBossTeleport(_bossRaidTID);
     const WorldMapTableData* map = CurrentMap();
     if (!teleport || (map && map->DataNum == teleport->MapID)) return;
-    PopupMessageNormal::Instance->Show(
-        {.kind = PopupRequest::kPayment,
-         .text = GetText("JoinWorldBossZone"),
-         .payment = {teleport->CostItem, teleport->Price},
-         .confirm = [] { Network::Request(PacketHelper::C2S_WorldBoss_Teleport_Send); }});
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
+                                        .text = GetText("JoinWorldBossZone"),
+                                        .payment = {teleport->CostItem, teleport->Price},
+                                        .confirm = Send_C2S_WorldBoss_Teleport});
 }
+
+void MainUI::Send_C2S_WorldBoss_Teleport() { Network::Request(PacketHelper::C2S_WorldBoss_Teleport_Send); }
 
 void MainUI::Recv_S2C_WorldBoss_Teleport(uint8_t result) {
     if (result == 0) {
         WorldBossOptimization(true);
-        const BossRaidTableData* raid = BossRaidUI::Instance ? BossRaidUI::Instance->SelectedRaid() : nullptr;
+        const BossRaidSlotUI* row = BossRaidUI::Instance ? BossRaidUI::Instance->SelectSlot() : nullptr;
+        const BossRaidTableData* raid = row ? row->_tableData : nullptr;
         AttributionManager& attribution = *AttributionManager::Instance;
         if (raid && raid->ID == kHardRaid) attribution.Event_HardRaid();
         if (raid && raid->ID == kNormalRaid) attribution.Event_NormaRaid();

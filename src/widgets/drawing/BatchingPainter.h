@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -40,7 +41,8 @@ private:
     Painter& _target;
     Box _screen;
     std::optional<ClipRect> _clip;
-    std::vector<Batch> _batches;
+    /// A deque, since a batch would be copied whole when a vector grew: its points' copies may throw.
+    std::deque<Batch> _batches;
 };
 
 }  // namespace vosk

@@ -96,15 +96,22 @@ Quad MakeQuad(const Box& box, const Box& uv, Rgba8 color) {
 }
 
 std::vector<Quad> BuildSpriteMesh(const SpriteFrame& frame, const Box& box, const SpriteShape& shape, Rgba8 color) {
+    std::vector<Quad> quads;
+    BuildSpriteMesh(frame, box, shape, color, quads);
+    return quads;
+}
+
+void BuildSpriteMesh(const SpriteFrame& frame, const Box& box, const SpriteShape& shape, Rgba8 color,
+                     std::vector<Quad>& quads) {
+    quads.clear();
     const bool isPartial = shape.fill != Fill::kNone && !(shape.amount >= 1);
-    if (box.IsEmpty() || Box{Vec2(0), frame.size}.IsEmpty() || (isPartial && !(shape.amount > 0))) return {};
+    if (box.IsEmpty() || Box{Vec2(0), frame.size}.IsEmpty() || (isPartial && !(shape.amount > 0))) return;
 
     SpriteFrame fitted = frame;
     Box area = box;
     ApplyFit(shape.fit, fitted, area);
     const Cuts x = Slice(fitted, area, 0, shape.flipX), y = Slice(fitted, area, 1, shape.flipY);
 
-    std::vector<Quad> quads;
     quads.reserve(frame.border == Edges{} ? 1 : 9);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -118,7 +125,6 @@ std::vector<Quad> BuildSpriteMesh(const SpriteFrame& frame, const Box& box, cons
             }
         }
     }
-    return quads;
 }
 
 }  // namespace vosk

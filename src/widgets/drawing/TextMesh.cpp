@@ -75,8 +75,10 @@ void TextMesh::Add(const Texture* page, const Quad& quad) {
 void TextMesh::Draw(Painter& painter, const Affine& toPixels, float alpha) const {
     // Glyphs stay sharp only while their pixels fall on the screen's.
     const Affine place{toPixels.xAxis / _density, toPixels.yAxis / _density, glm::round(toPixels.origin)};
+    // One buffer serves every text of every frame; the painter copies what it keeps.
+    static thread_local std::vector<Quad> quads;
     for (const Run& run : _runs) {
-        std::vector<Quad> quads = run.quads;
+        quads.assign(run.quads.begin(), run.quads.end());
         for (Quad& quad : quads) {
             for (QuadVertex& corner : quad) {
                 corner.position = place.Apply(corner.position);
