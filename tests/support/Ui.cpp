@@ -208,6 +208,12 @@ bool IsPassing(const VisibleWidget& visible) {
     return (visible.panelDepth >= 210 && visible.panelDepth < 300) || visible.panelDepth >= 700;
 }
 
+/// A window drawn over the whole screen.
+bool HidesTheWorld(const VisibleWidget& visible) {
+    return IsBackdrop(visible) && visible.alpha > 0 && visible.widget->Object().Get<Sprite>() &&
+           !IsOnHudLayer(visible.widget->Object());
+}
+
 /// Controls of the window that a widget from elsewhere is drawn over, and widgets of the HUD drawn over name plates.
 void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, bool withPlates,
                  const std::function<void(const SceneObject&, std::string)>& report) {
@@ -217,15 +223,15 @@ void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& roo
         const bool isOwnControl =
             object.IsWithin(root) && IsControl(object) && !IsOnNamePlateLayer(object) && !IsBackdrop(under);
         if (under.alpha <= 0 || (!isOwnControl && !(withPlates && IsNamePlate(under)))) continue;
+        // A window drawn over the whole screen hides the plate, and the HUD under that window with it.
+        if (!isOwnControl &&
+            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(below) + 1, drawn.end(), HidesTheWorld)) {
+            continue;
+        }
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
         for (size_t above = below + 1; above < drawn.size(); ++above) {
             const VisibleWidget& over = drawn[above];
             const SceneObject& covering = over.widget->Object();
-            // A window drawn over the whole screen hides the plate from what lies above it.
-            if (!isOwnControl && IsBackdrop(over) && over.alpha > 0 && covering.Get<Sprite>() &&
-                !IsOnHudLayer(covering)) {
-                break;
-            }
             // Over a control, what belongs to another window; over a plate, whatever of the HUD, since windows and
             // pop-ups may hide the world but the HUD stands in it all the time.
             const bool counts =
