@@ -152,19 +152,27 @@ void CharacterDetailInfoUI::Show() {
 
 void CharacterDetailInfoUI::Hide() { SetActive(false); }
 
-void CharacterDetailInfoUI::UpdateStatAll() {
+std::array<int32_t, 6> CharacterDetailInfoUI::EffectiveStats() {
     const CharacterStatInfoUI* panel = CharacterStatInfoUI::Instance;
-    if (!panel) return;
-    // By the stat kinds' numbers; the first is unused.
-    const std::array<int32_t, 6> stats = {0,
-                                          panel->GetSlotStatPoint(eStr),
-                                          panel->GetSlotStatPoint(eDex),
-                                          panel->GetSlotStatPoint(eCon),
-                                          panel->GetSlotStatPoint(eWiz),
-                                          panel->GetSlotStatPoint(eInt)};
+    if (!panel) return {};
+    return {0,
+            panel->GetSlotStatPoint(eStr),
+            panel->GetSlotStatPoint(eDex),
+            panel->GetSlotStatPoint(eCon),
+            panel->GetSlotStatPoint(eWiz),
+            panel->GetSlotStatPoint(eInt)};
+}
+
+void CharacterDetailInfoUI::UpdateStatAll() {
+    const std::array<int32_t, 6> stats = EffectiveStats();
     for (const Ref<StatDetailInfoSlotUI>& row : _slotList) {
         if (row) ShowValue(*row, stats);
     }
+    UpdateMainView();
+}
+
+void CharacterDetailInfoUI::UpdateMainView() {
+    const std::array<int32_t, 6> stats = EffectiveStats();
     for (const Ref<StatDetailInfoSlotUI>& row : _mainSlots) ShowValue(*row, stats);
 }
 

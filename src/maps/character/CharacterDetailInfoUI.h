@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "items/data/OptionInfo.h"
 #include "ui/shared/TabBar.h"
@@ -48,6 +50,8 @@ public:
     void Show();
     void Hide();
     void UpdateStatAll();
+    /// Recomputes the main view, which follows every pending point.
+    void UpdateMainView();
     /// The value of the first row of that option, or null; rows without a description row never match.
     Label* GetOptionLabel(OptionTypeEnum type) const;
 
@@ -58,6 +62,8 @@ private:
     void OnChangeTab() { _tabs.OnChange(); }
     void UpdateTab();
     void OnClick_Close() { Hide(); }
+    /// By the stat kinds' numbers, with options and pending points; the first is unused.
+    static std::array<int32_t, 6> EffectiveStats();
     void ShowValue(StatDetailInfoSlotUI& row, const std::array<int32_t, 6>& stats) const;
 
     std::vector<Ref<StatDetailInfoSlotUI>> _slotList;
