@@ -116,7 +116,7 @@ void CharacterDetailInfoUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_Tab, Obj_Detail, Obj_Main, _dragScrollView, ScrollView_List, ScrollView_Main, Table_List,
                 Table_Damage, Table_Critical, Table_Hit, Table_Armor, Table_HpMp, Table_Etc, _mainSlots,
                 Res_StatDetailInfoSlotUI);
-    VOSK_METHODS(OnChangeTab, OnClick_Close);
+    VOSK_METHODS(OnChangeTab);
 }
 
 void CharacterDetailInfoUI::OnCreate() {

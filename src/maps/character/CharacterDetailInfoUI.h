@@ -61,7 +61,6 @@ public:
 private:
     void OnChangeTab() { _tabs.OnChange(); }
     void UpdateTab();
-    void OnClick_Close() { Hide(); }
     /// By the stat kinds' numbers, with options and pending points; the first is unused.
     static std::array<int32_t, 6> EffectiveStats();
     void ShowValue(StatDetailInfoSlotUI& row, const std::array<int32_t, 6>& stats) const;

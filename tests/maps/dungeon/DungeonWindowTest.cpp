@@ -168,5 +168,15 @@ TEST_F(DungeonWindow, TheEntryAsksToPayAndTheRepliesAreToldWhileTheWindowIsOpen)
     EXPECT_EQ(Toast(), "");
 }
 
+TEST_F(DungeonWindow, WithoutMainTabsTheWindowIsEmpty) {
+    ASSERT_TRUE(LoadRows("DungeonMainTabTable", {}));
+    Open();
+    for (int tab = 0; tab < 3; ++tab) EXPECT_FALSE(Ui::IsShown(fmt::format("DungeonUI/Toggle_MainTab[{}]", tab)));
+    EXPECT_FALSE(Ui::IsShown(Group(0)));
+    EXPECT_EQ(DungeonUI::Instance->CurrentSlot(), nullptr);
+    EXPECT_EQ(Enter(), "");
+    EXPECT_EQ(std::ranges::count(served, "C2S_Dungeon_Teleport"), 0);
+}
+
 }  // namespace
 }  // namespace vosk::test
