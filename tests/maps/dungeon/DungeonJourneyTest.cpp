@@ -45,7 +45,7 @@ protected:
     void OpenMenu() {
         game.RunSeconds(0.5);
         PutQuestsAside();
-        if (!Ui::IsShown("Btn_Dungeon")) ui.Tap("MainUI/Toggle_ExtendeMenu");
+        if (!Ui::IsShown("Btn_Dungeon")) ui.Tap("MainUI/Btn_ExtendMenu");
     }
     /// The quest line greets a new character, and again on a new map; it can wait.
     void PutQuestsAside() {
