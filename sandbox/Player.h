@@ -92,6 +92,15 @@ struct Player : Actor {
     std::vector<std::string> blackList;
     /// By raid id.
     std::map<int32_t, RaidRecord> raids;
+    /// A dungeon group's time allowance, with the reset period that granted it and the day that its charges count.
+    struct DungeonTime {
+        double seconds = 0;
+        uint8_t charges = 0;
+        int64_t period = -1;
+        int64_t chargeDay = -1;
+    };
+    /// By group.
+    std::map<int32_t, DungeonTime> dungeonTimes;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;
@@ -102,6 +111,9 @@ struct Player : Actor {
     double nextRecoveryTime = 0;
     /// By item subtype.
     std::map<int32_t, double> nextUseTime;
+    /// Inside a timed dungeon: when its time was last counted down, and when its client hears of it next.
+    double dungeonCountedAt = 0;
+    double nextDungeonNotice = 0;
 
     bool IsDead() const override { return stats._hp <= 0; }
     Player* AsPlayer() override { return this; }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
+#include "sandbox/rules/Dungeons.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
@@ -55,6 +56,7 @@ void TakeEffect(World& world, Player& player, const ItemTableData& row) {
     for (const auto& [tid, count] : BoxContents(world, player, row.ID)) Give(world, player, tid, count);
     if (OptionOf(row, eOption_Teleport)) Blink(world, player);
     if (OptionOf(row, eOption_ReturnTown)) Teleport(world, player, TownOf(world, player));
+    if (OptionOf(row, eOption_DungeonTimePlus)) ChargeDungeonTime(world, player, row);
 }
 
 }  // namespace
@@ -72,6 +74,7 @@ UseResult CheckUse(const World& world, Player& player, int64_t uid) {
     if (KnowsAnyStep(world, player, OptionOf(row, eOption_LearnSkill))) return UseResult::kAlreadyLearned;
     if (IsBox(row) && std::ssize(player.bag.items) >= player.info._itemInvenSize) return UseResult::kInventoryFull;
     if (OptionOf(row, eOption_Teleport) && !player.map->row.IsUseTeleport) return UseResult::kNoTeleportHere;
+    if (OptionOf(row, eOption_DungeonTimePlus)) return CheckDungeonCharge(world, player, row);
     return UseResult::kSuccess;
 }
 

@@ -15,6 +15,8 @@ enum class UseResult : uint8_t {
     kNoTeleportHere = 9,
     kOverLevel,
     kNotNow,
+    kNoDungeonCharges = 15,
+    kDungeonTimeFull = 18,
 };
 
 /// Whether the item can be used now.

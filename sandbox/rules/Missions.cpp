@@ -14,27 +14,6 @@ using namespace PacketHelper;
 
 constexpr int64_t kDay = 24 * 60 * 60;
 
-/// The number of the period that a mission of this group is in now: days, weeks from a Monday, or months.
-int64_t PeriodNow(int32_t groupID) {
-    const int64_t now = Clock::UnixSeconds();
-    const int64_t day = now / kDay;
-    switch (groupID) {
-        case 1:
-            return day;
-        case 2:
-            // 1970-01-01 was a Thursday.
-            return (day + 3) / 7;
-        case 3: {
-            const std::time_t seconds = now;
-            std::tm utc{};
-            gmtime_r(&seconds, &utc);
-            return int64_t{utc.tm_year} * 12 + utc.tm_mon;
-        }
-        default:
-            return 0;
-    }
-}
-
 bool IsPersonal(const SubQuestTableData* row) {
     return row && !row->IsGuildQuest && row->GroupID >= 1 && row->GroupID <= 3;
 }
@@ -54,6 +33,26 @@ bool AsksFor(const SubQuestTableData& row, MissionClearType deed, int32_t subjec
 }
 
 }  // namespace
+
+int64_t PeriodNow(int32_t kind) {
+    const int64_t now = Clock::UnixSeconds();
+    const int64_t day = now / kDay;
+    switch (kind) {
+        case 1:
+            return day;
+        case 2:
+            // 1970-01-01 was a Thursday.
+            return (day + 3) / 7;
+        case 3: {
+            const std::time_t seconds = now;
+            std::tm utc{};
+            gmtime_r(&seconds, &utc);
+            return int64_t{utc.tm_year} * 12 + utc.tm_mon;
+        }
+        default:
+            return 0;
+    }
+}
 
 std::vector<MissionInfo> Missions(const World& world, Player& player) {
     std::vector<MissionInfo> missions;

@@ -8,6 +8,9 @@
 
 namespace vosk::sandbox {
 
+/// The number of the UTC period that runs now, of kind 1 days, 2 weeks from a Monday, 3 months; 0 for another kind.
+int64_t PeriodNow(int32_t kind);
+
 /// The player's missions, each renewed when its period has turned since it was last counted.
 std::vector<MissionInfo> Missions(const World& world, Player& player);
 

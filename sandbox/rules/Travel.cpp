@@ -3,6 +3,7 @@
 #include "maps/worldmap/TeleportInfoTable.h"
 #include "sandbox/Events.h"
 #include "sandbox/rules/Character.h"
+#include "sandbox/rules/Dungeons.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Scenario.h"
@@ -68,6 +69,7 @@ void Arrive(World& world, Player& player) {
     player.Send(S2C_Character_AttackSpeed_Send, SwingMilliseconds(world, player));
     CheckQuest(world, player);
     CheckScenarioQuest(world, player);
+    ArriveInDungeon(world, player);
     Events::Say("entered {} {}", player.info._nickName, player.info._mapNum);
 }
 

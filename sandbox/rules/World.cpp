@@ -5,6 +5,7 @@
 #include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Crowd.h"
 #include "sandbox/rules/Drops.h"
+#include "sandbox/rules/Dungeons.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Raid.h"
 #include "sandbox/rules/Skills.h"
@@ -52,6 +53,7 @@ void World::Step() {
         StepBuffs(*this, *player);
         StepRecovery(*this, *player);
         StepFight(*this, *player);
+        StepDungeon(*this, *player);
     }
     StepNpcs(*this);
     StepRaids(*this);

@@ -185,12 +185,16 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::OnLateUpdate() {
-    if (!_isDragging) Coast(Time::UnscaledDelta());
-    ShowBar();
+    if (_isDragging && !_scrollBar) return;
+    // Measured once a frame: the range is that of the content at rest, whatever the offset.
+    const Box range = Range();
+    const Vec2 before = _offset;
+    if (!_isDragging) Coast(Time::UnscaledDelta(), range);
+    if (_offset != before) UpdateLayout();
+    ShowBar(range);
 }
 
-void ScrollView::Coast(float seconds) {
-    const Box range = Range();
+void ScrollView::Coast(float seconds, const Box& range) {
     if (_springTarget) {
         const Vec2 target = Within(range, *_springTarget);
         const Vec2 next = glm::mix(target, _offset, std::exp(-_springStrength * seconds));
@@ -207,9 +211,12 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::ShowBar() {
+    if (_scrollBar) ShowBar(Range());
+}
+
+void ScrollView::ShowBar(const Box& range) {
     if (!_scrollBar) return;
     const int axis = _scrollBar->IsVertical();
-    const Box range = Range();
     const float room = range.Size()[axis], view = LocalBox().Size()[axis];
     if (room <= 0) return _scrollBar->Show(GetArrangement().justify == Justify::kEnd, 1);
     const float share = (_offset[axis] - range.min[axis]) / room;

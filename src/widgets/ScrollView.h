@@ -67,8 +67,9 @@ private:
     /// 1 on each axis that the player can scroll now.
     Vec2 Freedom();
     void MoveTo(Vec2 offset);
-    void Coast(float seconds);
+    void Coast(float seconds, const Box& range);
     void ShowBar();
+    void ShowBar(const Box& range);
     void FollowBar();
 
     Movement _movement = Movement::kVertical;

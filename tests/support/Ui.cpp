@@ -223,9 +223,9 @@ void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& roo
         const bool isOwnControl =
             object.IsWithin(root) && IsControl(object) && !IsOnNamePlateLayer(object) && !IsBackdrop(under);
         if (under.alpha <= 0 || (!isOwnControl && !(withPlates && IsNamePlate(under)))) continue;
-        // A window drawn over the whole screen hides the plate, and whatever of the HUD lies between them too.
-        if (!isOwnControl && std::any_of(drawn.begin() + static_cast<ptrdiff_t>(below) + 1, drawn.end(),
-                                         [](const VisibleWidget& over) { return HidesTheWorld(over); })) {
+        // A window drawn over the whole screen hides the plate, and the HUD under that window with it.
+        if (!isOwnControl &&
+            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(below) + 1, drawn.end(), HidesTheWorld)) {
             continue;
         }
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);

@@ -146,6 +146,7 @@ void CharacterStatInfoUI::UpdateDetailInfoStat(StatSlotTypeEnum stat) {
             ShowValue(*detail, value, isRaised ? ChangeColor : ColorString::White);
         }
     }
+    _StatDetailInfo->UpdateMainView();
 }
 
 const StatSlotUI* CharacterStatInfoUI::FindSlot(StatSlotTypeEnum stat) const {

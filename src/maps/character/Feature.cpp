@@ -6,7 +6,7 @@
 namespace vosk {
 
 VOSK_FEATURE(maps_character) {
-    registry.Add<CharacterInfoUI, CharacterStatInfoUI, StatSlotUI, CharacterDetailInfoUI>();
+    registry.Add<CharacterInfoUI, CharacterStatInfoUI, StatSlotUI, CharacterDetailInfoUI, StatDetailInfoSlotUI>();
 }
 
 }  // namespace vosk

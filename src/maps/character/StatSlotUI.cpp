@@ -8,6 +8,7 @@
 #include "maps/character/CharacterStatInfoUI.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -30,6 +31,11 @@ constexpr BaseStat kBaseStats[] = {
 
 int32_t StatCap() { return GlobalTable::Note("CharacterBonusStat_InvestMax"); }
 
+void ShowButtonState(const Ref<Button>& button, Sprite* face, bool isEnabled) {
+    SystemUtil::SetButtonEnable(button, isEnabled);
+    if (face) face->SetColor(isEnabled ? ColorString::White : StatSlotUI::kFaded);
+}
+
 }  // namespace
 
 void StatSlotUI::Declare(ClassInfo& type) {
@@ -37,6 +43,11 @@ void StatSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Btn_Plus, Btn_Minus, Label_StatPoint, Label_StatValue);
     VOSK_METHODS(OnPressPlusButton, OnPressMinusButton, OnReleasePlusButton, OnReleaseMinusButton, OnClick_Btn_Plus,
                  OnClick_Btn_Minus);
+}
+
+void StatSlotUI::OnCreate() {
+    if (Sprite* face = Btn_Plus->Object().Get<Sprite>()) plusSprite = *face;
+    if (Sprite* face = Btn_Minus->Object().Get<Sprite>()) minusSprite = *face;
 }
 
 void StatSlotUI::Hold(int step) {
@@ -90,8 +101,8 @@ void StatSlotUI::UpdateLabel_StatPoint() {
 }
 
 void StatSlotUI::UpdateButtonState() {
-    SystemUtil::SetButtonEnable(Btn_Plus, CharacterStatInfoUI::Instance->BonusStat > 0);
-    SystemUtil::SetButtonEnable(Btn_Minus, PlusPoint > 0);
+    ShowButtonState(Btn_Plus, plusSprite.Get(), CharacterStatInfoUI::Instance->BonusStat > 0);
+    ShowButtonState(Btn_Minus, minusSprite.Get(), PlusPoint > 0);
 }
 
 }  // namespace vosk

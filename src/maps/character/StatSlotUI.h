@@ -6,6 +6,7 @@ namespace vosk {
 
 class Button;
 class Label;
+class Sprite;
 
 /// Wisdom comes before intelligence here, and after it in options, records and messages.
 enum StatSlotTypeEnum { eNone, eStr, eDex, eCon, eWiz, eInt };
@@ -15,6 +16,10 @@ class StatSlotUI : public Component {
     VOSK_COMPONENT(StatSlotUI, Component)
 
 public:
+    /// A button that cannot step looks faded.
+    static constexpr Color kFaded{0.7f, 0.7f, 0.7f, 0.3f};
+
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override { _heldStep = 0; }
 
@@ -46,6 +51,8 @@ private:
     double _pressTime = 0;
 
     Ref<Button> Btn_Plus, Btn_Minus;
+    /// The buttons' own faces.
+    Ref<Sprite> plusSprite, minusSprite;
     Ref<Label> Label_StatPoint, Label_StatValue;
 };
 

@@ -22,7 +22,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(maps_dungeon) {
-    registry.Add<DungeonUI>();
+    registry.Add<DungeonUI, DungeonSlotUI, DungeonMiniSlotUI>();
     DeclareTable<DungeonTableData>(registry, {.file = "DungeonTable", .after = "ItemBoxTable"});
     DeclareTable<DungeonMainTabTableData>(registry, {.file = "DungeonMainTabTable", .after = "DungeonTable"});
     DeclareTable<DungeonTimeResetTableData>(registry,

@@ -9,6 +9,7 @@
 #include "quests/steps/QuestProgressUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuRedDots.h"
+#include "ui/shared/Accordion.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/LinkObject.h"
 #include "widgets/Button.h"
@@ -256,14 +257,16 @@ void ScenarioUI::OnClick_Accept() {
 }
 
 void ScenarioSlotUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(Label_Title, Label_Chapter, Label_LimitLevel, Sprite_Complete, Sprite_RedDot, Obj_Extention,
-                Toggle_Extention, Table_List, Res_ScenarioMiniSlotUI);
-    VOSK_METHODS(OnChange_Extention);
+    VOSK_FIELDS(Label_Title, Label_Chapter, Label_LimitLevel, Sprite_Complete, Sprite_RedDot, _accordion,
+                Res_ScenarioMiniSlotUI);
 }
 
 Widget& ScenarioSlotUI::RedDot() const { return *Sprite_RedDot; }
 
-void ScenarioSlotUI::OnCreate() { _slotList.Bind(Res_ScenarioMiniSlotUI, Table_List->Object()); }
+void ScenarioSlotUI::OnCreate() {
+    _slotList.Bind(Res_ScenarioMiniSlotUI, _accordion->Rows().Object());
+    _accordion->onChange = [] { ScenarioUI::Instance->RelayOut(); };
+}
 
 void ScenarioSlotUI::SetLabels() {
     Label_Title->SetText(_tableData->Name);
@@ -286,9 +289,8 @@ void ScenarioSlotUI::SetSlot(const ScenarioChapterTableData& chapter) {
         _lastScenarioData && (_lastScenarioData->ID < record.questID ||
                               (_lastScenarioData->ID == record.questID && record.questState == kQuestState_GotReward)));
     if (Level() < chapter.Lv) Sprite_RedDot->SetActive(false);
-    Table_List->Reposition();
-    Toggle_Extention->ResetSilently();
-    Obj_Extention->SetActive(false);
+    _accordion->Rows().Reposition();
+    _accordion->Close();
 }
 
 void ScenarioSlotUI::UpdateSlot() {
@@ -321,11 +323,6 @@ void ScenarioSlotUI::CheckSlotRedDot() {
     } else {
         ScenarioUI::Instance->HideRedDot(_tableData->GroupID);
     }
-}
-
-void ScenarioSlotUI::OnChange_Extention() {
-    Obj_Extention->SetActive(Toggle_Extention->Value());
-    ScenarioUI::Instance->RelayOut();
 }
 
 void ScenarioMiniSlotUI::Declare(ClassInfo& type) {

@@ -6,6 +6,7 @@
 
 namespace vosk {
 
+class Accordion;
 class Button;
 class ItemSlotUI;
 class Label;
@@ -110,16 +111,14 @@ public:
 
 private:
     void SetLabels();
-    void OnChange_Extention();
 
     RowList<ScenarioMiniSlotUI> _slotList;
     const ScenarioChapterTableData* _tableData = nullptr;
     const ScenarioQuestTableData* _lastScenarioData = nullptr;
 
     Ref<Label> Label_Title, Label_Chapter, Label_LimitLevel;
-    Ref<Widget> Sprite_Complete, Sprite_RedDot, Obj_Extention;
-    Ref<Toggle> Toggle_Extention;
-    Ref<TableLayout> Table_List;
+    Ref<Widget> Sprite_Complete, Sprite_RedDot;
+    Ref<Accordion> _accordion;
     Ref<ScenarioMiniSlotUI> Res_ScenarioMiniSlotUI;
 };
 
