@@ -379,7 +379,9 @@ void Ui::Key(KeyCode key) {
 }
 
 std::string Ui::LayoutFaults(const Target& window, const std::function<void()>& runFrame) {
-    SceneObject& root = window.Resolve();
+    // A window that goes while frames run, such as a loading screen, may be destroyed with its scene.
+    const Ref<SceneObject> shown(&window.Resolve());
+    const std::string path = shown->Path();
     const glm::ivec2 original(Screen::Width(), Screen::Height());
     std::map<std::string, std::vector<std::string_view>> faults;
     for (const auto& [shape, width] : {std::pair("4:3", 960), {"16:9", 1280}, {"21:9", 1680}}) {
@@ -390,6 +392,11 @@ std::string Ui::LayoutFaults(const Target& window, const std::function<void()>& 
         Screen::SetSize(width, 720);
         // What follows the camera, such as name plates, is placed for this shape.
         if (runFrame) runFrame();
+        if (!shown || !shown->IsActiveInHierarchy()) {
+            Screen::SetSize(original.x, original.y);
+            Fail("{} closed while its layout was checked", path);
+        }
+        SceneObject& root = *shown;
         const std::vector<VisibleWidget> drawn = CollectVisibleWidgets();
         for (const VisibleWidget& visible : drawn) {
             if (visible.alpha > 0 && visible.widget->Object().IsWithin(root)) CheckShown(visible, report);
