@@ -68,7 +68,7 @@ TEST(PlatformServiceTerms, PushMessagesDeclinedInTheTermsStayOffAtTheRegistratio
     Ui& ui = game.ui;
     game.StartSandbox();
     game.Start();
-    ui.Wait("MessageBoxUI/Obj_Download");
+    ui.Wait("LocalTermsView");
     ui.Tap("LocalTermsView/_toggle[0]");
     ui.Tap("LocalTermsView/_toggle[1]");
     ui.Tap("LocalTermsView/Btn_Agree");
