@@ -110,6 +110,23 @@ TEST_F(Startup, AFirstStartAsksWithTheSizeResumesACutDownloadAndASecondStartFetc
     EXPECT_FALSE(Ui::IsShown("MessageBoxUI/Obj_Download"));
 }
 
+TEST_F(Startup, AFirstStartAsksForTheTermsBeforeTheDownloadAndEachIsOnTopWhenItIsAsked) {
+    game.Start();
+    ui.Wait("LocalTermsView/Btn_Agree");
+    game.RunSeconds(5);
+    EXPECT_FALSE(Ui::IsShown("MessageBoxUI")) << "no box waits under the terms";
+    EXPECT_EQ(Ui::LayoutFaults("LocalTermsView"), "");
+
+    ui.Tap("LocalTermsView/_toggle[0]");
+    ui.Tap("LocalTermsView/_toggle[1]");
+    ui.Tap("LocalTermsView/Btn_Agree");
+    ui.Wait("MessageBoxUI/Obj_Download");
+    EXPECT_FALSE(Ui::IsShown("LocalTermsView"));
+    EXPECT_EQ(Ui::LayoutFaults("MessageBoxUI"), "") << "the prompt takes its own taps";
+    ui.Tap("MessageBoxUI/_okButton");
+    EXPECT_TRUE(game.RunUntil([] { return Ui::IsShown("Obj_SelectLoginType"); }));
+}
+
 TEST_F(Startup, ThePromptSumsBundleSizesBeyondTwoGigabytes) {
     // Every bundle of the table claims 2,000,000,000 bytes, so that their sum passes what 32 bits hold.
     const auto table = Archive::OpenZipFile(sandbox::SandboxOptions::DefaultSite() / kBundleTable);

@@ -215,17 +215,19 @@ bool IsPassing(const VisibleWidget& visible) {
 }
 
 /// Controls of the window that a widget from elsewhere is drawn over, and widgets of the HUD drawn over name plates.
-void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, bool withPlates,
+enum class Covers { kOfControls, kOfPlates };
+
+void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, Covers kind,
                  const std::function<void(const SceneObject&, std::string)>& report) {
     for (size_t below = 0; below < drawn.size(); ++below) {
         const VisibleWidget& under = drawn[below];
         const SceneObject& object = under.widget->Object();
-        const bool isOwnControl =
-            object.IsWithin(root) && IsControl(object) && !IsOnNamePlateLayer(object) && !IsBackdrop(under);
-        if (under.alpha <= 0 || (!isOwnControl && !(withPlates && IsNamePlate(under)))) continue;
-        // A window drawn over the whole screen hides the plate, and the HUD under that window with it.
-        if (!isOwnControl &&
-            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(below) + 1, drawn.end(), HidesTheWorld)) {
+        const bool isOwnControl = kind == Covers::kOfControls && object.IsWithin(root) && IsControl(object) &&
+                                  !IsOnNamePlateLayer(object) && !IsBackdrop(under);
+        if (under.alpha <= 0 || (!isOwnControl && !(kind == Covers::kOfPlates && IsNamePlate(under)))) continue;
+        // A window drawn over the whole screen hides the plate, and whatever of the HUD lies between them too.
+        if (!isOwnControl && std::any_of(drawn.begin() + static_cast<ptrdiff_t>(below) + 1, drawn.end(),
+                                         [](const VisibleWidget& over) { return HidesTheWorld(over); })) {
             continue;
         }
         const Box box = isOwnControl ? TouchArea(*under.widget).Intersection(under.clip) : DrawnBox(under);
@@ -381,22 +383,34 @@ void Ui::Key(KeyCode key) {
 std::string Ui::LayoutFaults(const Target& window, const std::function<void()>& runFrame) {
     SceneObject& root = window.Resolve();
     const glm::ivec2 original(Screen::Width(), Screen::Height());
+    constexpr std::pair<const char*, int> kShapes[] = {{"4:3", 960}, {"16:9", 1280}, {"21:9", 1680}};
     std::map<std::string, std::vector<std::string_view>> faults;
-    for (const auto& [shape, width] : {std::pair("4:3", 960), {"16:9", 1280}, {"21:9", 1680}}) {
-        const auto report = [&, name = shape](const SceneObject& object, const std::string& fault) {
+    const auto reportFor = [&](std::string_view shape) {
+        return [&faults, shape](const SceneObject& object, const std::string& fault) {
             std::vector<std::string_view>& shapes = faults[object.Path() + ": " + fault];
-            if (shapes.empty() || shapes.back() != name) shapes.push_back(name);
+            if (shapes.empty() || shapes.back() != shape) shapes.push_back(shape);
         };
+    };
+    // The window itself, in every shape, before any frame runs: a loading screen may be gone after one.
+    for (const auto& [shape, width] : kShapes) {
+        const auto report = reportFor(shape);
         Screen::SetSize(width, 720);
-        // What follows the camera, such as name plates, is placed for this shape.
-        if (runFrame) runFrame();
         const std::vector<VisibleWidget> drawn = CollectVisibleWidgets();
         for (const VisibleWidget& visible : drawn) {
             if (visible.alpha > 0 && visible.widget->Object().IsWithin(root)) CheckShown(visible, report);
         }
-        // Name plates stand where the camera put them for the screen's own shape until a frame has run.
-        CheckCovers(drawn, root, bool(runFrame), report);
+        CheckCovers(drawn, root, Covers::kOfControls, report);
         CheckOnScreen(root, report);
+    }
+    // Name plates stand where the camera put them for the screen's own shape until a frame has run. Once the window
+    // is gone, and with it what it hid, the world under the HUD is no longer its concern.
+    const Ref<SceneObject> shown(&root);
+    for (const auto& [shape, width] : kShapes) {
+        if (!runFrame) break;
+        Screen::SetSize(width, 720);
+        runFrame();
+        if (!shown || !shown->IsActiveInHierarchy()) break;
+        CheckCovers(CollectVisibleWidgets(), *shown, Covers::kOfPlates, reportFor(shape));
     }
     Screen::SetSize(original.x, original.y);
     if (runFrame) runFrame();

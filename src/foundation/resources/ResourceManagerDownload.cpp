@@ -8,6 +8,7 @@
 #include "foundation/resources/DataDownloadUI.h"
 #include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/resources/ResourceManager.h"
+#include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/XmlDataTable.h"
 #include "network/ConnectUI.h"
@@ -25,6 +26,9 @@ const BundleProperty& Header() { return BundleTable::TableList().front(); }
 std::string VersionSetting(const BundleProperty& row) { return "BundleVersion_" + row.BundleFileName; }
 
 bool HasChanged(const BundleProperty& row) { return Settings::GetInt(VersionSetting(row), -1) != row.Version; }
+
+/// The platform's terms view lies over every box until it has been answered: no box may wait unseen under it.
+bool AreTermsAnswered() { return !PlatformSdkManager::Instance || PlatformSdkManager::Instance->IsAceeptTerm; }
 
 /// False unless the bundle holds a table with at least one bundle after its header.
 bool ReadBundleTable(Bundle& bundle) {
@@ -60,6 +64,8 @@ Routine ResourceManager::AwaitDownload() {
 }
 
 Routine ResourceManager::DownloadBundleTable() {
+    // Its prompt and its retry box are asked only after the terms.
+    while (!AreTermsAnswered()) co_await EndOfFrame();
     _www = std::make_unique<BundleDownload>(_bundleAddress + "androidbundletable.bundle");
     co_await AwaitDownload();
     const std::shared_ptr<Bundle> bundle = std::exchange(_www, nullptr)->GetBundle();

@@ -43,10 +43,8 @@ TEST(PlatformServiceTerms, TheViewCoversTheGameAndAFailedAnswerSaysWhyAndShowsIt
     Ui& ui = game.ui;
     game.StartSandbox();
     game.Start();
-    ui.Wait("MessageBoxUI/Obj_Download");
-    ASSERT_TRUE(Ui::IsShown("LocalTermsView"));
+    ui.Wait("LocalTermsView");
     EXPECT_EQ(Ui::LayoutFaults("LocalTermsView"), "");
-    EXPECT_ANY_THROW(ui.Tap("MessageBoxUI/_okButton")) << "the download prompt waits beneath the terms";
 
     Sdk().nextFailure = Error{1, "The answer was lost."};
     ui.Tap("LocalTermsView/Btn_AgreeAll");
@@ -62,7 +60,7 @@ TEST(PlatformServiceTerms, TheViewCoversTheGameAndAFailedAnswerSaysWhyAndShowsIt
     EXPECT_TRUE(Manager().IsAceeptTerm);
     EXPECT_EQ(Settings::GetInt("Push_Agree", -1), 1);
     EXPECT_EQ(Settings::GetInt("Push_NightAgree", -1), 1);
-    ui.Tap("MessageBoxUI/_okButton");
+    ui.Tap(ui.Wait("MessageBoxUI/_okButton"));
 }
 
 TEST(PlatformServiceTerms, PushMessagesDeclinedInTheTermsStayOffAtTheRegistrationThatFollows) {
@@ -70,7 +68,7 @@ TEST(PlatformServiceTerms, PushMessagesDeclinedInTheTermsStayOffAtTheRegistratio
     Ui& ui = game.ui;
     game.StartSandbox();
     game.Start();
-    ui.Wait("MessageBoxUI/Obj_Download");
+    ui.Wait("LocalTermsView");
     ui.Tap("LocalTermsView/_toggle[0]");
     ui.Tap("LocalTermsView/_toggle[1]");
     ui.Tap("LocalTermsView/Btn_Agree");
