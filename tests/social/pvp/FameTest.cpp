@@ -1,4 +1,5 @@
 #include "engine/text/Format.h"
+#include "platform/Window.h"
 #include "social/pvp/HonorLevelTable.h"
 #include "social/pvp/PVPContentsUI.h"
 #include "social/pvp/PVPFameUI.h"
@@ -44,6 +45,15 @@ protected:
     static std::string Grade(int index, std::string_view part) {
         return fmt::format("PvpFame/_table_Grades/Res_HonorGradeSlotUI#{}/{}", index, part);
     }
+    /// Also at 4:3.
+    void SavePictures(std::string_view name) {
+        SavePicture(name);
+        Screen::SetSize(960, 720);
+        game.RunFrames(2);
+        SavePicture(fmt::format("{}-4x3", name));
+        Screen::SetSize(1280, 720);
+        game.RunFrames(2);
+    }
     static const HonorLevelTableData& Level(int32_t honor) { return *HonorLevelTable::GetHonorLevelFromExp(honor); }
 };
 
@@ -78,7 +88,7 @@ TEST_F(FameTest, TheHonourTabShowsThePlayersLevelAndResetsThePenaltyForItsPrice)
         EXPECT_EQ(ui.IsShown(Grade(static_cast<int>(i), "Obj_Select")), levels[i].ID == level.ID) << i;
     }
     EXPECT_EQ(ui.LayoutFaults("PvpFame"), "");
-    SavePicture("pvp-honour");
+    SavePictures("pvp-honour");
 
     ui.Tap("PvpFame/Btn_Reset");
     ASSERT_TRUE(PopupShows(GetText("kHonor_DropPenaltyReset_Check")));
@@ -135,7 +145,7 @@ TEST_F(FameTest, TheRankingTabReplacesItsRowsWithEachReply) {
     EXPECT_FALSE(ui.IsShown("PvpRankingFame/SL_Empty"));
     EXPECT_EQ(ui.Text("PvpRankingFame/_mySlot/Label_Honor"), "5,000");
     EXPECT_EQ(ui.LayoutFaults("PvpRankingFame"), "");
-    SavePicture("pvp-honour-ranking");
+    SavePictures("pvp-honour-ranking");
 
     gameServer.Push(S2C_HonorRank_List_Send, HonorRows{});
     game.RunFrames(2);

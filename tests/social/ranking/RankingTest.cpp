@@ -1,5 +1,6 @@
 #include "combat/buffs/BuffTable.h"
 #include "engine/text/Format.h"
+#include "platform/Window.h"
 #include "social/ranking/RankingUI.h"
 #include "tests/items/ItemsFixture.h"
 #include "ui/shared/Messages.h"
@@ -75,6 +76,15 @@ protected:
     static std::string MyHonor(std::string_view part) { return fmt::format("RankSlotUI_FamousMySlot/{}", part); }
     static std::string SpriteOf(const std::string& path) { return Ui::Find(path)->Get<Sprite>()->SpriteName(); }
     static RankingUI& Window() { return *RankingUI::Instance; }
+    /// Also at 4:3.
+    void SavePictures(std::string_view name) {
+        SavePicture(name);
+        Screen::SetSize(960, 720);
+        game.RunFrames(2);
+        SavePicture(fmt::format("{}-4x3", name));
+        Screen::SetSize(1280, 720);
+        game.RunFrames(2);
+    }
 };
 
 TEST_F(RankingTest, TheAllClassesListIsKeptAndShownAgainWhenTheServerSaysItIsUnchanged) {
@@ -107,7 +117,7 @@ TEST_F(RankingTest, TheAllClassesListIsKeptAndShownAgainWhenTheServerSaysItIsUnc
     EXPECT_EQ(ui.Text(Mine("Label_Rank_Fluctuate")), "-");
     EXPECT_EQ(ui.Text(Mine("Label_Nickname")), "Aldric");
     EXPECT_EQ(ui.LayoutFaults("RankingUI"), "");
-    SavePicture("ranking-level");
+    SavePictures("ranking-level");
 
     // Opening again sends the index held; an empty answer with it shows the rows kept.
     ui.Tap("RankingUI/Btn_Close");
@@ -210,7 +220,7 @@ TEST_F(RankingTest, TheHonourListPinsThePlayerAndEachReplyReplacesItsRows) {
     EXPECT_EQ(ui.Text(MyHonor("Label_Rank_Fluctuate")), "▲2");
     EXPECT_FALSE(ui.IsShown("RankingUI/SL_FamousEmpty"));
     EXPECT_EQ(ui.LayoutFaults("RankingUI"), "");
-    SavePicture("ranking-honour");
+    SavePictures("ranking-honour");
 
     // The honour buff's tooltip names it and lists its shown options.
     ui.Tap(HonorRow(0, "Btn_BuffIcon"));
@@ -242,7 +252,7 @@ TEST_F(RankingTest, TheRankBuffTooltipSkipsOptionsThatAreNeverShown) {
     EXPECT_EQ(ui.Text("Obj_BuffTooltip/Label_BuffName"), buff.Name);
     EXPECT_EQ(ui.Text("Obj_BuffTooltip/Label_BuffDiscription"), "Experience gain +10%\nMax HP +300\n")
         << "its third option is marked pass";
-    SavePicture("ranking-tooltip");
+    SavePictures("ranking-tooltip");
     // A buff without a row shows nothing.
     ui.Tap("Obj_BuffTooltip/Backdrop");
     Window().ShowBuffTooltip(999'999);
