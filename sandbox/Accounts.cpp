@@ -43,6 +43,16 @@ Player* Accounts::FindPlayer(std::string_view nickname) {
     return nullptr;
 }
 
+std::vector<Player*> Accounts::Players(size_t server) {
+    std::vector<Player*> players;
+    for (auto& [id, account] : _accounts) {
+        for (Player& player : account.players) {
+            if (player.server == server) players.push_back(&player);
+        }
+    }
+    return players;
+}
+
 Player& Accounts::CreatePlayer(Account& account, size_t server, int32_t classID, std::string nickname) {
     Player& player = account.players.emplace_back();
     player.server = server;

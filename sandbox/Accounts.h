@@ -35,6 +35,8 @@ public:
     /// Ignores letter case.
     Player* FindPlayer(std::string_view nickname);
     Player* FindPlayer(int64_t chrUID);
+    /// The characters made on one of the listed servers.
+    std::vector<Player*> Players(size_t server);
     Player& CreatePlayer(Account& account, size_t server, int32_t classID, std::string nickname);
     /// Carries out the deletions that have fallen due.
     void RemoveDeletedPlayers();

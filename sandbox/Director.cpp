@@ -9,6 +9,7 @@
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/QuestMessages.h"
+#include "wire/SocialMessages.h"
 #include "world/actor/NPCTable.h"
 
 namespace vosk::sandbox {
@@ -43,6 +44,12 @@ void Director::SetMp(int mp) { sandbox::SetMp(player, mp); }
 void Director::SetQuest(const QuestInfo& quest) {
     player.quest = quest;
     player.Send(PacketHelper::S2C_QuestInfo_Send, quest);
+}
+
+void Director::SetHonor(int32_t honorPoint, int32_t dropPenaltyRate) {
+    player.honorPoint = honorPoint;
+    player.honorDropPenaltyRate = dropPenaltyRate;
+    player.Send(PacketHelper::S2C_Honor_Info_Send, honorPoint, dropPenaltyRate);
 }
 
 void Director::MoveTo(int32_t mapID, Cell cell) {

@@ -27,6 +27,8 @@ public:
     void SetHp(int hp);
     void SetMp(int mp);
     void SetQuest(const QuestInfo& quest);
+    /// The honour and the drop penalty in percent.
+    void SetHonor(int32_t honorPoint, int32_t dropPenaltyRate);
     /// A teleport.
     void MoveTo(int32_t mapID, Cell cell);
 

@@ -88,6 +88,9 @@ struct Player : Actor {
     /// In the order they came.
     std::vector<StoredMail> mails;
     int64_t lastMailUID = 0;
+    int32_t honorPoint = 0;
+    /// Added to its honour level's drop rate on a death, in percent, until it is paid off.
+    int32_t honorDropPenaltyRate = 0;
     /// The nicknames whose chat it does not want, in the order they were blocked.
     std::vector<std::string> blackList;
     /// By raid id.

@@ -6,6 +6,7 @@
 #include "sandbox/ContentHost.h"
 #include "sandbox/Routes.h"
 #include "sandbox/rules/Party.h"
+#include "sandbox/rules/Rankings.h"
 #include "sandbox/rules/World.h"
 
 namespace vosk::sandbox {
@@ -46,6 +47,7 @@ public:
     World& GetWorld() { return _world; }
     Accounts& GetAccounts() { return _accounts; }
     Parties& GetParties() { return _parties; }
+    Rankings& GetRankings() { return _rankings; }
     const Routes& GetRoutes() const { return _routes; }
     int LoginQueue() const { return _loginQueue; }
     /// The open sessions in one stage.
@@ -67,6 +69,7 @@ private:
     World _world;
     Accounts _accounts{_world};
     Parties _parties{_accounts};
+    Rankings _rankings{_accounts};
     std::list<Session> _sessions;
     int _loginQueue;
 };

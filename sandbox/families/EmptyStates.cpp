@@ -30,9 +30,6 @@ VOSK_FAMILY(EmptyStates) {
     VOSK_ROUTE(kGame, C2S_Guild_Info, Always(S2C_Guild_Info_Send, 0, {.uid = -1}, false, false, false, 0, 0));
     VOSK_ROUTE(kGame, C2S_Character_GuildInfo, Always(S2C_Character_GuildInfo_Send, {._guildUID = -1}));
     VOSK_ROUTE(kGame, C2S_Item_Exchange_ListInfo, Always(S2C_Item_Exchange_ListInfo_Send, {}, true));
-    VOSK_ROUTE(kGame, C2S_Rank_List, [](Session& session, uint8_t listType, int64_t index) {
-        session.Reply(S2C_Rank_List_Send, listType, index, {});
-    });
 }
 
 }  // namespace vosk::sandbox

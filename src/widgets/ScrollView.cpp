@@ -2,6 +2,7 @@
 
 #include "widgets/HitBox.h"
 #include "widgets/Slider.h"
+#include "widgets/VisibleWidgets.h"
 #include "widgets/layout/Line.h"
 
 namespace vosk {
@@ -52,6 +53,7 @@ float ScrollView::MeasureHeight(float width) {
 }
 
 void ScrollView::ArrangeFlow(const Box& room) {
+    _isSettled = false;
     const Box moved{room.min + _offset, room.max + _offset};
     if (GetArrangement().flow == Flow::kStack) return Widget::ArrangeFlow(moved);
     Line(FlowChildren(), GetArrangement(), true).Arrange(moved);
@@ -97,7 +99,9 @@ Vec2 ScrollView::Freedom() {
 }
 
 void ScrollView::MoveTo(Vec2 offset) {
-    if (std::exchange(_offset, offset) != offset) InvalidateArrangement();
+    if (std::exchange(_offset, offset) == offset) return;
+    _isSettled = false;
+    InvalidateArrangement();
 }
 
 void ScrollView::SetOffset(Vec2 offset) {
@@ -131,6 +135,7 @@ void ScrollView::ScrollIntoView(Widget& widget) {
 }
 
 bool ScrollView::Catch() {
+    _isSettled = false;
     _springTarget.reset();
     return glm::length(std::exchange(_velocity, Vec2(0))) > kFastSpeed;
 }
@@ -150,6 +155,7 @@ void ScrollView::BeginDrag() {
 
 void ScrollView::Drag(Vec2 delta) {
     if (!_isDragging) return;
+    _isSettled = false;
     const Affine toView = ToCanvas().Inverse();
     const Vec2 move = Finite(toView.Apply(delta) - toView.origin) * Freedom();
     const Box range = Range();
@@ -162,6 +168,7 @@ void ScrollView::Drag(Vec2 delta) {
 }
 
 void ScrollView::EndDrag() {
+    _isSettled = false;
     _isDragging = false;
     _isRebounding = true;
 }
@@ -185,13 +192,18 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::OnLateUpdate() {
+    // A view at rest whose size and content have not changed since the last frame would move nothing and show the
+    // same bar. Laying it out again is what tells it of a change, and with nothing laid out since, nothing has.
+    if (_isSettled && !IsLayoutPassRequested()) return;
     if (_isDragging && !_scrollBar) return;
     // Measured once a frame: the range is that of the content at rest, whatever the offset.
     const Box range = Range();
+    if (_isSettled) return;
     const Vec2 before = _offset;
     if (!_isDragging) Coast(Time::UnscaledDelta(), range);
     if (_offset != before) UpdateLayout();
     ShowBar(range);
+    _isSettled = !_isDragging && !_springTarget && _velocity == Vec2(0) && !_isRebounding && _offset == before;
 }
 
 void ScrollView::Coast(float seconds, const Box& range) {

@@ -73,6 +73,8 @@ private:
     void FollowBar();
 
     Movement _movement = Movement::kVertical;
+    /// At rest, with nothing changed since the last frame's coasting.
+    bool _isSettled = false;
     Ref<ScrollBar> _scrollBar;
     Vec2 _offset{0}, _velocity{0};
     std::optional<Vec2> _springTarget;

@@ -225,6 +225,8 @@ void NoteWidgetGone() { collected->isListCurrent = false; }
 
 void RequestLayoutPass() { *isPassRequested = true; }
 
+bool IsLayoutPassRequested() { return *isPassRequested; }
+
 void RunLayoutPass() {
     Canvas::FitToScreen();
     if (*isPassRequested) CollectVisibleWidgets();

@@ -55,6 +55,8 @@ void NoteObjectChange(SceneObject& changed, SceneObject::Change change);
 
 /// Something has changed that the frame's layout step must look at.
 void RequestLayoutPass();
+/// Whether anything has asked for layout since the widgets were last all laid out.
+bool IsLayoutPassRequested();
 /// The frame's layout step. It does nothing on an unchanged screen.
 void RunLayoutPass();
 

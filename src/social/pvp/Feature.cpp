@@ -2,6 +2,7 @@
 #include "foundation/tables/TableDeclaration.h"
 #include "social/pvp/HonorLevelTable.h"
 #include "social/pvp/PVPContentsUI.h"
+#include "social/pvp/PVPFameUI.h"
 #include "social/pvp/PVPRankingFameUI.h"
 #include "ui/hud/HudMenus.h"
 
@@ -22,7 +23,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(social_pvp) {
-    registry.Add<PVPRankingFameUI>();
+    registry.Add<PVPFameGradeSlotUI, PVPFameUI, PVPRankingFameUI>();
     registry.Add<PVPContentsUI>();
     DeclareTable<HonorLevelTableData>(registry, {.file = "HonorLevelTable", .after = "BossRaidTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });

@@ -1,6 +1,8 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "social/ranking/PVPFameRankingSlotUI.h"
 #include "social/ranking/RankBuffTables.h"
+#include "social/ranking/RankSlotUI.h"
 #include "social/ranking/RankingUI.h"
 #include "ui/hud/HudMenus.h"
 
@@ -21,7 +23,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(social_ranking) {
-    registry.Add<RankingUI>();
+    registry.Add<PVPFameRankingSlotUI, RankSlotUI, RankingUI>();
     DeclareTable<RankBuffTableData>(registry, {.file = "RankBuffTable", .after = "TransformTable"});
     DeclareTable<HonorRankBuffTableData>(registry, {.file = "HonorRankBuffTable", .after = "HonorLevelTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });
