@@ -1,5 +1,6 @@
 #include "sandbox/rules/Party.h"
 
+#include "sandbox/rules/Skills.h"
 #include "wire/SocialMessages.h"
 
 namespace vosk::sandbox {
@@ -109,6 +110,7 @@ void Parties::Leave(Player& player) {
     ForEachMember(*party, [&](const Player& member) { member.Send(S2C_Party_Leave_Send, player.info._chrUID); });
     std::erase(party->members, player.info._chrUID);
     party->told.erase(player.info._chrUID);
+    party->buffsTold.erase(player.info._chrUID);
     player.partyUID = -1;
 }
 
@@ -123,6 +125,7 @@ BanResult Parties::Ban(Player& master, int64_t chrUID) {
     });
     std::erase(party->members, chrUID);
     party->told.erase(chrUID);
+    party->buffsTold.erase(chrUID);
     if (Player* banned = _accounts.FindPlayer(chrUID)) banned->partyUID = -1;
     return BanResult::kSuccess;
 }
@@ -161,7 +164,28 @@ void Parties::Step() {
                 }
             });
         });
+        TellBuffs(party);
     }
+}
+
+void Parties::TellBuffs(Party& party) const {
+    ForEachMember(party, [&](const Player& member) {
+        std::vector<int32_t> ids;
+        for (const auto& [id, endTime] : member.buffs) ids.push_back(id);
+        std::vector<int32_t>& told = party.buffsTold[member.info._chrUID];
+        const bool isChanged = told != ids;
+        told = ids;
+        const std::vector<BuffInfo> buffs = ListBuffs(member);
+        ForEachMember(party, [&](const Player& other) {
+            if (&other == &member) return;
+            const bool isNewcomer =
+                std::ranges::find(party.buffListeners, other.info._chrUID) == party.buffListeners.end();
+            if (isChanged || (isNewcomer && !buffs.empty())) {
+                other.Send(S2C_Party_Member_Buff_Send, member.info._chrUID, buffs);
+            }
+        });
+    });
+    party.buffListeners = party.members;
 }
 
 uint8_t Parties::ItemGetType(const Player& player) const {

@@ -17,6 +17,9 @@ struct Party {
     std::vector<int64_t> members;
     /// HP and MP of each member as the others last heard them: hp, maxHp, mp, maxMp.
     std::map<int64_t, std::array<int32_t, 4>> told;
+    /// The buffs of each member as the others last heard them, and the members who had heard them then.
+    std::map<int64_t, std::vector<int32_t>> buffsTold;
+    std::vector<int64_t> buffListeners;
 };
 
 enum class CreateResult : uint8_t { kSuccess, kAlreadyParty };
@@ -60,7 +63,7 @@ public:
     bool ChangeItemGetType(Player& master, uint8_t itemGetType);
     /// The rule in force for the player's party; 0 outside one.
     uint8_t ItemGetType(const Player& player) const;
-    /// Tells the members of every party whose HP or MP has changed.
+    /// Tells the members of every party whose HP, MP or buffs have changed, and a newcomer the others' buffs.
     void Step();
 
 private:
@@ -70,6 +73,7 @@ private:
     void ForEachMember(const Party& party, Tell tell) const;
     void TellInfoToAll(const Party& party) const;
     void Dissolve(Party& party);
+    void TellBuffs(Party& party) const;
 
     Accounts& _accounts;
     std::map<int64_t, Party> _parties;

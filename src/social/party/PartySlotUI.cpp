@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "combat/buffs/BuffIconGrid.h"
+#include "combat/buffs/BuffIconUI.h"
 #include "maps/minimap/MinimapPoint.h"
 #include "network/Network.h"
 #include "social/party/PartyUI.h"
@@ -9,6 +11,7 @@
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/TableLayout.h"
 #include "wire/SocialMessages.h"
 #include "world/actor/Character.h"
 #include "world/manager/WorldManager.h"
@@ -18,10 +21,11 @@
 namespace vosk {
 
 void PartySlotUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(isReduce);
+    VOSK_FIELDS(isReduce, iBuffLastCnt, Res_BuffIconsUI);
     // Each form of the row has the widgets of its own.
     VOSK_OPTIONAL_FIELDS(Label_SlotNumber, Label_Nickname, Sprite_ClassIcon, Sprite_Master, Sprite_Hp, Btn_Leave,
-                         Label_SlotNumber_Reduce, Label_Hp_Reduce, Sprite_Master_Reduce);
+                         MainSlot_BuffTable, Label_SlotNumber_Reduce, Label_Hp_Reduce, Sprite_Master_Reduce,
+                         IconTable_Buff);
     VOSK_METHODS(OnClick_Btn_Leave, OnClick_Slot);
 }
 
@@ -29,7 +33,9 @@ void PartySlotUI::OnCreate() {
     if (isReduce) SetActive(false);
 }
 
+// The row is bound again whenever the party changes; the icons stay while it shows the same member.
 void PartySlotUI::SetSlot(std::shared_ptr<PartyMemberInfo> info, int slotNum) {
+    if (!info || info->_chrUID != _buffOwnerUID) ClearBuffIcons();
     _memberInfo = std::move(info);
     _slotNum = slotNum;
     RedrawMinimapPoint();
@@ -92,7 +98,46 @@ void PartySlotUI::UpdateHpMpReduce(int32_t hp, int32_t maxHp, int32_t mp, int32_
     Label_Hp_Reduce->SetText(std::to_string(HpPercent(hp, maxHp)) + "%");
 }
 
-void PartySlotUI::UpdateBuff(const std::vector<BuffInfo>&) { VOSK_UNBUILT(); }
+void PartySlotUI::UpdateBuff(const std::vector<BuffInfo>& buffs) {
+    _buffOwnerUID = _memberInfo ? _memberInfo->_chrUID : -1;
+    if (isReduce) {
+        BuffIconGrid& grid = *IconTable_Buff;
+        grid.ClearBuffList();
+        for (const BuffInfo& buff : buffs) {
+            grid.SetBuff(buff, Res_BuffIconsUI);
+            grid.Reposition();
+            grid.IsExtend ? grid.Extend_Icon_Ctrl(false) : grid.FilteringByLimitedNum();
+        }
+        return;
+    }
+    SceneObject& table = MainSlot_BuffTable->Object();
+    table.DestroyChildrenNow();
+    for (const BuffInfo& buff : buffs) {
+        // Without its template the row shows what it has made so far, unlimited.
+        if (!Res_BuffIconsUI) return;
+        BuffIconUI& icon = Instantiate(Res_BuffIconsUI, &table);
+        icon.Object().SetLocalScale(Vec3(1));
+        icon.SetBuffIcon(buff, BuffIconType::Buff_PartyMain);
+        icon.SetActive(true);
+    }
+    LimitBuffCnt(iBuffLastCnt);
+    MainSlot_BuffTable->Reposition();
+}
+
+void PartySlotUI::LimitBuffCnt(int count) {
+    const std::vector<SceneObject*> children = MainSlot_BuffTable->Object().Children();
+    for (int k = 0; k < std::ssize(children); ++k) {
+        if (!children[k]) return;
+        if (BuffIconUI* icon = children[k]->Get<BuffIconUI>(); icon && k <= count) icon->ShowExtendFace(k == count);
+        children[k]->SetActive(k <= count);
+    }
+}
+
+void PartySlotUI::ClearBuffIcons() {
+    if (IconTable_Buff) IconTable_Buff->ClearBuffList();
+    if (MainSlot_BuffTable) MainSlot_BuffTable->Object().DestroyChildrenNow();
+    _buffOwnerUID = -1;
+}
 
 void PartySlotUI::RedrawMinimapPoint() const {
     if (!_memberInfo || !WorldManager::Instance) return;

@@ -8,8 +8,11 @@
 
 namespace vosk {
 
+class BuffIconGrid;
+class BuffIconUI;
 class Label;
 class Sprite;
+class TableLayout;
 
 /// One member of the party panel, in its full or its reduced form. The record is the party's own, so HP and MP that
 /// arrive for the member show in both rows.
@@ -26,7 +29,9 @@ public:
     void UpdateReduceUI();
     void UpdateHpMp(int32_t hp, int32_t maxHp, int32_t mp, int32_t maxMp);
     void UpdateHpMpReduce(int32_t hp, int32_t maxHp, int32_t mp, int32_t maxMp);
+    /// Rebuilds the buff icons: a full-size row shows `iBuffLastCnt` of them and then one that stands for the rest.
     void UpdateBuff(const std::vector<BuffInfo>& buffs);
+    void LimitBuffCnt(int count);
 
     const std::shared_ptr<PartyMemberInfo>& Get_MemberInfo() const { return _memberInfo; }
     bool Holds(int64_t chrUID) const { return _memberInfo && _memberInfo->_chrUID == chrUID; }
@@ -36,6 +41,7 @@ public:
     static int HpPercent(int32_t hp, int32_t maxHp);
 
     bool isReduce = false;
+    int iBuffLastCnt = 0;
 
 private:
     void OnClick_Btn_Leave();
@@ -43,6 +49,7 @@ private:
     void Send_C2S_Party_Leave();
     void Send_C2S_Party_Ban();
     void RedrawMinimapPoint() const;
+    void ClearBuffIcons();
     bool IsMaster() const;
 
     Ref<Label> Label_SlotNumber, Label_Nickname;
@@ -51,9 +58,14 @@ private:
 
     Ref<Label> Label_SlotNumber_Reduce, Label_Hp_Reduce;
     Ref<Sprite> Sprite_Master_Reduce;
+    Ref<TableLayout> MainSlot_BuffTable;
+    Ref<BuffIconGrid> IconTable_Buff;
+    Ref<BuffIconUI> Res_BuffIconsUI;
 
     std::shared_ptr<PartyMemberInfo> _memberInfo;
     int _slotNum = 0;
+    /// The member whose buffs the icons show.
+    int64_t _buffOwnerUID = -1;
 };
 
 }  // namespace vosk

@@ -14,8 +14,8 @@
 namespace vosk {
 
 void PartyUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_partySettingUI, Obj_PartyList, Table_Party, _slots, _slotsReduce, Btn_CreateParty, Btn_InviteParty,
-                Obj_Btn_PartyLeave, Label_Btn_PartyLeave, Obj_Btn_partySetting, SL_BtnPartyInvite);
+    VOSK_FIELDS(Obj_PartyList, Table_Party, _slots, _slotsReduce, Btn_CreateParty, Btn_InviteParty, Obj_Btn_PartyLeave,
+                Label_Btn_PartyLeave, Obj_Btn_partySetting, SL_BtnPartyInvite);
     VOSK_METHODS(OnClick_Btn_CreateParty, OnClick_Btn_InviteParty, OnClick_Btn_PartyLeave, OnClick_PartySetting);
 }
 
@@ -29,7 +29,7 @@ void PartyUI::OnCreate() {
 }
 
 void PartyUI::OnEnable() {
-    if (_partySettingUI->IsActive()) _partySettingUI->Hide();
+    HideSettings();
     Reposition();
 }
 
@@ -62,7 +62,7 @@ void PartyUI::Clear() {
 }
 
 void PartyUI::HideSettings() {
-    if (_partySettingUI->IsActive()) _partySettingUI->Hide();
+    if (PartySettingUI::Instance && PartySettingUI::Instance->IsActive()) PartySettingUI::Instance->Hide();
 }
 
 void PartyUI::Redraw() {
@@ -91,7 +91,7 @@ void PartyUI::Redraw() {
     _drawnStamp = Party::Instance ? Party::Instance->Stamp() : -1;
 }
 
-void PartyUI::OnClick_PartySetting() { _partySettingUI->Show(); }
+void PartyUI::OnClick_PartySetting() { PartySettingUI::Instance->Show(); }
 
 void PartyUI::OnClick_Btn_CreateParty() {
     PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,

@@ -79,7 +79,6 @@ private:
     /// Of the party last drawn.
     ChangeStamp _drawnStamp = -1;
 
-    Ref<PartySettingUI> _partySettingUI;
     Ref<SceneObject> Obj_PartyList;
     Ref<TableLayout> Table_Party;
     /// Row i of both shows the same member.

@@ -1,5 +1,7 @@
+#include "combat/buffs/BuffIconUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
+#include "social/party/PartySettingUI.h"
 #include "social/party/PartyUI.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
@@ -93,6 +95,81 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Leave)), std::tuple(MyCharacterInfo::Instance->GetCharacterUID()));
     ASSERT_TRUE(game.RunUntil([] { return Party::Instance->_partyUID == -1; }));
     EXPECT_EQ(TakeErrors("use of an empty reference to vosk::SceneObject"), 0);
+}
+
+TEST_F(PartyJourney, TheLeaderHandsOverTheLeadAndTheLootRuleAndSeesAMembersBuffs) {
+    std::vector<CPacket> heard;
+    game.GetSandbox().onRequest = [&](const sandbox::Session& session, const CPacket& request) {
+        if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
+    };
+    EnterWorld();
+    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+    sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
+    ScriptedClient other(game.GetSandbox().GamePort(), [this] { game.RunFrames(); });
+    other.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo.uid);
+    other.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
+    ui.Tap("Toggle_RightMenu[2]");
+    ui.Tap("PartyUI/Btn_CreateParty");
+    ui.Tap("Btn_TypeB_Confirm");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
+    ui.Tap("PartyUI/Btn_InviteParty");
+    ui.Type("Input_TypeD", "Bo");
+    ui.Tap("Btn_TypeD_Confirm");
+    const auto [partyUID, rule, inviter] = other.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
+    other.Push(C2S_Party_AnswerInvite_Send, partyUID, true);
+    other.Expect(VOSK_MESSAGE(S2C_Party_Info));
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]"); }));
+
+    // A buff that the member gains reaches the leader's row of that member.
+    sandbox::Director(game.GetSandbox().GetWorld(), bo).AddBuff(1);
+    const auto icons = [] {
+        const SceneObject* table = Ui::Find("PartyUI/_slots[0]/MainSlot_BuffTable");
+        std::vector<int32_t> ids;
+        for (const SceneObject* child : table->Children()) {
+            if (child->IsActive()) ids.push_back(child->Get<BuffIconUI>()->_buffinfo.tableID);
+        }
+        return ids;
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return icons() == std::vector<int32_t>{1}; }));
+
+    heard.clear();
+    other.ClearPending();
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    EXPECT_EQ(Ui::Text("PartySettingUI/Btn_PartyMember1"), "Bo");
+    EXPECT_EQ(Ui::Text("PartySettingUI/Label_PartyBuff"), "5%");
+    ui.Tap("PartySettingUI/Btn_ItemRandom");
+    ui.Tap("PartySettingUI/Btn_PartyMember1");
+    ui.Tap("PartySettingUI/Btn_Save");
+    EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Change_ItemGetType)), std::tuple(uint8_t{0}, uint8_t{1}));
+    EXPECT_EQ(other.Expect(VOSK_MESSAGE(S2C_Party_Change_PartyMaster)), std::tuple(uint8_t{0}, bo.info._chrUID));
+    std::vector<std::string> sent;
+    for (CPacket& packet : heard) {
+        if (packet.getType() == PacketType::protocol_C2S_Party_Change_ItemGetType_Recv) {
+            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + 1);
+            sent.push_back(fmt::format("rule {}", std::get<0>(Decode(C2S_Party_Change_ItemGetType_Recv, packet))));
+        } else if (packet.getType() == PacketType::protocol_C2S_Party_Change_PartyMaster_Recv) {
+            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + 8);
+            sent.push_back(fmt::format("master {}", std::get<0>(Decode(C2S_Party_Change_PartyMaster_Recv, packet))));
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"rule 1", fmt::format("master {}", bo.info._chrUID)}));
+    ASSERT_TRUE(game.RunUntil([&] { return Party::Instance->_masterUID == bo.info._chrUID; }));
+    EXPECT_EQ(Party::Instance->_itemGetType, Party::ItemGetType::Random);
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]/Sprite_Master"); }));
+    EXPECT_FALSE(Ui::IsShown("PartyUI/Btn_InviteParty"));
+
+    // Now a member, the player opens the same window to read it, and the guide from it.
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    EXPECT_EQ(Ui::Text("PartySettingUI/SL_Btn_Save"), "OK");
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[1]"));
+    EXPECT_EQ(ui.LayoutFaults("PartySettingUI"), "");
+    SavePicture("PartySettingMember");
+    ui.Tap("PartySettingUI/Btn_Guide");
+    EXPECT_EQ(game.OpenedUrls(), std::vector<std::string>{"https://guide.vosk.example/party"});
+    ui.Tap("PartySettingUI/Btn_Save");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI"));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
+#include "combat/buffs/BuffIconUI.h"
 #include "social/chat/ChatSlotUI.h"
 #include "social/chat/ChattingUI.h"
+#include "social/party/PartySettingUI.h"
 #include "social/party/PartySlotUI.h"
 #include "social/party/PartyUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/popups/PopupMessageLarge.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/settings/SettingUI.h"
+#include "widgets/Sprite.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -267,6 +271,150 @@ TEST_F(PartyTest, TheButtonsAskBeforeTheySend) {
     gameServer.Expect(VOSK_MESSAGE(C2S_Party_Leave));
     // Only the server's notice ends the party.
     EXPECT_EQ(Model()._partyUID, kPartyUID);
+}
+
+TEST_F(PartyTest, TheMasterSavesANewMasterAndALootRuleAndEachChoiceCanBeTakenBack) {
+    ReceiveParty(kMe, {Member(kMe, "Me"), Member(kAnn, "Ann"), Member(kBo, "Bo")});
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    ASSERT_TRUE(Ui::IsShown("PartySettingUI"));
+    EXPECT_EQ(Ui::Text("PartySettingUI/SL_Btn_Save"), "Save");
+    EXPECT_EQ(Ui::Text("PartySettingUI/Btn_PartyMember1"), "Ann");
+    EXPECT_EQ(Ui::Text("PartySettingUI/Btn_PartyMember2"), "Bo");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI/Obj_PartyMember[2]"));
+    // Three members: the row for three.
+    EXPECT_EQ(Ui::Text("PartySettingUI/Label_PartyBuff"), "10%");
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[0]"));
+    EXPECT_EQ(Ui::Text("PartySettingUI/Btn_ItemRandom"), "Random");
+    EXPECT_EQ(ui.LayoutFaults("PartySettingUI"), "");
+    SavePicture("PartySettingUI");
+
+    // Nothing chosen, nothing changed: nothing goes and nothing is told.
+    ui.Tap("PartySettingUI/Btn_Save");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI"));
+    EXPECT_EQ(gameServer.Pending(), std::vector<std::string>{});
+    EXPECT_EQ(TakeToasts(), "");
+
+    // The same member twice is no choice; the rule alone goes.
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    ui.Tap("PartySettingUI/Btn_PartyMember2");
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_PartyMemberSelect[1]"));
+    ui.Tap("PartySettingUI/Btn_PartyMember2");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI/Obj_PartyMemberSelect[1]"));
+    ui.Tap("PartySettingUI/Btn_ItemOrder");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[0]"));
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[2]"));
+    ui.Tap("PartySettingUI/Btn_Save");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_Change_ItemGetType)), std::tuple(uint8_t{2}));
+    EXPECT_EQ(gameServer.Pending(), std::vector<std::string>{});
+    EXPECT_EQ(TakeToasts(), "The party settings have been changed.");
+    // Only the answer changes the rule; the next opening starts from it.
+    EXPECT_EQ(Model()._itemGetType, PartyUI::ItemGetType::Contribution);
+    gameServer.Push(S2C_Party_Change_ItemGetType_Send, 0, 2);
+    game.RunFrames();
+
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[2]"));
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI/Obj_PartyMemberSelect[1]"));
+    ui.Tap("PartySettingUI/Btn_PartyMember2");
+    ui.Tap("PartySettingUI/Btn_ItemRandom");
+    ui.Tap("PartySettingUI/Btn_Save");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_Change_ItemGetType)), std::tuple(uint8_t{1}));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_Change_PartyMaster)), std::tuple(kBo));
+    EXPECT_EQ(TakeToasts(), "The party settings have been changed.");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI"));
+    EXPECT_EQ(Model()._masterUID, kMe);
+
+    // A member's leaving closes the window.
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    gameServer.Push(S2C_Party_Leave_Send, kAnn);
+    game.RunFrames();
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI"));
+}
+
+TEST_F(PartyTest, AMemberSeesTheSettingsButChangesNothingAndAPartyOfOneHasNoBonus) {
+    ReceiveParty(kAnn, {Member(kAnn, "Ann"), Member(kMe, "Me")}, 1);
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    EXPECT_EQ(Ui::Text("PartySettingUI/SL_Btn_Save"), "OK");
+    // The member list leaves the master out and keeps the player.
+    EXPECT_EQ(Ui::Text("PartySettingUI/Btn_PartyMember1"), "Me");
+    EXPECT_EQ(Ui::Text("PartySettingUI/Label_PartyBuff"), "5%");
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[1]"));
+    ui.Tap("PartySettingUI/Btn_PartyMember1");
+    ui.Tap("PartySettingUI/Btn_ItemOrder");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI/Obj_PartyMemberSelect[0]"));
+    EXPECT_TRUE(Ui::IsShown("PartySettingUI/Obj_ItemGetSelect[1]"));
+    EXPECT_EQ(PartySettingUI::Instance->SelectedLeader(), -1);
+    ui.Tap("PartySettingUI/Btn_Save");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI"));
+    EXPECT_EQ(gameServer.Pending(), std::vector<std::string>{});
+    EXPECT_EQ(TakeToasts(), "");
+
+    // The loot rules are explained in the large pop-up.
+    ui.Tap("PartyUI/Obj_Btn_partySetting");
+    ui.Tap("PartySettingUI/Btn_SettingGuide");
+    ASSERT_TRUE(Ui::IsShown("PopupMessageLarge"));
+    EXPECT_NE(Ui::Text("PopupMessageLarge").find("Random: a random member"), std::string::npos);
+    PopupMessageLarge::Instance->Hide();
+
+    gameServer.Push(S2C_Party_Info_Send, kPartyUID, kMe, uint8_t{0}, std::vector{Member(kMe, "Me")});
+    game.RunFrames();
+    PartySettingUI::Instance->Show();
+    EXPECT_EQ(Ui::Text("PartySettingUI/Label_PartyBuff"), "0%");
+    EXPECT_FALSE(Ui::IsShown("PartySettingUI/Obj_PartyMember[0]"));
+}
+
+TEST_F(PartyTest, AMembersBuffsShowUpToTheLimitThenOneIconForTheRest) {
+    ReceiveParty(kMe, {Member(kMe, "Me"), Member(kAnn, "Ann"), Member(kBo, "Bo")});
+    std::vector<BuffInfo> buffs;
+    for (const int32_t id : {1, 2, 3, 100201, 100202, 100203, 100204, 100401, 200201}) buffs.push_back({id, 60});
+    gameServer.Push(S2C_Party_Member_Buff_Send, kBo, buffs);
+    game.RunFrames();
+    const auto shown = [](std::string_view row) {
+        std::string faces;
+        const SceneObject* table = Ui::Find(fmt::format("PartyUI/{}/MainSlot_BuffTable", row));
+        for (const SceneObject* child : table->Children()) {
+            const BuffIconUI* icon = child->Get<BuffIconUI>();
+            faces += !child->IsActive() ? '-' : icon->IsExtendFace() ? '+' : 'o';
+        }
+        return faces;
+    };
+    // The row shows six, the seventh stands for the rest.
+    EXPECT_EQ(shown("_slots[1]"), "oooooo+--");
+    EXPECT_EQ(shown("_slots[0]"), "");
+    EXPECT_EQ(ui.LayoutFaults(Party()), "");
+    SavePicture("PartyBuffs");
+
+    // The icons stay through another drawing of the same member, and a new list replaces them.
+    gameServer.Push(S2C_Party_HpMpUpdate_Send, kBo, 0, 0, 0, 0);
+    game.RunFrames();
+    EXPECT_EQ(shown("_slots[1]"), "oooooo+--");
+    // A member without a maximum HP shows an empty bar.
+    EXPECT_EQ(Ui::Find("PartyUI/_slots[1]/Sprite_Hp")->Get<Sprite>()->FillAmount(), 0);
+    gameServer.Push(S2C_Party_Member_Buff_Send, kBo, std::vector<BuffInfo>{{2, -1}});
+    gameServer.Push(S2C_Party_Member_Buff_Send, kDee, buffs);
+    game.RunFrames();
+    EXPECT_EQ(shown("_slots[1]"), "o");
+
+    // The folded panel's rows show two rows of icons, the fourth standing for the rest.
+    Party().Object().Find("Obj_PartyListReduce")->SetActive(true);
+    gameServer.Push(S2C_Party_Member_Buff_Send, kAnn, buffs);
+    game.RunFrames();
+    std::string reduced;
+    for (const SceneObject* child : Ui::Find("PartyUI/_slotsReduce[0]/IconTable_Buff")->Children()) {
+        reduced += !child->IsActive() ? '-' : child->Get<BuffIconUI>()->IsExtendFace() ? '+' : 'o';
+    }
+    EXPECT_EQ(reduced, "ooo+-----");
+    EXPECT_EQ(ui.LayoutFaults(Party()), "");
+
+    // Another member in the row drops the icons of the one before.
+    ReceiveParty(kMe, {Member(kMe, "Me"), Member(kCy, "Cy"), Member(kBo, "Bo")});
+    EXPECT_EQ(shown("_slots[0]"), "");
+}
+
+TEST_F(PartyTest, TappingAMemberOutOfSightSaysSo) {
+    ReceiveParty(kMe, {Member(kMe, "Me"), Member(kAnn, "Ann")});
+    ui.Tap("PartyUI/_slots[0]");
+    EXPECT_EQ(TakeToasts(), "That member is out of sight.");
 }
 
 }  // namespace
