@@ -14,7 +14,14 @@
 
 namespace vosk::sandbox {
 
-Director::Director(Sandbox& sandbox) : Director(sandbox.GetWorld(), *sandbox.Sessions(Stage::kGame).at(0)->player) {}
+Director::Director(Sandbox& played) : Director(played.GetWorld(), *played.Sessions(Stage::kGame).at(0)->player) {
+    sandbox = &played;
+}
+
+Townsperson& Director::CallTownsperson() {
+    if (!sandbox) throw std::logic_error("the townsperson is called through the sandbox");
+    return sandbox->CallTownsperson();
+}
 
 int64_t Director::Give(int32_t itemTID, int64_t count) {
     sandbox::Give(world, player, itemTID, count);

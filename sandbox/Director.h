@@ -5,6 +5,7 @@
 namespace vosk::sandbox {
 
 class Sandbox;
+class Townsperson;
 
 /// Arranges things for one character, and tells its client as the game would. For tests and benchmarks; the rules in
 /// `sandbox/rules` can be called directly for whatever is not here.
@@ -42,9 +43,13 @@ public:
     Npc& Find(int32_t npcTID);
 
     const Totals& GetTotals() const { return player.totals; }
+    /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from
+    /// the sandbox can.
+    Townsperson& CallTownsperson();
 
     World& world;
     Player& player;
+    Sandbox* sandbox = nullptr;
 
 private:
     Map& GetMap() { return world.GetMap(player.info._mapNum); }

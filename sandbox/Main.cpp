@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     options.queue = 1;
     app.add_option("--queue", options.queue, "Players before a new account's first sign-in in the login queue")
         ->check(CLI::Range(0, 1000));
+    bool emptyTown = false;
+    app.add_flag("--empty-town", emptyTown, "Leave out the player whom the sandbox plays in the starting town");
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
     bool events = false;
     app.add_flag("--events", events, "Print a line when a player enters the world or kills a monster");
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Debug::SetVerbose(verbose);
+    options.townsperson = !emptyTown;
     sandbox::Events::Enable(events);
 
     if (!std::filesystem::is_directory(options.site)) {

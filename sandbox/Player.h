@@ -107,6 +107,8 @@ struct Player : Actor {
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;
+    /// Played by the sandbox in town without a connection: it is in the game, and answers for itself.
+    bool isScripted = false;
     /// The actors and drops that its client has been told of.
     std::set<int64_t> inView;
     bool isArriving = false;

@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "platform/Files.h"
+#include "sandbox/Townsperson.h"
 #include "sandbox/families/Families.h"
 #include "sandbox/rules/Crowd.h"
 #include "sandbox/rules/Travel.h"
@@ -15,6 +16,14 @@ Sandbox::Sandbox(const SandboxOptions& options)
       _loginQueue(std::max(options.queue, 0)) {
     AddFamilyRoutes(_routes);
     AddCrowd(_world, options.crowd);
+    if (options.townsperson) CallTownsperson();
+}
+
+Sandbox::~Sandbox() = default;
+
+Townsperson& Sandbox::CallTownsperson() {
+    if (!_townsperson) _townsperson = std::make_unique<Townsperson>(*this);
+    return *_townsperson;
 }
 
 void Sandbox::Step() {
@@ -26,6 +35,7 @@ void Sandbox::Step() {
     _accounts.RemoveDeletedPlayers();
     _world.Step();
     _parties.Step();
+    if (_townsperson) _townsperson->Step();
 }
 
 void Sandbox::RemoveClosedSessions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 
 #include "sandbox/Accounts.h"
 #include "sandbox/ContentHost.h"
@@ -11,6 +12,8 @@
 
 namespace vosk::sandbox {
 
+class Townsperson;
+
 struct SandboxOptions {
     /// The packer's `site` folder; by default the one of this build.
     std::filesystem::path site = DefaultSite();
@@ -20,6 +23,8 @@ struct SandboxOptions {
     uint64_t seed = 1;
     /// How many walking, fighting actors to add to the field.
     int crowd = 0;
+    /// Whether a player whom the sandbox plays stands in the starting town.
+    bool townsperson = false;
     /// How many players stand before a new account's first sign-in in the login queue; each poll moves one ahead.
     int queue = 0;
 
@@ -34,6 +39,7 @@ public:
     static constexpr size_t kListedServers = 2;
 
     explicit Sandbox(const SandboxOptions& options = {});
+    ~Sandbox();
 
     void Step();
 
@@ -50,6 +56,10 @@ public:
     Rankings& GetRankings() { return _rankings; }
     const Routes& GetRoutes() const { return _routes; }
     int LoginQueue() const { return _loginQueue; }
+    /// Null unless the options or `CallTownsperson` brought one.
+    Townsperson* GetTownsperson() { return _townsperson.get(); }
+    /// Brings the scripted townsperson, when there is none yet.
+    Townsperson& CallTownsperson();
     /// The open sessions in one stage.
     std::vector<Session*> Sessions(Stage stage);
 
@@ -72,6 +82,7 @@ private:
     Rankings _rankings{_accounts};
     std::list<Session> _sessions;
     int _loginQueue;
+    std::unique_ptr<Townsperson> _townsperson;
 };
 
 }  // namespace vosk::sandbox

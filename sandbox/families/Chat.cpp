@@ -1,5 +1,6 @@
 #include "sandbox/Player.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Townsperson.h"
 #include "sandbox/families/Code.h"
 #include "sandbox/families/Families.h"
 #include "sandbox/rules/BlackList.h"
@@ -52,6 +53,10 @@ void Whisper(Session& session, const std::string& receiverNickName, const std::s
     const Player* receiver = session.sandbox.GetAccounts().FindPlayer(receiverNickName);
     if (!receiver) return answer(session, kChat_Whisper_Result_NotFound, receiverNickName);
     if (receiver == session.player) return answer(session, kChat_Whisper_Result_DontSelf, receiverNickName);
+    if (Townsperson* townsperson = session.sandbox.GetTownsperson(); townsperson && receiver->isScripted) {
+        answer(session, kChat_Whisper_Result_Success, receiver->info._nickName);
+        return townsperson->Whispered(session);
+    }
     Session* listener = ChatSessionOf(session.sandbox, *receiver);
     if (!listener) return answer(session, kChat_Whisper_Result_Logout, receiver->info._nickName);
     answer(session, kChat_Whisper_Result_Success, receiver->info._nickName);

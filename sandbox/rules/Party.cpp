@@ -60,7 +60,7 @@ InviteResult Parties::Invite(Player& inviter, std::string_view nickname) {
     if (nickname.empty()) return InviteResult::kEmptyNickname;
     Player* invited = _accounts.FindPlayer(nickname);
     if (!invited || invited == &inviter) return InviteResult::kNotFoundCharacter;
-    if (!invited->session) return InviteResult::kLogout;
+    if (!invited->session && !invited->isScripted) return InviteResult::kLogout;
     if (invited->partyUID != -1) return InviteResult::kOtherPartyMember;
     if (!Of(inviter)) Create(inviter, 0);
     const Party& party = *Of(inviter);

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "engine/text/Utf.h"
+#include "sandbox/Sandbox.h"
 #include "tests/support/game/Driver.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -14,7 +15,7 @@ bool Play(Options options, bool withSandbox) {
     if (options.dataFolder.empty()) options.dataFolder = game.options.dataFolder;
     game.firstScene = Client::FirstScene(options);
     game.options = std::move(options);
-    if (withSandbox) game.StartSandbox();
+    if (withSandbox) game.StartSandbox({.townsperson = true});
     game.Start();
     game.RunFrames(1);
 
