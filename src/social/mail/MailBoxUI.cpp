@@ -15,6 +15,7 @@
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "widgets/TableLayout.h"
+#include "widgets/Widget.h"
 #include "wire/SocialMessages.h"
 
 namespace vosk {
@@ -80,27 +81,22 @@ void MailBoxSlotUI::SetSlot(const ItemMailInfo& info, ScrollView* scrollView) {
     Label_MailType->SetText(kind ? kind->Name : std::string());
     Label_ItemName->SetText(_item->GetName());
 
-    StopAllRoutines();
     Label_ExpireTime->SetActive(info._isExpire);
-    if (info._isExpire) StartRoutine(UpdateExpireTime(), "UpdateExpireTime");
+    _shownSeconds = -1;
+}
+
+bool MailBoxSlotUI::TickExpireTime() {
+    if (!_mailInfo._isExpire) return true;
+    if (_mailInfo._expireSeconds <= 0) return false;
+    --_mailInfo._expireSeconds;
+    return true;
 }
 
 void MailBoxSlotUI::ShowExpireTime() {
+    if (!_mailInfo._isExpire || _shownSeconds == _mailInfo._expireSeconds) return;
+    _shownSeconds = _mailInfo._expireSeconds;
     Label_ExpireTime->SetText(
         GetText("MailBoxSlotExpireTime", SystemUtil::TimeString(static_cast<double>(_mailInfo._expireSeconds))));
-}
-
-Routine MailBoxSlotUI::UpdateExpireTime() {
-    for (;;) {
-        if (_mailInfo._expireSeconds <= 0) {
-            // Removing the row destroys this routine's owner: nothing may follow.
-            MailBoxUI::Instance->DeleteSlot(_mailInfo._mailUID);
-            co_return;
-        }
-        --_mailInfo._expireSeconds;
-        ShowExpireTime();
-        co_await RealSeconds(1);
-    }
 }
 
 void MailBoxSlotUI::OnClick_BtnReceiveItem() {
@@ -133,7 +129,7 @@ void MailBoxUI::Show() {
 void MailBoxUI::Hide() {
     StopSteps();
     // The rows count down only while they are shown; the next opening lists the mail afresh.
-    for (const Ref<MailBoxSlotUI>& slot : _itemMailSlotList) slot->StopAllRoutines();
+    StopRoutine("CountDownExpireTimes");
     WindowUI::Hide();
     EndFullScreen();
     if (MainUI::Instance && _itemMailSlotList.empty()) MainUI::Instance->HideRedDot(MenuRedDotType::kMailBox);
@@ -151,16 +147,63 @@ void MailBoxUI::StopSteps() {
 }
 
 void MailBoxUI::OnLateUpdate() {
-    if (!_isReposition) return;
-    _isReposition = false;
-    Table_Mail->Reposition();
-    ScrollView_Mail->RestrictWithinBounds();
+    if (_isReposition) {
+        _isReposition = false;
+        Table_Mail->Reposition();
+        ScrollView_Mail->RestrictWithinBounds();
+        _isExpireTextStale = true;
+    }
+    if (_isExpireTextStale || ScrollView_Mail->Offset() != _expireTextOffset) ShowVisibleExpireTimes();
+}
+
+// Only the rows in view write their time, as they come into view; the others count on unseen.
+void MailBoxUI::ShowVisibleExpireTimes() {
+    _isExpireTextStale = false;
+    _expireTextOffset = ScrollView_Mail->Offset();
+    Widget* viewWidget = Widget::Of(ScrollView_Mail->Object());
+    if (!viewWidget) return;
+    const Box view = viewWidget->CanvasBox();
+    const auto box = [&](size_t index) {
+        Widget* row = Widget::Of(_itemMailSlotList[index].Object());
+        return row ? row->CanvasBox() : Box{};
+    };
+    // The rows run downwards: the first in view is the first whose lower edge is below the top of the view.
+    size_t low = 0, high = _itemMailSlotList.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        box(middle).min.y > view.max.y ? low = middle + 1 : high = middle;
+    }
+    for (size_t i = low; i < _itemMailSlotList.size(); ++i) {
+        if (box(i).max.y < view.min.y) break;
+        _itemMailSlotList[i].ShowExpireTime();
+    }
+}
+
+Routine MailBoxUI::CountDownExpireTimes() {
+    for (;;) {
+        co_await RealSeconds(1);
+        TickExpireTimes(0);
+    }
+}
+
+void MailBoxUI::TickExpireTimes(size_t first) {
+    std::vector<int64_t> expired;
+    for (size_t i = first; i < _itemMailSlotList.size(); ++i) {
+        MailBoxSlotUI& slot = _itemMailSlotList[i];
+        if (!slot.TickExpireTime()) expired.push_back(slot._ItemMailInfo()._mailUID);
+    }
+    for (const int64_t mailUID : expired) DeleteSlot(mailUID);
+    _isExpireTextStale = true;
 }
 
 void MailBoxUI::Recv_S2C_ItemMailBox_List(const std::vector<ItemMailInfo>& mailBoxList) {
     SL_EmptyMessage->SetActive(mailBoxList.empty());
+    const size_t first = _itemMailSlotList.size();
     for (const ItemMailInfo& mail : mailBoxList) _itemMailSlotList.Add().SetSlot(mail, ScrollView_Mail);
     _isReposition = true;
+    // A new row's first second goes at once, and a mail without a second left goes at once.
+    TickExpireTimes(first);
+    if (!HasRoutine("CountDownExpireTimes")) StartRoutine(CountDownExpireTimes(), "CountDownExpireTimes");
 }
 
 void MailBoxUI::DeleteSlot(int64_t mailUID) {

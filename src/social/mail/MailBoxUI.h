@@ -60,14 +60,17 @@ public:
     const ItemMailInfo& _ItemMailInfo() const { return _mailInfo; }
     const ItemPtr& _Item() const { return _item; }
 
-private:
-    Routine UpdateExpireTime();
+    /// One second of the countdown, when the mail has one; false once no time is left.
+    bool TickExpireTime();
+    /// Writes the time left, when it changed since it was last written.
     void ShowExpireTime();
 
+private:
     Ref<Label> Label_MailType, Label_ItemName, Label_ExpireTime, Label_BtnReceive;
     Ref<ItemSlotUI> _itemSlot;
     ItemMailInfo _mailInfo;
     ItemPtr _item;
+    int64_t _shownSeconds = -1;
 };
 
 /// The mail that the server keeps for the player: listed in the server's order, taken one at a time or all together.
@@ -96,6 +99,11 @@ private:
     void AllReceiveGetSlotItem();
     bool CanStore(const MailBoxSlotUI& slot) const;
 
+    /// Every row counts down from one clock of the window's: a box of many mails has one routine, not one a row.
+    Routine CountDownExpireTimes();
+    /// One second off the rows from `first` on; removes those whose time is up.
+    void TickExpireTimes(size_t first);
+    void ShowVisibleExpireTimes();
     void Recv_S2C_ItemMailBox_List(const std::vector<ItemMailInfo>& mailBoxList);
     void Recv_S2C_ItemMailBox_GetItem(int16_t result, int64_t mailUID);
 
@@ -106,6 +114,9 @@ private:
     Ref<MailBoxSlotUI> Res_MailSlot;
     RowList<MailBoxSlotUI> _itemMailSlotList;
     bool _isReposition = false;
+    /// The rows in view write their time left when it changed or they came into view.
+    bool _isExpireTextStale = false;
+    Vec2 _expireTextOffset{0};
     bool _allReceive = false;
     int _allReceiveCount = -1;
 };

@@ -5,6 +5,8 @@
 #include "tests/items/ItemsFixture.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
+#include "widgets/ScrollView.h"
+#include "widgets/Widget.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -169,6 +171,23 @@ TEST_F(MailBoxTest, AnEmptyBoxSaysSoAndRefreshWaitsThreeSeconds) {
     EXPECT_TRUE(CanRefresh());
     ui.Tap("MailBoxUI/Btn_Refresh");
     gameServer.Expect(PacketType::protocol_C2S_ItemMailBox_List_Recv);
+}
+
+TEST_F(MailBoxTest, ARowScrolledIntoViewShowsTheTimeLeftThenAndAnExpiredMailGoesAtOnce) {
+    Receive({});
+    Mails mails;
+    for (int64_t uid = 1; uid <= 40; ++uid) mails.push_back(Mail(uid, kGold, uid, 0, 100));
+    mails.push_back(Mail(41, kGold, 1, 0, 0));
+    Open(mails);
+    EXPECT_EQ(Count(), 40u) << "a mail without a second left";
+    game.RunSeconds(5);
+    const std::string shown = GetText("MailBoxSlotExpireTime", SystemUtil::TimeString(94));
+    EXPECT_EQ(ui.Text(Row(0, "Label_ExpireTime")), shown);
+    ScrollView& view = *Ui::Find("MailBoxUI")->GetInChildren<ScrollView>();
+    view.ScrollIntoView(*Widget::Of(*Ui::Find("MailBoxUI/Table_Mail/Res_MailSlot#39")));
+    game.RunFrames(1);
+    EXPECT_EQ(ui.Text(Row(39, "Label_ExpireTime")), shown);
+    EXPECT_EQ(ui.LayoutFaults("MailBoxUI"), "");
 }
 
 }  // namespace
