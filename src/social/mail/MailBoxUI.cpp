@@ -92,6 +92,11 @@ bool MailBoxSlotUI::TickExpireTime() {
     return true;
 }
 
+void MailBoxSlotUI::SetInView(bool inView) {
+    _itemSlot->SetEnabled(inView);
+    if (inView) ShowExpireTime();
+}
+
 void MailBoxSlotUI::ShowExpireTime() {
     if (!_mailInfo._isExpire || _shownSeconds == _mailInfo._expireSeconds) return;
     _shownSeconds = _mailInfo._expireSeconds;
@@ -151,32 +156,44 @@ void MailBoxUI::OnLateUpdate() {
         _isReposition = false;
         Table_Mail->Reposition();
         ScrollView_Mail->RestrictWithinBounds();
-        _isExpireTextStale = true;
+        FollowView(true);
+    } else if (_isExpireTextStale || ScrollView_Mail->Offset() != _followedOffset) {
+        FollowView(false);
     }
-    if (_isExpireTextStale || ScrollView_Mail->Offset() != _expireTextOffset) ShowVisibleExpireTimes();
 }
 
-// Only the rows in view write their time, as they come into view; the others count on unseen.
-void MailBoxUI::ShowVisibleExpireTimes() {
+// Only the rows in view are kept up to date, so that a long list costs a frame about what a short one does.
+void MailBoxUI::FollowView(bool isWhole) {
     _isExpireTextStale = false;
-    _expireTextOffset = ScrollView_Mail->Offset();
-    Widget* viewWidget = Widget::Of(ScrollView_Mail->Object());
-    if (!viewWidget) return;
-    const Box view = viewWidget->CanvasBox();
-    const auto box = [&](size_t index) {
-        Widget* row = Widget::Of(_itemMailSlotList[index].Object());
-        return row ? row->CanvasBox() : Box{};
-    };
-    // The rows run downwards: the first in view is the first whose lower edge is below the top of the view.
-    size_t low = 0, high = _itemMailSlotList.size();
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        box(middle).min.y > view.max.y ? low = middle + 1 : high = middle;
+    _followedOffset = ScrollView_Mail->Offset();
+    const size_t count = _itemMailSlotList.size();
+    std::pair<size_t, size_t> shown{0, 0};
+    if (Widget* viewWidget = Widget::Of(ScrollView_Mail->Object())) {
+        const Box view = viewWidget->CanvasBox();
+        const auto box = [&](size_t index) {
+            Widget* row = Widget::Of(_itemMailSlotList[index].Object());
+            return row ? row->CanvasBox() : Box{};
+        };
+        // The rows run downwards: the first in view is the first whose lower edge is below the top of the view.
+        size_t low = 0, high = count;
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            box(middle).min.y > view.max.y ? low = middle + 1 : high = middle;
+        }
+        size_t end = low;
+        while (end < count && box(end).max.y >= view.min.y) ++end;
+        shown = {low, end};
     }
-    for (size_t i = low; i < _itemMailSlotList.size(); ++i) {
-        if (box(i).max.y < view.min.y) break;
-        _itemMailSlotList[i].ShowExpireTime();
+    const auto isShown = [&](size_t index) { return index >= shown.first && index < shown.second; };
+    if (isWhole) {
+        for (size_t i = 0; i < count; ++i) _itemMailSlotList[i].SetInView(isShown(i));
+    } else {
+        for (size_t i = _rowsInView.first; i < std::min(_rowsInView.second, count); ++i) {
+            if (!isShown(i)) _itemMailSlotList[i].SetInView(false);
+        }
+        for (size_t i = shown.first; i < shown.second; ++i) _itemMailSlotList[i].SetInView(true);
     }
+    _rowsInView = shown;
 }
 
 Routine MailBoxUI::CountDownExpireTimes() {

@@ -64,6 +64,8 @@ public:
     bool TickExpireTime();
     /// Writes the time left, when it changed since it was last written.
     void ShowExpireTime();
+    /// A row out of view keeps its item slot still and leaves its time unwritten until it comes into view.
+    void SetInView(bool inView);
 
 private:
     Ref<Label> Label_MailType, Label_ItemName, Label_ExpireTime, Label_BtnReceive;
@@ -103,7 +105,8 @@ private:
     Routine CountDownExpireTimes();
     /// One second off the rows from `first` on; removes those whose time is up.
     void TickExpireTimes(size_t first);
-    void ShowVisibleExpireTimes();
+    /// Brings the rows in view up to date, and stills those that left it; `isWhole` looks at every row.
+    void FollowView(bool isWhole);
     void Recv_S2C_ItemMailBox_List(const std::vector<ItemMailInfo>& mailBoxList);
     void Recv_S2C_ItemMailBox_GetItem(int16_t result, int64_t mailUID);
 
@@ -116,7 +119,9 @@ private:
     bool _isReposition = false;
     /// The rows in view write their time left when it changed or they came into view.
     bool _isExpireTextStale = false;
-    Vec2 _expireTextOffset{0};
+    Vec2 _followedOffset{0};
+    /// The rows in view when the view was last followed: from the first, up to the second.
+    std::pair<size_t, size_t> _rowsInView{0, 0};
     bool _allReceive = false;
     int _allReceiveCount = -1;
 };
