@@ -405,6 +405,7 @@ TEST_F(PartyTest, AMembersBuffsShowUpToTheLimitThenOneIconForTheRest) {
     }
     EXPECT_EQ(reduced, "ooo+-----");
     EXPECT_EQ(ui.LayoutFaults(Party()), "");
+    SavePicture("PartyBuffsReduced");
 
     // Another member in the row drops the icons of the one before.
     ReceiveParty(kMe, {Member(kMe, "Me"), Member(kCy, "Cy"), Member(kBo, "Bo")});
