@@ -488,6 +488,7 @@ Routine QuestProgressUI::Process_ClickItemSlotUI() {
         co_return;
     }
     const int formerPlace = slot ? inventory.UpdateItemSiblingList(&slot->Object()) : -1;
+    // The bag lays its list out within the frame.
     co_await NextFrame();
     inventory.ResetScrollPosition();
     co_await NextFixedStep();
