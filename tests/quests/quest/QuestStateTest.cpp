@@ -1,4 +1,5 @@
 #include "companions/window/TransformGetUI.h"
+#include "engine/scene/Layouts.h"
 #include "engine/text/Format.h"
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/GlobalTable.h"
@@ -19,6 +20,7 @@
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
+#include "widgets/Button.h"
 #include "widgets/Canvas.h"
 #include "widgets/Toggle.h"
 #include "widgets/Widget.h"
@@ -302,6 +304,29 @@ TEST_F(QuestStates, ALabelNearTheBottomGoesAboveAndTheHuntToggleIsSetByItsPlaceI
     Settle();
     EXPECT_FALSE(IsPlaying());
     EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 1) << "the chain ended";
+}
+
+TEST_F(QuestStates, APressGoesToTheElementAndOneDestroyedBeforeThePressForwardsNothingYetTheChainEnds) {
+    ASSERT_TRUE(LoadRows("QuestTable", {"ID='550' NextID='-1' ClearType='kMissionClearType_Progress' "
+                                        "AcceptProgressTID='-1' ProgressTID='608' CompleteProgressTID='-1'"}));
+    ASSERT_TRUE(LoadRows("QuestProgressTable",
+                         {"ID='608' NextID='-1' ShapeType='kClickUI' TargetUI='Btn_Probe' Msg_1='Tap the probe.'"}));
+    for (const bool isDestroyed : {false, true}) {
+        const Ref<SceneObject> probe = Layouts::LoadText(
+            R"(<Button name="Btn_Probe" anchor="center" size="80" depth="50"/>)", Ui::Find("Interface"));
+        int presses = 0;
+        probe->Get<Button>()->onClick.Add([&] { ++presses; });
+        Play(550, kQuestState_Progress);
+        ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("QuestProgressUI/_buttonRoot"); }, 3)) << isDestroyed;
+        if (isDestroyed) probe->DestroyNow();
+        served.clear();
+        ui.Tap("QuestProgressUI/_buttonRoot");
+        Settle();
+        EXPECT_EQ(presses, isDestroyed ? 0 : 1) << isDestroyed;
+        EXPECT_FALSE(IsPlaying()) << isDestroyed << ": the screen would stay covered";
+        EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 1) << isDestroyed;
+        if (probe) probe->DestroyNow();
+    }
 }
 
 TEST_F(QuestStates, AnEnchantStepWithNothingToPointAtClearsTheQuestAndLeavesItsRowAlone) {
