@@ -465,6 +465,13 @@ Routine QuestProgressUI::Process_ClickUI() {
     ShowCopy();
     if (isSlide && isQuickSlot) {
         if (SceneObject* icon = _copyObject->Find("Sprite_Icon")) icon->SetActive(true);
+        // The count is written when the slot is filled, which its copy is not: it is copied as it reads.
+        SceneObject* count = element->Find("Label_Count");
+        SceneObject* copied = _copyObject->Find("Label_Count");
+        if (count && copied && count->Get<Label>() && copied->Get<Label>()) {
+            copied->Get<Label>()->SetText(count->Get<Label>()->Text());
+            copied->SetActive(count->IsActive());
+        }
     }
 }
 
