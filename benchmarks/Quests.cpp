@@ -6,6 +6,7 @@
 #include "quests/achievements/AchievementUI.h"
 #include "quests/quest/QuestEnums.h"
 #include "quests/steps/QuestProgressUI.h"
+#include "quests/window/QuestSlotUI.h"
 #include "quests/window/QuestUI.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/TableText.h"
@@ -68,7 +69,20 @@ void ScrolledList(benchmark::State& state, List list, int rowCount) {
     QuestUI::Instance->Object().Find(tab)->Get<Toggle>()->SetValue(true);
     ui.game.RunFrames(3);
     const char* panel = list == List::kMissions ? "_questSubUI" : "_achievementUI";
-    ScrollView& view = *QuestUI::Instance->Object().Find(panel)->GetInChildren<ScrollView>();
+    SceneObject& shown = *QuestUI::Instance->Object().Find(panel);
+    // Every row is made and laid out in the list, whether it is in sight or not.
+    const auto rowsShown = [&]() -> int {
+        if (list == List::kAchievements) return static_cast<int>(AchievementUI::Instance->Rows().size());
+        return static_cast<int>(std::ranges::count_if(
+            shown.GetAllInChildren<QuestSlotUI>(), [](const QuestSlotUI* row) { return row->IsActiveInHierarchy(); }));
+    };
+    ScrollView& view = *shown.GetInChildren<ScrollView>();
+    // A row is more than 40 units high.
+    if (rowsShown() != rowCount || view.ContentExtent().y < 40.0f * static_cast<float>(rowCount)) {
+        const std::string error =
+            fmt::format("{} rows of {} are shown, {} units high", rowsShown(), rowCount, view.ContentExtent().y);
+        state.SkipWithError(error.c_str());
+    }
     int frame = 0;
     for (auto _ : state) {
         view.SetOffset({0, static_cast<float>(++frame % 50 * 6)});
@@ -78,8 +92,10 @@ void ScrolledList(benchmark::State& state, List list, int rowCount) {
 
 constexpr int32_t kQuest = 9001, kStep = 90001;
 
-/// Idle frames of the interface, and with a pointer step that looks for an element which never comes. The step gives
-/// up after a second; it is started again between the timed frames.
+/// Idle frames of the interface, and frames in which a pointer step waits for an element that never comes. The step
+/// gives up after a second; it is started again, with the timer paused, in the frame before it would give up, so that
+/// every timed frame is one of waiting. The idle frames pause the timer as often, so that both pay alike for the
+/// pauses.
 void PointerWaiting(benchmark::State& state, bool isWaiting) {
     Interface ui;
     Interface::Load("QuestProgressTable",
@@ -92,20 +108,30 @@ void PointerWaiting(benchmark::State& state, bool isWaiting) {
     MyCharacterInfo::Instance->_questInfo = {kQuest, kQuestState_Progress, 0};
     QuestProgressUI& player = *QuestProgressUI::Instance;
     const auto start = [&] {
+        player.Hide();
         player.Open();
         ui.game.RunFrames(3);
         if (!test::Ui::IsShown("QuestProgressUI/Obj_Click")) state.SkipWithError("the pointer is not shown");
     };
+    // The frames of one wait, up to the one that gives up.
+    start();
+    int waitFrames = 0;
+    for (; player.IsActive() && waitFrames < 1000; ++waitFrames) ui.game.RunFrames();
+    if (player.IsActive() || waitFrames < 2) state.SkipWithError("the pointer does not give up in time");
     if (isWaiting) start();
-    ui.game.RunFrames(2);
+    // Frames run since the start.
+    int frame = 0;
     for (auto _ : state) {
-        if (isWaiting && !player.IsActive()) {
+        if (frame == waitFrames - 1) {
             state.PauseTiming();
-            start();
+            if (isWaiting) start();
             state.ResumeTiming();
+            frame = 0;
         }
         ui.game.RunFrames();
+        ++frame;
     }
+    if (isWaiting && !player.IsActive()) state.SkipWithError("the pointer gave up while it was timed");
 }
 
 const Ratio kMissions("Frame of a scrolled list of 1,000 missions / of 100", With(ScrolledList, List::kMissions, 1000),

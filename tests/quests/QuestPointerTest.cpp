@@ -125,6 +125,9 @@ TEST_P(QuestPointerJourney, TheKitQuestPointsAtTheBagTheWeaponAPotionSlotAndASki
     ExpectPointer("Slide the potion down to drink it by itself.");
     ExpectFramed("QuickSlotUI/QuickSlot_1");
     QuickSlot& potion = *Ui::Find("QuickSlotUI/QuickSlot_1")->Get<QuickSlot>();
+    EXPECT_EQ(Ui::Text("QuestProgressUI/Obj_Click/QuickSlot_1/Label_Count"),
+              Ui::Text("QuickSlotUI/QuickSlot_1/Label_Count"))
+        << "the copy shows the slot's count";
     ASSERT_FALSE(potion.IsAuto());
     EXPECT_EQ(ui.LayoutFaults("QuestProgressUI"), "");
     SavePicture("quest-pointer-slide-" + Tag());

@@ -1,6 +1,8 @@
 #include "quests/quest/QuestEnums.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "quests/window/QuestUI.h"
+#include "sandbox/Director.h"
+#include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/hud/MainUI.h"
 #include "widgets/Toggle.h"
@@ -159,7 +161,15 @@ TEST_F(QuestWindow, TabsShowTheirPanelsAndTheHudDotGoesOutWithTheLastTabDot) {
 }
 
 /// The window against the sandbox, which keeps the quest line's real state.
-class QuestWindowJourney : public SandboxGameTest {};
+class QuestWindowJourney : public SandboxGameTest {
+protected:
+    void PlayDialogue() {
+        for (int lines = 0; lines < 10 && Ui::IsShown("QuestProgressUI/Obj_Dialogue"); ++lines) {
+            game.RunSeconds(0.5);
+            ui.Tap("QuestProgressUI/Btn_Dialogue");
+        }
+    }
+};
 
 TEST_F(QuestWindowJourney, TheAcceptButtonPlaysTheOfferAndTheQuestGoesAfoot) {
     EnterWorld();
@@ -172,10 +182,7 @@ TEST_F(QuestWindowJourney, TheAcceptButtonPlaysTheOfferAndTheQuestGoesAfoot) {
     ui.Tap("QuestUI/Obj_Btn_Enter");
     game.RunFrames(3);
     EXPECT_FALSE(Ui::IsShown("QuestUI"));
-    for (int lines = 0; lines < 10 && Ui::IsShown("QuestProgressUI/Obj_Dialogue"); ++lines) {
-        game.RunSeconds(0.5);
-        ui.Tap("QuestProgressUI/Btn_Dialogue");
-    }
+    PlayDialogue();
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("QuestAcceptUI/Btn_Accept"); }));
     ui.Tap("QuestAcceptUI/Btn_Accept");
     ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_questInfo.questState == kQuestState_Progress; }));
@@ -187,6 +194,35 @@ TEST_F(QuestWindowJourney, TheAcceptButtonPlaysTheOfferAndTheQuestGoesAfoot) {
     EXPECT_EQ(Ui::Text(Row(0)), "Trouble in the Meadows\nIn progress");
     EXPECT_FALSE(Ui::IsShown("QuestUI/Obj_Btn_Enter"));
     EXPECT_FALSE(MyCharacterInfo::Instance->_actionUpdateQuestInfo.IsEmpty());
+}
+
+TEST_F(QuestWindowJourney, TheCompleteButtonPlaysTheClosingWordsAndTakesTheReward) {
+    EnterWorld();
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("QuestProgressUI/Obj_Dialogue"); }, 20));
+    QuestProgressUI::Instance->Hide();
+    sandbox::Director director(game.GetSandbox());
+    director.SetQuest({101, kQuestState_Complete, 3});
+    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_questInfo.questState == kQuestState_Complete; }));
+    // The new state plays its chain by itself; the window's button plays it again.
+    game.RunFrames(3);
+    QuestProgressUI::Instance->Hide();
+    game.RunFrames(3);
+    std::vector<PacketType> requests;
+    game.GetSandbox().onRequest = [&](const sandbox::Session&, const CPacket& request) {
+        requests.push_back(request.getType());
+    };
+
+    ui.Tap("Btn_Quest");
+    game.RunSeconds(0.5);
+    ASSERT_EQ(Ui::Text(Row(0)), "Trouble in the Meadows\nComplete");
+    ui.Tap("QuestUI/Obj_Btn_Complete");
+    game.RunFrames(3);
+    EXPECT_FALSE(Ui::IsShown("QuestUI"));
+    EXPECT_EQ(std::ranges::count(requests, PacketType::protocol_C2S_QuestAction_Recv), 0)
+        << "the reward waits for the closing words";
+    PlayDialogue();
+    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_questInfo.questID == 102; }, 5));
+    EXPECT_EQ(std::ranges::count(requests, PacketType::protocol_C2S_QuestAction_Recv), 1);
 }
 
 }  // namespace

@@ -131,6 +131,11 @@ TEST_F(ScenarioWindow, AQuestAfootMovesAndTheDotsFeedTheHudDot) {
     EXPECT_FALSE(HudDot());
     window.ShowRedDot(120);
     EXPECT_FALSE(HudDot()) << "a chapter without a dot shows nothing";
+    window.ShowRedDot(ScenarioUI::Chapter_Two);
+    window.HideRedDot(100);
+    EXPECT_FALSE(HudDot()) << "putting out a chapter without a dot puts out the HUD's";
+    EXPECT_EQ(TakeErrors("The scenario has no chapter 120 to light"), 1);
+    EXPECT_EQ(TakeErrors("The scenario has no chapter 100 to put out"), 1);
 
     // The reply of a state moves the window away for the step player.
     server.Push(S2C_ScenarioQuestInfo_Send, QuestInfo{5005, kQuestState_Complete, 1});

@@ -130,7 +130,7 @@ void LayoutBuilder::ApplyAttribute(const XmlAttribute& attribute, SceneObject& o
 bool LayoutBuilder::ApplyObjectAttribute(const XmlAttribute& attribute, SceneObject& object) {
     const auto& [name, value] = attribute;
     if (name == "name") {
-        object._name = value;
+        object.SetName(value);
     } else if (name == "tag") {
         object._tag = value;
     } else if (name == "layer") {

@@ -21,7 +21,49 @@ SceneObject* FindActiveIn(const std::vector<SceneObject*>& objects, const Matche
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : _name(std::move(name)) { ++Stage::Get().objectCount; }
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {
+    ++Stage::Get().objectCount;
+    IndexName();
+}
+
+void SceneObject::SetName(std::string name) {
+    if (name == _name) return;
+    const bool isIndexed = _nameSlot != kUnindexed;
+    if (isIndexed) UnindexName();
+    _name = std::move(name);
+    if (isIndexed) IndexName();
+}
+
+void SceneObject::IndexName() {
+    std::vector<SceneObject*>& named = Stage::Get().objectsByName[_name];
+    _nameSlot = named.size();
+    named.push_back(this);
+}
+
+void SceneObject::UnindexName() {
+    if (_nameSlot == kUnindexed) return;
+    auto& index = Stage::Get().objectsByName;
+    const auto found = index.find(_name);
+    std::vector<SceneObject*>& named = found->second;
+    named[_nameSlot] = named.back();
+    named[_nameSlot]->_nameSlot = _nameSlot;
+    named.pop_back();
+    if (named.empty()) index.erase(found);
+    _nameSlot = kUnindexed;
+}
+
+bool SceneObject::Precedes(const SceneObject& other) const {
+    // The two chains from the top down part below their last shared object; siblings keep the order of the tree.
+    std::vector<const SceneObject*> mine, theirs;
+    for (const SceneObject* object = this; object; object = object->_parent) mine.push_back(object);
+    for (const SceneObject* object = &other; object; object = object->_parent) theirs.push_back(object);
+    auto a = mine.rbegin(), b = theirs.rbegin();
+    while (a != mine.rend() && b != theirs.rend() && *a == *b) ++a, ++b;
+    if (a == mine.rend()) return true;
+    if (b == theirs.rend()) return false;
+    const std::vector<SceneObject*>& siblings = (*a)->Siblings();
+    return std::find(siblings.begin(), siblings.end(), *a) < std::find(siblings.begin(), siblings.end(), *b);
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -38,7 +80,15 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 SceneObject* SceneObject::FindActive(std::string_view name) {
-    return FindActiveIn(Roots(), [&](const SceneObject& object) { return object._name == name; });
+    const auto& index = Stage::Get().objectsByName;
+    const auto found = index.find(name);
+    if (found == index.end()) return nullptr;
+    // Active in the hierarchy is what a walk from the top through active objects reaches.
+    SceneObject* first = nullptr;
+    for (SceneObject* object : found->second) {
+        if (object->_isActiveInHierarchy && (!first || object->Precedes(*first))) first = object;
+    }
+    return first;
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {

@@ -22,7 +22,8 @@ class SceneObject final : public Referable {
 public:
     /// A new active object below `parent`, or at the top of the active scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
-    /// The first active object with this name, or this tag, in any scene.
+    /// The first active object with this name, or this tag, in any scene, in the order of the tree. Names are kept in
+    /// an index, so the name's look-up costs no walk of the scene.
     static SceneObject* FindActive(std::string_view name);
     static SceneObject* FindWithTag(std::string_view tag);
     static const std::vector<SceneObject*>& Roots();
@@ -32,7 +33,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// 0 to 31; bit `Layer()` of a camera's or ray's mask selects the object.
@@ -196,6 +197,11 @@ private:
     void NotifyParent() const;
     void ReportChange(Change change);
     void ReportParentChange() const;
+    /// Enters the object in the index of names, and takes it out.
+    void IndexName();
+    void UnindexName();
+    /// Comes before `other` in the order of the tree, where an object precedes what lies below it.
+    bool Precedes(const SceneObject& other) const;
     void CollectComponents(std::vector<Component*>& components) const;
     SceneObject& CopyStructure(SceneObject* parent, CopyMap& copies) const;
     std::vector<SceneObject*>& Siblings() const;
@@ -219,6 +225,9 @@ private:
     bool _reportsChanges = false;
 
     std::string _name;
+    /// The object's place among those of its name in the index; `kUnindexed` once it is buried.
+    static constexpr size_t kUnindexed = SIZE_MAX;
+    size_t _nameSlot = kUnindexed;
     std::string _tag;
     Ref<Component> _partOwner;
     int _part = -1;

@@ -159,6 +159,7 @@ void SceneObject::Bury() {
     for (const Ref<SceneObject>& inner : _templates) {
         if (inner) inner->DestroyNow();
     }
+    UnindexName();
     EmptyReferences();
     --stage.objectCount;
     stage.graveyard.emplace_back(this);

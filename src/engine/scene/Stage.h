@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Registry.h"
@@ -47,7 +49,15 @@ struct Stage {
     Registry registry;
     Layouts::Source layoutSource;
 
+    /// Looks names up as views, without making strings.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<SceneObject*> roots;
+    /// Every object that is not buried, by name, in no order.
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> objectsByName;
     std::vector<SceneObject*> dormantRoots;
     size_t objectCount = 0;
     std::string activeScene = "Default";

@@ -126,7 +126,7 @@ void ScenarioUI::AllHideRedDot() {
 void ScenarioUI::ShowRedDot(int chapter) {
     const int index = chapter - Chapter_One;
     if (index < 0 || index >= std::ssize(Sprite_RedDot)) {
-        Debug::LogWarning("The scenario has no chapter {} to light", chapter);
+        Debug::LogError("The scenario has no chapter {} to light", chapter);
         return;
     }
     Sprite_RedDot[index]->SetActive(true);
@@ -136,7 +136,7 @@ void ScenarioUI::ShowRedDot(int chapter) {
 void ScenarioUI::HideRedDot(int chapter) {
     const int index = chapter - Chapter_One;
     if (index < 0 || index >= std::ssize(Sprite_RedDot)) {
-        Debug::LogWarning("The scenario has no chapter {} to put out", chapter);
+        Debug::LogError("The scenario has no chapter {} to put out", chapter);
         if (MainUI::Instance) MainUI::Instance->HideRedDot(MenuRedDotType::kScenario);
         return;
     }
@@ -251,7 +251,9 @@ void ScenarioUI::OnClick_Dialog() {
 void ScenarioUI::OnClick_Accept() {
     if (!currentSlot || !currentSlot->Quest()) return;
     const QuestInfo& record = Record();
-    if (currentSlot->Quest()->ID == record.questID && record.questState != kQuestState_GotReward) {
+    const bool isOpen = record.questState == kQuestState_AcceptWait || record.questState == kQuestState_Progress ||
+                        record.questState == kQuestState_Complete;
+    if (currentSlot->Quest()->ID == record.questID && isOpen) {
         QuestProgressUI::Instance->Show(true);
     }
 }
@@ -315,9 +317,6 @@ void ScenarioSlotUI::CheckSlotRedDot() {
     const QuestInfo& record = Record();
     const ScenarioQuestTableData* current = ScenarioQuestTable::GetProperty(record.questID);
     if (!current || current->GroupID != _tableData->GroupID) return;
-    if (record.questState == kQuestState_GotReward && _lastScenarioData && _lastScenarioData->ID == record.questID) {
-        return ScenarioUI::Instance->HideRedDot(_tableData->GroupID);
-    }
     if (WaitsForPlayer(record.questState)) {
         ScenarioUI::Instance->ShowRedDot(_tableData->GroupID);
     } else {

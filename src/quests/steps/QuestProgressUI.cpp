@@ -465,6 +465,13 @@ Routine QuestProgressUI::Process_ClickUI() {
     ShowCopy();
     if (isSlide && isQuickSlot) {
         if (SceneObject* icon = _copyObject->Find("Sprite_Icon")) icon->SetActive(true);
+        // The count is written when the slot is filled, which its copy is not: it is copied as it reads.
+        SceneObject* count = element->Find("Label_Count");
+        SceneObject* copied = _copyObject->Find("Label_Count");
+        if (count && copied && count->Get<Label>() && copied->Get<Label>()) {
+            copied->Get<Label>()->SetText(count->Get<Label>()->Text());
+            copied->SetActive(count->IsActive());
+        }
     }
 }
 
@@ -488,6 +495,7 @@ Routine QuestProgressUI::Process_ClickItemSlotUI() {
         co_return;
     }
     const int formerPlace = slot ? inventory.UpdateItemSiblingList(&slot->Object()) : -1;
+    // The bag lays its list out within the frame.
     co_await NextFrame();
     inventory.ResetScrollPosition();
     co_await NextFixedStep();

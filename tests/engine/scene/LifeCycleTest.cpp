@@ -187,5 +187,54 @@ TEST_F(LifeCycle, TransformsAreLeftHandedAndFollowTheParent) {
     EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
 }
 
+TEST_F(LifeCycle, AnActiveObjectIsFoundByNameInTheOrderOfTheTreeAsItIsRenamedMovedHiddenCopiedAndDestroyed) {
+    SceneObject& root = Layouts::LoadText(R"(
+        <Object name="root">
+          <Object name="left"><Object name="x"/><Object name="y" active="false"/></Object>
+          <Object name="right"><Object name="x"/></Object>
+          <Object name="hidden" active="false"><Object name="z"/></Object>
+        </Object>)");
+    SceneObject& left = *root.Find("left");
+    SceneObject& right = *root.Find("right");
+    const auto path = [](std::string_view name) {
+        const SceneObject* found = SceneObject::FindActive(name);
+        return found ? found->Path() : std::string("none");
+    };
+    EXPECT_EQ(path("x"), "root/left/x");
+    EXPECT_EQ(path("y"), "none");
+    EXPECT_EQ(path("z"), "none") << "below a hidden object";
+
+    right.SetSiblingIndex(0);
+    EXPECT_EQ(path("x"), "root/right/x") << "the first in the order of the tree";
+    right.SetActive(false);
+    EXPECT_EQ(path("x"), "root/left/x");
+    root.Find("hidden")->SetActive(true);
+    EXPECT_EQ(path("z"), "root/hidden/z");
+
+    left.Find("y")->SetActive(true);
+    left.Find("y")->SetName("x");
+    left.Find("x")->SetName("w");
+    EXPECT_EQ(path("x"), "root/left/x");
+    EXPECT_EQ(path("w"), "root/left/w");
+    EXPECT_EQ(path("y"), "none") << "a renamed object answers to its new name only";
+
+    // A parent comes before what lies below it.
+    right.SetActive(true);
+    right.SetName("x");
+    EXPECT_EQ(path("x"), "root/x");
+    right.SetParent(root.Find("hidden"));
+    EXPECT_EQ(path("x"), "root/left/x");
+
+    SceneObject& copy = left.Copy(nullptr);
+    copy.SetName("copy");
+    left.DestroyNow();
+    EXPECT_EQ(path("w"), "copy/w") << "a copy is found once the original is gone";
+    root.DestroyNow();
+    copy.DestroyNow();
+    RunFrames();
+    EXPECT_EQ(path("x"), "none");
+    EXPECT_EQ(path("root"), "none");
+}
+
 }  // namespace
 }  // namespace vosk::test

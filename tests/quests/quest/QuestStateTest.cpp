@@ -1,4 +1,5 @@
 #include "companions/window/TransformGetUI.h"
+#include "engine/scene/Layouts.h"
 #include "engine/text/Format.h"
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/GlobalTable.h"
@@ -19,7 +20,10 @@
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
+#include "widgets/Button.h"
+#include "widgets/Canvas.h"
 #include "widgets/Toggle.h"
+#include "widgets/Widget.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/QuestMessages.h"
 #include "world/manager/WorldManager.h"
@@ -76,6 +80,8 @@ TEST_F(QuestStates, TheScenarioSlotShowsOnlyForAQuestWithARowAndAReachedChapter)
         Tell(questID, kQuestState_AcceptWait, true);
         EXPECT_EQ(MainUI::Instance->Obj_ScenarioSlot->IsActive(), isShown) << questID;
     }
+    // A chapter without a row has no dot to put out.
+    EXPECT_EQ(TakeErrors("The scenario has no chapter 109 to put out"), 1);
     // Below its chapter's level nothing plays either.
     EXPECT_FALSE(IsPlaying());
 }
@@ -251,6 +257,75 @@ TEST_F(QuestStates, AnElementThatComesWithinTheSecondIsFramedAndOneThatComesLate
             EXPECT_TRUE(Ui::IsShown("QuestProgressUI/Btn_ClickBlock"));
             QuestProgressUI::Instance->Hide();
         }
+    }
+}
+
+TEST_F(QuestStates, ALabelNearTheBottomGoesAboveAndTheHuntToggleIsSetByItsPlaceInTheChainBeforeThePressFlipsIt) {
+    ASSERT_TRUE(LoadRows("QuestTable", {"ID='540' NextID='-1' ClearType='kMissionClearType_Progress' "
+                                        "AcceptProgressTID='-1' ProgressTID='605' CompleteProgressTID='-1'"}));
+    ASSERT_TRUE(LoadRows("QuestProgressTable",
+                         {"ID='605' NextID='606' ShapeType='kClickUI' TargetUI='Btn_Attack' Msg_1='Strike.'",
+                          "ID='606' NextID='607' ShapeType='kClickUI' TargetUI='Toggle_Auto' Msg_1='Hunt.'",
+                          "ID='607' NextID='-1' ShapeType='kClickUI' TargetUI='Toggle_Auto' Msg_1='Stop.'"}));
+    // The town keeps the fighting buttons out of sight; the steps point at them wherever they are shown.
+    VirtualPadUI::Instance->Object().Find("Obj_Buttons")->SetActive(true);
+    Toggle& hunt = *VirtualPadUI::Instance->Object().Find("Toggle_Auto")->Get<Toggle>();
+    const auto pointing = [&](const std::string& message) {
+        return game.RunUntil(
+            [&] { return Ui::IsShown("QuestProgressUI/_buttonRoot") && Ui::Text("Label_ClickMsg") == message; }, 3);
+    };
+    const auto box = [](const char* path) { return Widget::Of(*Ui::Find(path))->CanvasBox(); };
+    Play(540, kQuestState_Progress);
+
+    // The attack button stands at the lower right: its message goes to its left, and above it, since beside it the
+    // message would leave the screen.
+    ASSERT_TRUE(pointing("Strike."));
+    game.RunFrames(2);
+    const Box frame = box("QuestProgressUI/Sprite_ButtonTargetEffect"), label = box("QuestProgressUI/Label_ClickMsg");
+    EXPECT_TRUE(box("VirtualPadUI/Btn_Attack").Contains(frame.Center()));
+    EXPECT_LT(label.max.x, frame.min.x);
+    EXPECT_GE(label.min.y, frame.max.y - 1) << "the message stands above the frame";
+    EXPECT_GE(label.min.y, -Canvas::Size().y / 2);
+    ui.Tap("QuestProgressUI/_buttonRoot");
+
+    // Not the last step: the toggle is switched off, and the press switches it on.
+    hunt.SetValue(true);
+    ASSERT_TRUE(pointing("Hunt."));
+    EXPECT_FALSE(hunt.Value());
+    ui.Tap("QuestProgressUI/_buttonRoot");
+    EXPECT_TRUE(hunt.Value());
+
+    // The last step switches it on, and the press, which it forwards all the same, switches it off.
+    ASSERT_TRUE(pointing("Stop."));
+    EXPECT_TRUE(hunt.Value());
+    served.clear();
+    ui.Tap("QuestProgressUI/_buttonRoot");
+    EXPECT_FALSE(hunt.Value());
+    Settle();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 1) << "the chain ended";
+}
+
+TEST_F(QuestStates, APressGoesToTheElementAndOneDestroyedBeforeThePressForwardsNothingYetTheChainEnds) {
+    ASSERT_TRUE(LoadRows("QuestTable", {"ID='550' NextID='-1' ClearType='kMissionClearType_Progress' "
+                                        "AcceptProgressTID='-1' ProgressTID='608' CompleteProgressTID='-1'"}));
+    ASSERT_TRUE(LoadRows("QuestProgressTable",
+                         {"ID='608' NextID='-1' ShapeType='kClickUI' TargetUI='Btn_Probe' Msg_1='Tap the probe.'"}));
+    for (const bool isDestroyed : {false, true}) {
+        const Ref<SceneObject> probe = Layouts::LoadText(
+            R"(<Button name="Btn_Probe" anchor="center" size="80" depth="50"/>)", Ui::Find("Interface"));
+        int presses = 0;
+        probe->Get<Button>()->onClick.Add([&] { ++presses; });
+        Play(550, kQuestState_Progress);
+        ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("QuestProgressUI/_buttonRoot"); }, 3)) << isDestroyed;
+        if (isDestroyed) probe->DestroyNow();
+        served.clear();
+        ui.Tap("QuestProgressUI/_buttonRoot");
+        Settle();
+        EXPECT_EQ(presses, isDestroyed ? 0 : 1) << isDestroyed;
+        EXPECT_FALSE(IsPlaying()) << isDestroyed << ": the screen would stay covered";
+        EXPECT_EQ(std::ranges::count(served, "C2S_QuestClear"), 1) << isDestroyed;
+        if (probe) probe->DestroyNow();
     }
 }
 
