@@ -7,6 +7,7 @@
 #include "sandbox/Session.h"
 #include "sandbox/rules/Actor.h"
 #include "sandbox/rules/ItemBag.h"
+#include "sandbox/rules/Losses.h"
 #include "wire/AchievementInfo.h"
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
@@ -104,6 +105,12 @@ struct Player : Actor {
     };
     /// By group.
     std::map<int32_t, DungeonTime> dungeonTimes;
+    /// What deaths took and can still be bought back, oldest first.
+    std::vector<LostExp> lostExp;
+    std::vector<LostItem> lostItems;
+    /// The UTC day of the last free restore, and how many were left after it.
+    int64_t freeRestoreDay = -1;
+    uint8_t freeRestoresLeft = 0;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;
