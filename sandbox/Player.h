@@ -86,6 +86,9 @@ struct Player : Actor {
     /// The UTC day of the last daily check-in, counted from 1970, and how many there have been.
     int64_t checkInDay = -1;
     uint8_t checkIns = 0;
+    /// The same for the special calendar of the game's period.
+    int64_t specialCheckInDay = -1;
+    uint8_t specialCheckIns = 0;
     /// In the order they came.
     std::vector<StoredMail> mails;
     int64_t lastMailUID = 0;

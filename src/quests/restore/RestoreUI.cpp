@@ -1,6 +1,5 @@
 #include "quests/restore/RestoreUI.h"
 
-#include "combat/settings/NearByTargetSettingUI.h"
 #include "quests/restore/ExpRestoreUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuRedDots.h"
@@ -29,10 +28,7 @@ void RestoreUI::OnStart() { _expRestoreUI->SendPacket(); }
 void RestoreUI::Show() {
     WindowUI::Show();
     _tabs.Open(kRestoreExp_RedDot);
-    if (MainUI::Instance) {
-        BeginFullScreen();
-        if (NearByTargetSettingUI::Instance) NearByTargetSettingUI::Instance->OnClick_Close();
-    }
+    if (MainUI::Instance) BeginFullScreen();
 }
 
 void RestoreUI::Hide() {
