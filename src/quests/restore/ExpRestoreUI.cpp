@@ -14,7 +14,6 @@
 #include "ui/hud/MainUI.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/CostView.h"
-#include "ui/shared/Countdown.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -76,6 +75,7 @@ void ItemRestoreSlotUI::SetSlot(DeathRestoreType type, const DeathPenaltyExpInfo
     Obj_ItemIcon->SetActive(false);
     Obj_ExpIcon->SetActive(true);
     _infoExp = info;
+    _deadline = ExpRestoreUI::Instance->Elapsed() + info.deleteTime;
     _levelData = LevelTable::GetProperty(info.deadLevel);
     SetPriceTypeExp(type);
 }
@@ -86,6 +86,7 @@ void ItemRestoreSlotUI::SetSlot(DeathRestoreType type, const DeathPenaltyItemInf
     Obj_ItemIcon->SetActive(true);
     Obj_ExpIcon->SetActive(false);
     _infoItem = info;
+    _deadline = ExpRestoreUI::Instance->Elapsed() + info.deleteTime;
     // The options stay with the server: the row shows the item as its template and attribute make it.
     const ItemInfo shown{._uid = -1,
                          ._tableID = info.itemTableID,
@@ -122,18 +123,12 @@ int32_t ItemRestoreSlotUI::Grade() const {
 }
 
 void ItemRestoreSlotUI::UpdateDeleteTime() {
-    StopRoutine("UpdateDeleteTime");
-    if (_infoExp.uid == 0 && _infoItem.uid == 0) return ExpRestoreUI::Instance->RemoveSlot(*this);
-    int32_t& left = _slotType == ExpRestoreUI::EXP_RESTORE ? _infoExp.deleteTime : _infoItem.deleteTime;
-    StartRoutine(CountDownSeconds(
-                     std::max<int64_t>(left, 0),
-                     [this, &left](int64_t seconds) {
-                         left = static_cast<int32_t>(seconds);
-                         Label_DeleteTime->SetText(SystemUtil::TimeString(static_cast<double>(seconds)));
-                     },
-                     // Removing the row destroys this routine's owner: nothing may follow.
-                     [this] { ExpRestoreUI::Instance->RemoveSlot(*this); }),
-                 "UpdateDeleteTime");
+    Label_DeleteTime->SetText(SystemUtil::TimeString(static_cast<double>(DeleteTime())));
+}
+
+int32_t ItemRestoreSlotUI::DeleteTime() const {
+    const int64_t left = _deadline - ExpRestoreUI::Instance->Elapsed();
+    return static_cast<int32_t>(std::max<int64_t>(left, 0));
 }
 
 bool ItemRestoreSlotUI::IsTicked() const { return ToggleSlot->Value(); }
@@ -181,14 +176,58 @@ void ExpRestoreUI::Send_C2S_Death_Penalty_ItemList(bool isWait) {
 }
 
 void ExpRestoreUI::OnDisable() {
-    // Hiding the window stops the sequence, the refresh lock and the rows' countdowns.
-    StopSteps();
-    for (const Ref<ItemRestoreSlotUI>& row : _slotList) row->StopAllRoutines();
+    // Hiding the window stops the sequence, the refresh lock and the rows' countdown.
+    StopAllRoutines();
+    _currentSelectSlot = nullptr;
 }
 
 void ExpRestoreUI::StopSteps() {
-    StopAllRoutines();
+    // The rows' countdown runs on: it stops only when the window hides.
+    StopRoutine("StartRestore");
+    StopRoutine("RefreshLock");
     _currentSelectSlot = nullptr;
+}
+
+void ExpRestoreUI::StartCountDown() {
+    StopRoutine("CountDown");
+    _due = {};
+    for (const Ref<ItemRestoreSlotUI>& row : _slotList) ScheduleRow(*row, 0);
+    if (!_slotList.empty()) StartRoutine(CountDown(), "CountDown");
+}
+
+void ExpRestoreUI::ScheduleRow(ItemRestoreSlotUI& row, int64_t after) {
+    // The time left reads in days and hours, hours and minutes, or seconds: the text changes only when its last unit
+    // does, so a row is looked at again only then.
+    _due.push({_elapsed + after, ++_dueOrder, Ref<ItemRestoreSlotUI>(&row)});
+}
+
+int64_t ExpRestoreUI::NextChange(int64_t left) {
+    const int64_t unit = left >= 86'400 ? 3'600 : left >= 3'600 ? 60 : 1;
+    return left % unit + 1;
+}
+
+Routine ExpRestoreUI::CountDown() {
+    // One routine for every row, which looks only at the rows whose text changes: a frame costs nothing, and a
+    // second a few rows.
+    for (;;) {
+        std::vector<ItemRestoreSlotUI*> over;
+        while (!_due.empty() && _due.top().at <= _elapsed) {
+            ItemRestoreSlotUI* row = _due.top().row.Get();
+            _due.pop();
+            if (!row) continue;
+            row->UpdateDeleteTime();
+            const int64_t left = row->DeleteTime();
+            if (left <= 0 || row->EntryUID() == 0) {
+                over.push_back(row);
+            } else {
+                ScheduleRow(*row, NextChange(left));
+            }
+        }
+        for (ItemRestoreSlotUI* row : over) RemoveSlot(*row);
+        if (_slotList.empty()) co_return;
+        co_await Seconds(1);
+        ++_elapsed;
+    }
 }
 
 int32_t ExpRestoreUI::PaymentTID() const { return CurrencyOf(_paymentType); }
@@ -196,6 +235,9 @@ int32_t ExpRestoreUI::PaymentTID() const { return CurrencyOf(_paymentType); }
 void ExpRestoreUI::ClearRows() {
     ResetSelectedList();
     _currentSelectSlot = nullptr;
+    StopRoutine("CountDown");
+    _due = {};
+    _elapsed = 0;
     _slotList.Clear();
 }
 
@@ -257,6 +299,7 @@ void ExpRestoreUI::Recv_S2C_Death_Penalty_ExpList(uint8_t freeCount, const std::
     Relayout();
     ShowEmptyTip();
     ShowFreeLine();
+    StartCountDown();
 }
 
 void ExpRestoreUI::Recv_S2C_Death_Penalty_ItemList(const std::vector<DeathPenaltyItemInfo>& itemList) {
@@ -270,6 +313,7 @@ void ExpRestoreUI::Recv_S2C_Death_Penalty_ItemList(const std::vector<DeathPenalt
     Relayout();
     ShowEmptyTip();
     ShowFreeLine();
+    StartCountDown();
 }
 
 void ExpRestoreUI::UpdateRedDots(RestoreTab kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <queue>
 
 #include "engine/scene/Component.h"
 #include "items/data/ClientItemInfo.h"
@@ -90,6 +91,8 @@ public:
     const std::vector<DeathPenaltyItemInfo>& ItemInfoList() const { return _itemInfoList; }
     size_t RowCount() const { return _slotList.size(); }
     size_t SelectedCount() const { return _selectedSlotList.size(); }
+    /// Whole seconds since the rows were built, which their times left count from.
+    int64_t Elapsed() const { return _elapsed; }
 
 private:
     void Recv_S2C_Death_Penalty_ExpList(uint8_t freeCount, const std::vector<DeathPenaltyExpInfo>& expList);
@@ -105,6 +108,10 @@ private:
     void StopSteps();
     void Relayout();
     Routine RefreshLock();
+    void StartCountDown();
+    void ScheduleRow(ItemRestoreSlotUI& row, int64_t after);
+    static int64_t NextChange(int64_t left);
+    Routine CountDown();
     Routine StartRestore(DeathRestoreType restoreType);
     /// The oldest row waiting for a reply of that kind; null when its entry has gone meanwhile.
     ItemRestoreSlotUI* TakeAnswered(RestoreTab kind);
@@ -131,6 +138,16 @@ private:
     std::vector<DeathPenaltyItemInfo> _itemInfoList;
     /// The entries of the restore requests that wait for their replies, oldest first, by kind.
     std::deque<int64_t> _waitingExp, _waitingItem;
+    /// When each row's time-left text next changes, soonest first.
+    struct Due {
+        int64_t at;
+        uint64_t order;
+        Ref<ItemRestoreSlotUI> row;
+        bool operator>(const Due& other) const { return std::tie(at, order) > std::tie(other.at, other.order); }
+    };
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> _due;
+    uint64_t _dueOrder = 0;
+    int64_t _elapsed = 0;
 };
 
 /// One entry of either list: what it gives back, its price in the chosen payment and the time left.
@@ -158,9 +175,11 @@ public:
     static int32_t GetItemRestorePirce_Gold(int32_t grade) { return ExpRestoreUI::GetItemRestorePirce_Gold(grade); }
     static int32_t GetItemRestorePirce_Ruby(int32_t grade) { return ExpRestoreUI::GetItemRestorePirce_Ruby(grade); }
 
-private:
+    /// The seconds left, counted from the moment the row was built.
+    int32_t DeleteTime() const;
     void UpdateDeleteTime();
 
+private:
     Ref<SceneObject> Obj_ItemIcon, Obj_ExpIcon;
     Ref<ItemSlotUI> _itemSlot;
     Ref<Label> Label_ItemName, Label_DeleteTime;
@@ -173,6 +192,7 @@ private:
     const LevelTableData* _levelData = nullptr;
     ItemPtr _item;
     int64_t _price = 0;
+    int64_t _deadline = 0;
 };
 
 }  // namespace vosk
