@@ -1,3 +1,4 @@
+#include "foundation/util/SystemUtil.h"
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Window.h"
@@ -297,6 +298,28 @@ TEST_F(RestoreJourney, AnItemIsBoughtBackByRubyAndALossRunsOut) {
     OpenFromHud();
     EXPECT_EQ(RestoreUI::Instance->CurrentTab(), 0);
     EXPECT_EQ(Panel().TabType, ExpRestoreUI::EXP_RESTORE);
+}
+
+TEST_F(RestoreJourney, EachRowsTimeLeftReadsRightEverySecond) {
+    // Across a change of unit: days and hours, hours and minutes, minutes and seconds.
+    for (const double keep : {86'401.0, 3'601.0, 62.0}) director->RecordLoss(100, -1, keep);
+    DieEmptyHanded();
+    OpenFromHud();
+    WaitRows(3);
+    std::vector<int32_t> first;
+    for (int row = 0; row < 3; ++row) first.push_back(Panel().ExpInfoList().at(row).deleteTime);
+    const auto& rows = ExpRestoreUI::Instance;
+    for (int second = 0; second < 4; ++second) {
+        for (int row = 0; row < 3; ++row) {
+            const ItemRestoreSlotUI& shown = *ui.Find(Row(row, "Label_DeleteTime"))->Parent()->Get<ItemRestoreSlotUI>();
+            EXPECT_EQ(shown.DeleteTime(), first[row] - rows->Elapsed());
+            EXPECT_EQ(Ui::Text(Row(row, "Label_DeleteTime")),
+                      SystemUtil::TimeString(static_cast<double>(shown.DeleteTime())))
+                << "row " << row << " after " << second << " s";
+        }
+        game.RunSeconds(1);
+    }
+    EXPECT_GE(rows->Elapsed(), 3);
 }
 
 }  // namespace
