@@ -1,5 +1,6 @@
 #include "sandbox/Director.h"
 
+#include "platform/Clock.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Combat.h"
@@ -8,6 +9,7 @@
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Travel.h"
+#include "wire/ItemMessages.h"
 #include "wire/QuestMessages.h"
 #include "wire/SocialMessages.h"
 #include "world/actor/NPCTable.h"
@@ -44,6 +46,21 @@ void Director::SetLevel(int level) {
 void Director::SetHp(int hp) {
     if (hp > 0) return sandbox::SetHp(player, hp);
     Hurt(world, player, player.stats._hp, nullptr);
+}
+
+void Director::RecordLoss(int64_t exp, int64_t itemUID, double keepSeconds) {
+    const double deleteAt = Clock::Now() + keepSeconds;
+    player.lostExp.push_back(
+        {.info = {.uid = world.NewUID(), .exp = exp, .deadLevel = player.info._chrLevel}, .deleteAt = deleteAt});
+    const ItemInfo* item = player.bag.Find(itemUID);
+    if (!item) return;
+    player.lostItems.push_back({.info = {.uid = world.NewUID(),
+                                         .itemTableID = item->_tableID,
+                                         .attributeType = item->_attributeType,
+                                         .attributeEnchant = item->_attributeEnchant},
+                                .item = *item,
+                                .deleteAt = deleteAt});
+    player.Send(PacketHelper::S2C_Item_Count_Send, itemUID, Consume(player, itemUID, item->_itemCount));
 }
 
 void Director::SetMp(int mp) { sandbox::SetMp(player, mp); }

@@ -42,6 +42,10 @@ public:
     /// The first living monster or NPC of that template, on any map; throws when there is none.
     Npc& Find(int32_t npcTID);
 
+    /// What a death takes, as a death records it: that much experience lost at the present level, and the bag's item of
+    /// that UID (none for -1), each kept for `keepSeconds`. The client hears only of the item leaving the bag.
+    void RecordLoss(int64_t exp, int64_t itemUID = -1, double keepSeconds = 86'400);
+
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from
     /// the sandbox can.

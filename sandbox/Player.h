@@ -7,6 +7,7 @@
 #include "sandbox/Session.h"
 #include "sandbox/rules/Actor.h"
 #include "sandbox/rules/ItemBag.h"
+#include "sandbox/rules/Losses.h"
 #include "wire/AchievementInfo.h"
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
@@ -85,6 +86,9 @@ struct Player : Actor {
     /// The UTC day of the last daily check-in, counted from 1970, and how many there have been.
     int64_t checkInDay = -1;
     uint8_t checkIns = 0;
+    /// The same for the special calendar of the game's period.
+    int64_t specialCheckInDay = -1;
+    uint8_t specialCheckIns = 0;
     /// In the order they came.
     std::vector<StoredMail> mails;
     int64_t lastMailUID = 0;
@@ -104,6 +108,12 @@ struct Player : Actor {
     };
     /// By group.
     std::map<int32_t, DungeonTime> dungeonTimes;
+    /// What deaths took and can still be bought back, oldest first.
+    std::vector<LostExp> lostExp;
+    std::vector<LostItem> lostItems;
+    /// The UTC day of the last free restore, and how many were left after it.
+    int64_t freeRestoreDay = -1;
+    uint8_t freeRestoresLeft = 0;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

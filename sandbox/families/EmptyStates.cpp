@@ -24,7 +24,6 @@ auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fie
 }  // namespace
 
 VOSK_FAMILY(EmptyStates) {
-    VOSK_ROUTE(kGame, C2S_Death_Penalty_ExpList, Always(S2C_Death_Penalty_ExpList_Send, 0, {}));
     VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));
     VOSK_ROUTE(kGame, C2S_TransformCard_Inven, Always(S2C_TransformCard_Inven_Send, {}, 0, 0, 0));
     VOSK_ROUTE(kGame, C2S_Guild_Info, Always(S2C_Guild_Info_Send, 0, {.uid = -1}, false, false, false, 0, 0));

@@ -1,5 +1,5 @@
 // What the HUD asks for itself: its red dots and the world boss's hour. Nobody is in a guild; the
-// daily check-in is due once each UTC day. The world boss is announced for every full hour.
+// daily check-in's dot is lit until the day's check-in. The world boss is announced for every full hour.
 
 #include "platform/Clock.h"
 #include "sandbox/Player.h"
@@ -26,15 +26,6 @@ void TellCheckInDot(Session& session) {
     session.Reply(S2C_RedDot_DailyAttendance_Send, session.player->checkInDay != Today());
 }
 
-void CheckIn(Session& session) {
-    Player& player = *session.player;
-    if (player.checkInDay != Today()) {
-        player.checkInDay = Today();
-        ++player.checkIns;
-    }
-    session.Reply(S2C_DailyAttendance_Send, 0, player.checkIns);
-}
-
 void TellWorldBoss(Session& session) {
     const BossRaidTableData* raid = AnnouncedRaid(session.GetWorld());
     if (!raid) return session.Reply(S2C_WorldBoss_StartTime_Send, 0, -1);
@@ -46,7 +37,6 @@ void TellWorldBoss(Session& session) {
 VOSK_FAMILY(Hud) {
     VOSK_ROUTE(kGame, C2S_RedDot_GuildAttendance, TellGuildDot);
     VOSK_ROUTE(kGame, C2S_RedDot_DailyAttendance, TellCheckInDot);
-    VOSK_ROUTE(kGame, C2S_DailyAttendance, CheckIn);
     VOSK_ROUTE(kGame, C2S_WorldBoss_StartTime, TellWorldBoss);
 }
 

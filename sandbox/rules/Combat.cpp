@@ -9,6 +9,7 @@
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Raid.h"
+#include "sandbox/rules/Restore.h"
 #include "sandbox/rules/Stats.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ConnectionMessages.h"
@@ -94,13 +95,13 @@ void Reward(World& world, Player& killer, const Npc& monster) {
     Events::Say("killed {} {}", info._nickName, row.ID);
 }
 
-void Penalize(const World& world, Player& player) {
+void Penalize(World& world, Player& player) {
     const int64_t loss =
         std::min(player.info._chrExp, world.data.Get<LevelTableData>(player.info._chrLevel).RestoreExp);
     player.info._chrExp -= loss;
     ++player.totals.deaths;
     player.Send(S2C_CharacterInfo_Send, player.info);
-    player.Send(S2C_Death_Penalty_Send, loss, {});
+    player.Send(S2C_Death_Penalty_Send, loss, RecordLoss(world, player, loss));
 }
 
 void Die(World& world, Actor& victim, Actor* killer) {

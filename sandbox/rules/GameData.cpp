@@ -50,4 +50,9 @@ int32_t GameData::Note(std::string_view name) const {
     throw std::out_of_range("the global table lacks " + std::string(name));
 }
 
+std::string GameData::StringNote(std::string_view name) const {
+    const GlobalTableData* row = _tables.Get<GlobalTableData>().Find(name);
+    return row ? row->StringNote : std::string();
+}
+
 }  // namespace vosk::sandbox

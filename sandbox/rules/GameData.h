@@ -34,6 +34,8 @@ public:
 
     /// A number of the global table; throws when it is missing.
     int32_t Note(std::string_view name) const;
+    /// A text of the global table; empty when it is missing.
+    std::string StringNote(std::string_view name) const;
 
     /// The root of `Places.xml`.
     const XmlNode& Places() const { return _places; }

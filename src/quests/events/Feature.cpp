@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "quests/events/AttendanceRewardSlotUI.h"
 #include "quests/events/AttendanceTables.h"
 #include "quests/events/DailyAttendanceUI.h"
 #include "quests/events/EventTables.h"
@@ -47,7 +48,8 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(quests_events) {
-    registry.Add<DailyAttendanceUI>();
+    registry.Add<AttendanceRewardSlotUI, SpecialAttendanceRewardSlotUI, DailyAttendanceUI, SpecialAttendanceUI,
+                 NewUserAttendanceUI>();
     registry.Add<EventUI>();
     registry.Add<EventTypeUI>();
     DeclareTable<DailyAttendanceData>(

@@ -25,7 +25,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(quests_restore) {
-    registry.Add<ExpRestoreUI>();
+    registry.Add<ExpRestoreUI, ItemRestoreSlotUI>();
     registry.Add<RestoreUI>();
     registry.Add<RestoreEventUI>();
     registry.Add<DeathPenaltyUI>();

@@ -310,6 +310,9 @@ TEST_F(HudTest, TheCheckInButtonsAskForTheCheckInState) {
     served.clear();
     ui.Tap("Btn_OutsideAttendance");
     Settle();
+    // Each opens the calendar, which the answer fills.
+    ASSERT_TRUE(Ui::IsShown("DailyAttendanceUI"));
+    ui.Tap("DailyAttendanceUI/Btn_Close");
     ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_Attendance");
     Settle();
