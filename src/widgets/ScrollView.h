@@ -57,6 +57,8 @@ public:
 protected:
     float MeasureHeight(float width) override;
     void ArrangeFlow(const Box& room) override;
+    /// Its children move with the content.
+    bool PlacesChildrenApart() const override { return false; }
 
 private:
     void DeclareMovement(std::string_view name);

@@ -26,6 +26,8 @@ protected:
     float MeasureWidth() override;
     float MeasureHeight(float width) override;
     void ArrangeFlow(const Box& room) override;
+    /// Its cells depend on one another.
+    bool PlacesChildrenApart() const override { return false; }
 
 private:
     struct Plan;

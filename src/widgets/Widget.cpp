@@ -164,15 +164,35 @@ Arrangement& Widget::EditArrangement() {
 void Widget::InvalidateLayout() {
     _naturalWidth = _naturalHeight = std::nullopt;
     InvalidateArrangement();
+    InvalidateParentLayout();
+}
+
+void Widget::OnChildrenChanged(const SceneObject& child) { NoteChildChange(child, true); }
+
+void Widget::NoteChildChange(const SceneObject& child, bool mayResize) {
+    // In an arrangement that places each child apart, the others keep their places.
+    if (!_isArranged || !PlacesChildrenApart() || child.Parent() != &Object()) {
+        return mayResize ? InvalidateLayout() : InvalidateArrangement();
+    }
+    if (child.IsActive()) _arrivals.emplace_back(child);
+    NoteWidgetChange(*this);
+    if (IsActiveInHierarchy()) RequestLayoutPass();
+    if (!mayResize) return;
+    _naturalWidth = _naturalHeight = std::nullopt;
+    InvalidateParentLayout();
+}
+
+void Widget::InvalidateParentLayout() {
     const bool hasFixedSize = _placement.size[0].IsFixed() && _placement.size[1].IsFixed();
     if (hasFixedSize || !IsActive()) return;
     Widget* parent = ParentWidget();
     if (!parent) return;
-    _placement.anchor ? parent->InvalidateArrangement() : parent->InvalidateLayout();
+    parent->NoteChildChange(Object(), !_placement.anchor);
 }
 
 void Widget::InvalidateArrangement() {
     _isArranged = false;
+    _arrivals.clear();
     // Marked even while hidden, since a collection from before may be taken again once it shows.
     NoteWidgetChange(*this);
     if (IsActiveInHierarchy()) RequestLayoutPass();
@@ -276,9 +296,26 @@ void Widget::ArrangeLoose(const SceneObject& parent, const Box& room) {
 }
 
 void Widget::ArrangeIfNeeded() {
-    if (std::exchange(_isArranged, true)) return;
+    if (std::exchange(_isArranged, true)) {
+        // Those that came or changed since, and are still here; the list keeps its room for the next time.
+        for (size_t i = 0; i < _arrivals.size(); ++i) {
+            const Ref<const SceneObject> arrival = _arrivals[i];
+            if (arrival && arrival->Parent() == &Object() && arrival->IsActive()) PlaceArrival(*arrival);
+        }
+        _arrivals.clear();
+        return;
+    }
     ArrangeFlow(_arrangement.padding.Shrink(LocalBox()));
     ArrangeLoose(Object(), LocalBox());
+}
+
+/// What a whole arrangement does for this one child, which does not depend on its siblings.
+void Widget::PlaceArrival(const SceneObject& child) {
+    Widget* widget = Of(child);
+    if (!widget) return ArrangeLoose(child, LocalBox());
+    if (widget->_placement.anchor) return widget->PlaceIn(LocalBox(), Vec2(0));
+    const Box room = _arrangement.padding.Shrink(LocalBox());
+    widget->PlaceIn(room, room.Center() - LocalBox().Center());
 }
 
 void Widget::UpdateLayout() {

@@ -90,7 +90,7 @@ public:
     /// For the layout check: what is wrong with the way it shows; empty when nothing is.
     virtual std::string Fault() { return {}; }
 
-    void OnChildrenChanged() override { InvalidateLayout(); }
+    void OnChildrenChanged(const SceneObject& child) override;
     void OnAncestryChanged() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -132,6 +132,9 @@ protected:
     virtual float MeasureHeight(float width);
     /// Places the children that have no anchor.
     virtual void ArrangeFlow(const Box& room);
+    /// Whether `ArrangeFlow` places each child by itself, whatever its siblings are, so that a child that comes or
+    /// shows can be placed alone.
+    virtual bool PlacesChildrenApart() const { return _arrangement.flow == Flow::kStack; }
     /// Active children without an anchor, in order.
     std::vector<Widget*> FlowChildren() const;
     /// Its children must be placed anew, though no size has changed.
@@ -142,6 +145,11 @@ private:
     void ArrangeLoose(const SceneObject& parent, const Box& room);
     void DeclareSize(std::string_view text);
     void DeclareAnchor(std::string_view text);
+    void PlaceArrival(const SceneObject& child);
+    /// Tells the parent that the size this widget asks for may have changed.
+    void InvalidateParentLayout();
+    /// `child` may need placing anew, and if `mayResize`, the size that this widget asks for may change.
+    void NoteChildChange(const SceneObject& child, bool mayResize);
 
     Placement _placement;
     Arrangement _arrangement;
@@ -157,6 +165,9 @@ private:
     std::optional<float> _naturalWidth, _naturalHeight;
     float _naturalHeightFor = 0;
     bool _isArranged = false;
+    /// Children that came, showed or changed their size since the last arrangement, which an arrangement that is
+    /// otherwise current places.
+    std::vector<Ref<const SceneObject>> _arrivals;
     CollectionState _collection;
 };
 

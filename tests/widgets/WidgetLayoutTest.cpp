@@ -113,6 +113,31 @@ TEST_F(WidgetLayout, NestedContentResizesWhatHoldsItEvenWhileHidden) {
     EXPECT_EQ(BoxOf("Next"), "0 78 200 10");
 }
 
+TEST_F(WidgetLayout, AStackPlacesAChildThatComesShowsOrGrowsAsAFreshLayoutDoes) {
+    const auto boxes = [this] {
+        std::vector<std::string> found;
+        for (const char* name : {"Old", "Shown", "Grown", "Came", "Edge"}) found.push_back(BoxOf(name));
+        return found;
+    };
+    const std::string old = "<Widget name='Old' size='30' margin='0 6'/>";
+    Show("<Stack name='S' padding='10 20'>" + old +
+         "<Widget name='Shown' size='50' margin='4'/><Text name='Grown' caption='one two three'/>"
+         "<Widget name='Came' size='12 8' margin='3'/><Widget name='Edge' size='20' anchor='top-left'/></Stack>");
+    const std::vector<std::string> fresh = boxes();
+    _root->DestroyNow();
+
+    Show("<Stack name='S' padding='10 20'>" + old +
+         "<Widget name='Shown' size='50' margin='4' active='false'/><Text name='Grown' caption='one'/></Stack>");
+    RunFrames();
+    Get("Shown").SetActive(true);
+    Get<Label>("Grown").SetText("one two three");
+    for (const char* child :
+         {"<Widget name='Came' size='12 8' margin='3'/>", "<Widget name='Edge' size='20' anchor='top-left'/>"}) {
+        Layouts::LoadText(child, &Get("S").Object());
+    }
+    EXPECT_EQ(boxes(), fresh);
+}
+
 TEST_F(WidgetLayout, WhatCodeMovesStaysMovedWhenTheScreenChanges) {
     Show(
         "<Widget name='Free' size='10'/><Widget name='Edge' size='10' anchor='right'/>"

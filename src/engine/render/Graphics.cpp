@@ -41,7 +41,7 @@ public:
     explicit DevicePainter(gl::Device& device) : _device(device) {
         const RenderScene& scene = RenderScene::Get();
         std::copy_if(scene.renderers.begin(), scene.renderers.end(), std::back_inserter(_renderers),
-                     [&](const Renderer* renderer) { return scene.IsInOverlay(renderer->Object()); });
+                     [](const Renderer* renderer) { return renderer->IsInOverlay(); });
     }
 
     Vec2 ScreenSize() const override { return Screen::Size(); }
@@ -105,6 +105,7 @@ void Graphics::AddOverlayRoot(SceneObject& root) {
     std::vector<Ref<SceneObject>>& roots = RenderScene::Get().overlayRoots;
     std::erase_if(roots, [&](const Ref<SceneObject>& other) { return !other || other.Get() == &root; });
     roots.emplace_back(root);
+    ++RenderScene::Get().overlayVersion;
 }
 
 Image Graphics::TakePicture() { return Draw(gl::Device::Output::kPicture).ReadPixels(); }

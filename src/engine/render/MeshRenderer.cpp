@@ -82,10 +82,15 @@ void SkinnedMeshRenderer::SetSkin(Model& model, int skin, Bounds reach) {
     _model = model;
     _skin = skin;
     _reach = reach;
+    _reachVersion.reset();
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
-    return _model ? _reach.Transformed(_model->Object().WorldMatrix()) : MeshRenderer::WorldBounds();
+    if (!_model) return MeshRenderer::WorldBounds();
+    const SceneObject& object = _model->Object();
+    const uint32_t version = object.TransformVersion();
+    if (std::exchange(_reachVersion, version) != version) _reachInWorld = _reach.Transformed(object.WorldMatrix());
+    return _reachInWorld;
 }
 
 void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {

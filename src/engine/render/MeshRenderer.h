@@ -52,6 +52,9 @@ private:
     Ref<Model> _model;
     int _skin = -1;
     Bounds _reach;
+    /// `_reach` in the world, as of this transform version of the model's object.
+    mutable Bounds _reachInWorld;
+    mutable std::optional<uint32_t> _reachVersion;
 };
 
 }  // namespace vosk

@@ -101,7 +101,7 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     std::vector<Candidate> candidates;
     candidates.reserve(renderers.size());
     for (const Renderer* renderer : renderers) {
-        if (!IsInOverlay(renderer->Object())) candidates.push_back({renderer, renderer->WorldBounds()});
+        if (!renderer->IsInOverlay()) candidates.push_back({renderer, renderer->WorldBounds()});
     }
 
     FramePlan frame{quality, CurrentLighting()};

@@ -27,6 +27,8 @@ struct RenderScene {
     /// In no particular order.
     std::vector<Renderer*> renderers;
     std::vector<Ref<SceneObject>> overlayRoots;
+    /// Changes with `overlayRoots`, so that a renderer may keep its answer to `IsInOverlay` until then.
+    uint32_t overlayVersion = 1;
 
     /// How long the lists of a view were in the last frame, by the view's place in the frame.
     struct ListSizes {

@@ -90,11 +90,20 @@ void Renderer::OnDisable() {
 bool Renderer::IsVisible() const {
     if (!IsRunning()) return false;
     const RenderScene& scene = RenderScene::Get();
-    if (scene.IsInOverlay(Object())) return true;
+    if (IsInOverlay()) return true;
     const Bounds bounds = WorldBounds();
     return std::any_of(scene.cameras.begin(), scene.cameras.end(), [&](const Camera* camera) {
         return camera->draws && camera->ShowsLayer(Object().Layer()) && camera->Sees(bounds);
     });
+}
+
+bool Renderer::IsInOverlay() const {
+    const RenderScene& scene = RenderScene::Get();
+    if (_overlayCheck != scene.overlayVersion) {
+        _isInOverlay = scene.IsInOverlay(Object());
+        _overlayCheck = scene.overlayVersion;
+    }
+    return _isInOverlay;
 }
 
 void Renderer::NoteVisibility(bool visible) {

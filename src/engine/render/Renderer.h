@@ -26,6 +26,8 @@ public:
     /// Whether it is running and inside the view of a camera, or in the overlay. It does not depend on drawing being
     /// on.
     bool IsVisible() const;
+    /// Whether it lies below one of the overlay's roots. The answer is kept until its ancestry or the roots change.
+    bool IsInOverlay() const;
 
     /// Sent at the end of a frame in which `IsVisible` changed, and for one that is visible when first listened to.
     Event becameVisible;
@@ -34,6 +36,7 @@ public:
     void OnBuild() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnAncestryChanged() override { _overlayCheck = 0; }
 
     // For the renderer's own use.
     virtual void AddTo(DrawList& list, const Bounds& bounds) const = 0;
@@ -68,6 +71,9 @@ private:
     MaterialList _materials;
     size_t _sceneIndex = 0;
     bool _wasVisible = false;
+    /// The version of the overlay's roots for which `_isInOverlay` holds; 0 when it holds for none.
+    mutable uint32_t _overlayCheck = 0;
+    mutable bool _isInOverlay = false;
 };
 
 /// A built-in texture or an image asset. Throws when there is neither.

@@ -61,8 +61,8 @@ public:
     virtual void OnQuit() {}
     /// The application has come back to the foreground.
     virtual void OnResume() {}
-    /// A child was added, removed, reordered, shown or hidden. Must only take note, not change the tree.
-    virtual void OnChildrenChanged() {}
+    /// `child` was added, removed, reordered, shown or hidden. Must only take note, not change the tree.
+    virtual void OnChildrenChanged(const SceneObject& child) {}
     /// The object or one of its ancestors has a new parent. Must only take note, not change the tree.
     virtual void OnAncestryChanged() {}
     /// For a component that keeps parts of its object's tree as data, as a model keeps its bones: the part at `path`

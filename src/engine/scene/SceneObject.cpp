@@ -151,7 +151,7 @@ void SceneObject::ReportParentChange() const {
 
 void SceneObject::NotifyParent() const {
     if (!_parent || _parent->_isDormant || _parent->_isDoomed) return;
-    for (Component* component : _parent->_components) component->OnChildrenChanged();
+    for (Component* component : _parent->_components) component->OnChildrenChanged(*this);
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
