@@ -307,8 +307,12 @@ void DungeonUI::SetInfo(DungeonMiniSlotUI* slot) {
     Label_DungeonName->SetText(data.Name);
     Label_DungeonLevel->SetText(GetText("Dungeon_Guide_AdmitLvLimit", data.EnterLevelMin));
     if (slot->_worldmapTableData) {
+        // A zone kind without a caption leaves the label as it was.
         const std::string_view zone = ZoneCaptionKey(slot->_worldmapTableData->ZoneType);
         if (!zone.empty()) Label_DungeonPvp->SetTextKey(zone);
+    } else {
+        // Without its map the dungeon has no zone, rather than the one chosen before.
+        Label_DungeonPvp->SetText("");
     }
     if (const DungeonTimeResetTableData* rules = slot->_resetTableData) {
         Label_DungeonTip->SetText(Format("{0}\n{1}\n{2}", DungeonTimeTexts::ResetRule(*rules),

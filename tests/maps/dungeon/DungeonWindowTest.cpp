@@ -118,10 +118,10 @@ TEST_F(DungeonWindow, AGroupsEntryLevelFollowsTheOrderOfItsRowsAndAMaximumAloneI
     ui.Tap(Group(1) + "/Toggle_Extention");
     ui.Tap(Dungeon(1, 0));
     EXPECT_EQ(Enter(), GetText("kDungeon_Teleport_Result_LowLevel"));
-    const std::string zone = Ui::Text("DungeonUI/Label_DungeonPvp");
+    EXPECT_NE(Ui::Text("DungeonUI/Label_DungeonPvp"), "");
     ui.Tap(Dungeon(1, 1));
     EXPECT_EQ(Ui::Text("DungeonUI/Label_DungeonName"), "Lost");
-    EXPECT_EQ(Ui::Text("DungeonUI/Label_DungeonPvp"), zone);
+    EXPECT_EQ(Ui::Text("DungeonUI/Label_DungeonPvp"), "") << "not the zone of the gate";
     EXPECT_TRUE(Ui::Find("DungeonUI/Table_DropList")->Children().empty());
     ui.Tap("DungeonUI/Btn_MonsterList");
     EXPECT_TRUE(Ui::Find("DungeonUI/Table_MonsterList")->Children().empty());
