@@ -5,11 +5,17 @@
 #include "network/Network.h"
 #include "quests/achievements/AchievementUI.h"
 #include "quests/quest/QuestEnums.h"
+#include "quests/quest/QuestTable.h"
+#include "quests/steps/QuestProgressTable.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "quests/window/QuestSlotUI.h"
 #include "quests/window/QuestUI.h"
+#include "tests/support/Ui.h"
+#include "tests/support/game/GameHarness.h"
 #include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/Journey.h"
 #include "tests/support/game/TableText.h"
+#include "ui/loading/LoadingUI.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Toggle.h"
 #include "world/player/MyCharacterInfo.h"
@@ -92,43 +98,62 @@ void ScrolledList(benchmark::State& state, List list, int rowCount) {
 
 constexpr int32_t kQuest = 9001, kStep = 90001;
 
-/// Idle frames of the interface, and frames in which a pointer step waits for an element that never comes. The step
-/// gives up after a second; it is started again, with the timer paused, in the frame before it would give up, so that
-/// every timed frame is one of waiting. The idle frames pause the timer as often, so that both pay alike for the
-/// pauses.
+/// The real client standing in the town against the sandbox, its main quest turned to one whose pointer step waits
+/// for an element that never comes; or the same town idle. The step gives up after a second; it is started again,
+/// with the timer paused, half-way there (the town's frames do not all take the same time), so that every timed frame
+/// is one of waiting. The idle
+/// frames pause the timer as often, so that both pay alike for the pauses.
 void PointerWaiting(benchmark::State& state, bool isWaiting) {
-    Interface ui;
-    Interface::Load("QuestProgressTable",
-                    {fmt::format("ID='{}' NextID='-1' ShapeType='kClickUI' TargetUI='Btn_Nowhere' "
-                                 "Msg_1='Tap here.'",
-                                 kStep)});
-    Interface::Load("QuestTable", {fmt::format("ID='{}' Name='Waiting' NextID='-1' GroupID='1' "
-                                               "ClearType='kMissionClearType_Progress' ProgressTID='{}'",
-                                               kQuest, kStep)});
+    test::GameHarness game;
+    game.StartSandbox();
+    test::EnterWorld(game);
+    const auto isInWorld = [] { return !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy()); };
+    if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
+    game.RunSeconds(5);
+
+    std::vector<QuestProgressTableData> steps(QuestProgressTable::TableList().begin(),
+                                              QuestProgressTable::TableList().end());
+    QuestProgressTableData& step = steps.emplace_back();
+    step.ID = kStep;
+    step.NextID = -1;
+    step.ShapeType = kClickUI;
+    step.TargetUI = "Btn_Nowhere";
+    step.Msg = {"Tap here."};
+    QuestProgressTable::SetDataList(std::move(steps));
+    std::vector<QuestTableData> quests(QuestTable::TableList().begin(), QuestTable::TableList().end());
+    QuestTableData& quest = quests.emplace_back();
+    quest.ID = kQuest;
+    quest.Name = "Waiting";
+    quest.NextID = -1;
+    quest.GroupID = 1;
+    quest.ClearType = kMissionClearType_Progress;
+    quest.ProgressTID = kStep;
+    QuestTable::SetDataList(std::move(quests));
     MyCharacterInfo::Instance->_questInfo = {kQuest, kQuestState_Progress, 0};
+
     QuestProgressUI& player = *QuestProgressUI::Instance;
     const auto start = [&] {
         player.Hide();
         player.Open();
-        ui.game.RunFrames(3);
+        game.RunFrames(3);
         if (!test::Ui::IsShown("QuestProgressUI/Obj_Click")) state.SkipWithError("the pointer is not shown");
     };
     // The frames of one wait, up to the one that gives up.
     start();
     int waitFrames = 0;
-    for (; player.IsActive() && waitFrames < 1000; ++waitFrames) ui.game.RunFrames();
+    for (; player.IsActive() && waitFrames < 1000; ++waitFrames) game.RunFrames();
     if (player.IsActive() || waitFrames < 2) state.SkipWithError("the pointer does not give up in time");
     if (isWaiting) start();
     // Frames run since the start.
     int frame = 0;
     for (auto _ : state) {
-        if (frame == waitFrames - 1) {
+        if (frame == waitFrames / 2) {
             state.PauseTiming();
             if (isWaiting) start();
             state.ResumeTiming();
             frame = 0;
         }
-        ui.game.RunFrames();
+        game.RunFrames();
         ++frame;
     }
     if (isWaiting && !player.IsActive()) state.SkipWithError("the pointer gave up while it was timed");
@@ -139,8 +164,8 @@ const Ratio kMissions("Frame of a scrolled list of 1,000 missions / of 100", Wit
 const Ratio kAchievements("Frame of a scrolled list of 1,000 achievements / of 100",
                           With(ScrolledList, List::kAchievements, 1000), With(ScrolledList, List::kAchievements, 100),
                           AtMost(2));
-const Ratio kPointer("Frame of a quest pointer waiting for its element / an idle frame", With(PointerWaiting, true),
-                     With(PointerWaiting, false), AtMost(1.1));
+const Ratio kPointer("Town frame with a quest pointer waiting for its element / an idle town frame",
+                     With(PointerWaiting, true), With(PointerWaiting, false), AtMost(1.1));
 
 }  // namespace
 }  // namespace vosk::bench
