@@ -1,6 +1,7 @@
 #include "combat/buffs/BuffIconUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Townsperson.h"
 #include "social/party/PartySettingUI.h"
 #include "social/party/PartyUI.h"
 #include "tests/support/ErrorLog.h"
@@ -11,6 +12,8 @@
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/SocialMessages.h"
+#include "world/actor/Character.h"
+#include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -170,6 +173,50 @@ TEST_F(PartyJourney, TheLeaderHandsOverTheLeadAndTheLootRuleAndSeesAMembersBuffs
     EXPECT_EQ(game.OpenedUrls(), std::vector<std::string>{"https://guide.vosk.example/party"});
     ui.Tap("PartySettingUI/Btn_Save");
     EXPECT_FALSE(Ui::IsShown("PartySettingUI"));
+}
+
+TEST_F(PartyJourney, TheLeaderTargetsAMemberByTheRowAndRemovesThemByItsButton) {
+    std::vector<CPacket> heard;
+    game.GetSandbox().onRequest = [&](const sandbox::Session& session, const CPacket& request) {
+        if (session.stage == sandbox::Stage::kGame && request.getType() == PacketType::protocol_C2S_Party_Ban_Recv)
+            heard.emplace_back(request.getBuffer());
+    };
+    EnterWorld();
+    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    const sandbox::Player& wren = sandbox::Director(game.GetSandbox()).CallTownsperson().GetPlayer();
+    ASSERT_TRUE(game.RunUntil([&] { return WorldManager::Instance->FindCharacterFromUID(wren.uid); }));
+    ui.Tap("Toggle_RightMenu[2]");
+    ui.Tap("PartyUI/Btn_CreateParty");
+    ui.Tap("Btn_TypeB_Confirm");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
+    ui.Tap("PartyUI/Btn_InviteParty");
+    ui.Type("Input_TypeD", std::string(sandbox::Townsperson::kNickname));
+    ui.Tap("Btn_TypeD_Confirm");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]"); }, 5));
+
+    // The member's row picks the member as the target.
+    WorldManager::Instance->RemoveTarget();
+    ui.Tap("PartyUI/_slots[0]");
+    ASSERT_TRUE(WorldManager::Instance->TargetCharacter());
+    EXPECT_EQ(WorldManager::Instance->TargetCharacter()->GetUID(), wren.uid);
+
+    // The leader's remove button asks first, naming the member, and the request waits for its answer.
+    ASSERT_TRUE(Ui::IsShown("PartyUI/_slots[0]/Btn_Leave"));
+    ui.Tap("PartyUI/_slots[0]/Btn_Leave");
+    ASSERT_TRUE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_NE(Ui::Text("PopupMessageNormal").find("Wren\n\nRemove this member from your party?"), std::string::npos)
+        << Ui::Text("PopupMessageNormal");
+    ui.Tap("Btn_TypeB_Confirm");
+    ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("PartyUI/_slots[0]"); }));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].getSize(), CPacket::_headerSize + 8);
+    EXPECT_NE(heard[0].GetSequenceNumber(), 0) << "sent through the wait queue";
+    EXPECT_EQ(std::get<0>(Decode(C2S_Party_Ban_Recv, heard[0])), wren.uid);
+    EXPECT_FALSE(PartyUI::Instance->CheckPartyMember(wren.uid));
+    const std::string toasts = Ui::Text("ToastMessageUI");
+    EXPECT_TRUE(toasts.ends_with("\nWren was removed from the party.")) << toasts;
+    EXPECT_EQ(game.GetSandbox().GetParties().Find(Party::Instance->_partyUID)->members.size(), 1u);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(FameTest, TheHonourTabShowsThePlayersLevelAndResetsThePenaltyForItsPrice)
     ui.Tap("Btn_TypeC_Confirm");
     CPacket request = gameServer.Expect(PacketType::protocol_C2S_Honor_DropPenaltyReset_Recv);
     EXPECT_EQ(request.getSize(), CPacket::_headerSize);
+    EXPECT_NE(request.GetSequenceNumber(), 0) << "the reset waits for its answer";
     gameServer.Reply(S2C_Honor_DropPenaltyReset_Send, 0);
     EXPECT_EQ(TakeToasts(), GetText("kHonor_DropPenaltyReset_Result_Success"));
     EXPECT_EQ(MyCharacterInfo::Instance->HonorDropPenaltyRate, 0);
@@ -132,6 +133,7 @@ TEST_F(FameTest, TheRankingTabReplacesItsRowsWithEachReply) {
     ranking.Show();
     CPacket request = gameServer.Expect(PacketType::protocol_C2S_HonorRank_List_Recv);
     EXPECT_EQ(request.getSize(), CPacket::_headerSize);
+    EXPECT_EQ(request.GetSequenceNumber(), 0) << "this tab asks at once";
     EXPECT_TRUE(ui.IsShown("PvpRankingFame/SL_Empty"));
 
     // Shown twice quickly: both replies arrive, and the second replaces the first.

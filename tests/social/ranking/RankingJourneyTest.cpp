@@ -142,6 +142,18 @@ TEST_F(RankingJourney, EachLevelListIsAskedTwiceAndTheSecondTimeComesFromWhatWas
     EXPECT_EQ(AskedLists(), (std::vector<std::pair<uint8_t, int64_t>>{{3, -1}, {2, -1}, {3, sorcerers}}));
     EXPECT_EQ(LevelNames(), (std::vector<std::string>{"Dane"}));
     EXPECT_EQ(ui.Text("RankSlotUI_LevelMySlot/Label_Rank"), GetText("Guide_OtherClassRank"));
+
+    // Each list is kept apart: the knights' and the third class's come back from what was kept.
+    const int64_t third = RankingUI::Instance->ListIndex(2);
+    ui.Tap("Tab_RankType[1]");
+    game.RunFrames(5);
+    EXPECT_EQ(LevelNames(), (std::vector<std::string>{"Bryn", "Aldric"}));
+    ui.Tap("Tab_RankType[2]");
+    game.RunFrames(5);
+    EXPECT_EQ(AskedLists(), (std::vector<std::pair<uint8_t, int64_t>>{{1, knights}, {2, third}}));
+    EXPECT_EQ(RankingUI::Instance->ListIndex(2), third);
+    EXPECT_EQ(LevelNames(), (std::vector<std::string>{"Cora"}));
+    EXPECT_EQ(ui.Text("RankSlotUI_LevelMySlot/Label_Rank"), GetText("Guide_OtherClassRank"));
 }
 
 TEST_F(RankingJourney, TheHonourRankingIsShownInBothWindowsWithThePlayersPlace) {
@@ -162,6 +174,15 @@ TEST_F(RankingJourney, TheHonourRankingIsShownInBothWindowsWithThePlayersPlace) 
     EXPECT_FALSE(ui.IsShown("RankSlotUI_FamousMySlot/Label_Rank")) << "second place has its trophy";
     EXPECT_EQ(ui.LayoutFaults("RankingUI"), "");
     SavePicture("ranking-honour-journey");
+
+    // Asked again, the list is the whole ranking again, each character once.
+    ui.Tap("Toggle_TabType[0]");
+    ui.Tap("Toggle_TabType[1]");
+    game.RunFrames(10);
+    EXPECT_EQ(Count(PacketType::protocol_C2S_HonorRank_List_Recv), 1u);
+    EXPECT_EQ(Names("RankingUI/Table_Famous", "Res_FamousSlot", RankingUI::Instance->HonorRowCount()),
+              (std::vector<std::string>{"Cora", "Aldric", "Dane"}));
+    EXPECT_EQ(ui.Text("RankSlotUI_FamousMySlot/Label_Honor"), "1,500");
     ui.Tap("RankingUI/Btn_Close");
 
     // The PVP window's ranking tab asks for it too, and lists each character once however often it is shown.

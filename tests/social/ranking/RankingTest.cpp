@@ -59,6 +59,7 @@ protected:
     Request Asked() {
         CPacket packet = gameServer.Expect(PacketType::protocol_C2S_Rank_List_Recv);
         EXPECT_EQ(packet.getSize(), CPacket::_headerSize + 1 + 8);
+        EXPECT_EQ(packet.GetSequenceNumber(), 0) << "a level list is asked for at once";
         const auto [listType, idx] = Decode(C2S_Rank_List_Recv, packet);
         return {listType, idx};
     }
@@ -176,9 +177,38 @@ TEST_F(RankingTest, ClassListsHaveNoBuffsAndThePlayerIsOfAnotherClass) {
 TEST_F(RankingTest, NamesThatPlayersWroteLoseTheirMarkup) {
     Open();
     Asked();
-    Send(0, 1, {Chr(4, 4, 11, 1, "[[b]b]Red[-]"), Chr(5, 5, 12, 1, "[url=x]Link[/url]")});
+    RankChrInfo guilded = Chr(5, 5, 12, 1, "[url=x]Link[/url]");
+    guilded._guildUID = 900;
+    guilded._guildMark = 1;
+    guilded._guildName = "[b]Oak";
+    Send(0, 1, {Chr(4, 4, 11, 1, "[[b]b]Red[-]"), guilded});
     EXPECT_EQ(ui.Text(Row(0, "Label_Nickname")), "Red");
     EXPECT_EQ(ui.Text(Row(1, "Label_Nickname")), "Link");
+    EXPECT_EQ(ui.Text(Row(1, "Label_GuildName")), "Oak");
+    EXPECT_TRUE(ui.IsShown(Row(1, "Sprite_GuildMark")));
+}
+
+// Neither window lists the honour ranking with the level ranking's buffs, but a row can.
+TEST_F(RankingTest, AnHonourRowOfTheLevelKindOffersTheLevelRankingsBuff) {
+    Open();
+    Asked();
+    Send(0, 1, {});
+    ui.Tap("Toggle_TabType[1]");
+    gameServer.Expect(PacketType::protocol_C2S_HonorRank_List_Recv);
+    gameServer.Reply(S2C_HonorRank_List_Send, {});
+    RankingUI& window = Window();
+    PVPFameRankingSlotUI& row = *Ui::Find("RankSlotUI_FamousMySlot")->Get<PVPFameRankingSlotUI>();
+    row.SetSlot(Honor(5, 5, 100, 11), nullptr, true, PVPFameRankingSlotUI::Type::PVP_RANKUI);
+    ASSERT_TRUE(ui.IsShown(MyHonor("Btn_BuffIcon")));
+    EXPECT_EQ(SpriteOf(MyHonor("Btn_BuffIcon")), RankBuffTable::GetData(5)->BuffIcon);
+    ui.Tap(MyHonor("Btn_BuffIcon"));
+    EXPECT_EQ(ui.Text("Obj_BuffTooltip/Label_BuffName"),
+              BuffTable::GetDataFromID(RankBuffTable::GetData(5)->BuffID)->Name);
+    window.OnClick_CloseBuffTooltip();
+    // Outside the level ranking's ranges there is no button, whatever the honour ranking's table says.
+    row.SetSlot(Honor(20, 20, 100, 11), nullptr, true, PVPFameRankingSlotUI::Type::PVP_RANKUI);
+    ASSERT_TRUE(HonorRankBuffTable::GetData(20));
+    EXPECT_FALSE(ui.IsShown(MyHonor("Btn_BuffIcon")));
 }
 
 TEST_F(RankingTest, ReturningToServerSelectionForgetsTheListsOfThatServer) {
@@ -207,6 +237,7 @@ TEST_F(RankingTest, TheHonourListPinsThePlayerAndEachReplyReplacesItsRows) {
     EXPECT_EQ(Window().ShownTab(), RankingUI::TabType::FAMOUS);
     CPacket request = gameServer.Expect(PacketType::protocol_C2S_HonorRank_List_Recv);
     EXPECT_EQ(request.getSize(), CPacket::_headerSize);
+    EXPECT_NE(request.GetSequenceNumber(), 0) << "this window waits for the honour list";
     const HonorRows rows = {Honor(1, 1, 98'765, 11), Honor(2, 0, 12'345, 12), Honor(3, 5, 4'321, kMe, "Aldric"),
                             Honor(40, 38, 10, 13)};
     gameServer.Reply(S2C_HonorRank_List_Send, rows);
