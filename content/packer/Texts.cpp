@@ -33,7 +33,7 @@ std::string Unescaped(std::string_view text) {
     return plain;
 }
 
-/// Features may repeat a key that they share: the first file in name order gives its text.
+/// Features may repeat a key that they share, with the same text.
 void ReadMessages(const Pack& pack, const fs::path& path, Messages& messages) {
     std::istringstream lines(pack.ReadText(path));
     int number = 0;
@@ -45,7 +45,12 @@ void ReadMessages(const Pack& pack, const fs::path& path, Messages& messages) {
         if (equals == line.npos || equals == 0) {
             throw std::runtime_error(fmt::format("{}:{}: expected \"Key = text\"", path.string(), number));
         }
-        messages.emplace(Trimmed(line.substr(0, equals)), Unescaped(Trimmed(line.substr(equals + 1))));
+        const std::string_view key = Trimmed(line.substr(0, equals));
+        const auto [entry, isNew] = messages.emplace(key, Unescaped(Trimmed(line.substr(equals + 1))));
+        if (!isNew && entry->second != Unescaped(Trimmed(line.substr(equals + 1)))) {
+            throw std::runtime_error(
+                fmt::format("{}:{}: \"{}\" has another text in an earlier file", path.string(), number, key));
+        }
     }
 }
 

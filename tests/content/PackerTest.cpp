@@ -181,5 +181,13 @@ TEST_F(Packer, NamesTheSourceOfEachFailure) {
                                    "texts: content/texts/English/bad.txt:2: expected \"Key = text\""}));
 }
 
+TEST_F(Packer, TakesAKeyThatFeaturesShareOnlyWithOneText) {
+    Write("content/texts/English/party.txt", "Mail_Title = Mail");
+    EXPECT_TRUE(Run().errors.empty()) << "the same text twice";
+    Write("content/texts/English/party.txt", "Mail_Title = Letters");
+    EXPECT_EQ(Run().errors,
+              (Lines{"texts: content/texts/English/party.txt:1: \"Mail_Title\" has another text in an earlier file"}));
+}
+
 }  // namespace
 }  // namespace vosk::content

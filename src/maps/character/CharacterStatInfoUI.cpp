@@ -110,7 +110,7 @@ void CharacterStatInfoUI::Hide() {
 }
 
 void CharacterStatInfoUI::UpdateStatInfo() {
-    TopInfoUI::Instance->UpdateStatLabel();
+    if (TopInfoUI::Instance) TopInfoUI::Instance->UpdateStatLabel();
     MainUI::Instance->UpdateLabelInventory();
     if (!IsActive()) return;
 
@@ -202,7 +202,7 @@ void CharacterStatInfoUI::Recv_S2C_StatReset(int16_t result, CharacterStatsInfo 
     MyCharacterInfo::Instance->_characterStatsInfo = stats;
     if (result == 0) {
         UpdateStatInfo();
-        TopInfoUI::Instance->UpdateCharacterInfoLabel();
+        if (TopInfoUI::Instance) TopInfoUI::Instance->UpdateCharacterInfoLabel();
     }
     const std::string_view key = ResultKey(kResetResults, result);
     if (!key.empty()) PopupMessageNormal::Instance->Show({.text = GetText(key)});
