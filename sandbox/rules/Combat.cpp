@@ -7,6 +7,7 @@
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
+#include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Raid.h"
 #include "sandbox/rules/Restore.h"
@@ -108,10 +109,13 @@ void Die(World& world, Actor& victim, Actor* killer) {
     victim.deathTime = Clock::Now();
     victim.target = kNoUID;
     world.Tell(victim.uid, S2C_CharacterDead_Send, victim.uid);
-    if (Player* player = victim.AsPlayer()) return Penalize(world, *player);
+    Player* hunter = killer ? killer->AsPlayer() : nullptr;
+    if (Player* player = victim.AsPlayer()) {
+        if (hunter) RecordKill(world, *hunter, *player);
+        return Penalize(world, *player);
+    }
     CountRaid(world, *victim.AsNpc());
     // The crowd earns nothing, so that it stays as it is however long it runs.
-    Player* hunter = killer ? killer->AsPlayer() : nullptr;
     if (hunter && hunter->session) Reward(world, *hunter, *victim.AsNpc());
 }
 
