@@ -44,7 +44,8 @@ void PVPContentsUI::OnCreate() {
     Instance = this;
     ReportMenuDots(MenuRedDotType::kPVP, _redDots);
     for (const Ref<Widget>& dot : Sprite_RedDot) dot->SetActive(false);
-    _tabs.Bind(Tab_Type, [this](int tab) { ShowTab(static_cast<TabType>(tab)); }, TabBar::Pick::kLastOn);
+    _tabs.Bind(
+        Tab_Type, [this](int tab) { ShowTab(static_cast<TabType>(tab)); }, TabBar::Pick::kLastOn);
     // The honour notice is the character data's: it keeps the points and lights the honour dot from there.
     VOSK_HANDLE(S2C_RedDot_Pvp_History);
     SetActive(false);
@@ -141,7 +142,8 @@ void PVPContentsUI::OnClickCloseBuff() { Obj_PopupBuff->SetActive(false); }
 
 void PVPContentsUI::OnClick_Btn_PVP_Guide() {
     const GuideAddressTableData* guide = GuideAddressTable::GetData("PVPGuide");
-    if (guide && IsWebAddress(guide->Address)) PlatformSdkManager::Instance->ShowWebView(guide->Address, "");
+    if (!guide || !IsWebAddress(guide->Address) || !PlatformSdkManager::Instance) return;
+    PlatformSdkManager::Instance->ShowWebView(guide->Address, "");
 }
 
 }  // namespace vosk

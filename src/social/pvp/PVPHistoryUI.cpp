@@ -253,35 +253,35 @@ bool PVPHistoryUI::IsButtonEnabled(ButtonType button) const {
 void PVPHistoryUI::OnClickMock() {
     if (!IsButtonEnabled(kMock) || !_selectSlotUI) return;
     const PopupRequest::Cost cost = ActionCost(1);
-    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
-                                        .title = GetText("SL_BtnMock"),
-                                        .text = GetText("SendMessage_Mock"),
-                                        .payment = cost,
-                                        .confirm = [this, cost] {
-                                            if (!_selectSlotUI) return;
-                                            if (!MyCharacterInfo::Instance->CheckPayment(cost.paymentTID, cost.amount)) {
-                                                return Toast("kPVP_History_Ridicule_Result_NotEnoughCostItem");
-                                            }
-                                            Network::Send(PacketHelper::C2S_PVP_History_Ridicule_Send,
-                                                          _selectSlotUI->info()._uid);
-                                        }});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kPayment,
+         .title = GetText("SL_BtnMock"),
+         .text = GetText("SendMessage_Mock"),
+         .payment = cost,
+         .confirm = [this, cost] {
+             if (!_selectSlotUI) return;
+             if (!MyCharacterInfo::Instance->CheckPayment(cost.paymentTID, cost.amount)) {
+                 return Toast("kPVP_History_Ridicule_Result_NotEnoughCostItem");
+             }
+             Network::Send(PacketHelper::C2S_PVP_History_Ridicule_Send, _selectSlotUI->info()._uid);
+         }});
 }
 
 void PVPHistoryUI::OnClickLocation() {
     if (!IsButtonEnabled(kLocation) || !_selectSlotUI) return;
     const PopupRequest::Cost cost = ActionCost(2);
-    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kPayment,
-                                        .title = GetText("SL_BtnLocation"),
-                                        .text = GetText("SendMessage_Location", _selectSlotUI->TargetName()),
-                                        .payment = cost,
-                                        .confirm = [this, cost] {
-                                            if (!_selectSlotUI) return;
-                                            if (!MyCharacterInfo::Instance->CheckPayment(cost.paymentTID, cost.amount)) {
-                                                return Toast("kPVP_History_Ridicule_Result_NotEnoughCostItem");
-                                            }
-                                            Network::Send(PacketHelper::C2S_PVP_History_LocationCheck_Send,
-                                                          _selectSlotUI->info()._uid);
-                                        }});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kPayment,
+         .title = GetText("SL_BtnLocation"),
+         .text = GetText("SendMessage_Location", _selectSlotUI->TargetName()),
+         .payment = cost,
+         .confirm = [this, cost] {
+             if (!_selectSlotUI) return;
+             if (!MyCharacterInfo::Instance->CheckPayment(cost.paymentTID, cost.amount)) {
+                 return Toast("kPVP_History_Ridicule_Result_NotEnoughCostItem");
+             }
+             Network::Send(PacketHelper::C2S_PVP_History_LocationCheck_Send, _selectSlotUI->info()._uid);
+         }});
 }
 
 bool PVPHistoryUI::SelectByUID(int64_t uid) {
@@ -318,10 +318,10 @@ void PVPHistoryUI::Recv_PVP_History_LocationCheck(uint8_t result, int32_t worldM
     }
     if (!SelectByUID(pvpHistoryUID)) return;
     if (const WorldMapTableData* map = WorldMapTable::GetProperty(worldMapTableID)) {
-        PopupMessageNormal::Instance->Show({.kind = PopupRequest::kMessage,
-                                            .title = GetText("SL_LocationFindSuccess"),
-                                            .text = GetText("kPVP_History_LocationCheck_Result_Success",
-                                                            _selectSlotUI->TargetName(), map->TownName)});
+        PopupMessageNormal::Instance->Show(
+            {.kind = PopupRequest::kMessage,
+             .title = GetText("SL_LocationFindSuccess"),
+             .text = GetText("kPVP_History_LocationCheck_Result_Success", _selectSlotUI->TargetName(), map->TownName)});
     } else {
         Toast(kNotFound);
     }

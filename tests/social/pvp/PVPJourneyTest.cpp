@@ -1,5 +1,6 @@
 #include "engine/text/Markup.h"
 #include "network/ChatClient.h"
+#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "social/chat/ChatSlotUI.h"
@@ -8,6 +9,7 @@
 #include "social/pvp/PVPHistoryUI.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/TableText.h"
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "wire/SocialMessages.h"
@@ -144,6 +146,11 @@ TEST_F(PVPJourney, AFightWonAndOneLostAreListedOnBothSidesAndTheirMockAndSearchA
     EXPECT_EQ(ui.Text("PVPContentsUI/PvpHistory/Label_Attacker_Name"), me->info._nickName);
     EXPECT_EQ(ui.Text("PVPContentsUI/PvpHistory/Label_Victim_Name"), "Duelist");
     SavePicture("pvp-history");
+    Screen::SetSize(960, 720);
+    game.RunFrames(2);
+    SavePicture("pvp-history-4x3");
+    Screen::SetSize(1280, 720);
+    game.RunFrames(2);
     ui.Tap("PVPContentsUI/PvpHistory/Sprite_BtnMock[0]");
     ui.Tap("Btn_TypeC_Confirm");
     EXPECT_EQ(TakeToasts(), GetText("kPVP_History_Ridicule_Result_NotEnoughCostItem"));
@@ -175,10 +182,22 @@ TEST_F(PVPJourney, AFightWonAndOneLostAreListedOnBothSidesAndTheirMockAndSearchA
     std::vector<CPacket> searches = Heard(PacketType::protocol_C2S_PVP_History_LocationCheck_Recv, 8);
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(std::get<0>(Decode(C2S_PVP_History_LocationCheck_Recv, searches[0])), deathUID);
-    EXPECT_EQ(ui.Text("Lab_TypeA_Contents"), GetText("kPVP_History_LocationCheck_Result_Success", "Duelist",
-                                                     "Hollow Crypt"));
+    EXPECT_EQ(ui.Text("Lab_TypeA_Contents"),
+              GetText("kPVP_History_LocationCheck_Result_Success", "Duelist", "Hollow Crypt"));
     ui.Tap("Btn_TypeA_Confirm");
     EXPECT_FALSE(History().IsButtonEnabled(PVPHistoryUI::kLocation));
+
+    // The guide opens web pages only.
+    for (const auto& [address, opens] : {std::pair("file:///etc/passwd", false),
+                                         {"javascript:alert(1)", false},
+                                         {"HTTPS://guide.example/pvp", true}}) {
+        ASSERT_TRUE(LoadRows("GuideAddressTable", {fmt::format("ID='1' Name='PVPGuide' Address='{}'", address)}));
+        const size_t opened = game.OpenedUrls().size();
+        ui.Tap("PVPContentsUI/Btn_PVP_Guide");
+        game.RunFrames(2);
+        EXPECT_EQ(game.OpenedUrls().size(), opened + (opens ? 1 : 0)) << address;
+    }
+    EXPECT_EQ(game.OpenedUrls().back(), "HTTPS://guide.example/pvp");
 
     // Leaving the seen history clears its dot; the honour dot is left to the honour tab, and keeps the menu's lit.
     ui.Tap("PVPContentsUI/Btn_Close");
