@@ -78,6 +78,12 @@ void PVPContentsUI::Hide() {
     IsView_PVPHistory = false;
 }
 
+BackAnswer PVPContentsUI::AnswerBackKey() {
+    if (!Obj_PopupBuff->IsActive()) return BackAnswer::kClose;
+    OnClickCloseBuff();
+    return BackAnswer::kKeep;
+}
+
 void PVPContentsUI::ShowTab(TabType tab) {
     if (tab == _tabType) return;
     _tabType = tab;

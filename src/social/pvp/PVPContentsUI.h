@@ -28,6 +28,8 @@ public:
     void OnStart() override;
     void Show() override;
     void Hide() override;
+    /// The buff tooltip closes before the window.
+    BackAnswer AnswerBackKey() override;
 
     void OnClickClose() { Hide(); }
     void OnChangeTab() { _tabs.OnChange(); }

@@ -199,6 +199,14 @@ TEST_F(PVPJourney, AFightWonAndOneLostAreListedOnBothSidesAndTheirMockAndSearchA
     }
     EXPECT_EQ(game.OpenedUrls().back(), "HTTPS://guide.example/pvp");
 
+    // The back key closes a buff tooltip before the window.
+    PVPContentsUI::Instance->ShowBuffTooltip(1);
+    ASSERT_TRUE(ui.IsShown("PVPContentsUI/Obj_PopupBuff"));
+    ui.Key(KeyCode::Escape);
+    game.RunFrames(2);
+    EXPECT_FALSE(ui.IsShown("PVPContentsUI/Obj_PopupBuff"));
+    EXPECT_TRUE(ui.IsShown("PVPContentsUI"));
+
     // Leaving the seen history clears its dot; the honour dot is left to the honour tab, and keeps the menu's lit.
     ui.Tap("PVPContentsUI/Btn_Close");
     EXPECT_FALSE(PVPContentsUI::Instance->IsRedDotShown(Dot::History));
