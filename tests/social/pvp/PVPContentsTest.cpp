@@ -243,19 +243,27 @@ TEST_F(PVPContents, TheDotsLightTheMenuDotUntilTheLastGoesOut) {
     // Both lit; the history is seen and left: its dot goes, the honour dot and the menu's stay.
     gameServer.Push(S2C_RedDot_Pvp_History_Send);
     Open({});
-    ui.Tap("PVPContentsUI/Tab_Type[1]");
-    EXPECT_EQ(Window().ShownTab(), PVPContentsUI::TabType::Fame);
-    gameServer.Push(S2C_RedDot_Pvp_History_Send);
-    EXPECT_TRUE(Window().IsRedDotShown(Dot::History)) << "a new entry while the honour tab shows";
     EXPECT_TRUE(ui.IsShown("PVPContentsUI/Sprite_RedDot[0]"));
+    EXPECT_TRUE(ui.IsShown("PVPContentsUI/Sprite_RedDot[1]"));
     ui.Tap("PVPContentsUI/Btn_Close");
     EXPECT_FALSE(Window().IsRedDotShown(Dot::History));
     EXPECT_TRUE(Window().IsRedDotShown(Dot::Honor));
     EXPECT_TRUE(menuDot());
 
-    // The window opens on the history again, asking for the honour each time.
+    // A new entry while another tab shows lights the history dot until the window closes.
+    Open({});
+    ui.Tap("PVPContentsUI/Tab_Type[2]");
+    EXPECT_EQ(Window().ShownTab(), PVPContentsUI::TabType::Ranking);
+    gameServer.Push(S2C_RedDot_Pvp_History_Send);
+    EXPECT_TRUE(ui.IsShown("PVPContentsUI/Sprite_RedDot[0]"));
+    EXPECT_TRUE(menuDot());
+    ui.Tap("PVPContentsUI/Btn_Close");
+    EXPECT_FALSE(Window().IsRedDotShown(Dot::History));
+
+    // The window opens on the history again, whatever tab it closed on.
     Open({});
     EXPECT_EQ(Window().ShownTab(), PVPContentsUI::TabType::History);
+    EXPECT_TRUE(ui.IsShown("PVPContentsUI/PvpHistory"));
     Window().HideRedDot(Dot::Honor);
     EXPECT_FALSE(menuDot()) << "the last dot out";
     Window().ShowRedDot(Dot::End);
