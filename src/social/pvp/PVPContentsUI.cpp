@@ -1,15 +1,13 @@
 #include "social/pvp/PVPContentsUI.h"
 
-#include "combat/buffs/BuffTable.h"
 #include "combat/settings/NearByTargetSettingUI.h"
 #include "engine/text/Utf.h"
 #include "foundation/sdk/PlatformSdkManager.h"
-#include "items/data/OptionDiscriptionTable.h"
-#include "items/data/StringManager.h"
 #include "network/PacketManager.h"
 #include "social/pvp/PVPFameUI.h"
 #include "social/pvp/PVPHistoryUI.h"
 #include "social/pvp/PVPRankingFameUI.h"
+#include "social/ranking/RankSlotUI.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuRedDots.h"
 #include "ui/settings/GuideAddressTable.h"
@@ -131,17 +129,7 @@ bool PVPContentsUI::IsRedDotShown(PVPRedDotType type) const { return _redDots.Is
 void PVPContentsUI::Recv_S2C_RedDot_Pvp_History() { ShowRedDot(PVPRedDotType::History); }
 
 void PVPContentsUI::ShowBuffTooltip(int32_t buffID) {
-    const BuffTableData* buff = BuffTable::GetProperty(buffID);
-    if (!buff) return;
-    Label_BuffName->SetText(buff->Name);
-    std::string info;
-    for (const OptionInfo& option : buff->OptionList) {
-        const OptionDiscription* description = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
-        if (!description || ToLower(description->Discription) == "pass") continue;
-        info += StringManager::GetOptionDiscription(description, option) + "\n";
-    }
-    Label_BuffInfo->SetText(info);
-    Obj_PopupBuff->SetActive(true);
+    ShowRankBuffTooltip(buffID, *Label_BuffName, *Label_BuffInfo, *Obj_PopupBuff);
 }
 
 void PVPContentsUI::OnClickCloseBuff() { Obj_PopupBuff->SetActive(false); }
