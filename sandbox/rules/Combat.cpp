@@ -96,13 +96,16 @@ void Reward(World& world, Player& killer, const Npc& monster) {
     Events::Say("killed {} {}", info._nickName, row.ID);
 }
 
-void Penalize(World& world, Player& player) {
+/// Returns the templates of what the death took.
+std::vector<int32_t> Penalize(World& world, Player& player) {
     const int64_t loss =
         std::min(player.info._chrExp, world.data.Get<LevelTableData>(player.info._chrLevel).RestoreExp);
     player.info._chrExp -= loss;
     ++player.totals.deaths;
     player.Send(S2C_CharacterInfo_Send, player.info);
-    player.Send(S2C_Death_Penalty_Send, loss, RecordLoss(world, player, loss));
+    std::vector<int32_t> taken = RecordLoss(world, player, loss);
+    player.Send(S2C_Death_Penalty_Send, loss, taken);
+    return taken;
 }
 
 void Die(World& world, Actor& victim, Actor* killer) {
@@ -111,8 +114,9 @@ void Die(World& world, Actor& victim, Actor* killer) {
     world.Tell(victim.uid, S2C_CharacterDead_Send, victim.uid);
     Player* hunter = killer ? killer->AsPlayer() : nullptr;
     if (Player* player = victim.AsPlayer()) {
-        if (hunter) RecordKill(world, *hunter, *player);
-        return Penalize(world, *player);
+        const std::vector<int32_t> taken = Penalize(world, *player);
+        if (hunter) RecordKill(world, *hunter, *player, taken);
+        return;
     }
     CountRaid(world, *victim.AsNpc());
     // The crowd earns nothing, so that it stays as it is however long it runs.

@@ -127,7 +127,7 @@ void Challenge(World& world, Player& duelist, Player& challenger, std::string_vi
     Duel(world, duelist, challenger);
 }
 
-void RecordKill(World& world, Player& killer, Player& victim) {
+void RecordKill(World& world, Player& killer, Player& victim, std::span<const int32_t> taken) {
     const HonorLevelTableData* victimLevel = LevelOf(world, victim.honorPoint);
     const HonorLevelTableData* killerLevel = LevelOf(world, killer.honorPoint);
     const int32_t rate = victimLevel ? victimLevel->DefaultDropRate : kDefaultDropRate;
@@ -139,8 +139,13 @@ void RecordKill(World& world, Player& killer, Player& victim) {
     victim.honorPoint -= dropped;
     killer.honorPoint += gained;
     killer.honorDropPenaltyRate = std::min(killer.honorDropPenaltyRate + kPenaltyPerKill, 100);
-    Remember(killer, Entry(world, victim, 0, killer.honorPoint, dropped));
-    Remember(victim, Entry(world, killer, 1, killer.honorPoint, dropped));
+    PvpEntry won = Entry(world, victim, 0, killer.honorPoint, dropped);
+    PvpEntry lost = Entry(world, killer, 1, killer.honorPoint, dropped);
+    for (size_t i = 0; i < std::min(taken.size(), won.info._dropItemTID.size()); ++i) {
+        won.info._dropItemTID[i] = lost.info._dropItemTID[i] = taken[i];
+    }
+    Remember(killer, won);
+    Remember(victim, lost);
 
     killer.Send(S2C_Honor_Modify_Send, gained, killer.honorPoint);
     victim.Send(S2C_Honor_Modify_Send, -dropped, victim.honorPoint);

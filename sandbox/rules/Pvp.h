@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "sandbox/rules/World.h"
 
 // Fights between players: honour, the history of each side, and the paid actions after a fight.
@@ -27,9 +29,9 @@ void Challenge(World& world, Player& duelist, Player& challenger, std::string_vi
 /// A fight ends at once: the loser falls to one blow of the winner, as a death in a fight would.
 void Duel(World& world, Player& winner, Player& loser);
 
-/// Called for a player killed by a player: moves honour from the victim to the killer, records the fight on both sides
-/// and tells both clients.
-void RecordKill(World& world, Player& killer, Player& victim);
+/// Called for a player killed by a player, with the templates of what the death took: moves honour from the victim to
+/// the killer, records the fight on both sides and tells both clients.
+void RecordKill(World& world, Player& killer, Player& victim, std::span<const int32_t> taken = {});
 
 /// The history as its client sees it, with the seconds left to act on each fight.
 std::vector<PVPHistoryInfo> ListHistory(const Player& player);

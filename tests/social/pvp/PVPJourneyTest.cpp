@@ -123,6 +123,9 @@ TEST_F(PVPJourney, AFightWonAndOneLostAreListedOnBothSidesAndTheirMockAndSearchA
     AwaitMap(kTown);
     EXPECT_EQ(MyCharacterInfo::Instance->HonorPoint, me->honorPoint);
     ASSERT_EQ(me->pvpHistory.size(), 2u);
+    // What the death took, when it took something, is listed with the fight.
+    EXPECT_EQ(me->pvpHistory[0].info._dropItemTID[0],
+              me->lostItems.empty() ? 0 : me->lostItems.back().info.itemTableID);
     const int64_t deathUID = me->pvpHistory[0].info._uid, killUID = me->pvpHistory[1].info._uid;
 
     heard.clear();
