@@ -7,6 +7,7 @@
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Monsters.h"
+#include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ItemMessages.h"
@@ -105,6 +106,16 @@ Npc& Director::Find(int32_t npcTID) {
 
 Cell Director::FreeCellAt(int dx, int dz) {
     return GetMap().RandomFreeCell({player.info._x + dx, player.info._z + dz}, 0, world.random);
+}
+
+Player& Director::Duelist() {
+    if (world.duelists.empty()) throw std::logic_error("no fighter waits in this world");
+    return world.duelists.front().player;
+}
+
+void Director::Duel(bool isWon) {
+    Player& duelist = Duelist();
+    isWon ? sandbox::Duel(world, player, duelist) : sandbox::Duel(world, duelist, player);
 }
 
 }  // namespace vosk::sandbox

@@ -45,6 +45,10 @@ public:
     /// What a death takes, as a death records it: that much experience lost at the present level, and the bag's item of
     /// that UID (none for -1), each kept for `keepSeconds`. The client hears only of the item leaving the bag.
     void RecordLoss(int64_t exp, int64_t itemUID = -1, double keepSeconds = 86'400);
+    /// The scripted fighter of the crypt.
+    Player& Duelist();
+    /// A fight with that fighter ends at once, won or lost; both clients hear of it as of any fight.
+    void Duel(bool isWon);
 
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from

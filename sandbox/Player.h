@@ -12,6 +12,7 @@
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
 #include "wire/MissionInfo.h"
+#include "wire/PVPHistoryInfo.h"
 #include "wire/QuestInfo.h"
 #include "wire/QuickSlotInfo.h"
 #include "wire/SettingInfo.h"
@@ -23,6 +24,14 @@ namespace vosk::sandbox {
 struct StoredMail {
     ItemMailInfo info;
     double expiresAt = 0;
+};
+
+/// A fight with another player, as its history keeps it; `actionEndsAt` closes the mock or the search.
+struct PvpEntry {
+    PVPHistoryInfo info;
+    int64_t opponentUID = 0;
+    double actionEndsAt = 0;
+    bool isActionUsed = false;
 };
 
 /// What a character has done since it was made.
@@ -114,6 +123,8 @@ struct Player : Actor {
     /// The UTC day of the last free restore, and how many were left after it.
     int64_t freeRestoreDay = -1;
     uint8_t freeRestoresLeft = 0;
+    /// The latest fight first.
+    std::vector<PvpEntry> pvpHistory;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

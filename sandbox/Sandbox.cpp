@@ -4,6 +4,7 @@
 #include "sandbox/Townsperson.h"
 #include "sandbox/families/Families.h"
 #include "sandbox/rules/Crowd.h"
+#include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Travel.h"
 
 namespace vosk::sandbox {
@@ -16,6 +17,7 @@ Sandbox::Sandbox(const SandboxOptions& options)
       _loginQueue(std::max(options.queue, 0)) {
     AddFamilyRoutes(_routes);
     AddCrowd(_world, options.crowd);
+    AddDuelist(_world);
     if (options.townsperson) CallTownsperson();
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/rules/BlackList.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Party.h"
+#include "sandbox/rules/Pvp.h"
 #include "social/chat/ChattingTypeEnum.h"
 #include "wire/SocialMessages.h"
 
@@ -51,6 +52,10 @@ void Whisper(Session& session, const std::string& receiverNickName, const std::s
         to.Send(S2C_Chat_Whisper_Send, result, sender, receiver, charString, "", "", "", "", "", "");
     };
     const Player* receiver = session.sandbox.GetAccounts().FindPlayer(receiverNickName);
+    if (Player* duelist = receiver ? nullptr : FindDuelist(session.GetWorld(), receiverNickName)) {
+        answer(session, kChat_Whisper_Result_Success, duelist->info._nickName);
+        return Challenge(session.GetWorld(), *duelist, *session.player, charString);
+    }
     if (!receiver) return answer(session, kChat_Whisper_Result_NotFound, receiverNickName);
     if (receiver == session.player) return answer(session, kChat_Whisper_Result_DontSelf, receiverNickName);
     if (Townsperson* townsperson = session.sandbox.GetTownsperson(); townsperson && receiver->isScripted) {

@@ -7,6 +7,7 @@
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
+#include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Quests.h"
 #include "sandbox/rules/Raid.h"
 #include "sandbox/rules/Restore.h"
@@ -95,23 +96,30 @@ void Reward(World& world, Player& killer, const Npc& monster) {
     Events::Say("killed {} {}", info._nickName, row.ID);
 }
 
-void Penalize(World& world, Player& player) {
+/// Returns the templates of what the death took.
+std::vector<int32_t> Penalize(World& world, Player& player) {
     const int64_t loss =
         std::min(player.info._chrExp, world.data.Get<LevelTableData>(player.info._chrLevel).RestoreExp);
     player.info._chrExp -= loss;
     ++player.totals.deaths;
     player.Send(S2C_CharacterInfo_Send, player.info);
-    player.Send(S2C_Death_Penalty_Send, loss, RecordLoss(world, player, loss));
+    std::vector<int32_t> taken = RecordLoss(world, player, loss);
+    player.Send(S2C_Death_Penalty_Send, loss, taken);
+    return taken;
 }
 
 void Die(World& world, Actor& victim, Actor* killer) {
     victim.deathTime = Clock::Now();
     victim.target = kNoUID;
     world.Tell(victim.uid, S2C_CharacterDead_Send, victim.uid);
-    if (Player* player = victim.AsPlayer()) return Penalize(world, *player);
+    Player* hunter = killer ? killer->AsPlayer() : nullptr;
+    if (Player* player = victim.AsPlayer()) {
+        const std::vector<int32_t> taken = Penalize(world, *player);
+        if (hunter) RecordKill(world, *hunter, *player, taken);
+        return;
+    }
     CountRaid(world, *victim.AsNpc());
     // The crowd earns nothing, so that it stays as it is however long it runs.
-    Player* hunter = killer ? killer->AsPlayer() : nullptr;
     if (hunter && hunter->session) Reward(world, *hunter, *victim.AsNpc());
 }
 

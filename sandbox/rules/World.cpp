@@ -7,6 +7,7 @@
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Dungeons.h"
 #include "sandbox/rules/Monsters.h"
+#include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Raid.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/View.h"
@@ -48,6 +49,7 @@ void World::Populate(const XmlNode& place) {
 
 void World::Step() {
     StepCrowd(*this);
+    StepDuelists(*this);
     // A copy, since a restart takes its player off the map.
     for (Player* player : std::vector(_players)) {
         StepBuffs(*this, *player);

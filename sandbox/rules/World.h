@@ -78,6 +78,8 @@ public:
     std::list<Extra> crowd;
     /// By raid id.
     std::map<int32_t, RaidHall> raidHalls;
+    /// The scripted fighters who wait where players may fight.
+    std::list<Extra> duelists;
 
 private:
     void Populate(const XmlNode& place);

@@ -191,7 +191,8 @@ TEST_F(SandboxWorld, TheCrowdKeepsMovingAndFighting) {
     const std::vector<std::string> seen = ann.Pending();
     EXPECT_GT(std::ranges::count(seen, "S2C_Attack"), 30);
     EXPECT_GT(std::ranges::count(seen, "S2C_Character_Move"), 10);
-    EXPECT_EQ(world.Players().size(), 21u);
+    EXPECT_EQ(world.Players().size(), 21u + world.duelists.size())
+        << "the visitor, the crowd's players and the duelists";
 }
 
 TEST_F(SandboxWorld, CharactersWhoEnterTheTownTogetherEachStandOnACellOfTheirOwn) {

@@ -3,6 +3,7 @@
 #include "social/pvp/HonorLevelTable.h"
 #include "social/pvp/PVPContentsUI.h"
 #include "social/pvp/PVPFameUI.h"
+#include "social/pvp/PVPHistoryUI.h"
 #include "social/pvp/PVPRankingFameUI.h"
 #include "ui/hud/HudMenus.h"
 
@@ -26,6 +27,7 @@ VOSK_FEATURE(social_pvp) {
     registry.Add<PVPFameGradeSlotUI, PVPFameUI, PVPRankingFameUI>();
     registry.Add<PVPContentsUI>();
     DeclareTable<HonorLevelTableData>(registry, {.file = "HonorLevelTable", .after = "BossRaidTable"});
+    registry.Add<PVPHistorySlotUI, PVPHistoryUI>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 
