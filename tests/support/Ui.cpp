@@ -1,5 +1,7 @@
 #include "tests/support/Ui.h"
 
+#include <algorithm>
+
 #include "engine/text/Utf.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -152,6 +154,17 @@ bool IsOnHudLayer(const SceneObject& object) {
     return outermost && inHud(*outermost) && (inHud(*nearest) || *nearest == kHudOverWindowsPanel);
 }
 
+/// The HUD's drop-downs, which the player opens and which close as they are used: while open they lie over the world as
+/// a window does, so the name plates under them are not the HUD's fault.
+constexpr std::string_view kHudDropDowns[] = {"Obj_ExtendMenu"};
+
+bool IsInHudDropDown(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (std::ranges::find(kHudDropDowns, at->Name()) != std::end(kHudDropDowns)) return true;
+    }
+    return false;
+}
+
 /// Reports only the outermost widget that is off the screen.
 void CheckOnScreen(SceneObject& object, const std::function<void(const SceneObject&, std::string)>& report) {
     Widget* widget = Widget::Of(object);
@@ -236,8 +249,8 @@ void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& roo
             const SceneObject& covering = over.widget->Object();
             // Over a control, what belongs to another window; over a plate, whatever of the HUD, since windows and
             // pop-ups may hide the world but the HUD stands in it all the time.
-            const bool counts =
-                isOwnControl ? !covering.IsWithin(root) || IsOnNamePlateLayer(covering) : IsOnHudLayer(covering);
+            const bool counts = isOwnControl ? !covering.IsWithin(root) || IsOnNamePlateLayer(covering)
+                                             : IsOnHudLayer(covering) && !IsInHudDropDown(covering);
             if (!counts || !Shows(over) || IsBackdrop(over) || !Meets(box, DrawnBox(over))) continue;
             // Tooltips and toasts come and go over whatever is there.
             if (isOwnControl && IsPassing(over)) continue;

@@ -137,6 +137,9 @@ TEST_F(Buffs, TheWindowListsTheBuffsAndItsDetailsShowEffectsAndDuration) {
     EXPECT_EQ(ui.Text("buff_LabelGrp[2]"), "* Armor +5\n* HP +9\n\n\n\n" + GetText("Time_Seconds", 90) + " (1m 30s)");
     EXPECT_EQ(ui.LayoutFaults("Obj_BuffDetail"), "");
     SavePicture("buff-detail");
+    BuffInfoUI::Instance->OnClick_BtnBuffDetail();
+    EXPECT_EQ(ui.Text("buff_LabelGrp[0]"), "Guard") << "open details are not built again";
+    EXPECT_EQ(ui.Text("buff_LabelGrp[1]"), effects + "\n\n\n\n\n" + duration);
     ui.Tap("Btn_BuffConfirm");
     EXPECT_FALSE(ui.IsShown("Obj_BuffDetail"));
 

@@ -1,3 +1,4 @@
+#include "combat/skills/ClientSkillInfo.h"
 #include "items/data/ClientItemInfo.h"
 #include "items/detail/ItemDetailInfoUI.h"
 #include "items/slot/ItemSlotUI.h"
@@ -93,6 +94,8 @@ TEST_F(ItemSlotTest, ALongPressOpensWhatTheOwnerNamesOrElseTheItemsDetails) {
     _slot->SetButtonClickEvent([] {});
     _slot->SetSlotInfo(ClientItemInfo::ForDisplay(kHerb));
     game.RunFrames();
+    ui.Hold(*_slot, 0.4);
+    EXPECT_FALSE(ItemDetailInfoUI::Instance->IsActive()) << "released before half a second";
     ui.Hold(*_slot, 0.6);
     ASSERT_TRUE(ItemDetailInfoUI::Instance->IsActive());
     ItemDetailInfoUI::Instance->Hide();
@@ -105,6 +108,28 @@ TEST_F(ItemSlotTest, ALongPressOpensWhatTheOwnerNamesOrElseTheItemsDetails) {
     ui.Hold(*_slot, 0.6);
     EXPECT_EQ(shown, _slot);
     EXPECT_FALSE(ItemDetailInfoUI::Instance->IsActive());
+}
+
+TEST_F(ItemSlotTest, ACoolingSkillShowsItsSecondsOnlyFromTenDownAndAnUnlearnedOneNoCoolDown) {
+    ASSERT_TRUE(LoadRows("SkillTable", {"ID='1' Name='Strike' Icon='Skill_Smash' UseDelay='1000' UseDelay_Indi='12300'",
+                                        "ID='2' Name='Jab' Icon='Skill_Smash' UseDelay='1000' UseDelay_Indi='9500'"}));
+    _slot = &Load<ItemSlotUI>();
+    for (const auto& [id, seconds] : {std::pair{1, ""}, std::pair{2, "9.5"}}) {
+        const auto skill = std::make_shared<ClientSkillInfo>(*SkillTable::GetProperty(id));
+        skill->IsLearn = true;
+        skill->IsUseIndiDelayNow = true;
+        skill->UpdateSkillCooltime();
+        _slot->SetSlotInfo(skill);
+        game.RunFrames();
+        EXPECT_TRUE(Shows("Sprite_CoolTime")) << id;
+        EXPECT_EQ(_slot->Label_CoolTime->Text(), seconds) << id;
+        EXPECT_FALSE(Shows("Sprite_IsLearn")) << id;
+
+        skill->IsLearn = false;
+        game.RunFrames();
+        EXPECT_TRUE(Shows("Sprite_IsLearn")) << id;
+        EXPECT_FALSE(Shows("Sprite_CoolTime")) << "a skill not learned shows no cool-down";
+    }
 }
 
 }  // namespace

@@ -684,6 +684,52 @@ TEST_F(HudTest, TheQuestSlotFollowsTheMainQuestsState) {
     EXPECT_EQ(slot(999, kQuestState_Progress), "||") << "a quest without a row empties the slot";
 }
 
+TEST_F(HudTest, TheScenarioSlotFollowsItsQuestAndKeepsItsLabelsWithoutARow) {
+    QuestInfo& quest = MyCharacterInfo::Instance->_scenarioQuestInfo;
+    const auto slot = [&](int32_t id, QuestState state, int32_t progress = 0) {
+        quest = {.questID = id, .questState = static_cast<uint8_t>(state), .progressCount = progress};
+        Hud().UpdateScenarioQuickSlotLabel();
+        const auto text = [](std::string_view name) {
+            return Hud().Object().Find(std::string(name))->Get<Label>()->Text();
+        };
+        return fmt::format("{}|{}|{}", text("Label_ScenarioTitle"), text("Label_ScenarioInfo"),
+                           text("Label_ScenarioCount"));
+    };
+    const std::string title = "Whispers in the Reeds|";
+    EXPECT_TRUE(slot(5001, kQuestState_Progress, 0).starts_with(title));
+    EXPECT_TRUE(slot(5001, kQuestState_Progress, 0).ends_with("|0/1"));
+    EXPECT_EQ(slot(5001, kQuestState_Complete, 1), title + "Complete: claim your reward.|0/1") << "the count stays";
+    EXPECT_EQ(slot(999, kQuestState_Progress), title + "Complete: claim your reward.|0/1") << "no row: nothing changes";
+    EXPECT_EQ(slot(5001, kQuestState_AcceptWait), title + "Talk to the quest giver.|");
+    EXPECT_EQ(slot(5001, kQuestState_GotReward), "||");
+}
+
+TEST_F(ScriptedGameTest, BeforeTheLoginCompletesTheWeightShowsNoNoticeAndRemembersNoRate) {
+    EnterWorld();
+    ASSERT_FALSE(MainUI::Instance->IsLogin);
+    const int capacity = MyCharacterInfo::Instance->GetMaxWeight();
+    ASSERT_GT(capacity, 0);
+    // A crystal weighs 5; the sample's first threshold is 50 %.
+    const auto carry = [&](int percent) {
+        const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
+        server.Push(S2C_ItemInven_Send,
+                    {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
+        game.RunFrames(2);
+        // The arrival's own notices may be showing too.
+        const std::string toasts = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
+        return toasts.find("Your bag") != std::string::npos;
+    };
+    EXPECT_FALSE(carry(95));
+    EXPECT_EQ(Ui::Text("Btn_Inventory"), "95%");
+    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
+        Serve();
+        game.RunFrames();
+    }
+    ASSERT_TRUE(MainUI::Instance->IsLogin);
+    // Had the rate before the login been kept, a rise from 95 % would pass no threshold.
+    EXPECT_TRUE(carry(96));
+}
+
 TEST_F(HudTest, TheExitPromptAsksBeforeQuitting) {
     Hud().PushMessageBoxExitGame();
     game.RunFrames();

@@ -11,6 +11,11 @@ TEST_F(TownView, NoPartOfTheHudCoversATownspersonsNameSeenFromTheArrivalCell) {
     if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
     if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
     EXPECT_EQ(ui.LayoutFaults("MainUI", [this] { game.RunFrames(1); }), "");
+    // The extended menu is opened for a moment and closes as it is used: it may lie over the names as a window does.
+    ui.Tap("MainUI/Btn_ExtendMenu");
+    ASSERT_TRUE(Ui::IsShown("Obj_ExtendMenu"));
+    EXPECT_EQ(ui.LayoutFaults("Obj_ExtendMenu", [this] { game.RunFrames(1); }), "");
+    EXPECT_EQ(ui.LayoutFaults("MainUI", [this] { game.RunFrames(1); }), "");
 }
 
 }  // namespace

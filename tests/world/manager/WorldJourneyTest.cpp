@@ -23,6 +23,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "quests/events/EventTables.h"
+#include "quests/events/EventTypeUI.h"
 #include "quests/restore/DeathPenaltyUI.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChattingTypeEnum.h"
@@ -1045,6 +1046,36 @@ TEST_F(WorldJourney, AnEventReportsItsNextStepOnceItIsDueByLevelOrByPlayTime) {
     game.RunSeconds(1);
     EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
     EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+}
+
+TEST_F(WorldJourney, TheHudAsksForEachListedEventByItsKindAQuarterSecondApart) {
+    const auto event = [](int32_t id, VoskEventType type) {
+        EventTableData row;
+        row.ID = id;
+        row.EventType = type;
+        return row;
+    };
+    EventTable::SetDataList({event(11, VoskEventType_Level), event(12, VoskEventType_PlayTime),
+                             event(13, VoskEventType_SpecialAttendance), event(14, VoskEventType_Banner)});
+    // An id of 0 is passed at once; an id without a row and a kind without information wait their turn.
+    EventTypeUI::Instance->_eventTimeInfo = {{.tid = 0},  {.tid = 11}, {.tid = 99},
+                                             {.tid = 14}, {.tid = 12}, {.tid = 13}};
+    const UnbuiltCalls calls;
+    MainUI::Instance->EventInfoCheck();
+    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+    game.RunSeconds(0.6);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 0);
+    game.RunSeconds(0.25);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
+    EXPECT_EQ(calls.Count("Send_C2S_SpecialAttendance_Info"), 0);
+    // Started again, the check begins from the first entry and the earlier one asks nothing more.
+    MainUI::Instance->EventInfoCheck();
+    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 2);
+    game.RunSeconds(0.6);
+    EXPECT_EQ(calls.Count("Send_C2S_SpecialAttendance_Info"), 0);
+    game.RunSeconds(0.5);
+    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 2);
+    EXPECT_EQ(calls.Count("Send_C2S_SpecialAttendance_Info"), 1);
 }
 
 TEST_F(WorldJourney, ARestartTellsTheSiegePopUpOnlyWhenItTakesThePlayerOffTheSiegeMap) {
