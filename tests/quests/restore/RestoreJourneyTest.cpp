@@ -1,6 +1,7 @@
 #include "foundation/util/SystemUtil.h"
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
+#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "quests/restore/ExpRestoreUI.h"
 #include "quests/restore/RestoreUI.h"
@@ -298,6 +299,48 @@ TEST_F(RestoreJourney, AnItemIsBoughtBackByRubyAndALossRunsOut) {
     OpenFromHud();
     EXPECT_EQ(RestoreUI::Instance->CurrentTab(), 0);
     EXPECT_EQ(Panel().TabType, ExpRestoreUI::EXP_RESTORE);
+}
+
+TEST_F(RestoreJourney, ThePriceIsCheckedAgainstThePurseAndARefusalKeepsTheRow) {
+    director->SetLevel(3);
+    me->freeRestoreDay = Clock::UnixSeconds() / 86'400;
+    me->freeRestoresLeft = 0;
+    director->RecordLoss(1'000);
+    const int32_t price = LevelTable::GetProperty(3)->ExpRestore_Dia;
+    SetPurse(0, price - 1);
+    DieEmptyHanded();
+    OpenFromHud();
+    WaitRows(1);
+    ASSERT_EQ(Panel().FreeCount(), 0);
+    ui.Tap(Row(0, "ToggleSlot"));
+    ASSERT_EQ(Panel().TotalPrice(), price);
+
+    // One ruby short: refused before anything is asked or sent.
+    heard.clear();
+    ui.Tap("RestoreUI/Btn_Restore");
+    EXPECT_FALSE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_NE(Ui::Text("ToastMessageUI").find(GetText("kDeath_Penalty_RestoreExp_NotEnoughRuby")), std::string::npos);
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(ExpRestores().empty());
+
+    // Exactly the price passes.
+    SetPurse(0, price);
+    ui.Tap("RestoreUI/Btn_Restore");
+    ASSERT_TRUE(Ui::IsShown("PopupMessageNormal/Btn_TypeC_Confirm"));
+
+    // The server no longer knows the entry: its answer is shown, and the row stays ticked.
+    me->lostExp.clear();
+    ui.Tap("PopupMessageNormal/Btn_TypeC_Confirm");
+    ASSERT_TRUE(game.RunUntil([this] { return !ExpRestores().empty(); }));
+    ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WaitUI"); }));
+    game.RunSeconds(0.5);
+    EXPECT_NE(Ui::Text("ToastMessageUI").find(GetText("kDeath_Penalty_RestoreExp_NotFound")), std::string::npos);
+    EXPECT_EQ(Panel().RowCount(), 1u);
+    EXPECT_EQ(Panel().SelectedCount(), 1u);
+    EXPECT_EQ(Panel().TotalPrice(), price);
+    EXPECT_EQ(Panel().ExpInfoList().size(), 1u);
+    EXPECT_TRUE(RestoreUI::Instance->IsRedDotShown(RestoreUI::kRestoreExp_RedDot));
+    EXPECT_EQ(me->info._ruby, price) << "nothing charged";
 }
 
 TEST_F(RestoreJourney, EachRowsTimeLeftReadsRightEverySecond) {
