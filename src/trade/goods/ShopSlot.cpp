@@ -61,7 +61,9 @@ void AddBoxContents(const ItemTableData& box) {
                         ? std::to_string(row->ItemCountStart)
                         : GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox_Count", row->ItemCountStart,
                                   row->ItemCountLast);
-                Line(GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox", row->Name, count));
+                // A row without a name of its own is named by what it gives.
+                const ItemTableData* gift = row->Name.empty() ? ItemTable::GetProperty(row->RandomItemTableID) : nullptr;
+                Line(GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox", gift ? gift->GetName() : row->Name, count));
             }
             return;
         }
