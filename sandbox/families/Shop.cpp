@@ -1,7 +1,8 @@
+#include "sandbox/rules/Shop.h"
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Code.h"
 #include "sandbox/families/Families.h"
-#include "sandbox/rules/Shop.h"
 #include "wire/TradeMessages.h"
 
 namespace vosk::sandbox {
@@ -10,8 +11,7 @@ namespace {
 using namespace PacketHelper;
 
 void TellBuyCounts(Session& session) {
-    session.Reply(S2C_Shop_ItemBuyCount_Send,
-                  ShopBuyCounts(session.GetWorld(), *session.account, *session.player));
+    session.Reply(S2C_Shop_ItemBuyCount_Send, ShopBuyCounts(session.GetWorld(), *session.account, *session.player));
 }
 
 void BuyItem(Session& session, int32_t itemID, int32_t count) {

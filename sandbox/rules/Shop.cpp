@@ -120,8 +120,10 @@ ShopBuyResult BuyGoods(World& world, Account& account, Player& player, int32_t s
     for (const ShopPackagePresent& present : presents) {
         if (!world.data.Find<ItemTableData>(present.PresentItemID)) continue;
         const int64_t amount = int64_t{present.PresentItemCount} * count;
-        if (GoesToBag(*row)) Give(world, player, present.PresentItemID, amount);
-        else Post(player, MailKind::kShopBuyItem, present.PresentItemID, amount);
+        if (GoesToBag(*row))
+            Give(world, player, present.PresentItemID, amount);
+        else
+            Post(player, MailKind::kShopBuyItem, present.PresentItemID, amount);
     }
     if (row->ItemType == kShop_CharacterSlotOpen) account.characterSlots += static_cast<uint8_t>(count);
 

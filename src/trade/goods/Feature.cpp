@@ -24,11 +24,13 @@ constexpr HudMenuButton kMenus[] = {
 
 VOSK_FEATURE(trade_goods) {
     registry.Add<ShopBuyMessageBoxUI, ShopSlot, ShopUI>();
-    DeclareTable<ShopItemData>(registry, {.file = "ShopItemTable", .row = "ShopItemData", .list = "ShopItemDatas", .after = "GuildRaidTable"});
+    DeclareTable<ShopItemData>(
+        registry, {.file = "ShopItemTable", .row = "ShopItemData", .list = "ShopItemDatas", .after = "GuildRaidTable"});
     DeclareTable<ShopMainTapTableData>(registry, {.file = "ShopMainTapTable", .after = "GuildHouseTable"});
     DeclareTable<ShopSubTapTableData>(registry, {.file = "ShopSubTapTable", .after = "ShopMainTapTable"});
     DeclareTable<ShopPackageTableData>(
-        registry, {.file = "ShopPackageTable", .row = "ShopPackageData", .list = "ShopPackageDatas", .after = "ShopSubTapTable"});
+        registry,
+        {.file = "ShopPackageTable", .row = "ShopPackageData", .list = "ShopPackageDatas", .after = "ShopSubTapTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

@@ -2,11 +2,11 @@
 
 #include "foundation/tables/GlobalTable.h"
 #include "items/inventory/ItemInven.h"
+#include "network/ConnectUI.h"
 #include "network/Network.h"
 #include "trade/goods/ShopSlot.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
-#include "network/ConnectUI.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/keypad/KeypadPublic.h"
 #include "ui/popups/PopupMessageLarge.h"
@@ -137,7 +137,8 @@ void ShopBuyMessageBoxUI::UpdateBuyCountLabel() {
 void ShopBuyMessageBoxUI::BuyCountPlus(int count) {
     int64_t wanted = int64_t{_buyCount} + count;
     const ShopItemData& row = *_shopItemData;
-    if (row.LimitCount > 0) wanted = std::min<int64_t>(wanted, row.LimitCount - ShopUI::Instance->GetShopBuyItemCount(row.ID));
+    if (row.LimitCount > 0)
+        wanted = std::min<int64_t>(wanted, row.LimitCount - ShopUI::Instance->GetShopBuyItemCount(row.ID));
     const Purse* purse = PurseOf(row.PayType);
     if (purse && purse->tints && row.Price > 0) {
         const int64_t held = Held().value_or(0);
@@ -161,7 +162,8 @@ void ShopBuyMessageBoxUI::OnClick_Reset() {
 void ShopBuyMessageBoxUI::OnClick_KeyPad() {
     const ShopItemData& row = *_shopItemData;
     const int most = row.LimitCount <= 0 ? kMaxCount : row.LimitCount - ShopUI::Instance->GetShopBuyItemCount(row.ID);
-    _keyPad->Show(std::nullopt, [this](int32_t count) { SetBuyCount(count); }, {}, _buyCount, most);
+    _keyPad->Show(
+        std::nullopt, [this](int32_t count) { SetBuyCount(count); }, {}, _buyCount, most);
 }
 
 void ShopBuyMessageBoxUI::OnClickDetailInfo() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Time.h"
 #include "engine/text/Dates.h"
 #include "foundation/tables/Cells.h"
 #include "foundation/util/SystemUtil.h"
@@ -12,7 +13,6 @@
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
 #include "ui/popups/PopupMessageLarge.h"
-#include "ui/shared/Countdown.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/LinkObject.h"
 #include "widgets/Label.h"
@@ -22,10 +22,9 @@
 namespace vosk {
 namespace {
 
-constexpr const char* kSlotLimitKeys[] = {
-    "Shop_Merchandise_LimitCount_Account", "Shop_Merchandise_LimitCount_Daily",
-    "Shop_Merchandise_LimitCount_Monthly", "Shop_Merchandise_LimitCount_Weekly",
-    "Shop_Merchandise_LimitCount_Character"};
+constexpr const char* kSlotLimitKeys[] = {"Shop_Merchandise_LimitCount_Account", "Shop_Merchandise_LimitCount_Daily",
+                                          "Shop_Merchandise_LimitCount_Monthly", "Shop_Merchandise_LimitCount_Weekly",
+                                          "Shop_Merchandise_LimitCount_Character"};
 
 constexpr const char* kDetailLimitKeys[] = {
     "Shop_BuyPopup_MerchandiseInfo_Limit_Count", "Shop_BuyPopup_MerchandiseInfo_Limit_Daily",
@@ -56,13 +55,13 @@ void AddBoxContents(const ItemTableData& box) {
             if (rows.empty()) return;
             Section(GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox_Title", box.GetName()));
             for (const ItemRandomBoxClientTableData* row : rows) {
-                const std::string count =
-                    row->ItemCountStart == row->ItemCountLast
-                        ? std::to_string(row->ItemCountStart)
-                        : GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox_Count", row->ItemCountStart,
-                                  row->ItemCountLast);
+                const std::string count = row->ItemCountStart == row->ItemCountLast
+                                              ? std::to_string(row->ItemCountStart)
+                                              : GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox_Count",
+                                                        row->ItemCountStart, row->ItemCountLast);
                 // A row without a name of its own is named by what it gives.
-                const ItemTableData* gift = row->Name.empty() ? ItemTable::GetProperty(row->RandomItemTableID) : nullptr;
+                const ItemTableData* gift =
+                    row->Name.empty() ? ItemTable::GetProperty(row->RandomItemTableID) : nullptr;
                 Line(GetText("Shop_BuyPopup_MerchandiseInfo_ItemRandomBox", gift ? gift->GetName() : row->Name, count));
             }
             return;
@@ -100,7 +99,7 @@ void ShopSlot::ShowIcon(Sprite& sprite, const ShopItemData& info) {
 }
 
 void ShopSlot::SetInfo(const ShopItemData& info) {
-    StopAllRoutines();
+    StopCountdown();
     Data = &info;
     Obj_Mileage->SetActive(info.Mileage > 0);
     if (info.Mileage > 0) Label_Mileage->SetText(Format("+{0} Mileage", std::to_string(info.Mileage)));
@@ -141,13 +140,20 @@ void ShopSlot::UpdateBuyCount() {
 }
 
 void ShopSlot::StartSaleCountdown() {
-    StopAllRoutines();
     const std::optional<DateTime> end = ParseShopTime(Data->SalesEndTime);
-    if (!end) return;
-    const int64_t left = (end->LocalToUnixMilliseconds() - DateTime::Now().LocalToUnixMilliseconds()) / 1000;
-    StartRoutine(CountDownSeconds(std::max<int64_t>(left, 0), [this](int64_t seconds) {
-        Label_SalesTime->SetText(GetText("ShopSlotSaleEndTime", SystemUtil::TimeString(static_cast<double>(seconds))));
-    }));
+    _saleEnd = end ? std::optional(end->LocalToUnixMilliseconds()) : std::nullopt;
+    _nextTick = Time::Now();
+    OnUpdate();
+}
+
+void ShopSlot::OnUpdate() {
+    // Each tick reads the clock, so the time shown is right whatever the frames did; between ticks a slot compares
+    // one number, and reads no clock.
+    if (!_saleEnd || Time::Now() < _nextTick) return;
+    _nextTick = Time::Now() + 1;
+    const int64_t left = std::max<int64_t>(0, (*_saleEnd - DateTime::Now().LocalToUnixMilliseconds()) / 1000);
+    Label_SalesTime->SetText(GetText("ShopSlotSaleEndTime", SystemUtil::TimeString(static_cast<double>(left))));
+    if (left == 0) _saleEnd.reset();
 }
 
 void ShopSlot::OnSlotClick() {
@@ -170,7 +176,8 @@ std::string ShopSlot::DetailInfo(const ShopItemData& info) {
     if (package) {
         for (const ShopPackagePresent& present : package->PresentList) {
             const ItemTableData* item = ItemTable::GetProperty(present.PresentItemID);
-            if (item) Line(GetText("Shop_BuyPopup_MerchandiseInfo_SellList", item->GetName(), present.PresentItemCount));
+            if (item)
+                Line(GetText("Shop_BuyPopup_MerchandiseInfo_SellList", item->GetName(), present.PresentItemCount));
         }
     } else {
         Line(info.InfoString);
@@ -180,26 +187,32 @@ std::string ShopSlot::DetailInfo(const ShopItemData& info) {
     const bool ends = ParseShopTime(info.SalesEndTime).has_value();
     if (starts || ends) {
         Section(GetText("Shop_BuyPopup_MerchandiseInfo_Period_Title"));
-        if (starts && ends) Line(fmt::format("{} ~ {}", info.SalesStartTime, info.SalesEndTime));
-        else if (starts) Line(fmt::format("{} ~", info.SalesStartTime));
-        else Line(fmt::format("~ {}", info.SalesEndTime));
+        if (starts && ends)
+            Line(fmt::format("{} ~ {}", info.SalesStartTime, info.SalesEndTime));
+        else if (starts)
+            Line(fmt::format("{} ~", info.SalesStartTime));
+        else
+            Line(fmt::format("~ {}", info.SalesEndTime));
     }
 
     if (info.LimitType != kShopBuyLimitType_None) {
         Section(GetText("Shop_BuyPopup_MerchandiseInfo_Limit_Title"));
         const int type = info.LimitType;
         if (type >= 1 && type <= 5) {
-            Line(GetText(kDetailLimitKeys[type - 1], ShopUI::Instance ? ShopUI::Instance->GetShopBuyItemCount(info.ID) : 0,
-                         info.LimitCount));
+            Line(GetText(kDetailLimitKeys[type - 1],
+                         ShopUI::Instance ? ShopUI::Instance->GetShopBuyItemCount(info.ID) : 0, info.LimitCount));
         }
     }
 
     const bool hasMin = info.LevelMin > 0, hasMax = info.LevelMax > 0;
     if (hasMin || hasMax) {
         Section(GetText("Shop_BuyPopup_MerchandiseInfo_Level_Title"));
-        if (hasMin && hasMax) Line(GetText("Shop_BuyPopup_MerchandiseInfo_Level_MinMax", info.LevelMin, info.LevelMax));
-        else if (hasMin) Line(GetText("Shop_BuyPopup_MerchandiseInfo_Level_Min", info.LevelMin));
-        else Line(GetText("Shop_BuyPopup_MerchandiseInfo_Level_Max", info.LevelMax));
+        if (hasMin && hasMax)
+            Line(GetText("Shop_BuyPopup_MerchandiseInfo_Level_MinMax", info.LevelMin, info.LevelMax));
+        else if (hasMin)
+            Line(GetText("Shop_BuyPopup_MerchandiseInfo_Level_Min", info.LevelMin));
+        else
+            Line(GetText("Shop_BuyPopup_MerchandiseInfo_Level_Max", info.LevelMax));
     }
 
     if (package) {

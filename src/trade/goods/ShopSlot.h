@@ -14,7 +14,10 @@ class ShopSlot : public Component {
 
 public:
     void OnEnable() override;
-    void OnDisable() override { StopAllRoutines(); }
+    void OnDisable() override { StopCountdown(); }
+    void OnUpdate() override;
+    /// Stops the sale countdown until the slot is filled or enabled again.
+    void StopCountdown() { _saleEnd.reset(); }
 
     void SetInfo(const ShopItemData& info);
     /// Redraws the buy-limit label.
@@ -30,6 +33,10 @@ public:
     const ShopItemData* Data = nullptr;
 
 private:
+    /// The sale's end in Unix milliseconds while the countdown runs, and the game time of its next tick.
+    std::optional<int64_t> _saleEnd;
+    double _nextTick = 0;
+
     void StartSaleCountdown();
     void OnSlotClick();
     void OnDetailInfoClick();

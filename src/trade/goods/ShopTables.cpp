@@ -67,7 +67,8 @@ std::optional<std::vector<int32_t>> ShopItemData::ServerFiltering() const {
 }
 
 std::optional<DateTime> ParseShopTime(std::string_view text) {
-    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':') return std::nullopt;
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':')
+        return std::nullopt;
     const auto number = [&](size_t from, size_t length) {
         int value = 0;
         for (size_t i = from; i < from + length; ++i) {

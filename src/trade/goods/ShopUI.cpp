@@ -67,10 +67,10 @@ const char* SuccessKey(ShopItemType type) {
 bool IsOnServer(const ShopItemData& row) {
     const std::optional<std::vector<int32_t>> servers = row.ServerFiltering();
     if (!servers || servers->empty()) return true;
-    const LoginServerInfo* server = ServerSelectUI::Instance ? ServerSelectUI::Instance->GetConnectServerInfo() : nullptr;
-    return std::ranges::any_of(*servers, [&](int32_t number) {
-        return number == 0 || (server && number == server->serverNumber);
-    });
+    const LoginServerInfo* server =
+        ServerSelectUI::Instance ? ServerSelectUI::Instance->GetConnectServerInfo() : nullptr;
+    return std::ranges::any_of(
+        *servers, [&](int32_t number) { return number == 0 || (server && number == server->serverNumber); });
 }
 
 }  // namespace
@@ -174,7 +174,8 @@ void ShopUI::BuildSlotLists(bool recommendFill) {
                          MyCharacterInfo::Instance->_questInfo.questID != -1;
     std::vector<const ShopItemData*> recommended, normal;
     for (const ShopItemData* row : ShopItemTable::GetDataBySubTapID(_subList[_subTabNum]->ID)) {
-        const bool questGoods = row->ItemType == kShop_QuestProgress_Pet || row->ItemType == kShop_QuestProgress_Transform;
+        const bool questGoods =
+            row->ItemType == kShop_QuestProgress_Pet || row->ItemType == kShop_QuestProgress_Transform;
         if ((questGoods && !onQuest) || !IsOnServer(*row) || !IsOnSale(*row)) continue;
         // Without the recommend strip, promoted goods are listed with the others.
         (row->IsPromotion && recommendFill ? recommended : normal).push_back(row);
@@ -193,7 +194,7 @@ void ShopUI::BuildSlotLists(bool recommendFill) {
     while (SlotList.size() < normal.size()) SlotList.emplace_back(&Instantiate(Res_ShopSlot, Grid_ItemList.Get()));
     for (size_t i = 0; i < SlotList.size(); ++i) {
         ShopSlot& slot = *SlotList[i];
-        slot.StopAllRoutines();
+        slot.StopCountdown();
         slot.Object().SetActive(i < normal.size());
         if (i < normal.size()) slot.SetInfo(*normal[i]);
     }

@@ -143,10 +143,10 @@ TEST_F(Shop, APackagesDescriptionListsItsPresentsAndWhatItsBoxesHold) {
     ui.Tap("ShopUI/Btn_DetailInfo");
     ASSERT_TRUE(Ui::IsShown("PopupMessageLarge"));
     const std::string page = Ui::Text("PopupMessageLarge");
-    for (const char* line : {"Growth Package", "Contents", "Adventurer's Kit x1", "Supply Chest x3", "Ruby x100",
-                             "On sale", "2026-06-01 10:00 ~", "Purchase limit", "0/2 per account", "Levels 5 to 40",
-                             "Adventurer's Kit holds", "Worn Sword x1", "Supply Chest may hold", "Healing Potion x5-10",
-                             "Sent to the mail box."}) {
+    for (const char* line :
+         {"Growth Package", "Contents", "Adventurer's Kit x1", "Supply Chest x3", "Ruby x100", "On sale",
+          "2026-06-01 10:00 ~", "Purchase limit", "0/2 per account", "Levels 5 to 40", "Adventurer's Kit holds",
+          "Worn Sword x1", "Supply Chest may hold", "Healing Potion x5-10", "Sent to the mail box."}) {
         EXPECT_NE(page.find(line), std::string::npos) << line << " in\n" << page;
     }
     // A present whose count is 0 is no present.
@@ -181,7 +181,8 @@ TEST_F(Shop, OtherWindowsOpenItsTabsAndTheRatesPageOpensOnlyInTheBrowser) {
     Settle();
     EXPECT_NE(ShopUI::Instance->FindSlotFromShopID(100001), nullptr);
     // Hidden goods, goods of another server and goods whose sale has ended are not listed.
-    for (const int32_t hidden : {100005, 100006, 100007}) EXPECT_EQ(ShopUI::Instance->FindSlotFromShopID(hidden), nullptr);
+    for (const int32_t hidden : {100005, 100006, 100007})
+        EXPECT_EQ(ShopUI::Instance->FindSlotFromShopID(hidden), nullptr);
 
     ui.Tap("ShopUI/Btn_Percentage");
     ASSERT_EQ(game.OpenedUrls().size(), 1u);
