@@ -35,7 +35,7 @@ constexpr const char* kDetailLimitKeys[] = {
 std::string g_builder;
 
 void Section(std::string_view title) {
-    g_builder += '\n';
+    g_builder += "\n\n";
     g_builder += title;
 }
 
