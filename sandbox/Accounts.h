@@ -18,6 +18,8 @@ struct Account {
     /// A list, so that sessions can point at its elements.
     std::list<Player> players;
     Warehouse warehouse;
+    /// The goods shop's rows with a limit per account.
+    std::map<int32_t, ShopBought> shopBought;
 
     Player* FindPlayer(int64_t chrUID);
 };

@@ -20,6 +20,12 @@
 
 namespace vosk::sandbox {
 
+/// How often a row of the goods shop was bought in the limit period numbered `period`.
+struct ShopBought {
+    int32_t count = 0;
+    int64_t period = 0;
+};
+
 /// A mail that waits for its character; `expiresAt` counts only when the mail expires.
 struct StoredMail {
     ItemMailInfo info;
@@ -86,6 +92,11 @@ struct Player : Actor {
     std::map<int32_t, AchievementInfo> achievements;
     /// Counts by shop line.
     std::map<int32_t, int32_t> autoBuy;
+    /// Earned by goods bought from the goods shop, and spent there.
+    int64_t mileage = 0;
+    /// The goods shop's rows that this character has bought within their limit period; the account's own limits
+    /// are kept with the account.
+    std::map<int32_t, ShopBought> shopBought;
     std::set<int32_t> autoKeep;
     Totals totals;
     /// -1 outside a party.

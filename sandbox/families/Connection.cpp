@@ -93,6 +93,8 @@ void EnterGame(Session& session, int32_t version, const std::string& id, const s
     session.stage = Stage::kGame;
     Connect(session.GetWorld(), *player, session);
     reply(GameServerConnectResult::eSuccess);
+    // The game server tells the weekday of its own accord, so that the client need not ask.
+    session.Reply(S2C_ServerwDay_Send, DateTime::Now().DayOfWeek());
 }
 
 /// Only a character that is in the game may chat.

@@ -10,6 +10,7 @@ namespace vosk::sandbox {
 enum class MailKind : uint8_t {
     kEventPresent = 0,
     kServerCheckReward = 1,
+    kShopBuyItem = 2,
     kNewUserAttendance = 4,
     kCraftRefund = 9,
     kDollSynthesisRefund = 10

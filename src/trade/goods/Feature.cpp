@@ -1,5 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "trade/goods/ShopBuyMessageBoxUI.h"
+#include "trade/goods/ShopSlot.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
 #include "ui/hud/HudMenus.h"
@@ -21,12 +23,14 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(trade_goods) {
-    registry.Add<ShopUI>();
-    DeclareTable<ShopItemData>(registry, {.file = "ShopItemTable", .row = "ShopItemData", .after = "GuildRaidTable"});
+    registry.Add<ShopBuyMessageBoxUI, ShopSlot, ShopUI>();
+    DeclareTable<ShopItemData>(
+        registry, {.file = "ShopItemTable", .row = "ShopItemData", .list = "ShopItemDatas", .after = "GuildRaidTable"});
     DeclareTable<ShopMainTapTableData>(registry, {.file = "ShopMainTapTable", .after = "GuildHouseTable"});
     DeclareTable<ShopSubTapTableData>(registry, {.file = "ShopSubTapTable", .after = "ShopMainTapTable"});
     DeclareTable<ShopPackageTableData>(
-        registry, {.file = "ShopPackageTable", .row = "ShopPackageData", .after = "ShopSubTapTable"});
+        registry,
+        {.file = "ShopPackageTable", .row = "ShopPackageData", .list = "ShopPackageDatas", .after = "ShopSubTapTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

@@ -66,6 +66,37 @@ std::optional<std::vector<int32_t>> ShopItemData::ServerFiltering() const {
     return NumbersOrZero(ServerFilter);
 }
 
+std::optional<DateTime> ParseShopTime(std::string_view text) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':')
+        return std::nullopt;
+    const auto number = [&](size_t from, size_t length) {
+        int value = 0;
+        for (size_t i = from; i < from + length; ++i) {
+            if (text[i] < '0' || text[i] > '9') return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    DateTime time;
+    time.year = number(0, 4);
+    time.month = number(5, 2);
+    time.day = number(8, 2);
+    time.hour = number(11, 2);
+    time.minute = number(14, 2);
+    const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (time.year < 1 || time.month < 1 || time.month > 12 || time.day < 1 || time.day > days[time.month - 1] ||
+        time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59) {
+        return std::nullopt;
+    }
+    return time;
+}
+
+bool IsOnSale(const ShopItemData& row) {
+    const int64_t now = DateTime::Now().LocalToUnixMilliseconds();
+    const std::optional<DateTime> start = ParseShopTime(row.SalesStartTime), end = ParseShopTime(row.SalesEndTime);
+    return (!start || start->LocalToUnixMilliseconds() <= now) && (!end || now <= end->LocalToUnixMilliseconds());
+}
+
 void ShopPackageTableData::Describe(Columns& columns) {
     VOSK_COLUMNS(columns, ShopPackageType, GuildBonus_ItemTID, GuildBonus_ItemCount, ApplyPermissionID);
     columns.AddNumbered("PresentItemID_{}", _presentIDs);

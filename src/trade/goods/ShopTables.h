@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/text/Dates.h"
 #include "foundation/tables/Table.h"
 #include "trade/goods/ShopEnums.h"
 
@@ -104,5 +105,12 @@ private:
 };
 
 using ShopPackageTable = Table<ShopPackageTableData>;
+
+/// A sale bound written exactly "yyyy-MM-dd HH:mm", as local time; nothing for the placeholder "0000-00-00 00:00"
+/// or any other text that is no such moment.
+std::optional<DateTime> ParseShopTime(std::string_view text);
+
+/// Whether the device's clock lies within the sale bounds; a side without a bound does not limit.
+bool IsOnSale(const ShopItemData& row);
 
 }  // namespace vosk
