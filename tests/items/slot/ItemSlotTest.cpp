@@ -86,6 +86,33 @@ TEST_F(ItemSlotTest, AnEmptiedStackLeavesAnOrdinarySlotBlankAndTheBlessingIsShow
     EXPECT_FALSE(Shows("Sprite_Icon"));
 }
 
+TEST_F(ItemSlotTest, AnItemWithoutARowOrEmptiedInABarShowsNoStaleMarkAndANameOutsideAListStandsAtTheSlot) {
+    _slot = &Load<ItemSlotUI>();
+    _slot->SetItemSlotUIType(ItemSlotUI::kDefault);
+    _slot->SetSlotInfo(ClientItemInfo::ForDisplay(kBlessedRing));
+    game.RunFrames();
+    ASSERT_TRUE(Shows("Sprite_Icon"));
+    _slot->SetSlotInfo(ClientItemInfo::ForDisplay(999));
+    game.RunFrames();
+    EXPECT_FALSE(Shows("Sprite_Icon")) << "a template without a row keeps no icon of the item before";
+    EXPECT_FALSE(Shows("Obj_BlessEffect"));
+
+    _slot->SetItemSlotUIType(ItemSlotUI::kQuickSlot);
+    const ItemPtr herbs = ClientItemInfo::ForDisplay(kHerb, 3);
+    herbs->SetNew();
+    _slot->SetSlotInfo(herbs);
+    game.RunFrames();
+    ASSERT_TRUE(Shows("Sprite_RedDot"));
+    herbs->SetCount(0);
+    game.RunFrames();
+    EXPECT_FALSE(Shows("Sprite_RedDot")) << "an emptied quick slot shows no new mark";
+
+    _slot->Object().SetPosition({120, 80, 0});
+    game.RunFrames();
+    EXPECT_EQ(_slot->GetScrollViewCenter(), _slot->Object().Position()) << "not the world's origin";
+    EXPECT_NE(_slot->GetScrollViewCenter(), Vec3(0));
+}
+
 TEST_F(ItemSlotTest, ALongPressOpensWhatTheOwnerNamesOrElseTheItemsDetails) {
     _slot = &Load<ItemSlotUI>();
     _slot->SetItemSlotUIType(ItemSlotUI::kDefault);
