@@ -1,6 +1,7 @@
 #include "combat/buffs/BuffTable.h"
 #include "engine/text/Markup.h"
 #include "foundation/util/SystemUtil.h"
+#include "items/data/ItemTable.h"
 #include "items/slot/ItemSlotUI.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -10,6 +11,7 @@
 #include "tests/support/game/TableText.h"
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Sprite.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -269,6 +271,37 @@ TEST_F(PVPContents, TheDotsLightTheMenuDotUntilTheLastGoesOut) {
     Window().ShowRedDot(Dot::End);
     Window().ShowRedDot(static_cast<Dot>(-7));
     EXPECT_FALSE(menuDot()) << "dots that do not exist are ignored";
+}
+
+TEST_F(PVPContents, TheWindowNamesItsPartsAndPricesAndEachRowTheOthersGuild) {
+    constexpr int64_t kDay = 86'400;
+    PVPHistoryInfo guilded = Entry(51, kPVPHistory_Kill, "Ann");
+    guilded._guildName = "Oak[-]";
+    guilded._guildMark = 1;
+    Settings::SetString(SeenKey(52), MyUID());
+    Open({guilded, Entry(52, kPVPHistory_Dead, "Bo", 0, -2 * kDay), Entry(53, kPVPHistory_Dead, "Cid")});
+    EXPECT_EQ(ui.Text("PVPContentsUI/SL_Title"), "PVP");
+    EXPECT_EQ(ui.Text("PVPContentsUI/Label_Tab_History[0]"), GetText("Pvp_MainTab_History"));
+    EXPECT_EQ(ui.Text("PVPContentsUI/Label_Tab_Fame[0]"), GetText("Pvp_MainTab_Fame"));
+    EXPECT_EQ(ui.Text("PVPContentsUI/Label_Tab_RankingFame[0]"), GetText("Pvp_MainTab_FameRank"));
+
+    // Each price as an amount, beside the icon of what it is paid in.
+    EXPECT_EQ(ui.Text(Detail("SL_BtnMockCost")), "1,000");
+    EXPECT_EQ(ui.Text(Detail("SL_BtnLocationCost")), "5");
+    for (const auto& [sprite, tid] : {std::pair("Sprite_BtnMock[1]", 1001), {"Sprite_BtnLocation[1]", 1101}}) {
+        EXPECT_EQ(Ui::Find(Detail(sprite))->Get<Sprite>()->SpriteName(), ItemTable::GetProperty(tid)->IconID) << sprite;
+    }
+
+    // The other character's guild, with its mark; without one, the no-guild text and no mark.
+    EXPECT_EQ(ui.Text(Row(0, "Label_GuildName")), "Oak");
+    EXPECT_TRUE(ui.IsShown(Row(0, "Sprite_GuildMark")));
+    EXPECT_EQ(ui.Text(Row(2, "Label_GuildName")), GetText("Rank_Guild_NoGuild"));
+    EXPECT_FALSE(ui.IsShown(Row(2, "Sprite_GuildMark")));
+
+    // A fight dated more than a day ahead is old too: its key goes and it bears no mark.
+    EXPECT_FALSE(Settings::HasKey(SeenKey(52)));
+    EXPECT_FALSE(ui.IsShown(Row(1, "Sprite_RedDot")));
+    EXPECT_TRUE(ui.IsShown(Row(2, "Sprite_RedDot")));
 }
 
 TEST_F(PVPContents, TheBuffTooltipShowsABuffThatHasARow) {
