@@ -1,8 +1,7 @@
+#include "benchmarks/OfflineInterface.h"
 #include "benchmarks/Ratio.h"
-#include "engine/scene/Layouts.h"
 #include "foundation/tables/TableCatalog.h"
 #include "foundation/tables/TableSet.h"
-#include "network/Network.h"
 #include "quests/achievements/AchievementUI.h"
 #include "quests/quest/QuestEnums.h"
 #include "quests/quest/QuestTable.h"
@@ -12,7 +11,6 @@
 #include "quests/window/QuestUI.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
-#include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/Journey.h"
 #include "tests/support/game/TableText.h"
 #include "ui/loading/LoadingUI.h"
@@ -23,24 +21,14 @@
 namespace vosk::bench {
 namespace {
 
-/// The interface without a server: requests wait for ever, and nothing answers them.
-struct Interface : test::InterfaceTest {
-    Interface() {
-        SetUp();
-        Layouts::LoadText("<Canvas><Network/></Canvas>");
-        game.RunFrames();
-        Network::Instance->StopAllRoutines();
-        MyCharacterInfo::Instance->_questInfo = {-1, kQuestState_GotReward, 0};
-    }
+struct Interface : OfflineInterface {
+    Interface() { MyCharacterInfo::Instance->_questInfo = {-1, kQuestState_GotReward, 0}; }
 
     static void Load(std::string_view table, const std::vector<std::string>& rows) {
         if (!TableCatalog::Load(TableSet::Client(), table, test::TableText(table, rows))) {
             throw std::runtime_error(fmt::format("the rows of {} were refused", table));
         }
     }
-
-    void TestBody() override {}
-    using InterfaceTest::game;
 };
 
 enum class List { kMissions, kAchievements };

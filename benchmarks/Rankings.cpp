@@ -1,27 +1,14 @@
+#include "benchmarks/OfflineInterface.h"
 #include "benchmarks/Ratio.h"
-#include "engine/scene/Layouts.h"
-#include "network/Network.h"
 #include "network/PacketManager.h"
 #include "social/ranking/RankingUI.h"
-#include "tests/support/game/InterfaceTest.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::bench {
 namespace {
 
-/// The interface without a server: requests wait for ever, and nothing answers them.
-struct Interface : test::InterfaceTest {
-    Interface() {
-        SetUp();
-        Layouts::LoadText("<Canvas><Network/></Canvas>");
-        game.RunFrames();
-        Network::Instance->StopAllRoutines();
-    }
-
-    void TestBody() override {}
-    using InterfaceTest::game;
-};
+using Interface = OfflineInterface;
 
 /// Idle frames with the all-classes ranking of 100 rows received, the window left open or closed.
 void RankingFrames(benchmark::State& state, bool isOpen) {

@@ -1,26 +1,14 @@
+#include "benchmarks/OfflineInterface.h"
 #include "benchmarks/Ratio.h"
-#include "engine/scene/Layouts.h"
-#include "network/Network.h"
 #include "network/PacketManager.h"
 #include "quests/restore/ExpRestoreUI.h"
 #include "quests/restore/RestoreUI.h"
-#include "tests/support/game/InterfaceTest.h"
 #include "wire/QuestMessages.h"
 
 namespace vosk::bench {
 namespace {
 
-/// The interface without a server: requests wait for ever, and only what the bench pushes is answered.
-struct Interface : test::InterfaceTest {
-    Interface() {
-        SetUp();
-        Layouts::LoadText("<Canvas><Network/></Canvas>");
-        game.RunFrames();
-        Network::Instance->StopAllRoutines();
-    }
-    void TestBody() override {}
-    using InterfaceTest::game;
-};
+using Interface = OfflineInterface;
 
 /// Frames of the restore window with that many lost-experience rows, each counting its time down.
 void CountingDown(benchmark::State& state, int entries) {

@@ -1,25 +1,11 @@
+#include "benchmarks/OfflineInterface.h"
 #include "benchmarks/Ratio.h"
-#include "engine/scene/Layouts.h"
-#include "network/Network.h"
-#include "tests/support/game/InterfaceTest.h"
 #include "trade/goods/ShopUI.h"
 
 namespace vosk::bench {
 namespace {
 
-/// The interface, with the goods shop open on its first tab or closed.
-struct Interface : test::InterfaceTest {
-    Interface() {
-        SetUp();
-        // The shop asks for the buy counts as it opens; with no server the request just waits.
-        Layouts::LoadText("<Canvas><Network/></Canvas>");
-        game.RunFrames();
-        Network::Instance->StopAllRoutines();
-    }
-
-    void TestBody() override {}
-    using InterfaceTest::game;
-};
+using Interface = OfflineInterface;
 
 void ShopFrame(benchmark::State& state, bool open) {
     Interface ui;
