@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "platform/Files.h"
 #include "platform/Window.h"
 #include "tests/support/EngineTest.h"
 
@@ -20,12 +21,19 @@ protected:
     }
 
     /// Also keeps the picture, in the folder that VOSK_PICTURES names, for a person to look at.
+    /// It is drawn once either way: a second drawing would move effects that carry over from one picture to the
+    /// next, such as motion blur.
     Image Picture() {
+        Image picture = Graphics::TakePicture();
         if (const char* folder = std::getenv("VOSK_PICTURES")) {
             const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
-            Graphics::TakePicture(fmt::format("{}/{}-{}.png", folder, test, ++_pictures));
+            const std::vector<uint8_t> png = picture.EncodePng();
+            const std::string file = fmt::format("{}/{}-{}.png", folder, test, ++_pictures);
+            if (!Files::WriteAtomic(file, {reinterpret_cast<const char*>(png.data()), png.size()})) {
+                ADD_FAILURE() << "Cannot write " << file;
+            }
         }
-        return Graphics::TakePicture();
+        return picture;
     }
 
     /// Where the main camera shows a point of the world.
