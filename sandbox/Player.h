@@ -134,6 +134,7 @@ struct Player : Actor {
     /// The UTC day of the last free restore, and how many were left after it.
     int64_t freeRestoreDay = -1;
     uint8_t freeRestoresLeft = 0;
+    RestoreEventState restoreEvent;
     /// The latest fight first.
     std::vector<PvpEntry> pvpHistory;
 

@@ -6,8 +6,10 @@
 #include "sandbox/Player.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Mail.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/ItemMessages.h"
+#include "quests/restore/RestoreTicketTables.h"
 #include "world/player/LevelTable.h"
 
 namespace vosk::sandbox {
@@ -50,6 +52,33 @@ ItemInfo* LosableItem(World& world, Player& player) {
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<size_t>(world.random.Range(0, static_cast<int>(candidates.size())))];
 }
+
+/// The cost row of the restore event's sub tab that lists the template: a cash item's tab, or one of the others.
+const RestoreTicketCostTableData* EventCost(const World& world, const ItemTableData& row) {
+    constexpr int32_t kCashGrade = 7;
+    for (const RestoreTicketSubTabTableData& tab : world.data.Rows<RestoreTicketSubTabTableData>()) {
+        if (tab.ItemSubType != row.ItemSubType) continue;
+        const bool fits = row.Grade == kCashGrade ? tab.MainGroup == 2 : tab.MainGroup == 0 || tab.MainGroup == 1;
+        if (!fits) continue;
+        for (const RestoreTicketCostTableData& cost : world.data.Rows<RestoreTicketCostTableData>()) {
+            if (cost.GroupID == tab.ID && cost.ItemGrade == row.Grade) return &cost;
+        }
+    }
+    return nullptr;
+}
+
+/// Takes `count` tickets from the player's stack of that template, which must be neither locked nor worn.
+bool PayTickets(Player& player, int32_t tid, int64_t count, TicketLeft& left) {
+    const auto stack = std::ranges::find_if(player.bag.items, [&](const ItemInfo& item) {
+        return item._tableID == tid && !item._isLock && !IsWorn(item);
+    });
+    if (count <= 0 || stack == player.bag.items.end() || stack->_itemCount < count) return false;
+    left.uid = stack->_uid;
+    left.count = Consume(player, stack->_uid, count);
+    return true;
+}
+
+uint8_t Highest(const std::vector<uint8_t>& grades) { return grades.empty() ? 0 : std::ranges::max(grades); }
 
 int32_t ItemPrice(const World& world, int32_t grade, bool isGold) {
     if (grade < 1 || grade > 6) return 0;
@@ -100,6 +129,7 @@ std::vector<int32_t> RecordLoss(World& world, Player& player, int64_t exp) {
                   .attributeType = static_cast<uint8_t>(item->_attributeType),
                   .attributeEnchant = static_cast<uint8_t>(item->_attributeEnchant)};
     taken.push_back(item->_tableID);
+    player.restoreEvent.items.push_back(item->_tableID);
     const int64_t uid = item->_uid;
     player.Send(S2C_Item_Count_Send, uid, Consume(player, uid, item->_itemCount));
     return taken;
@@ -150,8 +180,42 @@ RestoreItemResult RestoreItem(World& world, Player& player, int64_t uid, uint8_t
     ItemInfo item = entry->item;
     item._uid = world.NewUID();
     player.lostItems.erase(entry);
+    // Bought back, it is no longer the restore event's to give.
+    std::vector<int32_t>& restorable = player.restoreEvent.items;
+    if (const auto event = std::ranges::find(restorable, item._tableID); event != restorable.end()) {
+        restorable.erase(event);
+    }
     player.Send(S2C_Item_Get_Send, player.bag.Add(row, item));
     return RestoreItemResult::kSuccess;
+}
+
+uint8_t RestorableCardGrade(const Player& player) { return Highest(player.restoreEvent.cardGrades); }
+
+uint8_t RestorableDollGrade(const Player& player) { return Highest(player.restoreEvent.dollGrades); }
+
+std::vector<int32_t> ListRestorable(Player& player) { return player.restoreEvent.items; }
+
+EventRestoreResult RestoreEventItem(World& world, Player& player, int32_t tid, TicketLeft& left) {
+    std::vector<int32_t>& restorable = player.restoreEvent.items;
+    const auto entry = std::ranges::find(restorable, tid);
+    const ItemTableData* row = world.data.Find<ItemTableData>(tid);
+    if (entry == restorable.end() || !row) return EventRestoreResult::kInvalidRestoreItem;
+    const RestoreTicketCostTableData* cost = EventCost(world, *row);
+    if (!cost) return EventRestoreResult::kInvalidRestoreItem;
+    if (!PayTickets(player, cost->MaterialItem, cost->MaterialCount, left)) return EventRestoreResult::kDontHaveTicket;
+    restorable.erase(entry);
+    Post(player, MailKind::kEventPresent, tid, 1);
+    return EventRestoreResult::kSuccess;
+}
+
+EventRestoreResult RestoreEventCompanion(World& world, Player& player, bool isDoll, TicketLeft& left) {
+    std::vector<uint8_t>& grades = isDoll ? player.restoreEvent.dollGrades : player.restoreEvent.cardGrades;
+    const int32_t ticket = world.data.Note(isDoll ? "EventRestoreItemTID_MD" : "EventRestoreItemTID_Transporm");
+    // With nothing lost the reply has only this refusal; no ticket is taken.
+    if (grades.empty() || !PayTickets(player, ticket, 1, left)) return EventRestoreResult::kDontHaveTicket;
+    // Companions are not played: the card or doll leaves the list, and nothing else holds it.
+    grades.erase(std::ranges::max_element(grades));
+    return EventRestoreResult::kSuccess;
 }
 
 }  // namespace vosk::sandbox

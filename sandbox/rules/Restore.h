@@ -40,4 +40,21 @@ RestoreExpResult RestoreExp(World& world, Player& player, int64_t uid, uint8_t t
 /// The item comes back whole, for gold or ruby by its grade.
 RestoreItemResult RestoreItem(World& world, Player& player, int64_t uid, uint8_t type);
 
+/// The restore event's answers, as the client reads them.
+enum class EventRestoreResult : uint8_t { kSuccess, kDontHaveTicket, kInvalidRestoreItem };
+/// The ticket stack that paid, and what is left of it.
+struct TicketLeft {
+    int64_t uid = 0;
+    int64_t count = 0;
+};
+/// The highest grade of a lost card or doll that a ticket can restore; 0 when none.
+uint8_t RestorableCardGrade(const Player& player);
+uint8_t RestorableDollGrade(const Player& player);
+/// The templates that the event can restore, after those whose buy-back time has run out have joined them.
+std::vector<int32_t> ListRestorable(Player& player);
+/// Restores one template, paid in tickets by the cost row of its sub tab and grade; the item comes by mail.
+EventRestoreResult RestoreEventItem(World& world, Player& player, int32_t tid, TicketLeft& left);
+/// Restores the highest lost card or doll for one ticket of the game's "EventRestoreItemTID_..." parameter.
+EventRestoreResult RestoreEventCompanion(World& world, Player& player, bool isDoll, TicketLeft& left);
+
 }  // namespace vosk::sandbox

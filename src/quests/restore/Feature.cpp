@@ -27,7 +27,7 @@ constexpr HudMenuButton kMenus[] = {
 VOSK_FEATURE(quests_restore) {
     registry.Add<ExpRestoreUI, ItemRestoreSlotUI>();
     registry.Add<RestoreUI>();
-    registry.Add<RestoreEventUI>();
+    registry.Add<RestoreEventSubTabUI, EventRestoreItemSlotUI, ItemRestoreMaterialSlotUI, RestoreEventUI>();
     registry.Add<DeathPenaltyUI>();
     DeclareTable<EventRestoreItemSubTabTableData>(
         registry, {.file = "EventRestoreItemSubTabTable", .after = "ItemRandomBoxClientTable"});
