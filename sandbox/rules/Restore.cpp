@@ -78,7 +78,11 @@ bool PayTickets(Player& player, int32_t tid, int64_t count, TicketLeft& left) {
     return true;
 }
 
-uint8_t Highest(const std::vector<uint8_t>& grades) { return grades.empty() ? 0 : std::ranges::max(grades); }
+/// The client lights the button of a grade value from 2 up beside the caption of the grade above it, so the value
+/// is one below the grade.
+uint8_t GradeValue(const std::vector<uint8_t>& grades) {
+    return grades.empty() ? 0 : static_cast<uint8_t>(std::ranges::max(grades) - 1);
+}
 
 int32_t ItemPrice(const World& world, int32_t grade, bool isGold) {
     if (grade < 1 || grade > 6) return 0;
@@ -189,9 +193,9 @@ RestoreItemResult RestoreItem(World& world, Player& player, int64_t uid, uint8_t
     return RestoreItemResult::kSuccess;
 }
 
-uint8_t RestorableCardGrade(const Player& player) { return Highest(player.restoreEvent.cardGrades); }
+uint8_t RestorableCardGrade(const Player& player) { return GradeValue(player.restoreEvent.cardGrades); }
 
-uint8_t RestorableDollGrade(const Player& player) { return Highest(player.restoreEvent.dollGrades); }
+uint8_t RestorableDollGrade(const Player& player) { return GradeValue(player.restoreEvent.dollGrades); }
 
 std::vector<int32_t> ListRestorable(Player& player) { return player.restoreEvent.items; }
 

@@ -47,7 +47,7 @@ struct TicketLeft {
     int64_t uid = 0;
     int64_t count = 0;
 };
-/// The highest grade of a lost card or doll that a ticket can restore; 0 when none.
+/// The grade value of the best lost card or doll that a ticket can restore, one below its grade; 0 when none.
 uint8_t RestorableCardGrade(const Player& player);
 uint8_t RestorableDollGrade(const Player& player);
 /// The templates that the event can restore, after those whose buy-back time has run out have joined them.

@@ -222,18 +222,18 @@ TEST_F(RestoreEventJourney, TheSpecialTicketListsOnlyCashGearAndAnEmptySubTabSay
 
 TEST_F(RestoreEventJourney, ACardAndADollAreRestoredByTheGradeTheServerNames) {
     me->restoreEvent.cardGrades = {3, 4};
-    me->restoreEvent.dollGrades = {5};
+    me->restoreEvent.dollGrades = {6};
     Give(kCardTicket, 1);
     UseTicket(kCardTicket);
     EXPECT_EQ(Window().MainTabIndex(), RestoreEventUI::kTransformTab);
     EXPECT_TRUE(Ui::IsShown("RestoreEventUI/Obj_RestoreTC"));
     EXPECT_FALSE(Ui::IsShown("RestoreEventUI/Obj_ItemRestore"));
-    EXPECT_EQ(Window().TransformGrade(), 4);
-    EXPECT_EQ(EnabledButtons("Btns_TCRestore"), "0010") << "grade 4 offers the third button";
+    EXPECT_EQ(Window().TransformGrade(), 3) << "one below the best card's grade";
+    EXPECT_EQ(EnabledButtons("Btns_TCRestore"), "0100") << "the Heroic card's";
     EXPECT_EQ(ui.LayoutFaults("RestoreEventUI"), "");
     SavePictures("restore-event-cards");
 
-    ui.Tap("RestoreEventUI/Btns_TCRestore[2]");
+    ui.Tap("RestoreEventUI/Btns_TCRestore[1]");
     ASSERT_TRUE(Ui::IsShown("PopupMessageNormal/Btn_TypeB_Confirm"));
     heard.clear();
     ui.Tap("PopupMessageNormal/Btn_TypeB_Confirm");
@@ -244,7 +244,7 @@ TEST_F(RestoreEventJourney, ACardAndADollAreRestoredByTheGradeTheServerNames) {
     EXPECT_EQ(sent[0].packet.getSize(), CPacket::_headerSize);
     EXPECT_EQ(me->restoreEvent.cardGrades, (std::vector<uint8_t>{3}));
     EXPECT_EQ(ItemInven::Instance->GetItemInfoFromTableID(kCardTicket), nullptr) << "the last ticket is gone";
-    EXPECT_EQ(Window().TransformGrade(), 3) << "the grades are asked for again";
+    EXPECT_EQ(Window().TransformGrade(), 2) << "the grades are asked for again";
     EXPECT_EQ(EnabledButtons("Btns_TCRestore"), "0000") << "no tickets, whatever the grade";
 
     // Dolls, with no ticket yet, then with one.
@@ -275,7 +275,7 @@ TEST_F(RestoreEventJourney, ACardAndADollAreRestoredByTheGradeTheServerNames) {
 TEST_F(RestoreEventJourney, GradeValuesNameTheirButtonAndOneOutsideEnablesNone) {
     Give(kCardTicket, 1);
     UseTicket(kCardTicket);
-    const std::pair<uint8_t, std::string_view> cases[] = {{0, "1000"}, {1, "1000"}, {2, "1000"}, {3, "0100"},
+    const std::pair<uint8_t, std::string_view> cases[] = {{0, "1000"}, {1, "1000"}, {2, "1000"}, {4, "0010"},
                                                           {5, "0001"}, {6, "0000"}, {255, "0000"}};
     for (const auto& [grade, enabled] : cases) {
         PacketManager::Instance->PushPacket(Encode(S2C_Event_Restore_Info_Send, grade, uint8_t{0}));
