@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "platform/Clock.h"
+#include "quests/restore/RestoreTicketTables.h"
 #include "sandbox/Player.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Mail.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/ItemMessages.h"
-#include "quests/restore/RestoreTicketTables.h"
 #include "world/player/LevelTable.h"
 
 namespace vosk::sandbox {
@@ -69,9 +69,8 @@ const RestoreTicketCostTableData* EventCost(const World& world, const ItemTableD
 
 /// Takes `count` tickets from the player's stack of that template, which must be neither locked nor worn.
 bool PayTickets(Player& player, int32_t tid, int64_t count, TicketLeft& left) {
-    const auto stack = std::ranges::find_if(player.bag.items, [&](const ItemInfo& item) {
-        return item._tableID == tid && !item._isLock && !IsWorn(item);
-    });
+    const auto stack = std::ranges::find_if(
+        player.bag.items, [&](const ItemInfo& item) { return item._tableID == tid && !item._isLock && !IsWorn(item); });
     if (count <= 0 || stack == player.bag.items.end() || stack->_itemCount < count) return false;
     left.uid = stack->_uid;
     left.count = Consume(player, stack->_uid, count);

@@ -146,7 +146,8 @@ void RestoreEventUI::OnCreate() {
 void RestoreEventUI::Initialized() {
     _itemSlotList.Bind(Res_EventRestoreItemSlotUI, Table_ItemList->Object());
     // One group: the tab on is the only one, so the last on is the highest.
-    _tabs.Bind(Toggle_MainTab, [this](int tab) { ApplyMainTab(tab); }, TabBar::Pick::kLastOn);
+    _tabs.Bind(
+        Toggle_MainTab, [this](int tab) { ApplyMainTab(tab); }, TabBar::Pick::kLastOn);
 
     Label_Title->SetText(GetText("Title_Restore"));
     Label_Ticket->SetText(GetText("Restore_Guide_HasTicketCount"));
@@ -340,9 +341,9 @@ void RestoreEventUI::OnClick_ItemResotreBtn() {
     if (_itemTicketCount == 0) return Toast("SL_NotEnoughRestoreTicket");
     if (!Slot_SelectedItem || !_currentRestoreItemData || !_costData) return;
     const int32_t restoreItemTID = _currentRestoreItemData->ID;
-    PopupMessageLarge::Instance->ShowItemRestorePopup(Slot_SelectedItem->_item, _costData->MaterialItem,
-                                                      _costData->MaterialCount,
-                                                      [this, restoreItemTID] { Send_C2S_Event_Restore_Item(restoreItemTID); });
+    PopupMessageLarge::Instance->ShowItemRestorePopup(
+        Slot_SelectedItem->_item, _costData->MaterialItem, _costData->MaterialCount,
+        [this, restoreItemTID] { Send_C2S_Event_Restore_Item(restoreItemTID); });
 }
 
 void RestoreEventUI::OnClick_ItemDetail() {
@@ -390,9 +391,7 @@ void RestoreEventUI::Send_C2S_Event_Restore_Item(int32_t restoreItemTID) {
 
 void RestoreEventUI::Send_C2S_Event_Restore_Pet() { Network::Request(PacketHelper::C2S_Event_Restore_Pet_Send); }
 
-void RestoreEventUI::Send_C2S_Event_Restore_Transform() {
-    Network::Request(PacketHelper::C2S_Event_Restore_TC_Send);
-}
+void RestoreEventUI::Send_C2S_Event_Restore_Transform() { Network::Request(PacketHelper::C2S_Event_Restore_TC_Send); }
 
 void RestoreEventUI::Recv_Event_Restore_Info(uint8_t TCRestoreGrade, uint8_t PetRestoreGrade) {
     _TransformRestoreGrade = TCRestoreGrade;

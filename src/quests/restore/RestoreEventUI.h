@@ -64,14 +64,10 @@ public:
 
     int32_t MainTabIndex() const { return _mainTabIdx; }
     int64_t TicketCount() const { return _itemTicketCount; }
-    int32_t CostGroupID() const { return _costGroupID; }
     uint8_t TransformGrade() const { return _TransformRestoreGrade; }
-    uint8_t PetGrade() const { return _PetResotreGrade; }
     const std::vector<const ItemTableData*>& RestoreItemList() const { return _restoreItemList; }
     const RowList<EventRestoreItemSlotUI>& ItemRows() const { return _itemSlotList; }
-    const RestoreEventSubTabUI* CurrentSubTab() const { return _currentSelectSubTabSlot; }
     const ItemTableData* CurrentItem() const { return _currentRestoreItemData; }
-    const RestoreTicketCostTableData* CostData() const { return _costData; }
 
 private:
     void Initialized();
@@ -97,12 +93,12 @@ private:
     Ref<TableLayout> Table_SubTab, Table_ItemList, Table_MaterialItemList;
     Ref<ScrollView> ScrollView_SubTab, ScrollView_ItemList, ScrollView_MaterialItemList;
     Ref<Label> Label_Title, Label_Ticket, Label_Pet_Notice, Label_Tr_Notice, SL_RestoreNotice, SL_RestoreCost,
-        Label_EmptyList, Label_SelectRestoreItem, SL_BtnRestore, Label_RestorePeriod, Label_Pet_Period, Label_TicketCount,
-        Label_ItemName, Label_ItemClass;
+        Label_EmptyList, Label_SelectRestoreItem, SL_BtnRestore, Label_RestorePeriod, Label_Pet_Period,
+        Label_TicketCount, Label_ItemName, Label_ItemClass;
     Ref<Sprite> Sprite_Ticket, Sprite_ItemBg;
     Ref<EventRestoreItemSlotUI> Res_EventRestoreItemSlotUI;
-    Ref<SceneObject> Obj_ItemRestore, Obj_ItemDetailInfo, Obj_ItemSlotEffect, Obj_RestoreMD, Obj_RestoreTC, Obj_MD_Cards,
-        Obj_TC_Cards;
+    Ref<SceneObject> Obj_ItemRestore, Obj_ItemDetailInfo, Obj_ItemSlotEffect, Obj_RestoreMD, Obj_RestoreTC,
+        Obj_MD_Cards, Obj_TC_Cards;
     std::vector<Ref<Button>> Btns_MDRestore, Btns_TCRestore;
     Ref<ItemSlotUI> ItemSlot_RestoreItem;
     Ref<Button> Btn_ItemRestoreButton;

@@ -256,6 +256,7 @@ TEST_F(RestoreEventJourney, ACardAndADollAreRestoredByTheGradeTheServerNames) {
     UseTicket(kDollTicket);
     EXPECT_EQ(Window().MainTabIndex(), RestoreEventUI::kMagicDollTab);
     EXPECT_EQ(EnabledButtons("Btns_MDRestore"), "0001");
+    EXPECT_EQ(ui.LayoutFaults("RestoreEventUI"), "");
     SavePictures("restore-event-dolls");
     heard.clear();
     ui.Tap("RestoreEventUI/Btns_MDRestore[3]");
@@ -275,7 +276,7 @@ TEST_F(RestoreEventJourney, ACardAndADollAreRestoredByTheGradeTheServerNames) {
 TEST_F(RestoreEventJourney, GradeValuesNameTheirButtonAndOneOutsideEnablesNone) {
     Give(kCardTicket, 1);
     UseTicket(kCardTicket);
-    const std::pair<uint8_t, std::string_view> cases[] = {{0, "1000"}, {1, "1000"}, {2, "1000"}, {4, "0010"},
+    const std::pair<uint8_t, std::string_view> cases[] = {{0, "1000"}, {1, "1000"}, {2, "1000"},  {4, "0010"},
                                                           {5, "0001"}, {6, "0000"}, {255, "0000"}};
     for (const auto& [grade, enabled] : cases) {
         PacketManager::Instance->PushPacket(Encode(S2C_Event_Restore_Info_Send, grade, uint8_t{0}));
