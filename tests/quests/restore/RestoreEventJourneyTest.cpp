@@ -5,6 +5,7 @@
 #include "network/PacketManager.h"
 #include "platform/Window.h"
 #include "quests/restore/RestoreEventUI.h"
+#include "quests/restore/RestoreTicketTables.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -287,6 +288,46 @@ TEST_F(RestoreEventJourney, GradeValuesNameTheirButtonAndOneOutsideEnablesNone) 
         Encode(S2C_Event_Restore_Item_Send, uint8_t{0}, kSunforgedBlade, int64_t{424242}, int64_t{7}));
     EXPECT_EQ(ItemInven::Instance->GetMyItemCount(kCardTicket), 1);
     EXPECT_TRUE(Toasted("kEvent_Restore_Item_Result_Success"));
+}
+
+TEST_F(RestoreEventJourney, MissingRowsEnableNothing) {
+    me->restoreEvent.items = {kMossbreaker, kWardensBlade, kSunforgedBlade};
+    Give(kRestoreTicket, 5);
+    const std::vector<RestoreTicketCostTableData> costs(RestoreTicketCostTable::TableList().begin(),
+                                                        RestoreTicketCostTable::TableList().end());
+    const std::vector<RestoreTicketSubTabTableData> subTabs(RestoreTicketSubTabTable::TableList().begin(),
+                                                            RestoreTicketSubTabTable::TableList().end());
+    // The tables are the process's: they are put back however the test ends.
+    struct PutBack {
+        const std::vector<RestoreTicketCostTableData>& costs;
+        const std::vector<RestoreTicketSubTabTableData>& subTabs;
+        ~PutBack() {
+            RestoreTicketCostTable::SetDataList(costs);
+            RestoreTicketSubTabTable::SetDataList(subTabs);
+        }
+    } putBack{costs, subTabs};
+    // The swords' grade 4 has no price, and the accessories' tab no sub tab.
+    std::vector<RestoreTicketCostTableData> fewerCosts = costs;
+    std::erase_if(fewerCosts, [](const auto& row) { return row.GroupID == 101 && row.ItemGrade == 4; });
+    RestoreTicketCostTable::SetDataList(fewerCosts);
+    std::vector<RestoreTicketSubTabTableData> fewerSubTabs = subTabs;
+    std::erase_if(fewerSubTabs, [](const auto& row) { return row.MainGroup == RestoreEventUI::kAccessoryTab; });
+    RestoreTicketSubTabTable::SetDataList(fewerSubTabs);
+
+    UseTicket(kRestoreTicket);
+    EXPECT_EQ(ListedItems(), (std::vector<int32_t>{kMossbreaker, kWardensBlade}));
+    ui.Tap(Row(0));
+    EXPECT_FALSE(Ui::IsShown("RestoreEventUI/_costSlot"));
+    EXPECT_FALSE(IsEnabled("RestoreEventUI/Btn_ItemRestoreButton")) << "no price, no prompt";
+    ui.Tap(Row(1));
+    EXPECT_TRUE(IsEnabled("RestoreEventUI/Btn_ItemRestoreButton"));
+
+    ui.Tap("RestoreEventUI/Toggle_MainTab[1]");
+    EXPECT_FALSE(Ui::IsShown("RestoreEventUI/RestoreEventUISubTabs[0]"));
+    EXPECT_TRUE(Ui::IsShown("RestoreEventUI/Label_EmptyList"));
+    EXPECT_TRUE(ListedItems().empty());
+    EXPECT_FALSE(IsEnabled("RestoreEventUI/Btn_ItemRestoreButton"));
+    EXPECT_EQ(Window().TicketCount(), 0) << "the tab counts no ticket";
 }
 
 }  // namespace
