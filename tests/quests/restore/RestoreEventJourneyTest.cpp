@@ -139,6 +139,12 @@ TEST_F(RestoreEventJourney, ATicketOpensTheGearTabAndRestoresAnItemForTheTickets
     EXPECT_TRUE(Ui::IsShown("RestoreEventUI/Label_SelectRestoreItem"));
     EXPECT_EQ(ui.LayoutFaults("RestoreEventUI"), "");
 
+    // A template's details offer nothing to do with it.
+    ui.Tap(Row(2, "Btn_DetailInfo"));
+    ASSERT_TRUE(Ui::IsShown("ItemDetailInfoUI"));
+    EXPECT_FALSE(Ui::IsShown("ItemDetailInfoUI/Btn_Equip"));
+    ui.Tap("ItemDetailInfoUI/Btn_Close");
+
     // The Mossbreaker is of grade 4, which costs three tickets.
     ui.Tap(Row(0));
     ASSERT_TRUE(Ui::IsShown("RestoreEventUI/Obj_ItemDetailInfo"));
