@@ -32,6 +32,9 @@ public:
 
     /// The two largest units; seconds alone up to a minute.
     static std::string TimeString(double seconds);
+    /// The seconds within which `TimeString` of a whole number of seconds, counted from a multiple of them, reads the
+    /// same: an hour while it shows days, a minute while it shows hours, else one.
+    static int64_t TimeStringUnit(int64_t seconds);
     /// Those of days, hours, minutes and seconds that are above zero.
     static std::string TimeStringParse(double seconds);
     /// The same without minutes and seconds from one day on.

@@ -42,6 +42,12 @@ std::string SystemUtil::TimeString(double seconds) {
     return InGameMessageTable::GetText("Time_Seconds", std::trunc(seconds));
 }
 
+int64_t SystemUtil::TimeStringUnit(int64_t seconds) {
+    if (seconds >= static_cast<int64_t>(kDay)) return static_cast<int64_t>(kHour);
+    if (seconds >= static_cast<int64_t>(kHour)) return static_cast<int64_t>(kMinute);
+    return 1;
+}
+
 std::string SystemUtil::TimeStringParse(double seconds) {
     TimeSpan span = TimeSpan::FromSeconds(seconds);
     span.milliseconds = 0;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Time.h"
 #include "engine/text/Dates.h"
 #include "foundation/tables/Cells.h"
 #include "foundation/util/SystemUtil.h"
@@ -142,18 +141,23 @@ void ShopSlot::UpdateBuyCount() {
 void ShopSlot::StartSaleCountdown() {
     const std::optional<DateTime> end = ParseShopTime(Data->SalesEndTime);
     _saleEnd = end ? std::optional(end->LocalToUnixMilliseconds()) : std::nullopt;
-    _nextTick = Time::Now();
-    OnUpdate();
+    _shownUnits = -1;
+    if (TickCountdown()) ShopUI::Instance->CountDownSales();
 }
 
-void ShopSlot::OnUpdate() {
-    // Each tick reads the clock, so the time shown is right whatever the frames did; between ticks a slot compares
-    // one number, and reads no clock.
-    if (!_saleEnd || Time::Now() < _nextTick) return;
-    _nextTick = Time::Now() + 1;
+bool ShopSlot::TickCountdown() {
+    // Each tick reads the clock, so the time shown is right whatever the frames did. The text is written only when
+    // it would read differently: in days it changes once an hour.
+    if (!_saleEnd) return false;
     const int64_t left = std::max<int64_t>(0, (*_saleEnd - DateTime::Now().LocalToUnixMilliseconds()) / 1000);
-    Label_SalesTime->SetText(GetText("ShopSlotSaleEndTime", SystemUtil::TimeString(static_cast<double>(left))));
+    const int64_t unit = SystemUtil::TimeStringUnit(left);
+    if (unit != _shownUnit || left / unit != _shownUnits) {
+        _shownUnit = unit;
+        _shownUnits = left / unit;
+        Label_SalesTime->SetText(GetText("ShopSlotSaleEndTime", SystemUtil::TimeString(static_cast<double>(left))));
+    }
     if (left == 0) _saleEnd.reset();
+    return _saleEnd.has_value();
 }
 
 void ShopSlot::OnSlotClick() {

@@ -15,9 +15,10 @@ class ShopSlot : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override { StopCountdown(); }
-    void OnUpdate() override;
     /// Stops the sale countdown until the slot is filled or enabled again.
     void StopCountdown() { _saleEnd.reset(); }
+    /// The shop's clock, once a second: shows the time left of a sale that counts down. False when none counts.
+    bool TickCountdown();
 
     void SetInfo(const ShopItemData& info);
     /// Redraws the buy-limit label.
@@ -33,9 +34,10 @@ public:
     const ShopItemData* Data = nullptr;
 
 private:
-    /// The sale's end in Unix milliseconds while the countdown runs, and the game time of its next tick.
+    /// The sale's end in Unix milliseconds while the countdown runs.
     std::optional<int64_t> _saleEnd;
-    double _nextTick = 0;
+    /// What the time left reads as, in units of the wording's smallest part; -1 before it is shown.
+    int64_t _shownUnit = 0, _shownUnits = -1;
 
     void StartSaleCountdown();
     void OnSlotClick();

@@ -122,6 +122,7 @@ void ShopUI::ShowContents(int mainTab, int subTab) {
 }
 
 void ShopUI::Hide() {
+    _nextSaleTick.reset();
     WindowUI::Hide();
     EndFullScreen();
     if (MagicDollUI::Instance && MagicDollUI::Instance->IsActiveInHierarchy()) MagicDollUI::Instance->RefleshUI(true);
@@ -217,6 +218,20 @@ SceneObject* ShopUI::FindSlotFromShopID(int32_t shopID) const {
 
 void ShopUI::ShowCashShop() {
     if (Toggle_MainTab.size() > 1) _mainTabs.Select(1);
+}
+
+void ShopUI::CountDownSales() {
+    if (!_nextSaleTick) _nextSaleTick = Time::Now() + 1;
+}
+
+void ShopUI::OnUpdate() {
+    // Between ticks an open shop compares one number, and reads no clock.
+    if (!_nextSaleTick || Time::Now() < *_nextSaleTick) return;
+    bool counting = false;
+    for (const auto* slots : {&ShopSlot_Recommend, &SlotList}) {
+        for (const Ref<ShopSlot>& slot : *slots) counting |= slot->TickCountdown();
+    }
+    _nextSaleTick = counting ? std::optional(Time::Now() + 1) : std::nullopt;
 }
 
 void ShopUI::OnClick_PercentageNotice() {

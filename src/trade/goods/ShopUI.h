@@ -25,6 +25,7 @@ public:
     static inline Ref<ShopUI> Instance;
 
     void OnCreate() override;
+    void OnUpdate() override;
     /// Opens on the first main tab.
     void Show() override;
     /// Opens on a main tab, counted from 1, and the sub tab whose row has that id; a main tab of 0 or less is `Show`.
@@ -36,6 +37,8 @@ public:
     SceneObject* FindSlotFromShopID(int32_t shopID) const;
     /// Switches to the real-money tab.
     void ShowCashShop();
+    /// Runs the one clock of the slots' sale countdowns, while the window shows and one of them counts.
+    void CountDownSales();
 
     int64_t _mileage = 0;
     /// Run after each mileage update; a window adds its handler with itself as the owner.
@@ -68,6 +71,8 @@ private:
     /// The sub tab row to select at the next sub-tab layout; -1 for none.
     int _subTabOpenID = -1;
     std::map<int32_t, int32_t> _shopBuyItemCount;
+    /// The game time of the countdowns' next tick, while one counts.
+    std::optional<double> _nextSaleTick;
 
     TabBar _mainTabs, _subTabs;
     std::vector<Ref<Toggle>> Toggle_MainTab, Toggle_SubTab;

@@ -42,6 +42,23 @@ TEST_F(SystemUtilTest, Durations) {
     for (const auto& [function, value, expected] : cases) EXPECT_EQ(function(value), expected) << value;
 }
 
+TEST_F(SystemUtilTest, TheCompactDurationReadsTheSameWithinEachOfItsUnits) {
+    for (const auto& [from, to] : {std::pair<int64_t, int64_t>{0, 200},
+                                   {3'300, 3'900},
+                                   {86'000, 87'000},
+                                   {7'200 - 5, 7'200 + 125},
+                                   {3 * 86'400 - 3'700, 3 * 86'400 + 3'700}}) {
+        for (int64_t seconds = from; seconds < to; ++seconds) {
+            const int64_t unit = SystemUtil::TimeStringUnit(seconds);
+            const std::string text = SystemUtil::TimeString(static_cast<double>(seconds));
+            EXPECT_EQ(text, SystemUtil::TimeString(static_cast<double>(seconds - seconds % unit))) << seconds;
+            if (seconds % unit == 0 && seconds > 0) {
+                EXPECT_NE(text, SystemUtil::TimeString(static_cast<double>(seconds - 1))) << seconds;
+            }
+        }
+    }
+}
+
 TEST_F(SystemUtilTest, DatesAreLocal) {
     Clock::UseManual(0, 9 * 3600);
     EXPECT_EQ(SystemUtil::DateTimeString(0), "1970/1/1 9:0");

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "foundation/util/SystemUtil.h"
 #include "items/inventory/ItemInven.h"
+#include "platform/Clock.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/ErrorLog.h"
@@ -9,6 +11,7 @@
 #include "trade/goods/ShopSlot.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
+#include "ui/shared/Messages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -159,6 +162,45 @@ TEST_F(Shop, APackagesDescriptionListsItsPresentsAndWhatItsBoxesHold) {
     ShopItemData bare;
     bare.ID = 1;
     EXPECT_EQ(ShopSlot::DetailInfo(bare), "Contents\n  ");
+    TakeErrors("use of an empty reference to vosk::SceneObject");
+}
+
+TEST_F(Shop, ASaleCountsDownByTheClockToItsEndWhileTheShopShows) {
+    constexpr int32_t kWinterScrolls = 100004;
+    ui.Tap("Btn_Shop");
+    Settle();
+    SceneObject* slot = ShopUI::Instance->FindSlotFromShopID(kWinterScrolls);
+    ASSERT_NE(slot, nullptr);
+    const int64_t end =
+        ParseShopTime(ShopItemTable::GetProperty(kWinterScrolls)->SalesEndTime)->LocalToUnixMilliseconds();
+    const auto expected = [&] {
+        const int64_t left = std::max<int64_t>(0, (end - Clock::UnixMilliseconds()) / 1000);
+        return GetText("ShopSlotSaleEndTime", SystemUtil::TimeString(static_cast<double>(left)));
+    };
+    const auto shown = [&] { return Ui::Text(*slot->Find("Label_SalesTime")); };
+    EXPECT_EQ(shown(), expected());
+    // Closed, the slot stops; opened again, it reads the time at once.
+    ShopUI::Instance->Hide();
+    Clock::Advance(7'200);
+    ShopUI::Instance->Show();
+    slot = ShopUI::Instance->FindSlotFromShopID(kWinterScrolls);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(shown(), expected());
+
+    // Days and hours, then hours and minutes, then seconds: each within a second of the clock moving.
+    const auto catchesUp = [&] {
+        for (int frame = 0; frame * GameHarness::kFrameSeconds < 1.1 && shown() != expected(); ++frame) {
+            game.RunFrames();
+        }
+        return shown();
+    };
+    for (const int64_t before : {int64_t{90'000}, int64_t{5'000}, int64_t{3'600}, int64_t{75}, int64_t{30}}) {
+        Clock::Advance(static_cast<double>(end - Clock::UnixMilliseconds()) / 1000 - static_cast<double>(before));
+        EXPECT_EQ(catchesUp(), expected()) << before << " seconds before the end";
+    }
+    Clock::Advance(60);
+    catchesUp();
+    EXPECT_EQ(shown(), GetText("ShopSlotSaleEndTime", SystemUtil::TimeString(0)));
     TakeErrors("use of an empty reference to vosk::SceneObject");
 }
 
