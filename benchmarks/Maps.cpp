@@ -37,9 +37,17 @@ struct OpenWorldMap : test::InterfaceTest {
 void DraggedWorldMap(benchmark::State& state, int mapCount) {
     OpenWorldMap open(mapCount);
     ScrollView& view = *test::Ui::Find("ScrollView_Map")->Get<ScrollView>();
+    // The view keeps the picture within its reach, which lies about the chosen label: a drag goes from end to end.
+    view.SetOffset(Vec2(-1e6f));
+    const Vec2 low = view.Offset();
+    view.SetOffset(Vec2(1e6f));
+    const Vec2 high = view.Offset();
+    const auto sweep = [](int step, int steps) {
+        return static_cast<float>(std::abs(step % (2 * steps) - steps)) / steps;
+    };
     int frame = 0;
     const auto runFrame = [&] {
-        view.SetOffset({static_cast<float>(frame % 40 * 6 - 120), static_cast<float>(frame % 30 * 4 - 60)});
+        view.SetOffset(glm::mix(low, high, Vec2(sweep(frame, 40), sweep(frame, 30))));
         ++frame;
         open.game.RunFrames();
         test::RecordingPainter painter;
