@@ -207,10 +207,15 @@ void EventTypeUI::OnCreate() {
 
 // ---- Requests
 
+/// The HUD's polling and the world's timers ask while the window is closed; they must not hold the screen with the
+/// busy overlay in the middle of play.
+bool EventTypeUI::HoldsScreen() const { return EventUI::Instance && EventUI::Instance->IsActiveInHierarchy(); }
+
 void EventTypeUI::SendInfo(const EventKind& kind, int32_t eventID, bool check) {
     this->*kind.check = check;
     if (check) _curEventID = eventID;
-    Network::Request(kind.sendInfo, eventID == -1 ? ShownEventID() : eventID);
+    const int32_t asked = eventID == -1 ? ShownEventID() : eventID;
+    HoldsScreen() ? Network::Request(kind.sendInfo, asked) : Network::Send(kind.sendInfo, asked);
 }
 
 void EventTypeUI::Send_C2S_SpecialAttendance_Info(int32_t eventID, bool check) {
@@ -231,13 +236,17 @@ void EventTypeUI::Send_Event_FirstPayment_Info(int32_t eventID, bool check) {
 
 void EventTypeUI::Send_C2S_Event_Time_List(std::function<void()> callBack) {
     callBackEventInfo = std::move(callBack);
-    Network::Request(C2S_Event_Time_List_Send);
+    HoldsScreen() ? Network::Request(C2S_Event_Time_List_Send) : Network::Send(C2S_Event_Time_List_Send);
 }
 
 void EventTypeUI::UpdateCurrentEventInfo(VoskEventType eventType, int32_t eventID) {
     if (eventType == VoskEventType_None) eventType = _eventType;
     if (eventID != -1) _curEventID = eventID;
-    if (const EventKind* kind = KindOf(eventType)) SendInfo(*kind, _curEventID, true);
+    const EventKind* kind = KindOf(eventType);
+    if (!kind) return;
+    // A world timer may have named another event last; it is never asked about under this kind's message.
+    const EventTableData* asked = EventTable::GetProperty(_curEventID);
+    SendInfo(*kind, asked && asked->EventType == eventType ? _curEventID : -1, true);
 }
 
 void EventTypeUI::SendClaim(const EventKind& kind, bool isSpecialReward) {
@@ -273,7 +282,7 @@ void EventTypeUI::Show(int32_t eventID, EventAttendanceSlotType slotType, bool s
     _showBtn = showBtn;
     _isFirstShown = true;
     _finishReceived = false;
-    _lastClickedTime = -1'000;
+    _lastClickedTime = 0;
 
     _rewardTableData.clear();
     _royalRewardTableData.clear();
@@ -595,7 +604,6 @@ void EventTypeUI::StartReposition() {
         while (!panel.Table_List || !panel.ScrollView_List) co_await NextFrame();
         panel.Table_List->Reposition();
         panel.ScrollView_List->ResetPosition();
-        panel.AdjustScroll();
     }(*this));
 }
 

@@ -132,7 +132,7 @@ private:
     bool _isReceive = false, _isReceived = false;
     bool _isSpecialReceive = false, _isSpecialReceived = false;
     Ref<ScrollView> _scrollView;
-    double _lastClickedTime = -1'000;
+    double _lastClickedTime = 0;
 };
 
 /// What differs between the kinds of event that have progress: their messages, their flag and their claim answers.
@@ -224,6 +224,7 @@ private:
     void Recv_S2C_Event_OpenSpecialPass(uint8_t result, int32_t eventTID);
     void Recv_S2C_Event_Time_List(const std::vector<EventTimeInfo>& eventTimeInfoList);
 
+    bool HoldsScreen() const;
     void SendInfo(const EventKind& kind, int32_t eventID, bool check);
     void SendClaim(const EventKind& kind, bool isSpecialReward);
     void OnProgress(const EventKind& kind, uint8_t result, const EventProgressInfo& info);
@@ -269,7 +270,7 @@ private:
          ContinuousAttendance_check = true, Payment_check = true;
     std::function<void()> callBackEventInfo;
     bool _finishReceived = false;
-    double _lastClickedTime = -1'000;
+    double _lastClickedTime = 0;
     RoutineHandle _reposition;
 };
 

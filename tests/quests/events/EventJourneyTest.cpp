@@ -1,4 +1,5 @@
 #include "items/data/Currencies.h"
+#include "network/PacketManager.h"
 #include "platform/Window.h"
 #include "quests/events/AttendanceRewardSlotUI.h"
 #include "quests/events/EventTypeUI.h"
@@ -315,6 +316,42 @@ TEST_F(EventJourney, DotsFollowProgressMadeWithTheWindowClosed) {
     EXPECT_TRUE(hud.IsRedDotShown(MenuRedDotType::kEvent));
     EXPECT_TRUE(hud.IsRedDotShown(MenuRedDotType::kOutsideEvent));
     EXPECT_EQ(Panel().ProgressInfo().tid, shown) << "another event's reply leaves the panel alone";
+}
+
+TEST_F(EventJourney, AClosedEventRefusesClaimsAndStrayRepliesChangeNothing) {
+    OpenFromHud();
+    OpenTab(1);
+    SetLevel(3);
+    Panel().UpdateCurrentEventInfo(VoskEventType_None, -1);
+    Settle();
+    ASSERT_TRUE(Slot(0).IsReceive());
+    const bool levelDot = EventUI::Instance->IsEventRedDotOn(kLevel);
+
+    // Replies for an event without a row, or one that is not shown, leave the panel and the dots alone.
+    const EventProgressInfo stray{.tid = 999, .actionCount = 50, .getRewardIdx_Normal = -1, .getRewardIdx_Special = -1};
+    PacketManager::Instance->PushPacket(Encode(S2C_Event_Level_Info_Send, uint8_t{0}, stray));
+    PacketManager::Instance->PushPacket(Encode(
+        S2C_Event_Level_Info_Send, uint8_t{0},
+        EventProgressInfo{.tid = 190, .actionCount = 50, .getRewardIdx_Normal = -1, .getRewardIdx_Special = -1}));
+    game.RunFrames(2);
+    EXPECT_EQ(Panel().ProgressInfo().tid, kLevel);
+    EXPECT_TRUE(Slot(0).IsReceive());
+    EXPECT_EQ(EventUI::Instance->IsEventRedDotOn(kLevel), levelDot);
+
+    // The server says that the event is closed: nothing is claimable, and claims are refused without a request.
+    PacketManager::Instance->PushPacket(Encode(
+        S2C_Event_Level_Info_Send, uint8_t{1},
+        EventProgressInfo{.tid = kLevel, .actionCount = 3, .getRewardIdx_Normal = 0, .getRewardIdx_Special = -1}));
+    game.RunFrames(2);
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), GetText("kSpecialAttendance_RewardGet_EventTimeOver"));
+    EXPECT_FALSE(Panel().IsEventActivated());
+    for (const auto& slot : Panel().Slots()) EXPECT_FALSE(slot->IsReceive() || slot->IsReceived());
+    game.RunSeconds(2);
+    heard.clear();
+    ui.Tap("EventUI/SL_BtnReward[1]");
+    ui.Tap("EventUI/Obj_OpenPassBtn");
+    EXPECT_FALSE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_EQ(Count(PacketType::protocol_C2S_Event_Level_RewardGet_Recv), 0);
 }
 
 }  // namespace
