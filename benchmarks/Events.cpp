@@ -5,6 +5,7 @@
 #include "tests/support/game/GameHarness.h"
 #include "tests/support/game/Journey.h"
 #include "ui/loading/LoadingUI.h"
+#include "widgets/Toggle.h"
 
 namespace vosk::bench {
 namespace {
@@ -19,8 +20,13 @@ void TownFrame(benchmark::State& state, bool isOpen) {
     if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
     game.RunSeconds(5);
     EventUI::Instance->Show();
-    game.ui.Tap("EventUI/Toggles_MainTab[1]");
-    const auto isListed = [] { return !EventTypeUI::Instance->Slots().empty() && !test::Ui::IsShown("WaitUI"); };
+    SceneObject* tab = test::Ui::Find("EventUI/Toggles_MainTab[1]");
+    if (!tab) throw std::runtime_error("the event window has no second tab");
+    tab->Get<Toggle>()->SetValue(true);
+    const auto isListed = [] {
+        return EventTypeUI::Instance->SlotType() == EventTypeUI::kEventAttendanceSlotType_Special &&
+               !EventTypeUI::Instance->Slots().empty() && !test::Ui::IsShown("WaitUI");
+    };
     if (!game.RunUntil(isListed, 10)) throw std::runtime_error("the event window shows no steps");
     if (!isOpen) EventUI::Instance->Hide();
     game.RunSeconds(1);
