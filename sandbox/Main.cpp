@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000));
     bool emptyTown = false;
     app.add_flag("--empty-town", emptyTown, "Leave out the player whom the sandbox plays in the starting town");
+    app.add_flag("--paying", options.paying, "Count every account as having made its first payment");
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
     bool events = false;
     app.add_flag("--events", events, "Print a line when a player enters the world or kills a monster");

@@ -6,6 +6,7 @@
 
 #include "sandbox/Session.h"
 #include "sandbox/rules/Actor.h"
+#include "sandbox/rules/EventRecord.h"
 #include "sandbox/rules/ItemBag.h"
 #include "sandbox/rules/Losses.h"
 #include "wire/AchievementInfo.h"
@@ -137,6 +138,8 @@ struct Player : Actor {
     RestoreEventState restoreEvent;
     /// The latest fight first.
     std::vector<PvpEntry> pvpHistory;
+    /// By event id.
+    std::map<int32_t, EventRecord> events;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

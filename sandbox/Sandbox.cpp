@@ -15,6 +15,7 @@ Sandbox::Sandbox(const SandboxOptions& options)
     : _host(options.site, options.port, LoginPorts()),
       _world(options.site, options.seed),
       _loginQueue(std::max(options.queue, 0)) {
+    paying = options.paying;
     AddFamilyRoutes(_routes);
     AddCrowd(_world, options.crowd);
     AddDuelist(_world);

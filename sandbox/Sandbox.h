@@ -27,6 +27,8 @@ struct SandboxOptions {
     bool townsperson = false;
     /// How many players stand before a new account's first sign-in in the login queue; each poll moves one ahead.
     int queue = 0;
+    /// Whether every account counts as having made its first payment.
+    bool paying = false;
 
     static std::filesystem::path DefaultSite();
 };
@@ -56,6 +58,8 @@ public:
     Rankings& GetRankings() { return _rankings; }
     const Routes& GetRoutes() const { return _routes; }
     int LoginQueue() const { return _loginQueue; }
+    /// Whether the accounts count as having made their first payment; tests may change it.
+    bool paying = false;
     /// Null unless the options or `CallTownsperson` brought one.
     Townsperson* GetTownsperson() { return _townsperson.get(); }
     /// Brings the scripted townsperson, when there is none yet.

@@ -34,6 +34,7 @@ void AttendanceRewardSlotUI::SetSlot(uint8_t day, int32_t itemTableID, int64_t i
 
 bool AttendanceRewardSlotUI::IsReceivedShown() const { return Sprite_Received->IsActive(); }
 bool AttendanceRewardSlotUI::IsClearShown() const { return Sprite_Clear->IsActive(); }
+void AttendanceRewardSlotUI::HideClear() { Sprite_Clear->SetActive(false); }
 
 void SpecialAttendanceRewardSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Label_Day, Sprite_Clear, Sprite_Received, Sprite_DecoBG, ItemSlot);

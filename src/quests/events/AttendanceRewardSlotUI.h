@@ -23,6 +23,7 @@ public:
     const ItemPtr& Item() const { return _item; }
     bool IsReceivedShown() const;
     bool IsClearShown() const;
+    void HideClear();
 
 private:
     Ref<Label> Label_Day;

@@ -51,7 +51,7 @@ VOSK_FEATURE(quests_events) {
     registry.Add<AttendanceRewardSlotUI, SpecialAttendanceRewardSlotUI, DailyAttendanceUI, SpecialAttendanceUI,
                  NewUserAttendanceUI>();
     registry.Add<EventUI>();
-    registry.Add<EventTypeUI>();
+    registry.Add<EventTypeUI, EventAttendanceSlotUI>();
     DeclareTable<DailyAttendanceData>(
         registry, {.file = "DailyAttendanceTable", .row = "DailyAttendanceData", .after = "SkillTable"});
     DeclareTable<SpecialAttendanceData>(

@@ -1003,6 +1003,19 @@ private:
     Debug::Sink _previous;
 };
 
+/// Counts the requests that have reached the server since it was made, by name; none are taken meanwhile.
+class ServerRequests {
+public:
+    explicit ServerRequests(ScriptedServer& server) : _server(server) { _server.ClearPending(); }
+
+    int Count(std::string_view message) const {
+        return static_cast<int>(std::ranges::count(_server.Pending(), message));
+    }
+
+private:
+    ScriptedServer& _server;
+};
+
 EventRewardTableData EventStep(int32_t id, int32_t eventID, int32_t actionCount) {
     EventRewardTableData row;
     row.ID = id;
@@ -1015,37 +1028,37 @@ TEST_F(WorldJourney, AnEventReportsItsNextStepOnceItIsDueByLevelOrByPlayTime) {
     constexpr int32_t kLevelEvent = 50, kPlayTimeEvent = 60;
     EventRewardTable::SetDataList(
         {EventStep(1, kLevelEvent, 11), EventStep(2, kLevelEvent, 14), EventStep(3, kPlayTimeEvent, 30)});
-    const UnbuiltCalls calls;
+    const ServerRequests calls(server);
     auto& level = MyCharacterInfo::Instance->_characterInfo._chrLevel;
     level = 12;
     // The first step has been taken; the next one wants level 14.
     World().CheckPlayTimeEvent({.tid = kLevelEvent, .actionCount = 12, .getRewardIdx_Normal = 0}, false);
     game.RunFrames(5);
-    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 0);
+    EXPECT_EQ(calls.Count("C2S_Event_Level_Info"), 0);
     // Two levels at once pass the step.
     level = 15;
     game.RunFrames(2);
-    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_Event_Level_Info"), 1);
     game.RunFrames(5);
-    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1) << "once";
+    EXPECT_EQ(calls.Count("C2S_Event_Level_Info"), 1) << "once";
 
     // Started again, the check forgets its first start: 10 s due at first, then 6 s from two seconds on.
     World().CheckPlayTimeEvent({.tid = kPlayTimeEvent, .actionCount = 20, .getRewardIdx_Normal = -1}, true);
     game.RunSeconds(2);
     World().CheckPlayTimeEvent({.tid = kPlayTimeEvent, .actionCount = 24, .getRewardIdx_Normal = -1}, true);
     game.RunSeconds(5);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 0);
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 0);
     game.RunSeconds(2);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 1);
     game.RunSeconds(4);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1) << "the first start is over";
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 1) << "the first start is over";
 
     // A step that is reached already, or past the last row, starts nothing.
     World().CheckPlayTimeEvent({.tid = kPlayTimeEvent, .actionCount = 30, .getRewardIdx_Normal = -1}, true);
     World().CheckPlayTimeEvent({.tid = kLevelEvent, .actionCount = 0, .getRewardIdx_Normal = 1}, false);
     game.RunSeconds(1);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
-    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_Event_Level_Info"), 1);
 }
 
 TEST_F(WorldJourney, TheHudAsksForEachListedEventByItsKindAQuarterSecondApart) {
@@ -1060,22 +1073,22 @@ TEST_F(WorldJourney, TheHudAsksForEachListedEventByItsKindAQuarterSecondApart) {
     // An id of 0 is passed at once; an id without a row and a kind without information wait their turn.
     EventTypeUI::Instance->_eventTimeInfo = {{.tid = 0},  {.tid = 11}, {.tid = 99},
                                              {.tid = 14}, {.tid = 12}, {.tid = 13}};
-    const UnbuiltCalls calls;
+    const ServerRequests calls(server);
     MainUI::Instance->EventInfoCheck();
-    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_Event_Level_Info"), 1);
     game.RunSeconds(0.6);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 0);
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 0);
     game.RunSeconds(0.25);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 1);
-    EXPECT_EQ(calls.Count("Send_C2S_SpecialAttendance_Info"), 0);
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_SpecialAttendance_Info"), 0);
     // Started again, the check begins from the first entry and the earlier one asks nothing more.
     MainUI::Instance->EventInfoCheck();
-    EXPECT_EQ(calls.Count("Send_C2S_Event_Level_Info"), 2);
+    EXPECT_EQ(calls.Count("C2S_Event_Level_Info"), 2);
     game.RunSeconds(0.6);
-    EXPECT_EQ(calls.Count("Send_C2S_SpecialAttendance_Info"), 0);
+    EXPECT_EQ(calls.Count("C2S_SpecialAttendance_Info"), 0);
     game.RunSeconds(0.5);
-    EXPECT_EQ(calls.Count("Send_Event_PlayTime_Info"), 2);
-    EXPECT_EQ(calls.Count("Send_C2S_SpecialAttendance_Info"), 1);
+    EXPECT_EQ(calls.Count("C2S_Event_PlayTime_Info"), 2);
+    EXPECT_EQ(calls.Count("C2S_SpecialAttendance_Info"), 1);
 }
 
 TEST_F(WorldJourney, ARestartTellsTheSiegePopUpOnlyWhenItTakesThePlayerOffTheSiegeMap) {
