@@ -137,6 +137,8 @@ struct Player : Actor {
     RestoreEventState restoreEvent;
     /// The latest fight first.
     std::vector<PvpEntry> pvpHistory;
+    /// The filled slots of each item collection, one bit a slot.
+    std::map<int32_t, uint8_t> itemCollections;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;
