@@ -25,8 +25,8 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(upgrades_collection) {
-    registry.Add<ItemCollectionUI, ItemCollection, ItemCollectionSlotUI, ItemCollectionItemSlotUI, ItemCollectionPreview,
-                 ItemCollectionCompleteUI, ItemCollectionSearchList>();
+    registry.Add<ItemCollectionUI, ItemCollection, ItemCollectionSlotUI, ItemCollectionItemSlotUI,
+                 ItemCollectionPreview, ItemCollectionCompleteUI, ItemCollectionSearchList>();
     DeclareTable<ItemCollectionTableData>(registry, {.file = "ItemCollectionTable", .after = "ItemCreateTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }

@@ -58,8 +58,9 @@ bool HasOpenFillableSlot(const ItemCollectionTableData& row) {
 void ShowProgress(const std::vector<const ItemCollectionTableData*>& rows, Label& count, Label& percent,
                   ProgressBar& bar) {
     const int total = static_cast<int>(rows.size());
-    const int done = static_cast<int>(std::ranges::count_if(
-        rows, [](const ItemCollectionTableData* row) { return MyCharacterInfo::Instance->CheckCollectionComplete(row->ID); }));
+    const int done = static_cast<int>(std::ranges::count_if(rows, [](const ItemCollectionTableData* row) {
+        return MyCharacterInfo::Instance->CheckCollectionComplete(row->ID);
+    }));
     count.SetText(GetText("ItemCollection_Progress_CategoryCount", done, total));
     const double share = total == 0 ? 0 : static_cast<double>(done) / total;
     percent.SetText(total == 0 ? std::string("0%") : fmt::format("{:.2f}%", share * 100));
@@ -178,7 +179,8 @@ void ItemCollection::UpdateCollectionInfo(int32_t tableID) {
 
 void ItemCollection::UpdateSearchFilter() {
     const int tab = ItemCollectionUI::Instance->_currectTab;
-    const std::vector<int32_t> chain = _searchID > 0 ? ItemTable::GetPrevNextItemsID(_searchID) : std::vector<int32_t>{};
+    const std::vector<int32_t> chain =
+        _searchID > 0 ? ItemTable::GetPrevNextItemsID(_searchID) : std::vector<int32_t>{};
     _filterList.clear();
     for (const ItemCollectionTableData* row : ItemCollectionTable::GetItemList(tab + 1)) {
         if (!row->Application) continue;
@@ -289,7 +291,8 @@ void ItemCollection::UpdateItemInfo() {
     OptionColumns options;
     for (const OptionInfo& option : main->OptionList) {
         const OptionDiscription* description = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
-        if (StringManager::IsShown(description)) options.Add(description->Name, StringManager::GetOptionValue(description, option));
+        if (StringManager::IsShown(description))
+            options.Add(description->Name, StringManager::GetOptionValue(description, option));
     }
     Label_ItemOptionTitles->SetText(options.Titles());
     Label_ItemOptionValues->SetText(options.Values());

@@ -45,7 +45,8 @@ void ItemCollectionUI::Declare(ClassInfo& type) {
 ItemCollectionUI::ItemCollectionUI() : _redDots(kTabCount, MenuDotFeed(MenuRedDotType::kItemCollection)) {}
 
 void ItemCollectionUI::OnCreate() {
-    _tabs.Bind(Toggles_Tab, [this](int tab) { ShowTab(tab); }, TabBar::Pick::kLastOn);
+    _tabs.Bind(
+        Toggles_Tab, [this](int tab) { ShowTab(tab); }, TabBar::Pick::kLastOn);
     for (int tab = 0; tab < std::ssize(RedDot_Sprite); ++tab) RedDot_Sprite[tab]->SetActive(_redDots.IsLit(tab));
     VOSK_HANDLE(S2C_Item_Collection_Regist);
     SetActive(false);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kSavedKey = "DissolveAutoSetting";
 constexpr std::string_view kGradeKeys[AutoDissolutionFilter::kGradeCount] = {
-    "DissolveAutoSettingGradeComman", "DissolveAutoSettingGradeUnComman", "DissolveAutoSettingGradeRare",
+    "DissolveAutoSettingGradeComman", "DissolveAutoSettingGradeUnComman",  "DissolveAutoSettingGradeRare",
     "DissolveAutoSettingGradeHero",   "DissolveAutoSettingGradeLegendary", "DissolveAutoSettingGradeMyth",
 };
 constexpr std::string_view kBoundKeys[2] = {"DissolveAutoSettingEnchantValueMin", "DissolveAutoSettingEnchantValueMax"};
@@ -44,8 +44,10 @@ bool AutoDissolutionFilter::IsSaved(int64_t characterUID) { return Settings::Has
 AutoDissolutionFilter AutoDissolutionFilter::Load(int64_t characterUID) {
     if (!IsSaved(characterUID)) return Default();
     AutoDissolutionFilter filter;
-    for (int g = 0; g < kGradeCount; ++g) filter._isGrade[g] = Settings::GetInt(KeyOf(kGradeKeys[g], characterUID)) == 1;
-    for (int b = 0; b < 2; ++b) filter._isEnchantValue[b] = Settings::GetInt(KeyOf(kBoundKeys[b], characterUID), kNoBound);
+    for (int g = 0; g < kGradeCount; ++g)
+        filter._isGrade[g] = Settings::GetInt(KeyOf(kGradeKeys[g], characterUID)) == 1;
+    for (int b = 0; b < 2; ++b)
+        filter._isEnchantValue[b] = Settings::GetInt(KeyOf(kBoundKeys[b], characterUID), kNoBound);
     return filter;
 }
 

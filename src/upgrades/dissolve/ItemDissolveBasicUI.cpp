@@ -408,7 +408,9 @@ void ItemDissolveBasicUI::ApplyLabelByAutoSetting(const AutoDissolutionFilter& f
         if (!grades.empty()) grades += ", ";
         grades += GetText(fmt::format("Grace_Grade_{}", g + 1));
     }
-    const auto bound = [](int32_t value, int32_t unset) { return value == AutoDissolutionFilter::kNoBound ? unset : value; };
+    const auto bound = [](int32_t value, int32_t unset) {
+        return value == AutoDissolutionFilter::kNoBound ? unset : value;
+    };
     Label_Display_GradeSetting->SetText(GetText("Disassemble_AutoChoice_GradeSetting", grades));
     Label_Display_EnchantValueSetting->SetText(GetText("Disassemble_AutoChoice_EnchantSetting",
                                                        bound(filter._isEnchantValue[0], 0),
