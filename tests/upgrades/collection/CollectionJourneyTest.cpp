@@ -212,5 +212,21 @@ TEST_F(CollectionJourney, TheSearchAndTheItemsPreviewFindTheCollectionsThatTakeA
     EXPECT_EQ(Page(), std::vector{2});
 }
 
+TEST_F(CollectionJourney, TheBannerShowsACompletedCollectionAndLeavesByItself) {
+    ItemCollectionCompleteUI& banner = *ItemCollectionCompleteUI::Insatance;
+    banner.AddCompleteCollection(kFirstSteps);
+    game.RunFrames(10);
+    ASSERT_TRUE(Ui::IsShown("ItemCollectionCompleteUI"));
+    EXPECT_EQ(Ui::Text("ItemCollectionCompleteUI/Label_Name"),
+              "Collection complete: " + ItemCollectionTable::GetProperty(kFirstSteps)->Name);
+    EXPECT_EQ(Ui::Text("ItemCollectionCompleteUI/Label_Option"), "Max HP +30");
+    SavePicture("collection-banner");
+    ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("ItemCollectionCompleteUI"); }, 5));
+
+    banner.AddCompleteCollection(9999);
+    game.RunFrames(1);
+    EXPECT_FALSE(Ui::IsShown("ItemCollectionCompleteUI")) << "a collection that does not exist shows nothing";
+}
+
 }  // namespace
 }  // namespace vosk::test

@@ -208,5 +208,34 @@ TEST_F(DissolveJourney, TheFilterChoosesByGradeAndEnchantAndOutlivesARestart) {
     EXPECT_TRUE(Tab().CheckDissolutionEmptyList()) << "the +3 is gone, and nothing else passes";
 }
 
+TEST_F(DissolveJourney, AReplyTakesEachChosenItemOnceAndNothingThatWasNotChosen) {
+    const int64_t chipped = Give(kChipped), helm = Give(kHelm);
+    Open();
+    ui.Tap(Listed(kChipped));
+    const sandbox::Player& me = sandbox::Director(game.GetSandbox()).player;
+    me.Send(S2C_Item_Dissolution_Send, uint8_t{0}, std::vector{chipped, helm, chipped});
+    ASSERT_TRUE(game.RunUntil([] { return Tab().CheckDissolutionEmptyList(); }, 3));
+    EXPECT_FALSE(ItemInven::Instance->GetItemInfoFromUID(chipped));
+    EXPECT_TRUE(ItemInven::Instance->GetItemInfoFromUID(helm)) << "it was in no slot";
+    EXPECT_EQ(Listed(), std::vector{kHelm});
+    EXPECT_TRUE(Tab().List_ExpectedDelete.empty());
+}
+
+TEST_F(DissolveJourney, ThePremiumTabAndTheResultRowsHaveNothingToDo) {
+    Give(kChipped);
+    Open();
+    ui.Tap(Listed(kChipped));
+    ItemExpectItemListSlotUI& row = *Tab().List_ExpectSlot[0];
+    row.OnClick_ItemDissolveExpectSlot();
+    EXPECT_EQ(row.TableID(), kPowder);
+    EXPECT_EQ(Tab().FilledCount(), 1);
+
+    ItemDissolvePremiumUI& premium = *ItemDissolveUI::Instance->Object().GetInChildren<ItemDissolvePremiumUI>();
+    premium.Show();
+    EXPECT_TRUE(premium.IsActive());
+    premium.Hide();
+    EXPECT_FALSE(premium.IsActive());
+}
+
 }  // namespace
 }  // namespace vosk::test
