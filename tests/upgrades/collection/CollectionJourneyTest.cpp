@@ -195,6 +195,18 @@ TEST_F(CollectionJourney, TheSearchAndTheItemsPreviewFindTheCollectionsThatTakeA
     ui.Tap("PopupItemSearchList/Res_ItemSearchListNameSlotUI#0");
     EXPECT_EQ(Page(), std::vector{2});
     EXPECT_EQ(Ui::Text("ItemCollectionUI/Input_SearchName"), "Worn Helm");
+
+    // The option filter; a new tab keeps it and drops the item search.
+    ui.Tap("ItemCollectionUI/Btn_OptionFilter");
+    EXPECT_EQ(ui.LayoutFaults("ui_PopupOption"), "");
+    ui.TapText("Max HP");
+    EXPECT_EQ(Book()._searchOption, eOption_MaxHp);
+    EXPECT_EQ(Ui::Text("ItemCollectionUI/Label_OptionFilter"), "Max HP");
+    EXPECT_TRUE(Page().empty()) << "the helm's collection gives no HP";
+    EXPECT_TRUE(Ui::IsShown("ItemCollectionUI/Label_Empty"));
+    ui.Tap("ItemCollectionUI/Toggles_Tab#1");
+    EXPECT_EQ(Page(), std::vector{11});
+    EXPECT_EQ(Ui::Text("ItemCollectionUI/Input_SearchName"), "");
     ui.Tap("ItemCollectionUI/Btn_Close");
 
     ui.Tap("Btn_Inventory");
