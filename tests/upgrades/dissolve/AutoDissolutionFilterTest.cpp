@@ -27,9 +27,9 @@ TEST_F(AutoDissolutionFilterTest, GradesAndBoundsChooseInclusivelyAndNoStrangeGr
         bool isTaken;
     };
     const Case cases[] = {
-        {{-1, -1}, 1, 0, true},  {{-1, -1}, 6, 11, true}, {{-1, -1}, 0, 0, false}, {{-1, -1}, 7, 0, false},
-        {{3, 7}, 2, 3, true},    {{3, 7}, 2, 7, true},    {{3, 7}, 2, 2, false},   {{3, 7}, 2, 8, false},
-        {{3, -1}, 4, 11, true},  {{3, -1}, 4, 2, false},  {{-1, 0}, 4, 0, true},   {{-1, 0}, 4, 1, false},
+        {{-1, -1}, 1, 0, true}, {{-1, -1}, 6, 11, true}, {{-1, -1}, 0, 0, false}, {{-1, -1}, 7, 0, false},
+        {{3, 7}, 2, 3, true},   {{3, 7}, 2, 7, true},    {{3, 7}, 2, 2, false},   {{3, 7}, 2, 8, false},
+        {{3, -1}, 4, 11, true}, {{3, -1}, 4, 2, false},  {{-1, 0}, 4, 0, true},   {{-1, 0}, 4, 1, false},
     };
     for (const Case& test : cases) {
         filter._isEnchantValue = test.bounds;
