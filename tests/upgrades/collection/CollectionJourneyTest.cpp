@@ -232,6 +232,7 @@ TEST_F(CollectionJourney, TheBannerShowsACompletedCollectionAndLeavesByItself) {
     EXPECT_EQ(Ui::Text("ItemCollectionCompleteUI/Label_Name"),
               "Collection complete: " + ItemCollectionTable::GetProperty(kFirstSteps)->Name);
     EXPECT_EQ(Ui::Text("ItemCollectionCompleteUI/Label_Option"), "Max HP +30");
+    EXPECT_EQ(ui.LayoutFaults("ItemCollectionCompleteUI"), "");
     SavePicture("collection-banner");
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("ItemCollectionCompleteUI"); }, 5));
 
