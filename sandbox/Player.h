@@ -140,6 +140,8 @@ struct Player : Actor {
     std::vector<PvpEntry> pvpHistory;
     /// By event id.
     std::map<int32_t, EventRecord> events;
+    /// The filled slots of each item collection, one bit a slot.
+    std::map<int32_t, uint8_t> itemCollections;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/hud/HudMenus.h"
 #include "upgrades/collection/ItemCollection.h"
 #include "upgrades/collection/ItemCollectionPreview.h"
+#include "upgrades/collection/ItemCollectionSlotUI.h"
 #include "upgrades/collection/ItemCollectionTable.h"
 #include "upgrades/collection/ItemCollectionUI.h"
 
@@ -24,7 +25,8 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(upgrades_collection) {
-    registry.Add<ItemCollectionUI, ItemCollection, ItemCollectionPreview>();
+    registry.Add<ItemCollectionUI, ItemCollection, ItemCollectionSlotUI, ItemCollectionItemSlotUI,
+                 ItemCollectionPreview, ItemCollectionCompleteUI, ItemCollectionSearchList>();
     DeclareTable<ItemCollectionTableData>(registry, {.file = "ItemCollectionTable", .after = "ItemCreateTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }

@@ -2,6 +2,7 @@
 #include "ui/hud/HudMenus.h"
 #include "upgrades/dissolve/ItemDissolveBasicUI.h"
 #include "upgrades/dissolve/ItemDissolveUI.h"
+#include "upgrades/dissolve/PopupAutoFilterSettingUI.h"
 
 namespace vosk {
 
@@ -20,8 +21,8 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(upgrades_dissolve) {
-    registry.Add<ItemDissolveUI>();
-    registry.Add<ItemDissolveBasicUI>();
+    registry.Add<ItemDissolveUI, ItemDissolvePremiumUI, ItemDissolveBasicUI, ItemDissolveSlotUI,
+                 ItemExpectItemListSlotUI, PopupAutoFilterSettingUI>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

@@ -2,7 +2,9 @@
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/game/TableText.h"
 #include "ui/hud/MainUI.h"
+#include "ui/shared/Messages.h"
 #include "upgrades/collection/ItemCollection.h"
+#include "upgrades/collection/ItemCollectionTable.h"
 #include "upgrades/collection/ItemCollectionUI.h"
 #include "wire/UpgradeMessages.h"
 
@@ -75,6 +77,41 @@ TEST_F(ItemCollectionTest, OnlyAFreeItemForAnOpenSlotLightsItsTab) {
     EXPECT_EQ(Dots(), (std::vector<bool>{false, true, true, false, true, false}));
     Book().EqualItemCheckInInven();
     EXPECT_EQ(Dots(), (std::vector<bool>{false, true, true, false, true, false}));
+}
+
+TEST_F(ItemCollectionTest, TheIncompleteListPutsTheFullestFirstAndAnEmptyTabShowsNoProgress) {
+    ASSERT_TRUE(LoadRows(
+        "ItemCollectionTable",
+        {Row(1, 1, "CollectionItemID_1='1' CollectionItemID_2='2' CollectionItemID_3='3'"),
+         Row(2, 1,
+             "CollectionItemID_1='1' CollectionItemID_2='2' CollectionItemID_3='3' CollectionItemID_4='4' "
+             "CollectionItemID_5='5'"),
+         Row(3, 1, "CollectionItemID_1='4' CollectionItemID_2='5'"), Row(4, 1, "CollectionItemID_1='8'"),
+         Row(5, 1, "CollectionItemID_1='2' CollectionItemID_2='6'"), Row(6, 3, "CollectionItemID_1='4'", false)}));
+    Receive({Record(1, kOre)});
+    gameServer.Push(S2C_Item_Collection_Info_Send, {{1, 0b001}, {2, 0b01111}, {3, 0b10}, {4, 0b1}, {5, 0b00}});
+    game.RunFrames(2);
+    ItemCollectionUI::Instance->Show();
+    game.RunFrames();
+    const auto page = [] {
+        std::vector<int32_t> ids;
+        for (const ItemCollectionTableData* row : Book().FilterList()) ids.push_back(row->ID);
+        return ids;
+    };
+    EXPECT_EQ(page(), (std::vector{3, 1, 2, 5, 4}))
+        << "one that the owned ore can fill, then the incomplete, then by id";
+
+    ui.Tap("ItemCollectionUI/Toggle_Tab#1");
+    EXPECT_EQ(page(), (std::vector{2, 1, 3, 5})) << "4 of 5 filled, then 1 of 3 and 1 of 2 by id, then none";
+    ItemCollectionUI::Instance->OnClick_Btn_Close();
+
+    ASSERT_TRUE(LoadRows("ItemCollectionTable", {Row(1, 1, "CollectionItemID_1='1'", false)}));
+    ItemCollectionUI::Instance->Show();
+    game.RunFrames();
+    EXPECT_TRUE(Ui::IsShown("ItemCollectionUI/Label_Empty"));
+    EXPECT_EQ(Ui::Text("ItemCollectionUI/Label_TabPercent"), "0%");
+    EXPECT_EQ(Ui::Text("ItemCollectionUI/Label_TotalPercent"), "0%");
+    EXPECT_EQ(Ui::Text("ItemCollectionUI/Label_TabCount"), GetText("ItemCollection_Progress_CategoryCount", 0, 0));
 }
 
 }  // namespace
