@@ -20,6 +20,8 @@ struct Account {
     Warehouse warehouse;
     /// The goods shop's rows with a limit per account.
     std::map<int32_t, ShopBought> shopBought;
+    /// Crafts made under a limit per account, by recipe.
+    std::map<int32_t, int32_t> crafts;
 
     Player* FindPlayer(int64_t chrUID);
 };

@@ -9,6 +9,12 @@ namespace vosk::content {
 void PackLayouts(Pack& pack) {
     std::string includes;
     for (const std::filesystem::path& path : pack.List("src", ".xml")) {
+        // "NAME.scene.xml" is a scene of its own, such as one played over the world.
+        if (const std::string file = path.filename().string(); file.ends_with(".scene.xml")) {
+            const std::string scene = file.substr(0, file.size() - std::string_view(".scene.xml").size());
+            pack.AddToScene(scene, scene + ".xml", pack.ReadText(path));
+            continue;
+        }
         if (path.filename() != "Interface.xml") {
             pack.AddToPackage("layouts/" + path.filename().string(), pack.ReadText(path));
             continue;

@@ -80,6 +80,8 @@ public:
     std::map<int32_t, RaidHall> raidHalls;
     /// The scripted fighters who wait where players may fight.
     std::list<Extra> duelists;
+    /// Crafts made under a limit per server, by listed server and recipe.
+    std::map<std::pair<size_t, int32_t>, int32_t> serverCrafts;
 
 private:
     void Populate(const XmlNode& place);

@@ -35,6 +35,11 @@ void KeypadPublic::ShowLong(std::optional<int64_t> itemCount, std::function<void
     _numberPadUI->SetTargetLabel({}, *Label_Value, startValue, 1, maxValue);
 }
 
+void KeypadPublic::SetNumber(int64_t number) {
+    _numberPadUI->SetCurrentNumber(number);
+    _numberPadUI->UpdateLabel();
+}
+
 void KeypadPublic::OnClickConfirm() {
     if (const auto confirm = actionConfirm) confirm(_numberPadUI->CurrentNumberLong());
     Hide();

@@ -24,6 +24,8 @@ public:
               int32_t startValue, int32_t maxValue);
     void ShowLong(std::optional<int64_t> itemCount, std::function<void(int64_t)> confirm, std::function<void()> cancel,
                   int64_t startValue, int64_t maxValue);
+    /// Shows another amount, as if typed.
+    void SetNumber(int64_t number);
 
 private:
     void OnClickConfirm();

@@ -1,6 +1,8 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
 #include "ui/hud/HudMenus.h"
+#include "upgrades/crafting/HammerSceneManager.h"
+#include "upgrades/crafting/ItemCreateResultUI.h"
 #include "upgrades/crafting/ItemCreateTables.h"
 #include "upgrades/crafting/ItemCreateUI.h"
 
@@ -21,7 +23,8 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(upgrades_crafting) {
-    registry.Add<ItemCreateUI>();
+    registry.Add<ItemCreateUI, ItemCreateSubTabUI, ItemCreateListSlotUI, ItemCreateMaterialSlotUI, ItemCreateResultUI,
+                 ItemCreateSlotUI, ItemCreateFailedReturnUI, ItemFailedReturnSlotUI, HammerSceneManager>();
     DeclareTable<ItemCreateMainTabTableData>(registry, {.file = "ItemCreateMainTabTable", .after = "ShopItemTable"});
     DeclareTable<ItemCreateSubTabTableData>(registry,
                                             {.file = "ItemCreateSubTabTable", .after = "ItemCreateMainTabTable"});

@@ -1,0 +1,401 @@
+#include "engine/text/Markup.h"
+#include "items/data/ItemTable.h"
+#include "items/inventory/ItemInven.h"
+#include "platform/KeyCode.h"
+#include "sandbox/Director.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "tests/support/game/ScriptedPeer.h"
+#include "ui/shared/Messages.h"
+#include "upgrades/crafting/HammerSceneManager.h"
+#include "upgrades/crafting/ItemCreateResultUI.h"
+#include "upgrades/crafting/ItemCreateTables.h"
+#include "upgrades/crafting/ItemCreateUI.h"
+#include "widgets/Label.h"
+#include "wire/UpgradeMessages.h"
+#include "world/manager/WorldManager.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::test {
+namespace {
+
+using namespace PacketHelper;
+
+// Rows of the sample game.
+constexpr int32_t kPowder = 7001, kCrystal = 7002, kJelly = 7101, kSpore = 7102, kFang = 7104, kIronSword = 20102;
+constexpr int32_t kSwordRecipe = 1, kBladeRecipe = 2, kManaRecipe = 6, kCrystalRecipe = 7;
+
+struct CraftRequest {
+    int32_t tableID = 0, makeCount = 0;
+    std::vector<uint8_t> materialIdxs;
+    size_t size = 0;
+};
+
+/// A new character in the sandbox at the crafting window; the test reads its crafting requests as the sandbox got them.
+class CraftingJourney : public SandboxGameTest {
+protected:
+    void SetUp() override {
+        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
+            if (session.stage == sandbox::Stage::kGame &&
+                request.getType() == PacketType::protocol_C2S_Item_Create_Recv)
+                heard.emplace_back(request.getBuffer());
+        };
+        EnterWorld();
+        for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
+            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
+            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+            game.RunSeconds(1);
+        }
+        me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        ASSERT_TRUE(me);
+        director.emplace(game.GetSandbox());
+    }
+
+    void Open() {
+        ui.Tap("Btn_ExtendMenu");
+        ui.Tap("Obj_ExtendMenu/Btn_ItemCreate");
+        ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateUI"); }));
+        game.RunFrames(2);
+    }
+    /// Opens the tabs of a recipe of the sample and picks it.
+    void Pick(int mainTab, int subTab, int row) {
+        ui.Tap(fmt::format("ItemCreateUI/Toggle_MainTab[{}]", mainTab));
+        ui.Tap(fmt::format("ItemCreateUI/SubTabs[{}]", subTab));
+        game.RunFrames(2);
+        ui.Tap(Recipe(row));
+        game.RunFrames(2);
+    }
+    static std::string Recipe(int row) {
+        return fmt::format("ItemCreateUI/Table_ItemList/Res_ItemCreateListSlotUI#{}", row);
+    }
+    static std::string Material(int row, std::string_view part) {
+        return fmt::format("ItemCreateUI/Table_Material/Res_ItemCreateMaterialSlotUI#{}/{}", row, part);
+    }
+    static std::string Result(int row, std::string_view part) {
+        return fmt::format("ItemCreateResultUI/Grid_ResultList/Res_ItemCreateResultSlotUI#{}/{}", row, part);
+    }
+    static ItemCreateUI& Window() { return *ItemCreateUI::Instance; }
+    static ItemCreateResultUI& Results() { return *ItemCreateResultUI::Instance; }
+    static bool HammerPlays() { return WorldManager::Instance->IsHammerScenePlay(); }
+
+    /// Taps Craft and plays the hammer scene through to the result window.
+    void Craft() {
+        ui.Tap("ItemCreateUI/Btn_CreateItem");
+        ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("HammerScene"); }));
+        ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateResultUI") && !HammerPlays(); }, 10));
+        game.RunFrames(2);
+    }
+    std::vector<CraftRequest> Sent() {
+        std::vector<CraftRequest> requests;
+        for (CPacket& packet : std::exchange(heard, {})) {
+            CraftRequest& request = requests.emplace_back();
+            request.size = packet.getSize();
+            std::tie(request.tableID, request.makeCount, request.materialIdxs) = Decode(C2S_Item_Create_Recv, packet);
+        }
+        return requests;
+    }
+    std::string TakeToasts() {
+        const std::string text = Ui::IsShown("ToastMessageUI") ? StripMarkup(Ui::Text("ToastMessageUI")) : "";
+        if (!text.empty()) game.RunSeconds(2.2);
+        return text;
+    }
+    int64_t Owned(int32_t tid) const { return me->bag.Count(tid); }
+    static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
+
+    std::vector<CPacket> heard;
+    sandbox::Player* me = nullptr;
+    std::optional<sandbox::Director> director;
+};
+
+TEST_F(CraftingJourney, ASwordIsCraftedWithTheChosenAlternativeAndItsResultsAreTurnedOver) {
+    director->Give(kSpore, 40);
+    Open();
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Toggle_MainTab[0]"), "Equipment");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Toggle_MainTab[1]"), "Supplies");
+    EXPECT_FALSE(Ui::IsShown("ItemCreateUI/Toggle_MainTab[2]")) << "two tabs in the table";
+    EXPECT_TRUE(Ui::IsShown("ItemCreateUI/Label_Guide"));
+    EXPECT_EQ(Window().Recipes().size(), 3u);
+    EXPECT_EQ(ui.LayoutFaults("ItemCreateUI"), "");
+    SavePicture("crafting-list");
+
+    Pick(0, 0, 0);
+    ASSERT_EQ(Window().Materials().size(), 2u);
+    EXPECT_EQ(Plain(Material(0, "Label_ItemCount")), "20/5");
+    EXPECT_TRUE(Ui::IsShown(Material(0, "Btn_ReplaceItem")));
+    EXPECT_FALSE(Ui::IsShown(Material(1, "Btn_ReplaceItem"))) << "one template, no choice";
+    EXPECT_TRUE(Ui::IsShown("ItemCreateUI/SL_FailTip")) << "the sword may fail";
+    EXPECT_FALSE(Ui::IsShown("ItemCreateUI/Label_Period"));
+
+    // The spores stand in for the jelly.
+    ui.Tap(Material(0, "Btn_ReplaceItem"));
+    ui.Tap("Res_ItemSubstituteSlot#1");
+    ui.Tap("PopupItemSubstituteList/Btn_Confirm");
+    EXPECT_EQ(Plain(Material(0, "Label_ItemName")), StripMarkup(ItemTable::GetProperty(kSpore)->GetName()));
+    EXPECT_EQ(Plain(Material(0, "Label_ItemCount")), "40/5");
+
+    // The materials allow eight; the keypad asks for three, and the choice of spores stays.
+    ui.Tap("ItemCreateUI/Btn_CountMax");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "8");
+    EXPECT_EQ(Plain(Material(1, "Label_ItemCount")), "30/16");
+    ui.Tap("ItemCreateUI/Btn_NumberPad");
+    ui.Tap("Btn_Reset");
+    ui.Tap("Btn_Back");
+    ui.Tap("Btn_3");
+    ui.Tap("ItemCreateUI/_keyPad/Btn_Confirm");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "3");
+    EXPECT_EQ(Plain(Material(0, "Label_ItemCount")), "40/15");
+    EXPECT_EQ(ui.LayoutFaults("ItemCreateUI"), "");
+    SavePicture("crafting-detail");
+
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("HammerScene"); }));
+    EXPECT_TRUE(Sent().empty()) << "the request waits for the hammer";
+    EXPECT_TRUE(Ui::Text("HammerScene/Label_Info").find("x3") != std::string::npos);
+    SavePicture("crafting-hammer");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateResultUI") && !HammerPlays(); }, 10));
+    game.RunFrames(2);
+
+    const std::vector<CraftRequest> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].tableID, kSwordRecipe);
+    EXPECT_EQ(sent[0].makeCount, 3);
+    EXPECT_EQ(sent[0].materialIdxs, (std::vector<uint8_t>{1, 0})) << "the spores are the second of their list";
+    EXPECT_EQ(Owned(kSpore), 25);
+    EXPECT_EQ(Owned(kJelly), 20) << "the jelly was not spent";
+    EXPECT_EQ(Owned(kPowder), 24);
+    EXPECT_EQ(Plain(Material(0, "Label_ItemCount")), "25/15") << "the rows follow the bag";
+
+    // The units are face down; one tap turns the first.
+    const RowList<ItemCreateSlotUI>& rows = Results().Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI/Obj_LabelResult"));
+    EXPECT_TRUE(Ui::IsShown(Result(0, "Obj_Fx")));
+    EXPECT_FALSE(Ui::IsShown(Result(0, "Sprite_Icon")));
+    ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Results().OpenCount(), 1);
+    EXPECT_TRUE(Ui::IsShown(Result(0, "Sprite_Icon")));
+    EXPECT_FALSE(Ui::IsShown(Result(1, "Sprite_Icon")));
+
+    ui.Tap("ItemCreateResultUI/Obj_AllOpen");
+    EXPECT_TRUE(Ui::IsShown("ItemCreateResultUI/Obj_Skip"));
+    game.RunSeconds(0.1);
+    EXPECT_EQ(Results().OpenCount(), 2) << "one at once, the next 0.2 s later";
+    game.RunSeconds(0.25);
+    EXPECT_EQ(Results().OpenCount(), 3);
+    EXPECT_TRUE(Ui::IsShown("ItemCreateResultUI/Obj_BtnConfirm"));
+    EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI/Obj_Skip"));
+    int successes = 0;
+    for (const Ref<ItemCreateSlotUI>& row : rows) successes += row->_result == 0;
+    EXPECT_EQ(Owned(kIronSword), successes);
+    EXPECT_EQ(Ui::Text("ItemCreateResultUI/Label_Success_Count"), std::to_string(successes));
+    EXPECT_EQ(Ui::Text("ItemCreateResultUI/Label_Fail_Count"), std::to_string(3 - successes));
+    EXPECT_EQ(ui.LayoutFaults("ItemCreateResultUI"), "");
+    ui.Tap("ItemCreateResultUI/Obj_BtnConfirm");
+    EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI"));
+}
+
+TEST_F(CraftingJourney, FailedCraftsMailTheirRefundsAndSkipTurnsEveryUnitAtOnce) {
+    director->Give(kPowder, 270);
+    Open();
+    Pick(1, 1, 0);
+    ui.Tap("ItemCreateUI/Btn_CountMax");
+    ASSERT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "30");
+    const size_t mails = me->mails.size();
+    Craft();
+
+    ASSERT_EQ(Results().Rows().size(), 30u);
+    const int fails = Results()._failCount;
+    EXPECT_GT(fails, 0);
+    EXPECT_EQ(me->mails.size(), mails + fails) << "one refund mail per failure";
+    EXPECT_EQ(Owned(kCrystal), 30 - fails);
+
+    // The panel turns to page 1 with the eleventh unit and to page 2 with the twenty-first.
+    for (int i = 0; i < 10; ++i) ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Results().Page(), 0);
+    ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Results().Page(), 1);
+    for (int i = 0; i < 10; ++i) ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Results().Page(), 2);
+    SavePicture("crafting-results");
+
+    ui.Tap("ItemCreateResultUI/Obj_AllOpen");
+    ui.Tap("ItemCreateResultUI/Obj_Skip");
+    EXPECT_EQ(Results().OpenCount(), 30);
+    EXPECT_TRUE(Ui::IsShown("ItemCreateResultUI/Obj_LabelResult"));
+    EXPECT_TRUE(Ui::IsShown("ItemCreateResultUI/Obj_BtnConfirm"));
+    EXPECT_EQ(ui.LayoutFaults("ItemCreateResultUI"), "");
+    ui.Tap("ItemCreateResultUI/Obj_BtnConfirm");
+
+    // The refund list of the recipe.
+    ui.Tap("ItemCreateUI/Btn_FailReward");
+    ASSERT_TRUE(Ui::IsShown("ItemCreateFailedReturnUI"));
+    EXPECT_EQ(ItemCreateFailedReturnUI::Instance->RowCount(), 1u);
+    EXPECT_EQ(Plain("ItemCreateFailedReturnUI/Label_Count"), GetText("PopUp_Guide_FailReturnCount", "5"));
+    EXPECT_EQ(ui.LayoutFaults("ItemCreateFailedReturnUI"), "");
+    SavePicture("crafting-refunds");
+    ui.Tap("ItemCreateFailedReturnUI/Btn_Close");
+    EXPECT_FALSE(Ui::IsShown("ItemCreateFailedReturnUI"));
+}
+
+TEST_F(CraftingJourney, TheWindowRefusesWhatItCanCheckAndTheServerTheRest) {
+    Open();
+    // No soul gem at all: the maximum is 1, and the craft is refused.
+    director->SetLevel(12);
+    game.RunFrames(2);
+    Pick(0, 0, 2);
+    ui.Tap("ItemCreateUI/Btn_CountMax");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "1");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Level"), GetText("Create_Limit_LevelInformation", 10, 30));
+    EXPECT_TRUE(Ui::IsShown("ItemCreateUI/Label_Period"));
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_NotEnoughMaterialItem"));
+
+    // The blade wants level 7 and has a limit per server, which the window shows.
+    director->Give(kCrystal, 4);
+    director->Give(kFang, 6);
+    director->SetLevel(5);
+    game.RunFrames(2);
+    Pick(0, 0, 1);
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Level"), GetText("Create_Limit_LevelMinInformation", 7));
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateUI/Label_Limit"); }));
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Limit"), GetText("Label_ServerItemCreateLimitCount", 0, 5));
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Create_LevelOver"));
+
+    director->SetLevel(7);
+    game.GetSandbox().GetWorld().serverCrafts[{me->server, kBladeRecipe}] = 5;
+    game.RunFrames(2);
+    ui.Tap(Recipe(0));
+    ui.Tap(Recipe(1));
+    ASSERT_TRUE(game.RunUntil([] {
+        return Ui::IsShown("ItemCreateUI/Label_Limit") && Ui::Text("ItemCreateUI/Label_Limit").ends_with("5/5");
+    }));
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_CreateCountOver"));
+
+    // A bag with one free entry takes one sword, not two.
+    director->Give(kSpore, 10);
+    Pick(0, 0, 0);
+    MyCharacterInfo::Instance->_characterInfo._itemInvenSize = int16_t(ItemInven::Instance->CurrentItemCount() + 1);
+    ui.Tap("ItemCreateUI/Btn_NumberPad");
+    ui.Tap("Btn_Reset");
+    ui.Tap("Btn_Back");
+    ui.Tap("Btn_2");
+    ui.Tap("ItemCreateUI/_keyPad/Btn_Confirm");
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_InventoryFull"));
+    EXPECT_TRUE(Sent().empty()) << "none of these left the client";
+
+    // The mana potions' period is over: the server refuses each craft, and each unit says so when it is turned.
+    MyCharacterInfo::Instance->_characterInfo._itemInvenSize = me->info._itemInvenSize;
+    director->Give(kSpore, 8);
+    game.RunFrames(3);
+    ASSERT_EQ(Owned(kSpore), 18);
+    ASSERT_EQ(ItemInven::Instance->GetMaterialItemCount(kSpore), 18);
+    Pick(1, 0, 1);
+    ui.Tap("ItemCreateUI/Btn_CountMax");
+    ASSERT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "6");
+    Craft();
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Results()._cantProgressCount, 6);
+    ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Plain(Result(0, "SL_Cancel")), GetText("CancelButton"));
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_CreateTimeOver"));
+    EXPECT_EQ(Owned(kSpore), 18) << "nothing was spent";
+}
+
+TEST_F(CraftingJourney, TheHammerCanBeCancelledUntilItsBarIsFull) {
+    Open();
+    Pick(0, 0, 0);
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("HammerScene/Btn_Cancel"); }));
+    Window().OnClick_CreateItem();
+    game.RunFrames(2);
+    EXPECT_TRUE(HammerPlays()) << "a second craft waits for the first";
+    ui.Tap("HammerScene/Btn_Cancel");
+    EXPECT_EQ(TakeToasts(), GetText("ItemCreate_Result_Cancel"));
+    ASSERT_TRUE(game.RunUntil([] { return !HammerPlays(); }));
+    EXPECT_TRUE(Ui::IsShown("ItemCreateUI/Btn_CreateItem"));
+    EXPECT_TRUE(Sent().empty());
+
+    // Escape cancels too, but not once the request has gone.
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("HammerScene/Btn_Cancel"); }));
+    ui.Key(KeyCode::Escape);
+    EXPECT_EQ(TakeToasts(), GetText("ItemCreate_Result_Cancel"));
+    ASSERT_TRUE(game.RunUntil([] { return !HammerPlays(); }));
+    EXPECT_TRUE(Sent().empty());
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("HammerScene") && !Ui::IsShown("HammerScene/Btn_Cancel"); }, 10));
+    ui.Key(KeyCode::Escape);
+    EXPECT_EQ(TakeToasts(), "");
+    ASSERT_TRUE(game.RunUntil([] { return !HammerPlays(); }, 10));
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_FALSE(Window().isItemCreate);
+}
+
+TEST_F(CraftingJourney, ALostConnectionLeavesNoHammerAndNoRequestUnderWay) {
+    Open();
+    Pick(0, 0, 0);
+    // The connection goes as the request arrives, before any answer.
+    game.GetSandbox().onRequest = [this](const sandbox::Session&, const CPacket& request) {
+        if (request.getType() != PacketType::protocol_C2S_Item_Create_Recv) return;
+        heard.emplace_back(request.getBuffer());
+        for (sandbox::Session* session : game.GetSandbox().Sessions(sandbox::Stage::kGame)) session->Close();
+    };
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    ASSERT_TRUE(game.RunUntil([this] { return !heard.empty(); }, 10));
+    ASSERT_TRUE(game.RunUntil([] { return !HammerPlays(); }, 30));
+    EXPECT_FALSE(Window().isItemCreate);
+    EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI"));
+}
+
+TEST_F(CraftingJourney, TheNameSearchListsTheRecipesOfOneProductFromAnyTab) {
+    Open();
+    ui.Type("ItemCreateUI/Input_Search", "Potion");
+    ui.Tap("ItemCreateUI/Btn_Search");
+    ASSERT_TRUE(Ui::IsShown("PopupItemSearchList"));
+    EXPECT_EQ(Plain("PopupItemSearchList/Table_NameList"), "Healing Potion\nMana Potion");
+    ui.TapText("Mana Potion");
+    game.RunFrames(2);
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Input_Search"), "");
+    ASSERT_EQ(Window().Recipes().size(), 1u);
+    EXPECT_EQ(Window().Recipes()[0]._tableData->ID, kManaRecipe);
+    EXPECT_EQ(Plain("ItemCreateUI/Label_SearchResult"), "Recipes that make Mana Potion");
+    EXPECT_EQ(ui.LayoutFaults("ItemCreateUI"), "");
+
+    // A recipe without refunds says so in a message instead.
+    ui.Tap(Recipe(0));
+    ui.Tap("ItemCreateUI/Btn_FailReward");
+    EXPECT_FALSE(Ui::IsShown("ItemCreateFailedReturnUI"));
+    ASSERT_TRUE(Ui::IsShown("PopupMessageNormal"));
+    EXPECT_TRUE(Ui::Text("PopupMessageNormal").find(GetText("Msg_ItemCreateFailRewardTip_3")) != std::string::npos);
+    ui.Tap("Btn_TypeA_Confirm");
+
+    // The soul gem's recipe is not listed, so its product is never found.
+    ui.Type("ItemCreateUI/Input_Search", "Soul");
+    ui.Tap("ItemCreateUI/Btn_Search");
+    EXPECT_EQ(TakeToasts(), GetText("Msg_CanNotFindItem"));
+}
+
+TEST_F(CraftingJourney, RepliesForUnknownRecipesShowNothingAndLongOnesAreCut) {
+    Open();
+    Window().Recv_S2C_Item_Create(999, {0, 1});
+    EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI"));
+    Window().Recv_S2C_Item_Create(kCrystalRecipe, std::vector<int16_t>(35, 1));
+    game.RunFrames(2);
+    ASSERT_TRUE(Ui::IsShown("ItemCreateResultUI"));
+    EXPECT_EQ(Results().Rows().size(), 30u);
+
+    // With 11 units the eleventh is turned while the panel stays on its page: no unit follows it.
+    Window().Recv_S2C_Item_Create(kCrystalRecipe, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7});
+    game.RunFrames(2);
+    for (int i = 0; i < 11; ++i) ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Results().OpenCount(), 11);
+    EXPECT_EQ(Results().Page(), 0);
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_InvalidAccess")) << "7 reads as an invalid request";
+}
+
+}  // namespace
+}  // namespace vosk::test
