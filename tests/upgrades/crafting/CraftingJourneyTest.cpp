@@ -151,7 +151,7 @@ TEST_F(CraftingJourney, ASwordIsCraftedWithTheChosenAlternativeAndItsResultsAreT
     ui.Tap("ItemCreateUI/Btn_CreateItem");
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("HammerScene"); }));
     EXPECT_TRUE(Sent().empty()) << "the request waits for the hammer";
-    EXPECT_TRUE(Ui::Text("HammerScene/Label_Info").find("x3") != std::string::npos);
+    EXPECT_TRUE(Ui::Text("HammerScene/Label_Info").ends_with("(x3)"));
     SavePicture("crafting-hammer");
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateResultUI") && !HammerPlays(); }, 10));
     game.RunFrames(2);
