@@ -15,6 +15,7 @@ void KeypadPublic::Hide() {
     // A later OK must not reach an earlier caller.
     actionConfirm = nullptr;
     actionCancel = nullptr;
+    _numberPadUI->SetMaxKeyAction(nullptr);
 }
 
 void KeypadPublic::Show(std::optional<int64_t> itemCount, std::function<void(int32_t)> confirm,
@@ -39,6 +40,8 @@ void KeypadPublic::SetNumber(int64_t number) {
     _numberPadUI->SetCurrentNumber(number);
     _numberPadUI->UpdateLabel();
 }
+
+void KeypadPublic::SetMaxKeyAction(std::function<void()> action) { _numberPadUI->SetMaxKeyAction(std::move(action)); }
 
 void KeypadPublic::OnClickConfirm() {
     if (const auto confirm = actionConfirm) confirm(_numberPadUI->CurrentNumberLong());

@@ -26,6 +26,8 @@ public:
                   int64_t startValue, int64_t maxValue);
     /// Shows another amount, as if typed.
     void SetNumber(int64_t number);
+    /// Until it closes, the maximum key does this instead of showing the maximum.
+    void SetMaxKeyAction(std::function<void()> action);
 
 private:
     void OnClickConfirm();

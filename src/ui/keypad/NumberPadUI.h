@@ -21,11 +21,13 @@ public:
     /// Leaves the label as it is.
     void SetCurrentNumber(int64_t number) { _currentNumber = number; }
     void UpdateLabel();
+    /// What the maximum key does instead of showing the maximum; none restores that.
+    void SetMaxKeyAction(std::function<void()> action) { _maxKey = std::move(action); }
 
     // Typing applies only the maximum, so a value may stay below the minimum.
     void PressNumber(int number);
     void PressBack() { Change(std::max<int64_t>(_currentNumber / 10, 0)); }
-    void PressMax() { Change(_max); }
+    void PressMax() { _maxKey ? _maxKey() : Change(_max); }
     void PressReset() { Change(_min); }
     void PressPlus() { Change(_currentNumber < _max ? _currentNumber + 1 : _max); }
     void PressMinus() { Change(_currentNumber > _min ? _currentNumber - 1 : _min); }
@@ -36,7 +38,7 @@ private:
 
     int64_t _currentNumber = 0, _min = 0, _max = 0;
     Ref<Label> _targetLabel;
-    std::function<void()> _onKey;
+    std::function<void()> _onKey, _maxKey;
 };
 
 }  // namespace vosk

@@ -24,7 +24,8 @@ constexpr HudMenuButton kMenus[] = {
 
 VOSK_FEATURE(upgrades_crafting) {
     registry.Add<ItemCreateUI, ItemCreateSubTabUI, ItemCreateListSlotUI, ItemCreateMaterialSlotUI, ItemCreateResultUI,
-                 ItemCreateSlotUI, ItemCreateFailedReturnUI, ItemFailedReturnSlotUI, HammerSceneManager>();
+                 ItemCreateSlotUI, ItemCreateFailedReturnUI, ItemFailedReturnSlotUI, ItemCreateResultSlotUI,
+                 PopupFailedReturnWindowUI, HammerSceneManager>();
     DeclareTable<ItemCreateMainTabTableData>(registry, {.file = "ItemCreateMainTabTable", .after = "ShopItemTable"});
     DeclareTable<ItemCreateSubTabTableData>(registry,
                                             {.file = "ItemCreateSubTabTable", .after = "ItemCreateMainTabTable"});

@@ -265,4 +265,55 @@ void ItemCreateFailedReturnUI::ShowUI(const ItemCreateTableData& data) {
 
 void ItemCreateFailedReturnUI::Hide() { WindowUI::Hide(); }
 
+// The other result row.
+
+void ItemCreateResultSlotUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Sprite_ItemIcon, Label_ItemName, SL_Success, SL_Fail, SL_CantProgress, Label_CantProgress, Obj_Success,
+                Obj_Fail, Obj_CantProgress);
+}
+
+void ItemCreateResultSlotUI::OnStart() {
+    SL_Success->SetText(GetText("SL_Success"));
+    SL_Fail->SetText(GetText("SL_Fail"));
+    SL_CantProgress->SetText(GetText("SL_CantProgress"));
+}
+
+void ItemCreateResultSlotUI::SetSlot(const ItemTableData& itemTableData, int16_t result, ScrollView* scrollView) {
+    (void)scrollView;  // drags inside a list's rows scroll it anyway
+    Sprite_ItemIcon->SetSprite(GetItemSubTypeAtlas(itemTableData), itemTableData.IconID);
+    Label_ItemName->SetText(itemTableData.GetName());
+    Obj_Success->SetActive(false);
+    Obj_Fail->SetActive(false);
+    Obj_CantProgress->SetActive(false);
+    _result = result;
+}
+
+void ItemCreateResultSlotUI::Show() {
+    Object().SetActive(true);
+    switch (_result) {
+        case kItem_Create_Result_Success:
+            StartRoutine(ShowMark(Obj_Success));
+            return;
+        case kItem_Create_Result_Fail:
+            StartRoutine(ShowMark(Obj_Fail));
+            return;
+        case kItem_Create_Result_LevelLow:
+        case kItem_Create_Result_LevelHigh:
+            return;
+        default:
+            if (_result < 0 || _result > kItem_Create_Result_InvalidAccess) return;
+            Obj_CantProgress->SetActive(true);
+            Label_CantProgress->SetText(GetText(EnumName(static_cast<Item_Create_Result>(_result))));
+    }
+}
+
+void PopupFailedReturnWindowUI::Declare(ClassInfo&) {}
+
+Routine ItemCreateResultSlotUI::ShowMark(Ref<SceneObject> mark) {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    co_await NextFixedStep();
+    if (mark) mark->SetActive(true);
+}
+
 }  // namespace vosk

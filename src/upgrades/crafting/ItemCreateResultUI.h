@@ -111,4 +111,33 @@ private:
     RowList<ItemFailedReturnSlotUI> _slotList;
 };
 
+/// A result row of another kind, with its name and a mark that comes a moment after it shows. Scenes may place it;
+/// the result window does not.
+class ItemCreateResultSlotUI : public Component {
+    VOSK_COMPONENT(ItemCreateResultSlotUI, Component)
+
+public:
+    void OnStart() override;
+    void SetSlot(const ItemTableData& itemTableData, int16_t result, ScrollView* scrollView);
+    void Show();
+
+    int16_t _result = 0;
+
+private:
+    Routine ShowMark(Ref<SceneObject> mark);
+
+    Ref<Sprite> Sprite_ItemIcon;
+    Ref<Label> Label_ItemName, SL_Success, SL_Fail, SL_CantProgress, Label_CantProgress;
+    Ref<SceneObject> Obj_Success, Obj_Fail, Obj_CantProgress;
+};
+
+/// A window of the crafting family with no content of its own.
+class PopupFailedReturnWindowUI : public WindowUI {
+    VOSK_COMPONENT(PopupFailedReturnWindowUI, WindowUI)
+
+public:
+    void Show() override {}
+    void Hide() override { SetActive(false); }
+};
+
 }  // namespace vosk

@@ -334,6 +334,7 @@ void ItemCreateUI::OnClickNumberPad() {
     Obj_KeyPad->SetActive(true);
     _keyPad->Show(
         _currentSlot->_item->Count(), [this](int32_t n) { SetItemCount(n); }, nullptr, 0, _createMaxCount);
+    _keyPad->SetMaxKeyAction([this] { OnClickCountMaxOfNumPad(); });
 }
 
 void ItemCreateUI::SetItemCount(int32_t count) {

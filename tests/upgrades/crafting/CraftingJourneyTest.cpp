@@ -134,11 +134,16 @@ TEST_F(CraftingJourney, ASwordIsCraftedWithTheChosenAlternativeAndItsResultsAreT
     EXPECT_EQ(Plain(Material(0, "Label_ItemName")), StripMarkup(ItemTable::GetProperty(kSpore)->GetName()));
     EXPECT_EQ(Plain(Material(0, "Label_ItemCount")), "40/5");
 
-    // The materials allow eight; the keypad asks for three, and the choice of spores stays.
+    // The materials allow eight, by the window's maximum and by the keypad's; the keypad then asks for three, and
+    // the choice of spores stays.
     ui.Tap("ItemCreateUI/Btn_CountMax");
     EXPECT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "8");
     EXPECT_EQ(Plain(Material(1, "Label_ItemCount")), "30/16");
+    Window().SetItemCount(1);
     ui.Tap("ItemCreateUI/Btn_NumberPad");
+    ui.Tap("Btn_Max");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/_keyPad/Label_Value"), "8");
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "8");
     ui.Tap("Btn_Reset");
     ui.Tap("Btn_Back");
     ui.Tap("Btn_3");
@@ -303,6 +308,44 @@ TEST_F(CraftingJourney, TheWindowRefusesWhatItCanCheckAndTheServerTheRest) {
     EXPECT_EQ(Plain(Result(0, "SL_Cancel")), GetText("CancelButton"));
     EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_CreateTimeOver"));
     EXPECT_EQ(Owned(kSpore), 18) << "nothing was spent";
+}
+
+TEST_F(CraftingJourney, ABladeWithAServerLimitIsAnnouncedAndCountedForEveryone) {
+    director->Give(kCrystal, 20);
+    director->Give(kFang, 30);
+    Open();
+    director->SetLevel(7);
+    game.RunFrames(2);
+    Pick(0, 0, 1);
+    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateUI/Label_Limit"); }));
+    ui.Tap("ItemCreateUI/Btn_CountMax");
+    ASSERT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "10");
+    ui.Tap("ItemCreateUI/Btn_CreateItem");
+    bool announced = false;
+    ASSERT_TRUE(game.RunUntil([&] {
+        announced =
+            announced || (Ui::IsShown("WorldNotifyUI/Obj_Msg") &&
+                          StripMarkup(Ui::Text("WorldNotifyUI/Label_Msg")).find("Warden's Blade") != std::string::npos);
+        return Ui::IsShown("ItemCreateResultUI") && !HammerPlays();
+    }));
+    game.RunFrames(2);
+
+    // Successes count towards the limit, and once it is reached the crafts after it are refused.
+    int successes = 0, over = 0;
+    for (const Ref<ItemCreateSlotUI>& row : Results().Rows()) {
+        successes += row->_result == 0;
+        over += row->_result == 6;
+        if (row->_result == 6) EXPECT_EQ(successes, 5);
+    }
+    ASSERT_GT(successes, 0);
+    EXPECT_EQ(successes + Results()._failCount + over, 10);
+    EXPECT_EQ(over, Results()._cantProgressCount);
+    EXPECT_TRUE(announced) << "a blade is news for the whole world";
+    EXPECT_EQ((game.GetSandbox().GetWorld().serverCrafts[{me->server, kBladeRecipe}]), successes);
+    const std::string made = fmt::format("{}/5", successes);
+    ASSERT_TRUE(game.RunUntil([&] {
+        return Ui::IsShown("ItemCreateUI/Label_Limit") && Ui::Text("ItemCreateUI/Label_Limit").ends_with(made);
+    })) << "the window asks again after the reply";
 }
 
 TEST_F(CraftingJourney, TheHammerCanBeCancelledUntilItsBarIsFull) {
