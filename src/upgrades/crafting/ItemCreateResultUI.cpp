@@ -1,6 +1,7 @@
 #include "upgrades/crafting/ItemCreateResultUI.h"
 
 #include "foundation/sdk/AttributionManager.h"
+#include "foundation/sound/ClickSound.h"
 #include "foundation/sound/SoundManager.h"
 #include "items/data/ClientItemInfo.h"
 #include "items/data/ItemAtlas.h"
@@ -157,6 +158,10 @@ void ItemCreateResultUI::Show() {
             }
             ReportGrade(*product);
         }
+    }
+    // A sound that the scene gives the first unit's effect plays once.
+    if (!_resultList.empty() && _resultList[0].Obj_Fx) {
+        if (auto* sound = _resultList[0].Obj_Fx->Get<ClickSound>()) sound->Play();
     }
     dragScrollPanel->ResetPosition();
     if (auto* grid = Grid_ResultList->Get<TableLayout>()) grid->Reposition();

@@ -50,6 +50,9 @@ protected:
         me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
         ASSERT_TRUE(me);
         director.emplace(game.GetSandbox());
+        // What the smith sells; a new character brings the rest.
+        director->Give(kPowder, 30);
+        game.RunFrames(2);
     }
 
     void Open() {
