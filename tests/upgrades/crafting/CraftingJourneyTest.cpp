@@ -225,6 +225,7 @@ TEST_F(CraftingJourney, FailedCraftsMailTheirRefundsAndSkipTurnsEveryUnitAtOnce)
     EXPECT_EQ(Results().Page(), 1);
     for (int i = 0; i < 10; ++i) ui.Tap("ItemCreateResultUI/Button_TouchScreen");
     EXPECT_EQ(Results().Page(), 2);
+    game.RunSeconds(1);
     SavePicture("crafting-results");
 
     ui.Tap("ItemCreateResultUI/Obj_AllOpen");
