@@ -120,14 +120,16 @@ void ItemCreateSlotUI::ShowCancelObj(bool playSound) {
 
 void ItemCreateResultUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Label_Success_Count, Label_Fail_Count, Label_CantProgress_Count, Button_TouchScreen, Obj_AllOpen,
-                Obj_Skip, Obj_BtnConfirm, Obj_LabelResult, SL_TouchScreen, dragScrollPanel, Grid_ResultList,
+                Obj_Skip, Obj_BtnConfirm, Obj_LabelResult, SL_TouchScreen, dragScrollPanel, Grid_ResultList, Grid_Page,
                 Res_ItemCreateResultSlotUI);
     VOSK_METHODS(OnClick_CloseButton, OnClick_TouchScreenSound, OnClick_AllOpen, OnClick_Skip);
 }
 
 void ItemCreateResultUI::OnCreate() {
     Instance = this;
-    _resultList.Bind(Res_ItemCreateResultSlotUI, *Grid_ResultList);
+    _pages.resize(Grid_Page.size());
+    for (size_t page = 0; page < Grid_Page.size(); ++page)
+        _pages[page].Bind(Res_ItemCreateResultSlotUI, Grid_Page[page]->Object());
     SetActive(false);
 }
 
@@ -139,7 +141,7 @@ void ItemCreateResultUI::Show() {
     Obj_BtnConfirm->SetActive(false);
     Obj_Skip->SetActive(false);
     Button_TouchScreen->SetActive(true);
-    _resultList.Clear();
+    ClearRows();
     WindowUI::Show();
     _successCount = _failCount = _cantProgressCount = 0;
 
@@ -148,7 +150,11 @@ void ItemCreateResultUI::Show() {
     const ItemTableData* product = recipe ? ItemTable::GetProperty(recipe->ItemTID) : nullptr;
     if (product) {
         for (const int16_t result : window._itemCreateResults) {
-            _resultList.Add().Set(*product, result, recipe->ItemCount);
+            const size_t page = _resultList.size() / kUnitsPerPage;
+            if (page >= _pages.size()) break;
+            ItemCreateSlotUI& row = _pages[page].Add();
+            row.Set(*product, result, recipe->ItemCount);
+            _resultList.emplace_back(&row);
             if (result == kItem_Create_Result_Success) {
                 ++_successCount;
             } else if (result == kItem_Create_Result_Fail) {
@@ -160,11 +166,11 @@ void ItemCreateResultUI::Show() {
         }
     }
     // A sound that the scene gives the first unit's effect plays once.
-    if (!_resultList.empty() && _resultList[0].Obj_Fx) {
-        if (auto* sound = _resultList[0].Obj_Fx->Get<ClickSound>()) sound->Play();
+    if (!_resultList.empty() && _resultList[0]->Obj_Fx) {
+        if (auto* sound = _resultList[0]->Obj_Fx->Get<ClickSound>()) sound->Play();
     }
     dragScrollPanel->ResetPosition();
-    if (auto* grid = Grid_ResultList->Get<TableLayout>()) grid->Reposition();
+    for (const Ref<TableLayout>& grid : Grid_Page) grid->Reposition();
     Label_Success_Count->SetText(Format("{0}", _successCount));
     Label_Fail_Count->SetText(Format("{0}", _failCount));
     Label_CantProgress_Count->SetText(Format("{0}", _cantProgressCount));
@@ -173,9 +179,14 @@ void ItemCreateResultUI::Show() {
     _openCount = 0;
 }
 
+void ItemCreateResultUI::ClearRows() {
+    _resultList.clear();
+    for (RowList<ItemCreateSlotUI>& page : _pages) page.Clear();
+}
+
 void ItemCreateResultUI::Hide() {
     StopAllRoutines();
-    _resultList.Clear();
+    ClearRows();
     WindowUI::Hide();
 }
 
@@ -187,7 +198,7 @@ void ItemCreateResultUI::OnClick_TouchScreen(bool playSound) {
             const int page = std::max(_openCount, 1) / kUnitsPerPage;
             if (page != dragScrollPanel->Page()) dragScrollPanel->MovePage(page);
         }
-        _resultList[_openCount].ShowItem(playSound);
+        _resultList[_openCount]->ShowItem(playSound);
         ++_openCount;
     }
     if (_openCount >= count) {

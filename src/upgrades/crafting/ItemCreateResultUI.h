@@ -57,7 +57,7 @@ public:
     void OnClick_AllOpen();
     void OnClick_Skip();
 
-    const RowList<ItemCreateSlotUI>& Rows() const { return _resultList; }
+    const std::vector<Ref<ItemCreateSlotUI>>& Rows() const { return _resultList; }
     int OpenCount() const { return _openCount; }
     int Page() const;
 
@@ -70,9 +70,14 @@ private:
     Ref<Label> Label_Success_Count, Label_Fail_Count, Label_CantProgress_Count;
     Ref<SceneObject> Button_TouchScreen, Obj_AllOpen, Obj_Skip, Obj_BtnConfirm, Obj_LabelResult, SL_TouchScreen;
     Ref<DragScrollSlotPanel> dragScrollPanel;
+    /// The pages side by side, each a grid of ten.
     Ref<SceneObject> Grid_ResultList;
+    std::vector<Ref<TableLayout>> Grid_Page;
     Ref<ItemCreateSlotUI> Res_ItemCreateResultSlotUI;
-    RowList<ItemCreateSlotUI> _resultList;
+    std::vector<RowList<ItemCreateSlotUI>> _pages;
+    /// In reply order.
+    std::vector<Ref<ItemCreateSlotUI>> _resultList;
+    void ClearRows();
 };
 
 /// One item that a failed craft gives back.

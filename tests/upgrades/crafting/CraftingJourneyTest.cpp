@@ -76,7 +76,8 @@ protected:
         return fmt::format("ItemCreateUI/Table_Material/Res_ItemCreateMaterialSlotUI#{}/{}", row, part);
     }
     static std::string Result(int row, std::string_view part) {
-        return fmt::format("ItemCreateResultUI/Grid_ResultList/Res_ItemCreateResultSlotUI#{}/{}", row, part);
+        return fmt::format("ItemCreateResultUI/Grid_Page[{}]/Res_ItemCreateResultSlotUI#{}/{}", row / 10, row % 10,
+                           part);
     }
     static ItemCreateUI& Window() { return *ItemCreateUI::Instance; }
     static ItemCreateResultUI& Results() { return *ItemCreateResultUI::Instance; }
@@ -175,7 +176,7 @@ TEST_F(CraftingJourney, ASwordIsCraftedWithTheChosenAlternativeAndItsResultsAreT
     EXPECT_EQ(Plain(Material(0, "Label_ItemCount")), "25/15") << "the rows follow the bag";
 
     // The units are face down; one tap turns the first.
-    const RowList<ItemCreateSlotUI>& rows = Results().Rows();
+    const std::vector<Ref<ItemCreateSlotUI>>& rows = Results().Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI/Obj_LabelResult"));
     EXPECT_TRUE(Ui::IsShown(Result(0, "Obj_Fx")));
