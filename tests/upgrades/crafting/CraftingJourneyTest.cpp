@@ -353,6 +353,39 @@ TEST_F(CraftingJourney, ABladeWithAServerLimitIsAnnouncedAndCountedForEveryone) 
     })) << "the window asks again after the reply";
 }
 
+TEST_F(CraftingJourney, TheServerNamesALockedMaterialAndPotionsComeFiveACraft) {
+    director->Give(kSpore, 10);
+    Open();
+    Pick(1, 0, 0);
+    // The client has not heard of the lock: the server refuses each craft and names it.
+    me->bag.FindTemplate(kJelly)->_isLock = true;
+    ui.Tap("ItemCreateUI/Btn_NumberPad");
+    ui.Tap("Btn_Reset");
+    ui.Tap("Btn_Back");
+    ui.Tap("Btn_2");
+    ui.Tap("ItemCreateUI/_keyPad/Btn_Confirm");
+    Craft();
+    ASSERT_EQ(Results().Rows().size(), 2u);
+    EXPECT_EQ(Results()._cantProgressCount, 2);
+    ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_MaterialItemLock"));
+    EXPECT_EQ(Owned(kJelly), 20);
+    ui.Tap("ItemCreateResultUI/Obj_AllOpen");
+    game.RunSeconds(1);
+    ui.Tap("ItemCreateResultUI/Obj_BtnConfirm");
+
+    // The spores serve instead, five potions a craft.
+    ui.Tap(Material(0, "Btn_ReplaceItem"));
+    ui.Tap("Res_ItemSubstituteSlot#1");
+    ui.Tap("PopupItemSubstituteList/Btn_Confirm");
+    Craft();
+    EXPECT_EQ(Results()._successCount, 2);
+    EXPECT_EQ(Owned(kSpore), 6);
+    EXPECT_EQ(Owned(10101), 10) << "two crafts of five healing potions";
+    ui.Tap("ItemCreateResultUI/Button_TouchScreen");
+    EXPECT_EQ(Plain(Result(0, "Label_Count")), "5");
+}
+
 TEST_F(CraftingJourney, TheHammerCanBeCancelledUntilItsBarIsFull) {
     Open();
     Pick(0, 0, 0);
