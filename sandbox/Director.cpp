@@ -5,6 +5,7 @@
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Drops.h"
+#include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Pvp.h"
@@ -116,6 +117,27 @@ Player& Director::Duelist() {
 void Director::Duel(bool isWon) {
     Player& duelist = Duelist();
     isWon ? sandbox::Duel(world, player, duelist) : sandbox::Duel(world, duelist, player);
+}
+
+void Director::JoinGuild(uint8_t grade, bool attendedYesterday, int64_t prevWeeklyPoint) {
+    sandbox::JoinGuild(world, player, kOakheart, grade);
+    SetGuildHistory(world, player, attendedYesterday, prevWeeklyPoint);
+}
+
+void Director::GuildAsksForAlliance(std::string_view guildName) {
+    const StoredGuild* other = FindGuildByName(world, guildName);
+    const StoredGuild* own = GuildOf(world, player);
+    if (!other || !own || !ScriptedAskForAlliance(world, other->info.uid, own->info.uid)) {
+        throw std::invalid_argument("that guild cannot ask the character's guild");
+    }
+}
+
+void Director::GuildAnswersAlliance(std::string_view guildName, bool isAccepted) {
+    const StoredGuild* other = FindGuildByName(world, guildName);
+    const StoredGuild* own = GuildOf(world, player);
+    if (!other || !own || !ScriptedAnswerAlliance(world, other->info.uid, own->info.uid, isAccepted)) {
+        throw std::invalid_argument("the character's guild has not asked that guild");
+    }
 }
 
 }  // namespace vosk::sandbox

@@ -50,6 +50,13 @@ public:
     /// A fight with that fighter ends at once, won or lost; both clients hear of it as of any fight.
     void Duel(bool isWon);
 
+    /// Makes the character a member of the sample guild that the townsperson leads, with that grade, and tells its
+    /// client. What it did yesterday and last week decides the rewards that wait for it.
+    void JoinGuild(uint8_t grade, bool attendedYesterday = false, int64_t prevWeeklyPoint = 0);
+    /// The sample guild of that name asks the character's guild for an alliance, or answers its request.
+    void GuildAsksForAlliance(std::string_view guildName);
+    void GuildAnswersAlliance(std::string_view guildName, bool isAccepted);
+
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from
     /// the sandbox can.

@@ -26,7 +26,6 @@ auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fie
 VOSK_FAMILY(EmptyStates) {
     VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));
     VOSK_ROUTE(kGame, C2S_TransformCard_Inven, Always(S2C_TransformCard_Inven_Send, {}, 0, 0, 0));
-    VOSK_ROUTE(kGame, C2S_Guild_Info, Always(S2C_Guild_Info_Send, 0, {.uid = -1}, false, false, false, 0, 0));
     VOSK_ROUTE(kGame, C2S_Character_GuildInfo, Always(S2C_Character_GuildInfo_Send, {._guildUID = -1}));
     VOSK_ROUTE(kGame, C2S_Item_Exchange_ListInfo, Always(S2C_Item_Exchange_ListInfo_Send, {}, true));
 }

@@ -12,8 +12,11 @@ enum class MailKind : uint8_t {
     kServerCheckReward = 1,
     kShopBuyItem = 2,
     kNewUserAttendance = 4,
+    kGuildAttendanceReward = 5,
     kCraftRefund = 9,
-    kDollSynthesisRefund = 10
+    kDollSynthesisRefund = 10,
+    kGuildWeeklyContributionReward = 16,
+    kGuildDonationReward = 17
 };
 
 /// Puts items or currency in the character's mail box, for `keepSeconds` or for good, and lights its client's dot.

@@ -5,6 +5,7 @@
 
 #include "sandbox/Player.h"
 #include "sandbox/rules/GameData.h"
+#include "sandbox/rules/GuildState.h"
 #include "sandbox/rules/Map.h"
 #include "wire/DropItemInfo.h"
 
@@ -82,6 +83,8 @@ public:
     std::list<Extra> duelists;
     /// Crafts made under a limit per server, by listed server and recipe.
     std::map<std::pair<size_t, int32_t>, int32_t> serverCrafts;
+    /// By guild uid; the sample guilds come with the first question about guilds.
+    std::map<int64_t, StoredGuild> guilds;
 
 private:
     void Populate(const XmlNode& place);

@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
 #include "guild/core/Guild.h"
+#include "guild/core/GuildAttendanceRewardUI.h"
 #include "guild/core/GuildInfoUI.h"
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
@@ -30,7 +31,7 @@ constexpr HudMenuButton kMenus[] = {
 
 VOSK_FEATURE(guild_core) {
     registry.Add<Guild>();
-    registry.Add<GuildInfoUI>();
+    registry.Add<GuildAttendanceRewardSlotUI, GuildAttendanceRewardUI, GuildDiplomacySlotUI, GuildInfoUI>();
     registry.Add<GuildMemberList>();
     registry.Add<GuildUI>();
     registry.Add<GuildManagementUI>();

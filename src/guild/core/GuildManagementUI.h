@@ -12,6 +12,8 @@ public:
     enum GuildManagementRedDot { Guild_None = -1, Guild_ChangeName, Guild_End };
 
     static inline Ref<GuildManagementUI> Instance;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
     /// Shows the rename button with its dot while the guild holds a rename ticket.
     void ShowChangeName(bool hasTicket) { VOSK_UNBUILT(); }
 };

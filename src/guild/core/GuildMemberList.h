@@ -13,6 +13,10 @@ public:
     enum TabType { None = -1, MemberList, History, Request, Invite };
 
     static inline Ref<GuildMemberList> Instance;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
+    /// Clears the row marks once the list has been seen.
+    void Check_AllHideRedDot() { VOSK_UNBUILT(); }
     /// Forgets which members are to be marked; the marks that show stay.
     void RedDotListClear() { _dotList.clear(); }
     void Send_C2S_Guild_JoinList() { VOSK_UNBUILT(); }

@@ -44,6 +44,7 @@ void Guild::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, 
     MirrorIdentity(guildInfo);
 
     Changed();
+    if (GuildUI::Instance) GuildUI::Instance->RedrawForInfo();
 
     // While the siege window shows, only the top bar's guild points follow.
     if (SiegeUI::Instance && SiegeUI::Instance->IsActive()) {
@@ -51,6 +52,7 @@ void Guild::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, 
         return;
     }
     if (IsInGuild() && HasJoinLevel()) AskForFollowUps();
+    if (GuildUI::Instance) GuildUI::Instance->UpdateTab();
     CheckTransMemberType(_memberType, _guildInfo.uid);
     MyCharacterInfo::Instance->_myGuildListLastUpdateTime = NextChangeStamp();
 }

@@ -3,18 +3,40 @@
 #include "guild/core/Guild.h"
 #include "guild/core/GuildTable.h"
 #include "ui/shared/RedDotGroup.h"
+#include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
 
+class GuildInfoUI;
 class GuildRequestPresentUI;
+class Label;
 class Sprite;
+class Toggle;
+class Widget;
 
-/// The guild window. It answers the rest of the game's questions about the player's guild from the `Guild`.
+/// The guild window, a full-screen window of twelve tabs whose pages are the guild's panels. It answers the rest of the
+/// game's questions about the player's guild from the `Guild`.
 class GuildUI : public WindowUI {
     VOSK_COMPONENT(GuildUI, WindowUI)
 
 public:
+    enum GuildTabEnum {
+        kGuildTab_Recommend,
+        kGuildTab_Create,
+        kGuildTab_Ranking,
+        kGuildTab_RequestPresent,
+        kGuildTab_Info,
+        kGuildTab_Member,
+        kGuildTab_Quest,
+        kGuildTab_Buff,
+        kGuildTab_ShopAndBuff,
+        kGuildTab_Devide,
+        kGuildTab_Dominion,
+        kGuildTab_Management,
+        kGuildTab_End
+    };
+
     enum GuildTableTabRedDotType {
         kGuildRequestPresent,
         kGuildAdmission,
@@ -31,23 +53,40 @@ public:
         kGuildTabCount
     };
 
+    static constexpr std::string_view DATE_TIME_FORMAT = "yy.MM.dd";
+    static constexpr int GUILD_TAB_INFO_NUM = kGuildTab_Info;
+    static constexpr int GUILD_TAB_RANKING_NUM = kGuildTab_Ranking;
+
     static inline Ref<GuildUI> Instance;
 
     GuildUI();
     void OnCreate() override;
+    void OnStart() override;
     void OnLateUpdate() override;
-    void Show() override { VOSK_UNBUILT(); }
+    void Show() override;
+    void Hide() override;
+
+    void OnClick_BtnClose();
+    void OnChangeTab();
 
     /// Sends nothing while an earlier request waits for its answer.
     void Send_C2S_Guild_Info();
     void Send_C2S_Guild_MemberList();
     /// Forgets the guild; the grade, the level's row and the member list stay.
     void InfoInit();
+    /// What an open window redraws when the guild's information has come: the page that shows it.
+    void RedrawForInfo();
 
     void ShowRedDot(GuildTableTabRedDotType dot);
     void HideRedDot(GuildTableTabRedDotType dot);
+    bool IsRedDotShown(GuildTableTabRedDotType dot) const { return _tabRedDots.IsLit(dot); }
     /// Lights the HUD's guild dot while a tab that the player can see has one.
     void CheckRedDotbySideTab();
+
+    /// Which tabs the player sees, and in what order.
+    void UpdateTab();
+    /// The tab shown, or -1.
+    int CurrentTab() const { return _curSelectTab; }
 
     bool IsGuildManager() const;
     bool IsGuildMaster() const;
@@ -60,10 +99,22 @@ public:
     static std::string_view GetGuildMemberTypeIcon(int32_t type);
 
     Ref<GuildRequestPresentUI> _guildRequestPresentUI;
+    Ref<GuildInfoUI> _guildInfoUI;
 
 private:
+    void ShowTab(int tab);
+
+    Ref<Label> SL_Guild;
+    std::vector<Ref<Toggle>> Toggle_Tab;
+    std::vector<Ref<Label>> Label_Tab;
+    std::vector<Ref<Widget>> GuildTableTabRedDots;
+    /// The strip of tabs, whose order is that of its children.
+    Ref<Widget> Table_Tab;
+
+    TabBar _tabs;
     /// Feeds the HUD's guild dot from the tabs that the player can see.
     RedDotGroup _tabRedDots;
+    int _curSelectTab = -1;
     ChangeStamp _drawnStamp = 0;
     int64_t _drawnMembership = -1;
 };

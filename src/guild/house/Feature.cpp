@@ -1,9 +1,12 @@
+#include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "guild/house/GuildDominion.h"
 #include "guild/house/GuildHouseTable.h"
 
 namespace vosk {
 
 VOSK_FEATURE(guild_house) {
+    registry.Add<GuildDominion>();
     DeclareTable<GuildHouseTableData>(
         registry, {.file = "GuildHouseTable", .row = "GuildHouseData", .after = "GuildBuffShopTable"});
 }

@@ -1,8 +1,11 @@
 #include "engine/scene/Registry.h"
+#include "guild/join/GuildCreateUI.h"
+#include "guild/join/GuildRankingUI.h"
+#include "guild/join/GuildRecommendUI.h"
 #include "guild/join/GuildRequestPresentUI.h"
 
 namespace vosk {
 
-VOSK_FEATURE(guild_join) { registry.Add<GuildRequestPresentUI>(); }
+VOSK_FEATURE(guild_join) { registry.Add<GuildCreateUI, GuildRankingUI, GuildRecommendUI, GuildRequestPresentUI>(); }
 
 }  // namespace vosk

@@ -9,6 +9,8 @@ class GuildRequestPresentUI : public Component {
 
 public:
     static inline Ref<GuildRequestPresentUI> Instance;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
     void Send_C2S_Guild_InviteList() { VOSK_UNBUILT(); }
     void Send_C2S_Guild_JoinRequestList() { VOSK_UNBUILT(); }
 };

@@ -11,6 +11,8 @@ class GuildQuest : public Component {
 
 public:
     static inline Ref<GuildQuest> Instance;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { VOSK_UNBUILT(); }
     void ShowRedDot(int index) { VOSK_UNBUILT(); }
     void HideRedDot(int index) { VOSK_UNBUILT(); }
     void AllHideRedDot() { VOSK_UNBUILT(); }

@@ -38,6 +38,19 @@ protected:
         return {.uid = kGuild, .level = level, .guildName = "Oaks", .guildmark = 31507};
     }
 
+    /// A manager's first information of a membership asks for the diplomacy lists too, after the members.
+    void AnswerDiplomacy() {
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Alliance_List));
+        gameServer.Reply(S2C_Guild_Alliance_List_Send, {});
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Enemy_List));
+        gameServer.Reply(S2C_Guild_Enemy_List_Send, {});
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Alliance_SendRequestList));
+        gameServer.Reply(S2C_Guild_Alliance_SendRequestList_Send, {});
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Alliance_RecvRequestList));
+        gameServer.Reply(S2C_Guild_Alliance_RecvRequestList_Send, {});
+        game.RunFrames();
+    }
+
     void Receive(int16_t grade) {
         gameServer.Push(S2C_Guild_Info_Send, grade, Record(), true, false, false, 5, 6);
         game.RunFrames();
@@ -65,6 +78,7 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
     gameServer.Reply(S2C_Guild_MemberList_Send, {{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}});
     game.RunFrames();
+    AnswerDiplomacy();
     EXPECT_EQ(Model()._guildMemberInfos.size(), 2u);
     EXPECT_EQ(Settings::GetString("Guild_uid7"), "4400");
     EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2);
@@ -113,6 +127,7 @@ TEST_F(GuildStateTest, AGradeChangedWhileAwayMarksThePlayersOwnRowAndIsRemembere
         {"9100", 1, true, "4400"},   // another guild and another grade
         {"4400x", 1, true, "4400"},  // a damaged uid is another guild's
     };
+    bool isFirst = true;
     for (const auto& [storedUID, storedGrade, isMarked, uidAfter] : cases) {
         Settings::SetString("Guild_uid7", storedUID);
         Settings::SetInt("Guild_MemberType7", storedGrade);
@@ -121,6 +136,7 @@ TEST_F(GuildStateTest, AGradeChangedWhileAwayMarksThePlayersOwnRowAndIsRemembere
         gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
         gameServer.Reply(S2C_Guild_MemberList_Send, {});
         game.RunFrames();
+        if (std::exchange(isFirst, false)) AnswerDiplomacy();
         EXPECT_EQ(marks, isMarked ? std::vector<int64_t>{7} : std::vector<int64_t>{}) << storedUID << storedGrade;
         EXPECT_EQ(Settings::GetString("Guild_uid7"), uidAfter) << storedUID << storedGrade;
         EXPECT_EQ(Settings::GetInt("Guild_MemberType7"), 2) << storedUID << storedGrade;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "wire/GuildInfo.h"
+
+namespace vosk::sandbox {
+
+/// One member of a guild as the sandbox keeps it: a player's character, or one that the sandbox plays.
+struct GuildMember {
+    int64_t chrUID = -1;
+    std::string nickname;
+    int16_t level = 1;
+    int32_t characterTypeID = 1;
+    /// The client's grades: 0 probation, 1 member, 2 sub-master, 3 master.
+    uint8_t grade = 1;
+    bool isScripted = false;
+    /// The UTC days of its last attendance and of the last attendance reward it took, counted from 1970.
+    int64_t attendanceDay = -1;
+    int64_t rewardDay = -1;
+    /// Whether it attended on the day before `rolledDay`, the day its counts were last moved on.
+    bool attendedYesterday = false;
+    int64_t rolledDay = -1;
+    /// Its contribution points of this week and of the week before, and the week they count for.
+    int64_t weeklyPoint = 0;
+    int64_t prevWeeklyPoint = 0;
+    int64_t pointWeek = -1;
+    int64_t totalPoint = 0;
+    /// The week whose weekly reward it has taken.
+    int64_t weeklyRewardWeek = -1;
+    /// Its donations of `donationDay`.
+    uint8_t donations = 0;
+    int64_t donationDay = -1;
+};
+
+/// A guild in memory: its record as the client reads it, its members and its relations with other guilds.
+struct StoredGuild {
+    GuildInfo info;
+    std::vector<GuildMember> members;
+    std::set<int64_t> enemies;
+    std::set<int64_t> allies;
+    /// The guilds that it has asked for an alliance and that have not answered.
+    std::set<int64_t> askedForAlliance;
+    /// The attendance of the UTC day `attendanceDay`, and of the day before it.
+    int64_t attendanceDay = -1;
+    int16_t yesterdayAttendance = 0;
+    /// The donations of all its members on the UTC day `donationDay`.
+    int32_t donationsToday = 0;
+    int64_t donationDay = -1;
+};
+
+}  // namespace vosk::sandbox
