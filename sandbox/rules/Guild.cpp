@@ -58,7 +58,7 @@ void AddScripted(StoredGuild& guild, int64_t chrUID, std::string nickname, int16
 void Seed(std::map<int64_t, StoredGuild>& guilds) {
     StoredGuild oak = MakeGuild(kOakheart, 3, "Oakheart", 31507, 2'600, 4,
                                 "Raid night is Friday. Donate when you can, and say hello in guild chat!",
-                                "A friendly guild of the camp by the river. Everyone is welcome.");
+                                "A friendly guild of the camp by the river. All are welcome.");
     const std::pair<const char*, int32_t> crew[] = {{"Wren", 2},   {"Bramble", 1}, {"Thistle", 3}, {"Rowan", 1},
                                                     {"Hazel", 2},  {"Sorrel", 3},  {"Linden", 1},  {"Fennel", 2},
                                                     {"Marrow", 3}, {"Tansy", 1},   {"Yarrow", 2},  {"Alder", 3}};

@@ -26,12 +26,12 @@ void GuildAttendanceRewardSlotUI::SetInfo(const GuildPlayRewardData& row, int64_
             GetText(isAttendance ? "GuildAttendanceRewardMemberCount" : "PopUp_Info_ContributionPointSection",
                     row.MinRewardStandard, row.MaxRewardStandard));
     }
-    // Without its template the row keeps the item it showed.
-    if (const ItemTableData* item = ItemTable::GetProperty(row.RewardItemID)) {
-        Sprite_Icon->SetSprite(GetItemSubTypeAtlas(*item), item->IconID);
-        Label_Name->SetText(item->GetName());
-        Label_Count->SetText(FormatAmount(row.RewardItemCount));
-    }
+    // A reward without its template shows no item, rather than the one of the row drawn before.
+    const ItemTableData* item = ItemTable::GetProperty(row.RewardItemID);
+    Sprite_Icon->SetActive(item != nullptr);
+    if (item) Sprite_Icon->SetSprite(GetItemSubTypeAtlas(*item), item->IconID);
+    Label_Name->SetText(item ? item->GetName() : "");
+    Label_Count->SetText(item ? FormatAmount(row.RewardItemCount) : "");
     // An open-ended row is the player's from its minimum on.
     const bool isSelected = count >= row.MinRewardStandard && (isOpenEnded || count <= row.MaxRewardStandard);
     Obj_Select->SetActive(isSelected);

@@ -69,6 +69,8 @@ void GuildInfoUI::OnCreate() {
          {&_slotEnemyList, &_slotAllianceList, &_slotSendRequestList, &_slotRecvRequestList}) {
         list->Bind(Res_GuildDiplomacySlotUI, Table_List->Object());
     }
+    // The donation button's dot comes first in the layout; the dots are told apart by their numbers.
+    std::ranges::sort(Sprite_RedDot, {}, [](const Ref<Widget>& dot) { return dot->Object().Name(); });
     for (const Ref<Widget>& dot : Sprite_RedDot) dot->SetActive(false);
     GuildPopDonation = GuildPopupDonation::Instance;
     _guildAttendanceRewardUI = GuildAttendanceRewardUI::Instance;

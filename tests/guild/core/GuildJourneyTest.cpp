@@ -135,6 +135,7 @@ TEST_F(GuildJourney, WithoutAGuildTheWindowOpensOnTheFourTabsOfJoiningOnceTheLev
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_Info_Recv, 0).empty());
     EXPECT_EQ(ui.Text("GuildUI/Toggle_Tab[2]"), GetText("Guild_MainTab_GuildRank"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
+    TakePictures("guild-outsider");
 
     // A ranking dot lights the HUD's guild dot without a guild; an information dot does not.
     GuildUI::Instance->ShowRedDot(GuildUI::kGuildInfo);
@@ -167,6 +168,9 @@ TEST_F(GuildJourney, AMemberAttendsTakesBothRewardsAndDonatesRubyAndGold) {
     EXPECT_EQ(ui.Text(Info("Label_GuildMaster")), "Wren");
     EXPECT_EQ(ui.Text(Info("SL_BtnDonation")), GetText("Btn_Guild_Donation", 0, 3));
     EXPECT_TRUE(Panel().IsRedDotShown(Dot::kDonation));
+    EXPECT_TRUE(Ui::IsShown(Info("Button_Donation/Sprite_RedDot[3]")));
+    EXPECT_FALSE(Ui::IsShown(Info("Toggle_GuildTab[1]/Sprite_RedDot[1]")));
+    EXPECT_TRUE(Ui::IsShown("GuildUI/Toggle_Tab[4]/GuildTableTabRedDots[4]"));
     EXPECT_TRUE(GuildUI::Instance->IsRedDotShown(GuildUI::kGuildInfo));
 
     // Nine attended yesterday: the row of five to nine is the guild's.
@@ -191,6 +195,11 @@ TEST_F(GuildJourney, AMemberAttendsTakesBothRewardsAndDonatesRubyAndGold) {
     game.RunFrames(3);
     EXPECT_FALSE(GuildAttendanceRewardUI::Instance->IsActive());
     EXPECT_EQ(me->mails.size(), 8u) << "both rewards came by mail";
+    // A row without a maximum is the player's from its minimum on.
+    vosk::Guild::Instance->_memberPrevWeeklyPoint = 2'000;
+    GuildAttendanceRewardUI::Instance->Show(GuildAttendanceRewardUI::Weelky);
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
+    ui.Tap("GuildAttendanceRewardUI/Btn_Close");
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
     TakePictures("guild-information");
 
@@ -264,6 +273,7 @@ TEST_F(GuildJourney, AManagerDeclaresEnemiesAndAnswersAlliancesWithTheChatFollow
     OpenFromHud();
     game.RunSeconds(1);
     TakeToasts();
+    EXPECT_TRUE(Ui::IsShown(Info("Toggle_GuildTab[2]/Sprite_RedDot[2]")));
     EXPECT_EQ(Names(GuildInfoUI::kEnemyGuild), std::vector<std::string>{"Duskmoor"});
     EXPECT_EQ(ui.Text(Info("Label_GuildListCount")), "1/20");
     EXPECT_TRUE(Ui::IsShown(Info("Button_Add")));

@@ -1,0 +1,40 @@
+#include "benchmarks/Ratio.h"
+#include "guild/core/GuildUI.h"
+#include "sandbox/Director.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/Ui.h"
+#include "tests/support/game/GameHarness.h"
+#include "tests/support/game/Journey.h"
+#include "ui/loading/LoadingUI.h"
+#include "world/player/MyCharacterInfo.h"
+
+namespace vosk::bench {
+namespace {
+
+/// The real client in the town against the sandbox, as a manager of the sample guild whose window has shown its
+/// summary and diplomacy; open and unchanged, or closed again.
+void TownFrame(benchmark::State& state, bool isOpen) {
+    test::GameHarness game;
+    game.StartSandbox();
+    test::EnterWorld(game);
+    const auto isInWorld = [] { return !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy()); };
+    if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
+    sandbox::Director director(game.GetSandbox());
+    director.SetLevel(20);
+    director.JoinGuild(2);
+    const auto isMember = [] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; };
+    if (!game.RunUntil(isMember, 10)) throw std::runtime_error("the character did not join the guild");
+    game.RunSeconds(5);
+    GuildUI::Instance->Show();
+    game.RunSeconds(3);
+    if (GuildUI::Instance->CurrentTab() != GuildUI::kGuildTab_Info) throw std::runtime_error("no summary shows");
+    if (!isOpen) GuildUI::Instance->Hide();
+    game.RunSeconds(1);
+    for (auto _ : state) game.RunFrames();
+}
+
+const Ratio kOpenGuild("Town frame with the guild window open on an unchanged tab / closed", With(TownFrame, true),
+                       With(TownFrame, false), AtMost(1.1));
+
+}  // namespace
+}  // namespace vosk::bench
