@@ -14,6 +14,7 @@
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
+#include "wire/GuildMessages.h"
 #include "wire/SocialMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -78,6 +79,13 @@ protected:
         Open();
         ui.Tap("Btn_ChatType");
         ui.Tap(fmt::format("Toggle_ChatType[{}]", toggle));
+    }
+
+    /// The alliance channel asks the guild for its allies; here it has none.
+    void AnswerAllianceList() {
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Alliance_List));
+        gameServer.Reply(PacketHelper::S2C_Guild_Alliance_List_Send, {});
+        game.RunFrames();
     }
 
     std::string TakeToasts() {
@@ -220,6 +228,7 @@ TEST_F(ChatWindow, RefusalsSayWhyAndSendNothing) {
     SelectChannel(4);
     Send("hello party");
     SelectChannel(5);
+    AnswerAllianceList();
     ui.Tap("Obj_AllianceFilter/Button");
     Send("hello allies");
     SelectChannel(3);
@@ -298,6 +307,7 @@ TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
     MyCharacterInfo::Instance->_characterGuildInfo._guildUID = 50;
     SelectChannel(4);
     SelectChannel(5);
+    AnswerAllianceList();
     // The channels stay in view beside the guilds to choose.
     EXPECT_TRUE(Ui::IsShown("Obj_ChatTypeSelect"));
     EXPECT_TRUE(Ui::IsShown("Obj_AllianceFilter"));
@@ -332,6 +342,9 @@ TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
     SelectChannel(0);
     SelectChannel(5);
     Chat().RemoveAlliance(63);
+    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Alliance_List));
+    gameServer.Reply(PacketHelper::S2C_Guild_Alliance_List_Send, {{.guildUID = 61, .guildName = "Oakshield"}});
+    game.RunFrames();
     Send("to the one left");
     EXPECT_EQ(chat.Expect(VOSK_MESSAGE(C2S_Chat_AllianceGuild)),
               std::tuple(std::vector<int64_t>{61}, std::string("to the one left")));
