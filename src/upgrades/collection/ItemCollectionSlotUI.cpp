@@ -75,7 +75,12 @@ bool ItemCollectionItemSlotUI::HasFillCandidate() const {
     });
 }
 
-void ItemCollectionItemSlotUI::SetSelected(bool isSelected) { Sprite_Select->SetActive(isSelected); }
+void ItemCollectionItemSlotUI::SetSelected(bool isSelected) {
+    Sprite_Select->SetActive(isSelected);
+    // An icon that is no longer the chosen slot (the panel closed, or the icon shows another slot now) must choose
+    // again at the first tap, not switch itself off.
+    if (!isSelected && _toggle->Value()) _toggle->ResetSilently();
+}
 
 void ItemCollectionItemSlotUI::SetIconOnly(bool isIconOnly) { _toggle->SetEnabled(!isIconOnly); }
 

@@ -14,6 +14,7 @@
 #include "upgrades/collection/ItemCollectionSlotUI.h"
 #include "upgrades/collection/ItemCollectionTable.h"
 #include "upgrades/collection/ItemCollectionUI.h"
+#include "widgets/Sprite.h"
 #include "wire/UpgradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -165,6 +166,27 @@ TEST_F(CollectionJourney, ASubstituteAndAMainItemCompleteACollectionOnce) {
     game.Start();
     EnterWorld();
     EXPECT_TRUE(MyCharacterInfo::Instance->CheckCollectionComplete(kFirstSteps)) << "the server keeps the slots";
+}
+
+TEST_F(CollectionJourney, ASlotTappedAgainAfterThePageTurnsOrThePanelClosesShowsItsItem) {
+    Give(kWornBow);
+    Open();
+    const ItemCollectionUI& window = *ItemCollectionUI::Instance;
+    ui.Tap(SlotOf(kFirstSteps, 0));
+    EXPECT_EQ(window._currentSelectItemSlot.tableID, kFirstSteps);
+
+    // The first icon of the next page sits where the chosen one was.
+    ui.Tap("ItemCollectionUI/Btn_Next");
+    ASSERT_EQ(Page().front(), 6);
+    ui.Tap(SlotOf(6, 0));
+    EXPECT_EQ(window._currentSelectItemSlot.tableID, 6) << "one tap chooses the slot this icon now shows";
+    EXPECT_TRUE(SlotOf(6, 0).Sprite_Select->IsActive());
+
+    ui.Tap("ItemCollectionUI/Btn_ItemClose");
+    EXPECT_TRUE(Ui::IsShown("ItemCollectionUI/Obj_OptionPanel"));
+    ui.Tap(SlotOf(6, 0));
+    EXPECT_TRUE(Ui::IsShown("ItemCollectionUI/Obj_ItemPanel")) << "one tap opens the closed slot again";
+    EXPECT_EQ(window._currentSelectItemSlot.tableID, 6);
 }
 
 TEST_F(CollectionJourney, AStackGivesUpOneUnitAndAReplyWithNothingWaitingTakesNothing) {

@@ -208,6 +208,35 @@ TEST_F(DissolveJourney, TheFilterChoosesByGradeAndEnchantAndOutlivesARestart) {
     EXPECT_TRUE(Tab().CheckDissolutionEmptyList()) << "the +3 is gone, and nothing else passes";
 }
 
+TEST_F(DissolveJourney, TheFilterFillsTheRowInListOrderAndNothingIsChosenWhileTheMarksPlay) {
+    sandbox::Director(game.GetSandbox()).Give(kGoldTID, 20'000);
+    std::vector<int64_t> chipped;
+    for (int i = 0; i < 11; ++i) chipped.push_back(Give(kChipped));
+    Open();
+    const int slots = static_cast<int>(Tab().List_DissolutionSlot.size());
+    ASSERT_LT(slots, std::ssize(chipped));
+    ui.Tap("ItemDissolveUI/Btn_AutoSetting");
+    ui.Tap("popupsettingui/Btn_Confirm");
+    TakeToasts();
+    ui.Tap("popupsettingui/Btn_Close");
+
+    ui.Tap("ItemDissolveUI/Btn_AutoChoice");
+    EXPECT_EQ(Tab().ChosenUIDs(), std::vector(chipped.begin(), chipped.begin() + slots));
+    EXPECT_EQ(TakeToasts(), GetText("Msg_MaxRegistration"));
+    ASSERT_EQ(Listed(), std::vector{kChipped});
+
+    ui.Tap("ItemDissolveUI/Btn_Dissolution");
+    ASSERT_TRUE(game.RunUntil([] { return Tab().List_DissolutionSlot[0]->bisProduction; }));
+    ui.Tap(Listed(kChipped));
+    ui.Tap("ItemDissolveUI/Btn_AutoChoice");
+    EXPECT_EQ(Tab().FilledCount(), slots) << "the row is left alone while it plays";
+    EXPECT_NE(Ui::Text("ToastMessageUI"), GetText("Msg_MaxRegistration")) << "no choice was tried";
+    ASSERT_TRUE(game.RunUntil([] { return Tab().CheckDissolutionEmptyList(); }, 3));
+    EXPECT_TRUE(ItemInven::Instance->GetItemInfoFromUID(chipped.back()));
+    EXPECT_FALSE(ItemInven::Instance->GetItemInfoFromUID(chipped.front()));
+    EXPECT_EQ(Listed(), std::vector{kChipped});
+}
+
 TEST_F(DissolveJourney, AReplyTakesEachChosenItemOnceAndNothingThatWasNotChosen) {
     const int64_t chipped = Give(kChipped), helm = Give(kHelm);
     Open();
