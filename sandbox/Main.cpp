@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     app.add_flag("--empty-town", emptyTown, "Leave out the player whom the sandbox plays in the starting town");
     app.add_flag("--paying", options.paying, "Count every account as having made its first payment");
     app.add_flag("--verbose", verbose, "Log unplayed requests and dropped clients");
+    double enchantOdds = -1;
+    app.add_option("--enchant-odds", enchantOdds, "The chance, 0 to 1, that an enchant past the safe range succeeds")
+        ->check(CLI::Range(0.0, 1.0));
     bool events = false;
     app.add_flag("--events", events, "Print a line when a player enters the world or kills a monster");
     try {
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
     }
     try {
         sandbox::Sandbox sandbox(options);
+        sandbox.GetWorld().enchantOdds = enchantOdds;
         fmt::print("ready {}\n", sandbox.Url());
         std::fflush(stdout);
         for (;;) {

@@ -74,6 +74,9 @@ public:
 
     const GameData data;
     RandomSource random;
+    /// The chance, from 0 to 1, that an enchant past the safe range succeeds, whatever the scroll; below 0 the
+    /// scroll's own odds hold (`--enchant-odds`, and tests).
+    double enchantOdds = -1;
     std::list<Npc> npcs;
     std::map<int64_t, Drop> drops;
     std::list<Extra> crowd;

@@ -2,6 +2,7 @@
 #include "foundation/tables/TableDeclaration.h"
 #include "ui/hud/HudMenus.h"
 #include "upgrades/gems/GemStoneContentsUI.h"
+#include "upgrades/gems/GemStoneEnchantOptionSlotUI.h"
 #include "upgrades/gems/GemStoneEnchantUI.h"
 #include "upgrades/gems/GemStoneEquipUI.h"
 #include "upgrades/gems/GemStoneRankUpUI.h"
@@ -31,6 +32,7 @@ VOSK_FEATURE(upgrades_gems) {
     registry.Add<GemStoneRankUpUI>();
     registry.Add<GemStoneReproductionUI>();
     registry.Add<GemStoneEnchantUI>();
+    registry.Add<GemStoneEnchantOptionSlotUI>();
     registry.Add<GemStoneContentsUI>();
     DeclareTable<GemRankUpTableData>(registry, {.file = "GemRankUpTable", .after = "SpecialAttendanceTable"});
     DeclareTable<GemBonusBuffTableData>(registry, {.file = "GemBonusBuffTable", .after = "HonorRankBuffTable"});

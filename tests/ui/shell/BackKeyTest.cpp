@@ -47,10 +47,6 @@ protected:
         InterfaceTest::SetUp();
         // The connection overlay belongs to the start-up scene.
         if (!ConnectUI::Instance) Load<ConnectUI>().Hide();
-        // The enchant result window is not built yet; a stand-in plays its part.
-        if (!ItemEnchantResultUI::Instance) {
-            ItemEnchantResultUI::Instance = SceneObject::Create("ItemEnchantResultUI").Add<ItemEnchantResultUI>();
-        }
         _pieces = {
             {"PopupMessageNormal", PopupMessageNormal::Instance.Get()},
             {"PopupMessageLarge", PopupMessageLarge::Instance.Get()},
@@ -68,8 +64,9 @@ protected:
             _windows.push_back(&SceneObject::Create(window).Add<StackedWindow>());
             _windows.back()->Show();
         }
-        // The enchant result is on the stack too, below the two, and still goes before them.
+        // The enchant result is on the stack too, below the two, and still goes before them once it is revealed.
         ItemEnchantResultUI::Instance->Show();
+        ItemEnchantResultUI::Instance->OnBackClick();
         _windows.front()->Show();
         _windows.back()->Show();
         for (auto& [name, piece] : _pieces) {
