@@ -1,6 +1,7 @@
 #include "items/data/ItemTable.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
+#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -482,6 +483,69 @@ TEST_F(EnchantJourney, RepliesNamingNoTemplateOrAnItemNotHeldChangeNothingButThe
     EXPECT_EQ(TemplateOf(sword), IronSword(2));
     EXPECT_TRUE(ItemInven::Instance->GetItemInfoFromUID(sword)) << "the repeated failure is not applied";
     EXPECT_TRUE(Ui::IsShown("ItemEnchantUI/ItemSlot_EquipItem_Multiple[0]/Obj_EnchantSuccess"));
+}
+
+TEST_F(EnchantJourney, AFullListLaysOutInEitherShapeAndPointsAtWhatIsWorn) {
+    for (int k = 0; k < 12; ++k) Give(IronSword(k % 10));
+    for (int k = 0; k < 12; ++k) Give(WardensBlade(k % 10));
+    for (int k = 0; k < 12; ++k) Give(k % 2 ? 21202 : 22403);
+    const int64_t scroll = Give(kScroll, 30);
+    Open();
+    EXPECT_GT(Window().ShownListSlots().size(), 36u) << "the worn gear is listed too";
+    EXPECT_FALSE(Window().IsRepositioning()) << "the list was placed at a fixed step";
+    const ItemSlotUI* weapon = Window().FindSlotFromEquipType(kEquipSlot_Weapon);
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->_item->GetEquipSlot(), kEquipSlot_Weapon);
+    EXPECT_FALSE(Window().FindSlotFromEquipType(kEquipSlot_Helm + 40));
+
+    TapItem(Window().ShownListSlots()[3]->_item->UID());
+    EXPECT_EQ(Ui::LayoutFaults("ItemEnchantUI"), "");
+    SavePicture("enchant-list");
+    Screen::SetSize(960, 720);
+    game.RunFrames(3);
+    SavePicture("enchant-list-4x3");
+    ShowTab(ItemEnchantUI::kTabStone);
+    TapItem(scroll);
+    EXPECT_EQ(Ui::Text("ItemEnchantUI/Label_EnchantTip"), GetText("Enchant_SafeEnchant"));
+    SavePicture("enchant-single-4x3");
+    ui.Tap("ItemEnchantUI/Toggle_Tab[1]");
+    game.RunFrames(2);
+    ShowTab(ItemEnchantUI::kTabEquipment);
+    const auto nextEnchantable = [this] {
+        for (const ItemSlotUI* slot : Window().ShownListSlots()) {
+            if (slot->ItemData()->NextID != -1) return slot->_item->UID();
+        }
+        return int64_t{-1};
+    };
+    for (int k = 0; k < 20; ++k) TapItem(nextEnchantable());
+    EXPECT_EQ(Window().RowItemUIDs().size(), 20u);
+    TapItem(nextEnchantable());
+    EXPECT_EQ(TakeToasts(), GetText("Msg_MaxRegistration"));
+    SavePicture("enchant-multiple-4x3");
+    Screen::SetSize(1280, 720);
+    game.RunFrames(2);
+
+    ShowTab(ItemEnchantUI::kTabMyEquipment);
+    for (const ItemSlotUI* slot : Window().ShownListSlots()) EXPECT_TRUE(slot->_item->IsEquipped());
+}
+
+TEST_F(EnchantJourney, ReachingPlusSevenIsAnnouncedToEveryone) {
+    const int64_t sword = Give(IronSword(6));
+    const int64_t scroll = Give(kScroll, 2);
+    World().enchantOdds = 1;
+    Open();
+    TapItem(sword);
+    ShowTab(ItemEnchantUI::kTabStone);
+    TapItem(scroll);
+    Start();
+    game.RunFrames(2);
+    ui.Tap("Btn_TypeB_Confirm");
+    AwaitReply();
+    EXPECT_EQ(TemplateOf(sword), IronSword(7));
+    ASSERT_TRUE(Ui::IsShown("WorldNotifyUI/Obj_Msg"));
+    const std::string banner = Ui::Text("WorldNotifyUI/Label_Msg");
+    EXPECT_NE(banner.find(director->player.info._nickName), std::string::npos) << banner;
+    EXPECT_NE(banner.find("Iron Sword"), std::string::npos) << banner;
 }
 
 }  // namespace
