@@ -336,12 +336,15 @@ void ItemEnchantUI::UpdateItemList() {
         if (!Fits(*item, tab)) continue;
         if (shown == _itemList.size()) _itemList.Add();
         ItemSlotUI& slot = _itemList[shown++];
-        if (slot._item != item) {
+        if (!slot._item) {
             slot.SetButton();
             slot.SetItemSlotUIType(ItemSlotUI::kItemEnchant);
             slot.SetButtonClickEvent(&OnClick_EnchantListItem);
-            slot.SetSlotInfo(item, ScrollView_ItemList.Get());
+            // The list is drawn afresh whenever the inventory changes, so its slots need not watch their items
+            // each frame: an open window over a bag that stands still costs what a closed one does.
+            slot.SetEnabled(false);
         }
+        slot.SetSlotInfo(item, ScrollView_ItemList.Get());
         slot.SetActive(!IsHiddenInList(*item, tab));
     }
     _itemList.Resize(shown);
@@ -994,7 +997,7 @@ void ItemEnchantUI::OnFixedUpdate() {
         Table_ItemList->Reposition();
         ScrollView_ItemList->RestrictWithinBounds();
         _isReposition_ItemList = false;
-    }
+        }
     if (_isRepositionLabel) {
         Table_Option->Reposition();
         ScrollView_Option->ResetPosition();
