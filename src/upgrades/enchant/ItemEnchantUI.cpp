@@ -136,6 +136,8 @@ void ItemEnchantUI::OnCreate() {
         slot->SetEmptySlot();
         slot->SetButton();
         slot->SetItemSlotUIType(ItemSlotUI::kItemEnchant);
+        // Whatever changes their items puts them in again, which draws them.
+        slot->SetEnabled(false);
     }
     ItemSlot_EnchantStone->SetButtonClickEvent([this] { OnBtnStoneSlotClick(); });
     ItemSlot_EnchantStone_Multiple->SetButtonClickEvent([this] { OnBtnStoneSlotClick(); });
@@ -997,7 +999,7 @@ void ItemEnchantUI::OnFixedUpdate() {
         Table_ItemList->Reposition();
         ScrollView_ItemList->RestrictWithinBounds();
         _isReposition_ItemList = false;
-        }
+    }
     if (_isRepositionLabel) {
         Table_Option->Reposition();
         ScrollView_Option->ResetPosition();

@@ -7,6 +7,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
+#include "tests/support/game/TableText.h"
 #include "ui/notices/WaitUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
@@ -307,6 +308,18 @@ TEST_F(EnchantJourney, TheLastLevelCanBeSentAndIsRefused) {
     EXPECT_EQ(SingleRequests().size(), 1u);
     EXPECT_EQ(TakeToasts(), GetText("Enchant_ConditionCheck_NoMoreEnchant"));
     EXPECT_EQ(Window().StoneSlot()._item->Count(), 2) << "a refusal keeps the scroll, and says so";
+
+    // The guide opens web pages only.
+    for (const auto& [address, opens] : {std::pair("file:///etc/passwd", false),
+                                         {"javascript:alert(1)", false},
+                                         {"https://guide.example/enchant", true}}) {
+        ASSERT_TRUE(LoadRows("GuideAddressTable", {fmt::format("ID='1' Name='EnchantGuide' Address='{}'", address)}));
+        const size_t opened = game.OpenedUrls().size();
+        ui.Tap("ItemEnchantUI/Btn_ItemEnchant_Guide");
+        game.RunFrames(2);
+        EXPECT_EQ(game.OpenedUrls().size(), opened + (opens ? 1 : 0)) << address;
+    }
+    EXPECT_EQ(game.OpenedUrls().back(), "https://guide.example/enchant");
 }
 
 TEST_F(EnchantJourney, RowsOfSwordsAreEnchantedTogetherAndTheSuccessesComeBackAfterTwoSeconds) {
