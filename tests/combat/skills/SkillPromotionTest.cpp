@@ -133,6 +133,14 @@ TEST_F(SkillPromotionTest, ASubstituteIsSentByItsPlaceAndTheAnswerPromotesTheSki
     gameServer.Reply(S2C_Skill_Enchant_Send, 1, kStrike2, -1);
     EXPECT_EQ(ui.Text(Material(0) + "/Label_Count"), "6/6") << "a failure keeps the target and counts again";
     EXPECT_TRUE(CanStart());
+    // The failure is told behind a veil: one tap reveals it, the next closes it.
+    ASSERT_TRUE(ui.IsShown("ItemEnchantResultUI/Obj_Veil"));
+    ui.TapAt({20, 20});
+    game.RunFrames(2);
+    EXPECT_EQ(ui.Text("ItemEnchantResultUI/Label_FailResult"), "The promotion failed.");
+    ui.TapAt({20, 20});
+    game.RunFrames(2);
+    EXPECT_FALSE(ui.IsShown("ItemEnchantResultUI"));
 
     ui.Tap("SkillRankUpUI/Button_RankupStart");
     TakeBagRequest();
@@ -164,6 +172,12 @@ TEST_F(SkillPromotionTest, ASubstituteIsSentByItsPlaceAndTheAnswerPromotesTheSki
     EXPECT_TRUE(Skill(100103).IsLearn);
     EXPECT_FALSE(ui.IsShown("SkillRankUpUI/Obj_RankUpTargetSlot/Sprite_Icon"));
     EXPECT_FALSE(ui.IsShown("SkillRankUpUI/Button_FailedReturnWindow"));
+    ASSERT_TRUE(ui.IsShown("ItemEnchantResultUI/Obj_Veil")) << "the success is told behind the veil too";
+    ui.TapAt({20, 20});
+    game.RunFrames(2);
+    EXPECT_EQ(ui.Text("ItemEnchantResultUI/Label_SuccessResult"), "Promotion succeeded!");
+    ui.TapAt({20, 20});
+    game.RunFrames(2);
 
     ui.Tap("SkillRankUpUI/Btn_Close");
     EXPECT_FALSE(ui.IsShown("SkillRankUpUI"));

@@ -252,6 +252,10 @@ TEST_F(ItemDetailTest, WhatAnotherWindowTakesIsHandedOverUnusedAndTheDetailsClos
         ui.Tap("ItemDetailInfoUI/Btn_Use");
         EXPECT_FALSE(ui.IsShown("ItemDetailInfoUI")) << slot;
         EXPECT_EQ(std::ranges::count(gameServer.Pending(), "C2S_Item_Use"), isUsed) << slot;
+        if (slot == 0) {
+            ASSERT_TRUE(ui.IsShown("ItemEnchantUI")) << "a stone opens the enchant window";
+            ui.Tap("ItemEnchantUI/Btn_Close");
+        }
     }
     OpenDetails(4);
     ui.Tap("ItemDetailInfoUI/Btn_Enchant");
