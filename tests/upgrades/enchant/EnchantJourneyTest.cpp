@@ -182,6 +182,18 @@ TEST_F(EnchantJourney, ASwordRisesWithEachScrollKindAndThePreviewTipAndCostFollo
     EXPECT_EQ(Window().StoneSlot()._item->Count(), 1);
     game.RunFrames(60);
     EXPECT_FALSE(Ui::IsShown("ItemEnchantUI/Obj_Succes")) << "the effect hides after its clip";
+
+    // Closing every window during the start clip drops the connecting overlay and sends nothing.
+    EXPECT_EQ(SingleRequests(), (std::vector<std::pair<int64_t, int64_t>>{{sword, blessed}}));
+    Start();
+    game.RunFrames(3);
+    ASSERT_TRUE(Ui::IsShown("ConnectUI"));
+    TopInfoUI::Instance->AllHideShowWindow();
+    game.RunFrames(60);
+    EXPECT_FALSE(Ui::IsShown("ConnectUI"));
+    EXPECT_FALSE(Ui::IsShown("ItemEnchantUI"));
+    EXPECT_TRUE(SingleRequests().empty());
+    EXPECT_EQ(Bag().Find(sword)->_tableID, IronSword(4));
 }
 
 TEST_F(EnchantJourney, PastTheSafeRangeTheWarningComesAndTheVeiledPanelTellsSuccessAndDestruction) {
