@@ -14,7 +14,7 @@ void FillBag() {
         if (row.IsEquipment() && !row.IsGemStone()) gear.push_back(row.ID);
     }
     for (int uid = 1; uid <= ItemInven::kMaxInvenSize; ++uid) {
-        const int32_t tid = uid % 10 == 0 ? 10601 : gear[static_cast<size_t>(uid) % gear.size()];
+        const int32_t tid = uid % 10 == 0 ? 10701 : gear[static_cast<size_t>(uid) % gear.size()];
         ItemInven::Instance->AddItemInfo({._uid = uid, ._tableID = tid, ._itemCount = 1, ._equipSlot = -1});
     }
 }

@@ -27,7 +27,7 @@ constexpr int32_t kGold = 1001;
 // Iron Sword (safe to +4, no protection) and Warden's Blade (safe to +3, protected, grants random options), by level.
 constexpr int32_t IronSword(int level) { return level == 0 ? 20102 : 2010200 + level; }
 constexpr int32_t WardensBlade(int level) { return level == 0 ? 20103 : 2010300 + level; }
-constexpr int32_t kScroll = 10601, kBlessed = 10611, kCursed = 10621, kProtect = 10631, kArmorScroll = 10602;
+constexpr int32_t kScroll = 10701, kBlessed = 10711, kCursed = 10721, kProtect = 10731, kArmorScroll = 10702;
 constexpr int32_t kFireStone = 90402, kWaterChange = 90405, kFireChange = 90406;
 
 /// A new character in the sandbox, with gold to pay for enchants, and the enchant requests it sends.
