@@ -161,6 +161,7 @@ TEST_F(EnchantJourney, ASwordRisesWithEachScrollKindAndThePreviewTipAndCostFollo
     EXPECT_EQ(ItemInven::Instance->GetItemInfoFromUID(scroll)->Count(), 4);
     EXPECT_TRUE(Ui::IsShown("ItemEnchantUI/Obj_Succes"));
     EXPECT_FALSE(Ui::IsShown("ItemEnchantResultUI"));
+    SavePicture("enchant-success");
     EXPECT_EQ(Window().EquipSlot()._item->UID(), sword) << "the item stays for the next attempt";
 
     // A cursed scroll lowers it, in the window too.
