@@ -12,6 +12,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Toggle.h"
+#include "wire/Catalogue.h"
 #include "wire/QuestMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -175,6 +176,29 @@ TEST_F(EventJourney, EachKindOpensOnItsOwnLayout) {
     ui.Tap("EventUI/Btn_Link");
     ASSERT_EQ(game.OpenedUrls().size(), 1u);
     EXPECT_EQ(game.OpenedUrls().back(), EventTable::GetProperty(kPlayTime)->LinkAddress);
+    auto& row = const_cast<EventTableData&>(*EventTable::GetProperty(kPlayTime));
+    const std::string page = row.LinkAddress;
+    const std::pair<std::string_view, bool> links[] = {{"file:///etc/passwd", false},
+                                                       {"javascript:alert(1)", false},
+                                                       {"intent://scan#Intent;end", false},
+                                                       {"http://", false},
+                                                       {"HTTPS://127.0.0.1:8480/guide", true}};
+    // The panel itself refuses: nothing else reaches the web view, whose own refusal would be logged.
+    std::vector<std::string> refusals;
+    const Debug::Sink previous = Debug::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::kWarning) refusals.emplace_back(line);
+    });
+    Debug::SetVerbose(true);
+    for (const auto& [link, opens] : links) {
+        row.LinkAddress = link;
+        const size_t opened = game.OpenedUrls().size();
+        ui.Tap("EventUI/Btn_Link");
+        EXPECT_EQ(game.OpenedUrls().size(), opened + (opens ? 1 : 0)) << link;
+    }
+    Debug::SetVerbose(std::getenv("VOSK_VERBOSE") != nullptr);
+    Debug::SetSink(previous);
+    row.LinkAddress = page;
+    EXPECT_EQ(refusals, std::vector<std::string>{});
 }
 
 TEST_F(EventJourney, StepsAreClaimedOneByOneAndAllTogether) {
@@ -287,18 +311,42 @@ TEST_F(EventJourney, TheFirstPaymentEventSendsToTheShopUntilTheAccountHasPaid) {
     SavePictures("event-first-payment-paid");
 }
 
+bool IsProgressAsk(PacketType type) {
+    constexpr PacketType kAsks[] = {PacketType::protocol_C2S_SpecialAttendance_Info_Recv,
+                                    PacketType::protocol_C2S_Event_Level_Info_Recv,
+                                    PacketType::protocol_C2S_Event_PlayTime_Info_Recv,
+                                    PacketType::protocol_C2S_Event_ContinuousAttendance_Info_Recv,
+                                    PacketType::protocol_C2S_Event_FirstPayment_Info_Recv,
+                                    PacketType::protocol_C2S_Event_Time_List_Recv};
+    return std::ranges::count(kAsks, type) > 0;
+}
+
 TEST_F(EventJourney, DotsFollowProgressMadeWithTheWindowClosed) {
     auto& hud = *MainUI::Instance;
+    // Every reply the panel takes has its handler from the start of play, long before the window first opens.
+    const std::vector<PacketType> handled = PacketManager::Instance->HandledTypes();
+    for (const int type : {613, 615, 617, 619, 621, 623, 625, 627, 629, 633, 659, 661}) {
+        EXPECT_TRUE(std::ranges::binary_search(handled, static_cast<PacketType>(type))) << type;
+    }
     // The check-in's first day is claimable from the start; the HUD's polling lights its tab and the HUD.
     ASSERT_TRUE(game.RunUntil([] { return EventUI::Instance->IsEventRedDotOn(kCheckIn); }, 30));
     EXPECT_TRUE(hud.IsRedDotShown(MenuRedDotType::kEvent));
     EXPECT_TRUE(hud.IsRedDotShown(MenuRedDotType::kOutsideEvent));
     EXPECT_FALSE(EventUI::Instance->IsEventRedDotOn(kLevel)) << "level 2 is not reached yet";
+    // With the window closed the polling goes out at once, so that it never holds the screen in the middle of play.
+    const auto polled = std::ranges::count_if(heard, [](const Heard& request) {
+        EXPECT_FALSE(IsProgressAsk(request.type) && request.sequence != 0) << MessageName(request.type);
+        return IsProgressAsk(request.type);
+    });
+    EXPECT_GE(polled, 6) << "the time list and each running event";
 
-    // Take every step that is claimable, with the window open.
+    // Take every step that is claimable, with the window open, where every request waits for its reply.
     OpenFromHud();
     for (int tab : {0, 2, 3}) {
         OpenTab(tab);
+        for (const Heard& request : heard) {
+            EXPECT_FALSE(IsProgressAsk(request.type) && request.sequence == 0) << MessageName(request.type);
+        }
         game.RunSeconds(2);
         ui.Tap(fmt::format("EventUI/SL_BtnReward[{}]", tab == 2 ? 2 : 0));
         Settle();
@@ -311,8 +359,14 @@ TEST_F(EventJourney, DotsFollowProgressMadeWithTheWindowClosed) {
     // A level gained with the window closed: the world's timer asks again, and the level event's dots come on, while
     // the panel keeps the event it shows.
     const int shown = EventUI::Instance->CurrentEvent()->ID;
+    heard.clear();
     SetLevel(3);
     ASSERT_TRUE(game.RunUntil([] { return EventUI::Instance->IsEventRedDotOn(kLevel); }, 10));
+    const std::vector<Heard> timer = std::exchange(heard, {});
+    ASSERT_GE(std::ranges::count(timer, PacketType::protocol_C2S_Event_Level_Info_Recv, &Heard::type), 1);
+    for (const Heard& request : timer) {
+        EXPECT_FALSE(IsProgressAsk(request.type) && request.sequence != 0) << "the timer's ask goes out at once";
+    }
     EXPECT_TRUE(hud.IsRedDotShown(MenuRedDotType::kEvent));
     EXPECT_TRUE(hud.IsRedDotShown(MenuRedDotType::kOutsideEvent));
     EXPECT_EQ(Panel().ProgressInfo().tid, shown) << "another event's reply leaves the panel alone";

@@ -120,6 +120,11 @@ protected:
 };
 
 TEST_F(RestoreEventJourney, ATicketOpensTheGearTabAndRestoresAnItemForTheTicketsTheServerLeaves) {
+    // The window's replies have their handlers from the start of play, before it first opens.
+    const std::vector<PacketType> handled = PacketManager::Instance->HandledTypes();
+    for (const int type : {450, 452, 454, 456, 647}) {
+        EXPECT_TRUE(std::ranges::binary_search(handled, static_cast<PacketType>(type))) << type;
+    }
     me->restoreEvent.items = {kWardensBlade, kWardensArmor, kUnknownItem, kMossbreaker, kWornSword, kSunforgedBlade};
     Give(kRestoreTicket, 4);
     heard.clear();
