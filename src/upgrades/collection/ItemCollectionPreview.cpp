@@ -4,9 +4,9 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/text/Format.h"
+#include "items/data/ItemOptionText.h"
 #include "items/data/ItemTable.h"
 #include "items/data/OptionDiscriptionTable.h"
-#include "items/data/OptionListText.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/collection/ItemCollection.h"
 #include "upgrades/collection/ItemCollectionSlotUI.h"
@@ -80,7 +80,7 @@ Routine ItemCollectionCompleteUI::ShowRoutine() {
         co_return;
     }
     Label_Name->SetText(GetText("ColorText_CollectionComplete", row->Name));
-    Label_Option->SetText(OptionListText(row->OptionList));
+    Label_Option->SetText(OptionLinesText(row->OptionList));
     _animation->Play("show");
     while (_animation->IsPlaying("show")) co_await NextFrame();
     _animation->Play("hide");

@@ -4,8 +4,8 @@
 
 #include "engine/text/Format.h"
 #include "items/data/ItemAtlas.h"
+#include "items/data/ItemOptionText.h"
 #include "items/data/ItemTable.h"
-#include "items/data/OptionListText.h"
 #include "items/inventory/ItemInven.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/collection/ItemCollection.h"
@@ -112,7 +112,7 @@ void ItemCollectionSlotUI::SetSlot(int32_t tableID, ScrollView* scrollView, bool
         slot.SetIconOnly(isIconOnly);
         filled += slot.IsCollected ? 1 : 0;
     }
-    Label_Option->SetText(OptionListText(row.OptionList));
+    Label_Option->SetText(OptionLinesText(row.OptionList));
     const bool isComplete = filled == std::min<int>(slotCount, static_cast<int>(_itemSlots.size()));
     Obj_Complete->SetActive(isComplete);
     Label_Progress->SetActive(!isComplete);
