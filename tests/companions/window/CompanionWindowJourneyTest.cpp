@@ -8,10 +8,12 @@
 #include "engine/text/Markup.h"
 #include "items/inventory/ItemInven.h"
 #include "network/PacketManager.h"
+#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
+#include "ui/settings/GameSettingUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "wire/CompanionMessages.h"
@@ -55,6 +57,8 @@ protected:
         CharacterTransformInven::Instance->Send_C2S_TransformItemInven();
         ASSERT_TRUE(game.RunUntil([] { return MagicDollInven::Instance->Items().size() == 4; }));
         ASSERT_TRUE(game.RunUntil([] { return CharacterTransformInven::Instance->Items().size() == 3; }));
+        // The arrival's toasts go before the pictures.
+        game.RunSeconds(4);
         heard.clear();
     }
 
@@ -89,6 +93,14 @@ protected:
         return fmt::format("{}/{}", window.Object().Name(), slot ? slot->Object().Name() : "none");
     }
     static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
+    /// The same screen at 4:3.
+    void SaveNarrowPicture(std::string_view name) {
+        Screen::SetSize(960, 720);
+        game.RunFrames(2);
+        SavePicture(name);
+        Screen::SetSize(1280, 720);
+        game.RunFrames(2);
+    }
     Character& Me() const { return *WorldManager::Instance->_playerCharacter; }
 
     std::vector<CPacket> heard;
@@ -124,6 +136,7 @@ TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelT
     EXPECT_TRUE(Ui::IsShown("MagicDollUI/_info/Btn_Lock"));
     EXPECT_EQ(ui.LayoutFaults("MagicDollUI"), "");
     SavePicture("doll-list");
+    SaveNarrowPicture("doll-list-4x3");
 
     // A drag turns the model, which coasts to a stop.
     ui.Drag("MagicDollUI/_info/Obj_ModelDummy", {120, 0});
@@ -133,6 +146,7 @@ TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelT
     game.RunSeconds(4);
     EXPECT_EQ(model->TurnSpeed(), 0);
     SavePicture("doll-model-turned");
+    SaveNarrowPicture("doll-model-turned-4x3");
 
     // A doll not owned: black, no lock, summon greyed.
     ui.Tap("MagicDollUI/slot_005");
@@ -200,6 +214,18 @@ TEST_F(CompanionWindowJourney, TheBasicDollLeadsTheListAndASummonedDollFollowsIt
     const Vec3 dollAt = doll->Object().Position(), goal = sentTo.back();
     EXPECT_LT(glm::distance(Vec2(dollAt.x, dollAt.z), Vec2(goal.x + 0.5f, goal.z + 0.5f)), 0.6f) << "it walked there";
     SavePicture("doll-following");
+    SaveNarrowPicture("doll-following-4x3");
+
+    // Above grade 1 it carries its grade's effect; switching pets off hides its body and that effect.
+    ASSERT_TRUE(doll->GradeEffect());
+    EXPECT_TRUE(doll->GradeEffect()->IsActiveInHierarchy());
+    GameSettingUI::Instance->_pet = false;
+    game.RunFrames(1);
+    EXPECT_FALSE(doll->GradeEffect()->IsActiveInHierarchy());
+    GameSettingUI::Instance->_pet = true;
+    game.RunFrames(1);
+    EXPECT_TRUE(doll->GradeEffect()->IsActiveInHierarchy());
+    EXPECT_EQ(doll->GetSoundVolume(), 1) << "the player's own doll";
 }
 
 TEST_F(CompanionWindowJourney, TheCardWindowFiltersByClassTransformsAndSwitchesTheOwnLook) {
@@ -210,6 +236,7 @@ TEST_F(CompanionWindowJourney, TheCardWindowFiltersByClassTransformsAndSwitchesT
     EXPECT_TRUE(Ui::IsShown("CharacterTransformUI/_info/Btn_HideSetting")) << "grade 4";
     EXPECT_EQ(ui.LayoutFaults("CharacterTransformUI"), "");
     SavePicture("card-list");
+    SaveNarrowPicture("card-list-4x3");
 
     // Choice 2 shows only archer cards on this tab.
     ui.Tap("CharacterTransformUI/Obj_BtnSearch");
