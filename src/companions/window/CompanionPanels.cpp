@@ -226,6 +226,8 @@ void CompanionList::SetUp(CompanionUI& window) {
     _window = &window;
     const CompanionFamily& family = window.Family();
     _slots.Bind(Res_Slot, Table_List->Object());
+    // Set up again, for a table that has changed, the tiles already made are filled first.
+    _slots.Resize(0);
     // One tile per row of the table, made once; later passes only fill, show, hide, sort and rename them.
     std::vector<const CompanionTableData*> rows = family.rows();
     std::ranges::reverse(rows);
