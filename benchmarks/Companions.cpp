@@ -2,9 +2,12 @@
 #include "benchmarks/Ratio.h"
 #include "companions/data/CompanionTables.h"
 #include "companions/window/MagicDollUI.h"
+#include "engine/assets/Bundle.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/Graphics.h"
+#include "foundation/resources/ResourceManager.h"
 #include "network/PacketManager.h"
+#include "platform/Files.h"
 #include "tests/support/game/Arena.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "wire/CompanionMessages.h"
@@ -65,6 +68,10 @@ void WalkingPlayers(benchmark::State& state, bool withDolls) {
     test::GameHarness game;
     test::StartInterface(game);
     arena::Open();
+    // The arena opens the bundles of its actors; the dolls have their own.
+    const Files::Path site = Files::ProgramFolder() / "../site/bundles/1.0.0";
+    ResourceManager::Instance->AddBundle(
+        {Bundle::OpenFile(site / "magicdoll_prefab.bundle"), ResourceManager::MagicDollPath()});
     std::vector<Character*> players;
     for (int i = 0; i < 100; ++i) {
         const int x = 3 * (i % 10) - 15, z = 3 * (i / 10) - 15;
