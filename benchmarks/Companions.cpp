@@ -5,6 +5,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Time.h"
 #include "foundation/resources/ResourceManager.h"
 #include "network/PacketManager.h"
 #include "platform/Files.h"
@@ -19,6 +20,13 @@ namespace {
 namespace arena = test::arena;
 
 constexpr int kDollRows = 300;
+
+/// The doll models, which the interface and the arena do not open.
+void OpenDollBundle() {
+    const Files::Path site = Files::ProgramFolder() / "../site/bundles/1.0.0";
+    ResourceManager::Instance->AddBundle(
+        {Bundle::OpenFile(site / "magicdoll_prefab.bundle"), ResourceManager::MagicDollPath()});
+}
 
 /// The interface with a doll table of 300 rows, each owned, and the doll window open or closed.
 struct DollWindow : OfflineInterface {
@@ -39,6 +47,7 @@ struct DollWindow : OfflineInterface {
             stacks.push_back({._uid = i + 1, ._tableID = row.ID, ._itemCount = 1 + i % 3});
         }
         MagicDollTable::SetDataList(std::move(rows));
+        OpenDollBundle();
         MagicDollUI& window = *MagicDollUI::Instance;
         window._list->SetUp(window);
         PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_MagicDollInven_Send, stacks, 0, 0, 0));
@@ -49,14 +58,18 @@ struct DollWindow : OfflineInterface {
 
 void DollWindowFrame(benchmark::State& state, bool open) {
     DollWindow interface(open);
-    if (MagicDollUI::Instance->_list->Slots().size() != kDollRows || MagicDollUI::Instance->IsActive() != open) {
+    const bool hasModel = MagicDollUI::Instance->_info->Model() != nullptr;
+    if (MagicDollUI::Instance->_list->Slots().size() != kDollRows || MagicDollUI::Instance->IsActive() != open ||
+        hasModel != open) {
         state.SkipWithError("the doll window did not list the dolls");
         return;
     }
+    const int64_t firstFrame = Time::FrameCount();
     for (auto _ : state) {
         interface.game.RunFrames();
         benchmark::DoNotOptimize(Graphics::PlanFrame());
     }
+    if (Time::FrameCount() - firstFrame != state.iterations()) state.SkipWithError("a frame did not run");
 }
 
 const Ratio kOpenDollWindow("A frame with the doll window open and unchanged on 300 dolls / with it closed",
@@ -68,10 +81,7 @@ void WalkingPlayers(benchmark::State& state, bool withDolls) {
     test::GameHarness game;
     test::StartInterface(game);
     arena::Open();
-    // The arena opens the bundles of its actors; the dolls have their own.
-    const Files::Path site = Files::ProgramFolder() / "../site/bundles/1.0.0";
-    ResourceManager::Instance->AddBundle(
-        {Bundle::OpenFile(site / "magicdoll_prefab.bundle"), ResourceManager::MagicDollPath()});
+    OpenDollBundle();
     std::vector<Character*> players;
     for (int i = 0; i < 100; ++i) {
         const int x = 3 * (i % 10) - 15, z = 3 * (i / 10) - 15;
