@@ -4,6 +4,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Combat.h"
+#include "sandbox/rules/Companions.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
@@ -25,6 +26,14 @@ Director::Director(Sandbox& played) : Director(played.GetWorld(), *played.Sessio
 Townsperson& Director::CallTownsperson() {
     if (!sandbox) throw std::logic_error("the townsperson is called through the sandbox");
     return sandbox->CallTownsperson();
+}
+
+void Director::GiveDoll(int32_t tableID, int64_t count) {
+    GiveCompanion(world, player, CompanionKind::kDoll, tableID, count);
+}
+
+void Director::GiveCard(int32_t tableID, int64_t count) {
+    GiveCompanion(world, player, CompanionKind::kCard, tableID, count);
 }
 
 int64_t Director::Give(int32_t itemTID, int64_t count) {

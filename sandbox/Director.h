@@ -21,6 +21,9 @@ public:
 
     /// Returns the UID of the entry that holds the item, or -1 for a currency.
     int64_t Give(int32_t itemTID, int64_t count = 1);
+    /// Adds copies of a doll or a card to the owned stacks, as a draw would, without telling the client.
+    void GiveDoll(int32_t tableID, int64_t count = 1);
+    void GiveCard(int32_t tableID, int64_t count = 1);
     void Learn(int32_t skillTID);
     void AddBuff(int32_t buffTID);
     void SetLevel(int level);

@@ -12,6 +12,7 @@
 #include "wire/AchievementInfo.h"
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
+#include "wire/MagicDollInfo.h"
 #include "wire/MissionInfo.h"
 #include "wire/PVPHistoryInfo.h"
 #include "wire/QuestInfo.h"
@@ -142,6 +143,11 @@ struct Player : Actor {
     std::map<int32_t, EventRecord> events;
     /// The filled slots of each item collection, one bit a slot.
     std::map<int32_t, uint8_t> itemCollections;
+    /// The owned dolls and cards, by table id.
+    std::map<int32_t, MagicDollInfo> dolls, cards;
+    /// The doll that walks beside it, and the card whose figure it has; -1 for none.
+    int32_t summonedDoll = -1;
+    int32_t transformID = -1;
 
     /// Its game connection; null while it is away, and for the crowd.
     Session* session = nullptr;

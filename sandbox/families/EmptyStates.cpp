@@ -24,8 +24,6 @@ auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fie
 }  // namespace
 
 VOSK_FAMILY(EmptyStates) {
-    VOSK_ROUTE(kGame, C2S_MagicDollInven, Always(S2C_MagicDollInven_Send, {}, 0, 0, 0));
-    VOSK_ROUTE(kGame, C2S_TransformCard_Inven, Always(S2C_TransformCard_Inven_Send, {}, 0, 0, 0));
     VOSK_ROUTE(kGame, C2S_Character_GuildInfo, Always(S2C_Character_GuildInfo_Send, {._guildUID = -1}));
     VOSK_ROUTE(kGame, C2S_Item_Exchange_ListInfo, Always(S2C_Item_Exchange_ListInfo_Send, {}, true));
 }

@@ -70,12 +70,14 @@ CharacterMoveInfo MoveInfo(const World& world, const Player& player) {
             .posX = info._x,
             .posZ = info._z,
             ._equipWeaponItemTID = weapon ? weapon->ID : 0,
+            .magicDoll = player.summonedDoll,
             .moveSpeed = StepMilliseconds(world, player),
             .isTeleport = player.isArriving,
             .lawful = info._lawful,
             .guildUID = info._guildUID,
             ._nickName = info._nickName,
-            .isDead = player.IsDead()};
+            .isDead = player.IsDead(),
+            ._transformID = player.transformID};
 }
 
 MonsterMoveInfo MoveInfo(const Npc& npc) {

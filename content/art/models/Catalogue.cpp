@@ -23,6 +23,12 @@ std::vector<Actor> Characters() {
         {"tf_dreadlord_knight", Dreadlord(Style::Blade)},
         {"tf_dreadlord_elf", Dreadlord(Style::Bow)},
         {"tf_dreadlord_sorcerer", Dreadlord(Style::Staff)},
+        {"tf_bone_knight", Skeleton(Style::Blade)},
+        {"tf_bone_elf", Skeleton(Style::Bow)},
+        {"tf_bone_sorcerer", Skeleton(Style::Staff)},
+        {"tf_goblin_knight", Goblin(Style::Blade)},
+        {"tf_goblin_elf", Goblin(Style::Bow)},
+        {"tf_goblin_sorcerer", Goblin(Style::Staff)},
         {"npc_elder", Elder()},
         {"npc_merchant", Merchant()},
         {"npc_smith", Smith()},
@@ -49,9 +55,9 @@ std::vector<Actor> Characters() {
 
 std::vector<Actor> Dolls() {
     return {
-        {"doll_dragon", Dragonling(0xe8604c)},
-        {"doll_frost_dragon", Dragonling(0x68b8f0)},
-        {"doll_slime", Slime(0xf888b0, 0.6f)},
+        {"doll_dragon", Dragonling(0xe8604c)},       {"doll_frost_dragon", Dragonling(0x68b8f0)},
+        {"doll_storm_dragon", Dragonling(0x9a68f0)}, {"doll_sun_dragon", Dragonling(0xf0c040)},
+        {"doll_slime", Slime(0xf888b0, 0.6f)},       {"doll_moss_slime", Slime(0x70c860, 0.6f)},
     };
 }
 

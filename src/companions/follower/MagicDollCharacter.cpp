@@ -1,22 +1,165 @@
 #include "companions/follower/MagicDollCharacter.h"
 
+#include "companions/data/CompanionTables.h"
+#include "engine/animation/Animation.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/text/Format.h"
+#include "foundation/resources/ResourceManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/Log.h"
+#include "ui/settings/GameSettingUI.h"
+#include "world/actor/Character.h"
+#include "world/actor/Surroundings.h"
+#include "world/effects/EffectInfoTable.h"
+#include "world/manager/WorldManager.h"
 
 namespace vosk {
 namespace {
 
 constexpr float kGroundReach = 100;
+constexpr float kStartSpeed = 2;
+/// Beyond it another player's doll is not heard.
+constexpr int32_t kEarshot = 10;
+
+std::optional<Vec3> GroundBelow(Vec3 cell) {
+    const Vec3 middle = cell + Vec3(0.5f, 0, 0.5f);
+    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach);
+}
 
 }  // namespace
+
+void MagicDollCharacter::SetMagicDoll(int32_t magicDollTableID, Character& ownerCharacter, bool showAppearEffect) {
+    _tableData = MagicDollTable::GetProperty(magicDollTableID);
+    if (_tableData) {
+        _navAgent = Object().Get<NavMeshAgent>();
+        _animation = Object().GetInChildren<Animation>();
+        _skinnedMeshRenderer = Object().GetInChildren<SkinnedMeshRenderer>();
+        if (!_navAgent) {
+            Debug::LogError("Magic doll dont have navMeshAgent TableID : {}", magicDollTableID);
+        } else {
+            _navAgent->SetSpeed(kStartSpeed);
+        }
+        _ownerCharacter = ownerCharacter;
+        ownerCharacter.SetMagicDollCharacter(*this);
+        if (_animation) _animation->Play("idle");
+        LookOwner();
+        if (_tableData->Grade > 1) {
+            CharacterAddEffect(Format("fx_magicdoll_0{0}", _tableData->Grade), true);
+            _particleSystems.clear();
+            for (ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>()) {
+                _particleSystems.emplace_back(*particles);
+            }
+            if (!_particleSystems.empty()) Obj_PetGradeEffect = _particleSystems.front()->Object().Parent();
+            if (_tableData->BlessType == BlessTypeEnum::kBlessType_Bless)
+                CharacterAddEffect("fx_magicdoll_stars", true);
+        }
+    } else {
+        Debug::LogError("Not found magic doll table data TableID : {}", magicDollTableID);
+    }
+    DisableCapsuleCollider();
+    // With the settings window, the pet-effect setting decides alone, so a doll made again after a map change shows
+    // its entrance too.
+    const GameSettingUI* settings = surroundings::GameSettings();
+    if (settings ? settings->_effect_Pet == 0 : showAppearEffect) CharacterAddEffect("summon_magicdoll", true);
+}
 
 void MagicDollCharacter::SetPosition(Vec3 pos) {
     _curPos = pos;
     // A model without an agent stays where it is.
-    NavMeshAgent* agent = Object().Get<NavMeshAgent>();
-    if (!agent) return;
-    const Vec3 middle = pos + Vec3(0.5f, 0, 0.5f);
-    agent->Warp(NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach).value_or(middle));
+    if (!_navAgent) _navAgent = Object().Get<NavMeshAgent>();
+    if (!_navAgent) return;
+    _navAgent->Warp(GroundBelow(pos).value_or(pos + Vec3(0.5f, 0, 0.5f)));
+}
+
+void MagicDollCharacter::Move(Vec3 pos) {
+    if (pos == _curPos) return;
+    _curPos = pos;
+    if (!_navAgent) return;
+    if (const auto ground = GroundBelow(pos)) _navAgent->SetDestination(*ground);
+    if (Object().IsActiveInHierarchy()) StartRoutine(Walk());
+}
+
+Routine MagicDollCharacter::Walk() {
+    const auto run = [this] {
+        if (_animation) _animation->Play("run");
+    };
+    run();
+    co_await Seconds(0.1);
+    run();
+    if (const auto ground = GroundBelow(_curPos)) _navAgent->SetDestination(*ground);
+    co_await Seconds(0.1);
+    while (_navAgent && _navAgent->HasPath()) {
+        if (_animation && !_animation->IsPlaying("run")) _animation->Play("run");
+        co_await NextFixedStep();
+    }
+    if (_animation) _animation->Play("idle");
+}
+
+void MagicDollCharacter::SetMoveSpeed(float speed) {
+    if (_navAgent) _navAgent->SetSpeed(speed);
+}
+
+void MagicDollCharacter::DestoryMagicDoll() {
+    if (_ownerCharacter && _ownerCharacter->GetMagicDollCharacter().Get() == this) {
+        _ownerCharacter->SetMagicDollCharacter(nullptr);
+    }
+    _ownerCharacter = nullptr;
+    Object().Destroy();
+}
+
+void MagicDollCharacter::LookOwner() {
+    if (!_ownerCharacter) return;
+    Vec3 target = _ownerCharacter->Object().Position();
+    target.y = Object().Position().y;
+    if (target != Object().Position()) Object().LookAt(target);
+}
+
+SceneObject* MagicDollCharacter::CharacterAddEffect(std::string_view effectID, bool attach) {
+    const EffectInfo* row = EffectInfoTable::GetPropertyFromEffectID(effectID);
+    if (!_navAgent) _navAgent = Object().Get<NavMeshAgent>();
+    if (!row || !_navAgent) return nullptr;
+    if (!row->EffectSound.empty()) {
+        SoundManager::Instance->PlaySound(row->EffectSound, GetSoundVolume());
+    }
+    const auto source = ResourceManager::Instance->RetrieveObject<ObjectTemplate>(row->PrefabPath);
+    if (!source) return nullptr;
+    SceneObject* bone = row->Bone.empty() ? nullptr : Object().Find(row->Bone);
+    SceneObject* effect = nullptr;
+    if (bone) {
+        effect = attach ? &source->Instantiate(bone) : &source->Instantiate();
+        if (!attach) effect->SetPosition(bone->Position());
+    } else {
+        effect = &source->Instantiate(attach ? Object().Parent() : nullptr);
+        // Under the parent it stands where the doll stands.
+        effect->SetPosition(Object().Position());
+    }
+    if (!attach) effect->SetRotation(_navAgent->Object().Rotation());
+    return effect;
+}
+
+void MagicDollCharacter::DisableCapsuleCollider() {
+    for (CapsuleCollider* collider : Object().GetAllInChildren<CapsuleCollider>()) collider->SetEnabled(false);
+}
+
+float MagicDollCharacter::GetSoundVolume() const {
+    const WorldManager* world = WorldManager::Instance;
+    const Character* own = world ? world->_playerCharacter.Get() : nullptr;
+    if (!own || own == _ownerCharacter.Get()) return 1;
+    const int32_t distance = WorldManager::GetDistance(own->_curPos, _curPos);
+    if (distance > kEarshot) return 0;
+    return std::clamp((9 - distance) * 0.125f, 0.0f, 1.0f);
+}
+
+void MagicDollCharacter::OnUpdate() {
+    const GameSettingUI* settings = surroundings::GameSettings();
+    if (!settings || !_skinnedMeshRenderer || _skinnedMeshRenderer->IsEnabled() == settings->_pet) return;
+    _skinnedMeshRenderer->SetEnabled(settings->_pet);
+    if (Obj_PetGradeEffect) Obj_PetGradeEffect->SetActive(settings->_pet);
 }
 
 }  // namespace vosk

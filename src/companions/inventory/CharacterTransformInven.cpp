@@ -5,20 +5,22 @@
 #include "companions/inventory/CompanionFamily.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/TransformGetUI.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/AttributionManager.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/MenuRedDotType.h"
 #include "wire/CompanionMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
-namespace {
 
-constexpr CompanionFamily kCards{
+const CompanionFamily kCardFamily{
     .window = []() -> CompanionUI& { return *CharacterTransformUI::Instance; },
     .resultWindow = []() -> CompanionGetUI& { return *TransformGetUI::Instance; },
     .row = [](int32_t tableID) -> const CompanionTableData* { return TransformTable::GetProperty(tableID); },
+    .rows = RowsOf<TransformTable>,
     .collections = CollectionsOf<TransformCollectionTable>,
     .registration = PacketHelper::C2S_TransformCard_Collection_Regist_Send,
     .isRegistered = &MyCharacterInfo::CheckTransformCollectionSlot,
@@ -28,14 +30,44 @@ constexpr CompanionFamily kCards{
     .reportSynthesis = &AttributionManager::Event_TransformSynthesize,
     .gainText = "NoticeMessage_Transform_GetTransformCard",
     .renewsMarks = false,
+    .inventory = []() -> CompanionInven& { return *CharacterTransformInven::Instance; },
+    .menuDot = MenuRedDotType::kCharacterTransform,
+    .iconAtlas = "Card",
+    .titleText = "Transform_Title",
+    .shopText = "Btn_TransformGacha",
+    .tabTexts = {"Transform_MainTab_Bag", "Transform_MainTab_Synthesis", "Transform_MainTab_Collection",
+                 "Transform_MainTab_BlessContents", "Transform_MainTab_Decide"},
+    .shopSubTab = 3000,
+    .guide = "TransformGuide",
+    .guideOnBlessTip = false,
+    .retryGradeMax = "TransformRetryGradeMax",
+    .scrollTID = 50001,
+    .applyText = "Btn_Transform",
+    .basicText = "Btn_SetBaseTransform",
+    .collectionText = "Btn_Transform_SeeCollection",
+    .noScrollText = "NoticeMessage_Transform_NotHaveScroll",
+    .basicRefusalText = "NoticeMessage_Transform_NotHaveTransformBaseSet",
+    .basicDoneText = "NoticeMessage_Transform_SetBasicSetting",
+    .model =
+        [](const CompanionTableData& row) {
+            const auto& card = static_cast<const TransformTableData&>(row);
+            return CompanionModel{ResourceManager::CharacterPath(),
+                                  card.GetResPath(MyCharacterInfo::Instance->_characterInfo._tableID), false};
+        },
+    .tip = [](const CompanionTableData&) -> std::string_view { return {}; },
+    .basicID = [] { return MyCharacterInfo::Instance->_characterInfo._autoTransformID; },
+    .sendApply = [](int64_t scrollUID,
+                    int32_t tableID) { Network::Send(PacketHelper::C2S_Use_TransformScroll_Send, tableID, scrollUID); },
+    .sendBasic = [](int32_t tableID) { MyCharacterInfo::Instance->Send_C2S_Set_AutoTransformID(tableID); },
+    .basicRepeats = false,
+    .lock = PacketHelper::C2S_TransformCard_Lock_Send,
+    .hasClasses = true,
 };
-
-}  // namespace
 
 void CharacterTransformInven::Declare(ClassInfo&) {}
 
 void CharacterTransformInven::OnCreate() {
-    SetUp(kCards, IsFirstReceiveTransformInven, IsFirstReceiveTransformTempInven);
+    SetUp(kCardFamily, IsFirstReceiveTransformInven, IsFirstReceiveTransformTempInven);
     VOSK_HANDLE_WITH(S2C_TransformCard_Inven, RecvOwnedList);
     VOSK_HANDLE_WITH(S2C_TransformCard_Get_RandomBox_UseItem, RecvBoxDraw);
     VOSK_HANDLE_WITH(S2C_TransformCard_Get_RandomBox_ShopBuy, RecvShopDraw);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,17 +11,30 @@ namespace vosk {
 
 class AttributionManager;
 class CompanionGetUI;
+class CompanionInven;
 class CompanionUI;
 class MainUI;
 class MyCharacterInfo;
 struct CompanionCollectionData;
 struct CompanionTableData;
+enum class MenuRedDotType;
+
+/// Where a row's model is, and how a window shows it.
+struct CompanionModel {
+    std::string folder;
+    /// Empty for none.
+    std::string name;
+    /// The preview is turned half-way round.
+    bool isReversed = false;
+};
 
 /// All that tells dolls from cards, apart from their message numbers.
 struct CompanionFamily {
     CompanionUI& (*window)();
     CompanionGetUI& (*resultWindow)();
     const CompanionTableData* (*row)(int32_t tableID);
+    /// Every row, in the table's order.
+    std::vector<const CompanionTableData*> (*rows)();
     std::vector<const CompanionCollectionData*> (*collections)();
 
     MessageWriter<int32_t, uint8_t, int64_t> registration;
@@ -34,7 +49,53 @@ struct CompanionFamily {
 
     /// Whether a pending list starts the panel's marks afresh, and a re-roll can mark a kind that is not owned.
     bool renewsMarks;
+
+    // The window.
+    CompanionInven& (*inventory)();
+    MenuRedDotType menuDot;
+    /// The atlas of the rows' icons.
+    std::string_view iconAtlas;
+    std::string_view titleText, shopText;
+    /// By tab.
+    std::array<std::string_view, 5> tabTexts;
+    /// The shop's sub tab of the draws, on its main tab 3.
+    int shopSubTab;
+    /// The guide-address row of the help page; the blessing tab's tip opens it, or else the window's guide button.
+    std::string_view guide;
+    bool guideOnBlessTip;
+    /// The global parameter below whose grade synthesis is offered.
+    std::string_view retryGradeMax;
+
+    // The detail panel.
+    /// The item template of the scroll that the apply button uses.
+    int32_t scrollTID;
+    std::string_view applyText, basicText, collectionText;
+    std::string_view noScrollText, basicRefusalText, basicDoneText;
+    CompanionModel (*model)(const CompanionTableData& row);
+    /// The line under the stats; empty for none.
+    std::string_view (*tip)(const CompanionTableData& row);
+    /// The row that a scroll used from the inventory applies, or -1.
+    int32_t (*basicID)();
+    /// Summons or transforms, without waiting.
+    void (*sendApply)(int64_t scrollUID, int32_t tableID);
+    void (*sendBasic)(int32_t tableID);
+    /// Asking for the basic row that already is asks again.
+    bool basicRepeats;
+    MessageWriter<int32_t> lock;
+    /// Cards have classes: a class filter in the list, a class mark on tiles and the detail panel, and the switch of
+    /// the character's own look; and their basic card is selected also while its tile is filtered out.
+    bool hasClasses;
 };
+
+extern const CompanionFamily kDollFamily;
+extern const CompanionFamily kCardFamily;
+
+/// The rows of a companion table, for `CompanionFamily::rows`.
+template <class CompanionTable>
+std::vector<const CompanionTableData*> RowsOf() {
+    const auto rows = CompanionTable::DataList();
+    return {rows.begin(), rows.end()};
+}
 
 /// The rows of a collection table, for `CompanionFamily::collections`.
 template <class CollectionTable>

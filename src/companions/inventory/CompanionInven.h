@@ -32,6 +32,7 @@ public:
     /// The failed syntheses of grade 4, 5 or 6; 0 for any other.
     int64_t SynthesisFailCount(int grade) const;
     void SetChangeTime() { _lastChangeTime = NextChangeStamp(); }
+    const CompanionFamily& Family() const { return *_family; }
 
     /// Asks for each collection slot that an owned stack can fill. It asks again until the reply has come.
     void CollectionAllCheck() const;

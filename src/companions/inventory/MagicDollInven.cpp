@@ -5,20 +5,22 @@
 #include "companions/inventory/CompanionFamily.h"
 #include "companions/window/MagicDollGetUI.h"
 #include "companions/window/MagicDollUI.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/AttributionManager.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/MenuRedDotType.h"
 #include "wire/CompanionMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
-namespace {
 
-constexpr CompanionFamily kDolls{
+const CompanionFamily kDollFamily{
     .window = []() -> CompanionUI& { return *MagicDollUI::Instance; },
     .resultWindow = []() -> CompanionGetUI& { return *MagicDollGetUI::Instance; },
     .row = [](int32_t tableID) -> const CompanionTableData* { return MagicDollTable::GetProperty(tableID); },
+    .rows = RowsOf<MagicDollTable>,
     .collections = CollectionsOf<MagicDollCollectionTable>,
     .registration = PacketHelper::C2S_MagicDoll_Collection_Regist_Send,
     .isRegistered = &MyCharacterInfo::CheckMagicDollCollectionSlot,
@@ -28,14 +30,45 @@ constexpr CompanionFamily kDolls{
     .reportSynthesis = &AttributionManager::Event_MagicDollSynthesize,
     .gainText = "NoticeMessage_Pet_GetPetCard",
     .renewsMarks = true,
+    .inventory = []() -> CompanionInven& { return *MagicDollInven::Instance; },
+    .menuDot = MenuRedDotType::kMagicDoll,
+    .iconAtlas = "Actors",
+    .titleText = "MagicDoll_Title",
+    .shopText = "Btn_DollGacha",
+    .tabTexts = {"MagicDoll_MainTab_Bag", "MagicDoll_MainTab_Synthesis", "MagicDoll_MainTab_Collection",
+                 "MagicDoll_MainTab_BlessContents", "MagicDoll_MainTab_Decide"},
+    .shopSubTab = 3100,
+    .guide = "PetGuide",
+    .guideOnBlessTip = true,
+    .retryGradeMax = "MagicDollRetryGradeMax",
+    .scrollTID = 40001,
+    .applyText = "SL_MagicDoll_Summon",
+    .basicText = "SL_MagicDoll_BagicSetting",
+    .collectionText = "Btn_Pet_SeeCollection",
+    .noScrollText = "kSummon_MagicDoll_Result_NotEnoughScroll",
+    .basicRefusalText = "Msg_CanRegisterBasicsMagicDoll",
+    .basicDoneText = "Msg_RegisterMagicDoll",
+    .model =
+        [](const CompanionTableData& row) {
+            const auto& doll = static_cast<const MagicDollTableData&>(row);
+            return CompanionModel{ResourceManager::MagicDollPath(), doll.PrefabRes, doll.Is_UIReverse};
+        },
+    .tip = [](const CompanionTableData& row) -> std::string_view {
+        return static_cast<const MagicDollTableData&>(row).Tip;
+    },
+    .basicID = [] { return MyCharacterInfo::Instance->_characterInfo._summonTID; },
+    .sendApply = [](int64_t scrollUID,
+                    int32_t tableID) { Network::Send(PacketHelper::C2S_Summon_MagicDoll_Send, scrollUID, tableID); },
+    .sendBasic = [](int32_t tableID) { Network::Request(PacketHelper::C2S_Change_SummonmagicDoll_Send, tableID); },
+    .basicRepeats = true,
+    .lock = PacketHelper::C2S_MagicDoll_Lock_Send,
+    .hasClasses = false,
 };
-
-}  // namespace
 
 void MagicDollInven::Declare(ClassInfo&) {}
 
 void MagicDollInven::OnCreate() {
-    SetUp(kDolls, IsFirstReceiveMagicDollInven, IsFirstReceiveMagicDollTempInven);
+    SetUp(kDollFamily, IsFirstReceiveMagicDollInven, IsFirstReceiveMagicDollTempInven);
     VOSK_HANDLE_WITH(S2C_MagicDollInven, RecvOwnedList);
     VOSK_HANDLE_WITH(S2C_MagicDoll_Get_RandomBox_UseItem, RecvBoxDraw);
     VOSK_HANDLE_WITH(S2C_MagicDoll_Get_RandomBox_ShopBuy, RecvShopDraw);

@@ -1,3 +1,4 @@
+#include "companions/follower/UICharacter.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/MagicDollGetUI.h"
 #include "companions/window/MagicDollUI.h"
@@ -54,7 +55,9 @@ constexpr HudMenuButton kMenus[] = {
 
 VOSK_FEATURE(companions_window) {
     registry.Add<MagicDollUI, CharacterTransformUI, MagicDollGetUI, TransformGetUI>();
-    registry.Add<CompanionList, CompanionSynthesis, CompanionBless, CompanionExchange>();
+    registry
+        .Add<CompanionCardSlot, CompanionList, CompanionInfo, CompanionSynthesis, CompanionBless, CompanionExchange>();
+    registry.Add<UICharacter>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

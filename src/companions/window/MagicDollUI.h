@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companions/window/CompanionUI.h"
+#include "wire/CPacket.h"
 
 namespace vosk {
 
@@ -9,8 +10,11 @@ class MagicDollUI : public CompanionUI {
 
 public:
     static inline Ref<MagicDollUI> Instance;
-};
 
-inline void MagicDollUI::Declare(ClassInfo&) {}
+    void OnCreate() override;
+
+private:
+    void Recv_S2C_Change_SummonmagicDoll(CPacket& packet);
+};
 
 }  // namespace vosk
