@@ -34,8 +34,11 @@ protected:
             game.RunSeconds(1);
         }
         director.emplace(game.GetSandbox());
-        director->SetLevel(20);
+        // The new character is brought up to the joining level as a whisper to the townsperson does.
+        ASSERT_LT(director->player.info._chrLevel, 10);
+        ASSERT_TRUE(sandbox::PlayGuildCommand(director->world, director->player, "recruit"));
         game.RunSeconds(1);
+        ASSERT_EQ(MyCharacterInfo::Instance->_characterInfo._chrLevel, 10);
     }
 
     void Open() {
