@@ -13,6 +13,7 @@
 #include "upgrades/crafting/ItemCreateTables.h"
 #include "upgrades/crafting/ItemCreateUI.h"
 #include "widgets/Label.h"
+#include "widgets/ScrollView.h"
 #include "wire/UpgradeMessages.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
@@ -202,6 +203,22 @@ TEST_F(CraftingJourney, ASwordIsCraftedWithTheChosenAlternativeAndItsResultsAreT
     EXPECT_EQ(ui.LayoutFaults("ItemCreateResultUI"), "");
     ui.Tap("ItemCreateResultUI/Obj_BtnConfirm");
     EXPECT_FALSE(Ui::IsShown("ItemCreateResultUI"));
+
+    // Another recipe, and back: every material is again its first template.
+    ui.Tap(Recipe(1));
+    ui.Tap(Recipe(0));
+    game.RunFrames(2);
+    EXPECT_EQ(Plain(Material(0, "Label_ItemName")), StripMarkup(ItemTable::GetProperty(kJelly)->GetName()));
+
+    // Closed on its second sub tab, the window opens again on the first, with nothing chosen.
+    Pick(0, 1, 0);
+    ASSERT_NE(Window().Recipes()[0]._tableData->ID, kSwordRecipe);
+    Window().OnClick_Btn_Close();
+    Open();
+    ASSERT_FALSE(Window().Recipes().empty());
+    EXPECT_EQ(Window().Recipes()[0]._tableData->ID, kSwordRecipe);
+    EXPECT_FALSE(Ui::IsShown("ItemCreateUI/Obj_SelectItemInfo"));
+    EXPECT_TRUE(Ui::IsShown("ItemCreateUI/Label_Guide"));
 }
 
 TEST_F(CraftingJourney, FailedCraftsMailTheirRefundsAndSkipTurnsEveryUnitAtOnce) {
@@ -257,7 +274,8 @@ TEST_F(CraftingJourney, TheWindowRefusesWhatItCanCheckAndTheServerTheRest) {
     ui.Tap("ItemCreateUI/Btn_CountMax");
     EXPECT_EQ(Ui::Text("ItemCreateUI/Obj_SelectItemInfo/Label_Count"), "1");
     EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Level"), GetText("Create_Limit_LevelInformation", 10, 30));
-    EXPECT_TRUE(Ui::IsShown("ItemCreateUI/Label_Period"));
+    EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Period"),
+              GetText("Label_ItemCreateTime", "2026-01-01 00:00", "2027-12-31 23:59"));
     ui.Tap("ItemCreateUI/Btn_CreateItem");
     EXPECT_EQ(TakeToasts(), GetText("kItem_Create_Result_NotEnoughMaterialItem"));
 
@@ -270,6 +288,10 @@ TEST_F(CraftingJourney, TheWindowRefusesWhatItCanCheckAndTheServerTheRest) {
     EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Level"), GetText("Create_Limit_LevelMinInformation", 7));
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("ItemCreateUI/Label_Limit"); }));
     EXPECT_EQ(Ui::Text("ItemCreateUI/Label_Limit"), GetText("Label_ServerItemCreateLimitCount", 0, 5));
+    // A count for a recipe not chosen is kept, but the chosen one's line does not show it.
+    Window().Recv_S2C_Item_Create_LimitCreateCount(3, 2);
+    EXPECT_EQ(Window()._limitCreateItemCount, 2);
+    EXPECT_FALSE(Ui::IsShown("ItemCreateUI/Label_Limit"));
     ui.Tap("ItemCreateUI/Btn_CreateItem");
     EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Create_LevelOver"));
 
@@ -458,6 +480,42 @@ TEST_F(CraftingJourney, TheNameSearchListsTheRecipesOfOneProductFromAnyTab) {
     ui.Type("ItemCreateUI/Input_Search", "Soul");
     ui.Tap("ItemCreateUI/Btn_Search");
     EXPECT_EQ(TakeToasts(), GetText("Msg_CanNotFindItem"));
+}
+
+TEST_F(CraftingJourney, ADragThatStartsOnARowScrollsItsList) {
+    // Ten more swords, the first with eight materials, make both lists longer than they are high.
+    const std::vector<ItemCreateTableData> sample(ItemCreateTable::TableList().begin(),
+                                                  ItemCreateTable::TableList().end());
+    struct Restore {
+        std::vector<ItemCreateTableData> rows;
+        ~Restore() { ItemCreateTable::SetDataList(std::move(rows)); }
+    } restore{sample};
+    std::vector<ItemCreateTableData> rows = sample;
+    for (int32_t id = 100; id < 110; ++id) {
+        ItemCreateTableData& copy = rows.emplace_back(sample[0]);
+        copy.ID = id;
+    }
+    rows[sample.size()].MaterialItemList.resize(kMax_ItemCreateMaterial, sample[0].MaterialItemList[0]);
+    ItemCreateTable::SetDataList(rows);
+
+    Open();
+    ASSERT_EQ(Window().Recipes().size(), 13u);
+    const ScrollView& recipes = *Ui::Find("ItemCreateUI/ScrollView_ItemList")->Get<ScrollView>();
+    const Vec2 top = recipes.Offset();
+    ui.Drag(Recipe(1) + "/ItemSlot", {0, 150});
+    game.RunSeconds(1);
+    EXPECT_GT(std::abs(recipes.Offset().y - top.y), 50) << "the list follows a drag begun on a row's item";
+    EXPECT_EQ(Window()._currentCreateItemData, nullptr) << "a drag picks nothing";
+
+    ui.Tap(Recipe(3));
+    game.RunFrames(2);
+    ASSERT_EQ(Window().Materials().size(), size_t{kMax_ItemCreateMaterial});
+    const ScrollView& materials = *Ui::Find("ItemCreateUI/ScrollView_Material")->Get<ScrollView>();
+    const Vec2 first = materials.Offset();
+    ui.Drag(Material(2, "Btn_ReplaceItem"), {0, 120});
+    game.RunSeconds(1);
+    EXPECT_GT(std::abs(materials.Offset().y - first.y), 50) << "and so does the material list from a row's button";
+    EXPECT_FALSE(Ui::IsShown("PopupItemSubstituteList"));
 }
 
 TEST_F(CraftingJourney, RepliesForUnknownRecipesShowNothingAndLongOnesAreCut) {
