@@ -2,6 +2,7 @@
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Random.h"
+#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Inventory.h"
@@ -87,6 +88,15 @@ protected:
         if (!text.empty()) game.RunSeconds(2.2);
         return text;
     }
+    /// Also at 4:3.
+    void SavePictures(std::string_view name) {
+        SavePicture(name);
+        Screen::SetSize(960, 720);
+        game.RunFrames(2);
+        SavePicture(fmt::format("{}-4x3", name));
+        Screen::SetSize(1280, 720);
+        game.RunFrames(2);
+    }
     static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
     static std::string SpriteOf(const std::string& path) { return Ui::Find(path)->Get<Sprite>()->SpriteName(); }
     static GracePhaseUI& Panel() { return *GracePhaseUI::Instance; }
@@ -110,7 +120,7 @@ TEST_F(GraceJourney, TheGroupsShowTheirStepsAndWhatTheStepGrants) {
     EXPECT_EQ(Ui::Text("GraceUI/Toggles_GraceSlot[1]/Label_Chapter"), "Step 1");
     EXPECT_FALSE(Ui::IsShown("GraceUI/Toggles_GraceSlot[2]")) << "two groups in the table";
     EXPECT_EQ(ui.LayoutFaults("GraceUI"), "");
-    SavePicture("grace-list");
+    SavePictures("grace-list");
 
     // Each change of group asks again; the group already chosen does not.
     ui.Tap("GraceUI/Toggles_GraceSlot[1]");
@@ -137,7 +147,7 @@ TEST_F(GraceJourney, TheGroupsShowTheirStepsAndWhatTheStepGrants) {
     EXPECT_EQ(Ui::Text("GraceUI/Label_OptionName"), "Strength\nMax HP\nDefense\n");
     EXPECT_EQ(Ui::Text("GraceUI/Label_OptionValue"), "+ 4\n+ 200\n+ 3\n");
     EXPECT_EQ(ui.LayoutFaults("Obj_Popup_Effect"), "");
-    SavePicture("grace-options");
+    SavePictures("grace-options");
 
     ui.Tap("GraceUI/Obj_Popup_Effect/Btn_Close");
     ui.Tap("GraceUI/Btn_Close");
@@ -165,7 +175,7 @@ TEST_F(GraceJourney, ALevelUpPaysAtTheChosenRateWithTheChosenMaterial) {
     EXPECT_FALSE(Ui::IsShown("GraceUI/Toggles_Phase[0]/Obj_Lock"));
     EXPECT_TRUE(Ui::IsShown("GraceUI/Toggles_Phase[1]/Obj_Lock"));
     EXPECT_EQ(ui.LayoutFaults("GraceUI"), "");
-    SavePicture("grace-phase");
+    SavePictures("grace-phase");
 
     // The sunstone instead, then the next rate: the alternative stays.
     ui.Tap("GraceUI/Btn_ReplaceMat");
@@ -276,7 +286,7 @@ TEST_F(GraceJourney, BrowsingComparesTheNextStepsOptions) {
     EXPECT_FALSE(Ui::IsShown("GraceUI/Row_Option[0]/Obj_Arrow"));
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[2]/Label_Value"), "3");
     EXPECT_EQ(ui.LayoutFaults("Obj_PhaseInfo"), "");
-    SavePicture("grace-compare");
+    SavePictures("grace-compare");
     ui.Tap("GraceUI/Obj_PhaseInfo/Btn_Close");
     ui.Tap("GraceUI/Obj_PrevBtn");
     EXPECT_EQ(Panel().Viewed().ID, Step(kDawn, 3, 3));
@@ -293,6 +303,30 @@ TEST_F(GraceJourney, BrowsingComparesTheNextStepsOptions) {
     EXPECT_TRUE(Ui::IsShown("GraceUI/Row_Option[1]/Obj_Arrow"));
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[1]/Label_Value"), "120");
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[1]/Label_NextValue"), "140");
+}
+
+// What the sandbox never sends: longer lists, unknown steps and results.
+TEST_F(GraceJourney, UnknownStepsAndResultsChangeNothing) {
+    Open();
+    GraceUI& window = *GraceUI::Instance;
+    window.Recv_S2C_GraceInfoList({{kDawn, Step(kDawn, 2, 1)}, {kTide, 424242}, {9, Step(kDawn, 3, 1)}});
+    EXPECT_EQ(Ui::Text("GraceUI/Toggles_GraceSlot[0]/Label_Chapter"), "Step 1");
+    EXPECT_EQ(SpriteOf("GraceUI/Toggles_GraceSlot[0]/Sprite_GracePhase"), "Img_Grace_Phase02");
+    EXPECT_EQ(Ui::Text("GraceUI/Toggles_GraceSlot[1]/Label_Chapter"), "Step 1") << "an unknown step leaves the slot";
+    ui.Tap("GraceUI/Toggles_GraceSlot[1]");
+    game.RunFrames(2);
+    window.Recv_S2C_GraceInfoList({{kDawn, Step(kDawn, 2, 1)}, {kTide, 424242}});
+    ui.Tap("GraceUI/Toggles_GraceSlot[1]");
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_Popup_Effect"));
+    ui.Tap("GraceUI/Btn_LevelUp");
+    EXPECT_FALSE(Ui::IsShown("GraceUI/_gracePhaseUI")) << "nothing to level up from";
+
+    const int64_t dew = ItemInven::Instance->GetMyItemCount(kDawnDew);
+    window.Recv_S2C_Grace_LevelUp(kGrace_LevelUp_Result_NotFoundRate, 777'777, 0, {kTide, Step(kTide, 5, 1)});
+    window.Recv_S2C_Grace_LevelUp(99, -1, 0, {kTide, Step(kTide, 5, 1)});
+    EXPECT_EQ(TakeToast(), "") << "no text for these results";
+    EXPECT_EQ(ItemInven::Instance->GetMyItemCount(kDawnDew), dew);
+    EXPECT_EQ(window.CurrentStep(), nullptr);
 }
 
 }  // namespace
