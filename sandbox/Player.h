@@ -81,6 +81,8 @@ struct Player : Actor {
     std::map<int32_t, double> skills;
     /// The active buffs, each with the time when it ends.
     std::map<int32_t, double> buffs;
+    /// The step reached in each grace group, by group; a group not listed is at its first step.
+    std::map<int32_t, int32_t> grace;
     std::array<QuickSlotInfo, kQuickSlots> quickSlots;
     QuestInfo quest{.questID = -1};
     QuestInfo scenario{.questID = -1};

@@ -24,8 +24,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(upgrades_grace) {
-    registry.Add<GracePhaseUI>();
-    registry.Add<GraceUI>();
+    registry.Add<GraceUI, GraceInfoSlotUI, GracePhaseUI, GracePhaseSlotUI, GraceOptionSlotUI>();
     DeclareTable<GraceMainTableData>(registry, {.file = "GraceMainTable", .after = "RestoreTicketCostTable"});
     DeclareTable<GraceTableData>(registry, {.file = "GraceTable", .after = "GraceMainTable"});
     DeclareTable<GracePercentTableData>(registry, {.file = "GracePercentTable", .after = "GraceTable"});
