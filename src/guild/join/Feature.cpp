@@ -6,9 +6,6 @@
 
 namespace vosk {
 
-VOSK_FEATURE(guild_join) {
-    registry.Add<GuildCreateUI, GuildRankingUI, GuildRecommendUI, GuildRequestPresentUI>();
-    registry.Add<GuildRankSlotUI, GuildRequestPresentSlotUI, SearchGuildSlotUI>();
-}
+VOSK_FEATURE(guild_join) { registry.Add<GuildCreateUI, GuildRankingUI, GuildRecommendUI, GuildRequestPresentUI>(); }
 
 }  // namespace vosk
