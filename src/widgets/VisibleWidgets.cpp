@@ -113,24 +113,66 @@ Affine LocalTransform(const SceneObject& object) {
 void VisitObject(const SceneObject& object, VisibleWidget state, CollectedWidgets& into);
 void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into);
 
+/// Whether `to` is `from` moved on the canvas, and nothing else.
+bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
+    return from.toCanvas.xAxis == to.toCanvas.xAxis && from.toCanvas.yAxis == to.toCanvas.yAxis &&
+           from.clip == to.clip && from.alpha == to.alpha && from.panelDepth == to.panelDepth && from.depth == to.depth;
+}
+
+bool Shows(const VisibleWidget& visible) {
+    return visible.toCanvas.Apply(visible.widget->LocalBox()).Grown(Vec2(kOverhang)).Overlaps(visible.clip);
+}
+
+/// Moves what a widget keeps to `origin`, as a visit there would find it: the same widgets, as long as each still
+/// shows and each widget below still takes all its children. When that fails, the widget's collection and those on
+/// the way to the failure are out of date; what was moved before it is consistent and may be taken as it is.
+bool MoveKept(CollectedWidgets& kept, Vec2 origin) {
+    if (!kept.isMovable) return kept.isCurrent = false;
+    kept.state.toCanvas.origin = origin;
+    // A widget that chooses its children by the clip is asked again, as a visit would.
+    const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
+    const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
+    const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
+    if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
+    for (size_t i = 0; i < kept.list.size(); ++i) {
+        VisibleWidget& entry = kept.list[i];
+        entry.toCanvas.origin = origin + kept.offsets[i];
+        if (!Shows(entry)) return kept.isCurrent = false;
+    }
+    for (const CollectedWidgets::Piece& piece : kept.pieces) {
+        if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset)) return kept.isCurrent = false;
+    }
+    return true;
+}
+
 /// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
-/// somewhere else. The list it keeps holds its own entries and those of its leaves; the widgets below it that keep
-/// theirs are pieces of it.
+/// somewhere else; when it has only moved, what it keeps moves with it. The list it keeps holds its own entries and
+/// those of its leaves; the widgets below it that keep theirs are pieces of it.
 void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     state.widget = &widget;
     if (widget.Object().Children().empty()) return VisitContent(widget, state, into);
     Widget::CollectionState& collection = widget.Collection();
     if (!collection.kept) collection.kept = std::make_unique<CollectedWidgets>();
     CollectedWidgets& kept = *collection.kept;
-    if (!kept.isCurrent || !IsSameState(kept.state, state)) {
+    if (kept.isCurrent && !IsSameState(kept.state, state)) {
+        if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
+    }
+    if (!kept.isCurrent) {
         kept.state = state;
         kept.list.clear();
         kept.pieces.clear();
+        kept.isMovable = true;
         VisitContent(widget, state, kept);
+        const Vec2 origin = state.toCanvas.origin;
+        kept.offsets.resize(kept.list.size());
+        for (size_t i = 0; i < kept.list.size(); ++i) kept.offsets[i] = kept.list[i].toCanvas.origin - origin;
+        for (CollectedWidgets::Piece& piece : kept.pieces) {
+            piece.offset = piece.widget->Collection().kept->state.toCanvas.origin - origin;
+        }
         kept.isCurrent = true;
         collection.staleEpoch = 0;
     }
-    into.pieces.push_back({into.list.size(), &widget});
+    into.pieces.push_back({into.list.size(), &widget, {}});
 }
 
 void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
@@ -143,12 +185,25 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
         state.depth = 0;
     }
     const Box bounds = state.toCanvas.Apply(widget.LocalBox());
-    if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) list.push_back(state);
-    if (widget.Object().Children().empty()) return;
-    if (widget.Clips()) state.clip = state.clip.Intersection(bounds);
-    if (state.clip.IsEmpty()) return;
+    if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) {
+        list.push_back(state);
+    } else {
+        into.isMovable = false;
+    }
+    const std::span<SceneObject* const> children = widget.Object().Children();
+    if (children.empty()) return;
+    if (widget.Clips()) {
+        state.clip = state.clip.Intersection(bounds);
+        into.isMovable = false;
+    }
+    if (state.clip.IsEmpty()) {
+        into.isMovable = false;
+        return;
+    }
     const Box reach = state.toCanvas.Inverse().Apply(state.clip.Grown(Vec2(kOverhang)));
-    for (const SceneObject* child : widget.ChildrenWithin(reach)) {
+    const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
+    if (chosen.data() != children.data() || chosen.size() != children.size()) into.isMovable = false;
+    for (const SceneObject* child : chosen) {
         if (child->IsActive()) VisitObject(*child, state, into);
     }
 }

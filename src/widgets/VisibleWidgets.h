@@ -32,9 +32,16 @@ struct CollectedWidgets {
     struct Piece {
         size_t before;
         Widget* widget;
+        /// Where the piece's own state lies from that of this one.
+        Vec2 offset;
     };
     std::vector<Piece> pieces;
+    /// Where each entry of `list` lies from the state's origin, as the visit found it.
+    std::vector<Vec2> offsets;
     bool isCurrent = false;
+    /// Whether the visit listed every widget below and nothing below chose or clipped its children, so that the same
+    /// widgets moved elsewhere on the canvas may be moved with them, as long as each still shows.
+    bool isMovable = true;
 };
 
 /// Brings layout up to date and lists the active widgets of every canvas that are not clipped away, back to front.
