@@ -24,27 +24,56 @@ struct Collected {
     uint32_t epoch = 1;
     bool isCollecting = false;
     /// The widgets that changed while the pass ran, which the next pass must visit again.
-    std::vector<Ref<Widget>> changedDuringPass;
+    struct Change {
+        Ref<Widget> widget;
+        bool moved;
+    };
+    std::vector<Change> changedDuringPass;
     /// What the canvases hold, as each is a piece of it.
     CollectedWidgets top;
 };
 RunState<Collected> collected;
 
-/// Marks the widget's collection and those of the widgets above it as out of date. A widget marked in this epoch has
-/// had its ancestors marked too, so the walk stops there; one marked in an earlier epoch may have been left out of the
-/// pass in between while its ancestors were collected anew, so the walk goes on through it.
-void MarkStale(Widget& changed) {
+/// Tells `parent` that `child` must be visited again. A child that keeps its own collection, as a piece of the
+/// parent's, is visited again alone; any other change below the parent changes the parent's own list.
+void TellParent(Widget& parent, Widget& child, bool moved) {
+    CollectedWidgets* kept = parent.Collection().kept.get();
+    if (!kept) return;
+    CollectedWidgets* piece = child.Collection().kept.get();
+    const bool isPiece = piece && piece->owner == kept && piece->place < kept->pieces.size() &&
+                         kept->pieces[piece->place].widget == &child;
+    if (!isPiece || !kept->takesAllChildren) {
+        kept->isCurrent = false;
+        return;
+    }
+    piece->isMoved |= moved;
+    if (!std::exchange(piece->isDirty, true)) kept->dirty.emplace_back(child);
+}
+
+/// Marks the widgets above `changed` as having it to visit again. A widget marked in this epoch has had its
+/// ancestors marked too, so the walk stops there; one marked in an earlier epoch may have been left out of the pass
+/// in between while its ancestors were collected anew, so the walk goes on through it.
+void MarkAbove(Widget& changed, bool moved) {
     Collected& state = *collected;
     state.isListCurrent = false;
     // One being made has not been collected yet, and may not have its object.
     if (!changed.IsCreated()) return;
-    if (state.isCollecting) state.changedDuringPass.emplace_back(changed);
-    for (Widget* widget = &changed; widget; widget = widget->ParentWidget()) {
+    if (state.isCollecting) state.changedDuringPass.push_back({changed, moved});
+    for (Widget* widget = &changed; widget;) {
+        Widget* parent = widget->ParentWidget();
+        if (parent) TellParent(*parent, *widget, moved);
+        moved = false;
         Widget::CollectionState& collection = widget->Collection();
         if (collection.staleEpoch == state.epoch) return;
         collection.staleEpoch = state.epoch;
-        if (collection.kept) collection.kept->isCurrent = false;
+        widget = parent;
     }
+}
+
+/// Marks the widget's collection as out of date, and the widgets above as having it to visit again.
+void MarkStale(Widget& changed) {
+    if (changed.IsCreated() && changed.Collection().kept) changed.Collection().kept->isCurrent = false;
+    MarkAbove(changed, false);
 }
 
 Widget* NearestWidget(SceneObject* object) {
@@ -111,7 +140,7 @@ Affine LocalTransform(const SceneObject& object) {
 }
 
 void VisitObject(const SceneObject& object, VisibleWidget state, CollectedWidgets& into);
-void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into);
+void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self);
 
 /// Whether `to` is `from` moved on the canvas, and nothing else.
 bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
@@ -127,8 +156,9 @@ bool Shows(const VisibleWidget& visible) {
 /// shows and each widget below still takes all its children. When that fails, the widget's collection and those on
 /// the way to the failure are out of date; what was moved before it is consistent and may be taken as it is.
 bool MoveKept(CollectedWidgets& kept, Vec2 origin) {
-    if (!kept.isMovable) return kept.isCurrent = false;
+    if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
     kept.state.toCanvas.origin = origin;
+    kept.inner.toCanvas.origin = origin;
     // A widget that chooses its children by the clip is asked again, as a visit would.
     const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
     const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
@@ -145,24 +175,49 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin) {
     return true;
 }
 
-/// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
-/// somewhere else; when it has only moved, what it keeps moves with it. The list it keeps holds its own entries and
-/// those of its leaves; the widgets below it that keep theirs are pieces of it.
-void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
-    state.widget = &widget;
-    if (widget.Object().Children().empty()) return VisitContent(widget, state, into);
+/// Brings what a widget with children keeps up to date for `state`.
+void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
     if (!collection.kept) collection.kept = std::make_unique<CollectedWidgets>();
     CollectedWidgets& kept = *collection.kept;
     if (kept.isCurrent && !IsSameState(kept.state, state)) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
+    // The pieces that changed, alone, each where it is now.
+    while (kept.isCurrent && !kept.dirty.empty()) {
+        const Ref<Widget> child = std::move(kept.dirty.back());
+        kept.dirty.pop_back();
+        CollectedWidgets* piece = child ? child->Collection().kept.get() : nullptr;
+        if (!piece || piece->owner != &kept || piece->place >= kept.pieces.size() ||
+            kept.pieces[piece->place].widget != child.Get() || !child->Object().IsActive()) {
+            kept.isCurrent = false;
+            break;
+        }
+        VisibleWidget childState = piece->state;
+        if (piece->isMoved) {
+            std::vector<const SceneObject*> chain;
+            for (const SceneObject* object = &child->Object(); object != &widget.Object(); object = object->Parent()) {
+                chain.push_back(object);
+            }
+            childState = kept.inner;
+            for (auto object = chain.rbegin(); object != chain.rend(); ++object) {
+                childState.toCanvas = childState.toCanvas * LocalTransform(**object);
+            }
+            childState.widget = child.Get();
+        }
+        piece->isDirty = piece->isMoved = false;
+        Refresh(*child, childState);
+        kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+    }
     if (!kept.isCurrent) {
+        for (const Ref<Widget>& child : std::exchange(kept.dirty, {})) {
+            if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
+        }
         kept.state = state;
         kept.list.clear();
         kept.pieces.clear();
         kept.isMovable = true;
-        VisitContent(widget, state, kept);
+        VisitContent(widget, state, kept, &kept);
         const Vec2 origin = state.toCanvas.origin;
         kept.offsets.resize(kept.list.size());
         for (size_t i = 0; i < kept.list.size(); ++i) kept.offsets[i] = kept.list[i].toCanvas.origin - origin;
@@ -170,12 +225,28 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
             piece.offset = piece.widget->Collection().kept->state.toCanvas.origin - origin;
         }
         kept.isCurrent = true;
-        collection.staleEpoch = 0;
     }
-    into.pieces.push_back({into.list.size(), &widget, {}});
+    collection.staleEpoch = 0;
 }
 
-void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
+/// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
+/// somewhere else; when it has only moved, what it keeps moves with it, and when only some of the widgets below have
+/// changed, those are visited again alone. The list it keeps holds its own entries and those of its leaves; the
+/// widgets below it that keep theirs are pieces of it.
+void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
+    state.widget = &widget;
+    if (widget.Object().Children().empty()) return VisitContent(widget, state, into, nullptr);
+    Refresh(widget, state);
+    CollectedWidgets& kept = *widget.Collection().kept;
+    kept.isDirty = kept.isMoved = false;
+    kept.owner = &into;
+    kept.place = into.pieces.size();
+    into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin});
+}
+
+/// Lists the widget and visits its children. When `self`, the widget's own collection, is given, it learns what the
+/// widget gives its children.
+void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self) {
     std::vector<VisibleWidget>& list = into.list;
     widget.ArrangeIfNeeded();
     state.alpha *= widget.Alpha() * widget.Fade();
@@ -191,6 +262,7 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
         into.isMovable = false;
     }
     const std::span<SceneObject* const> children = widget.Object().Children();
+    if (self) self->takesAllChildren = false;
     if (children.empty()) return;
     if (widget.Clips()) {
         state.clip = state.clip.Intersection(bounds);
@@ -202,7 +274,12 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     }
     const Box reach = state.toCanvas.Inverse().Apply(state.clip.Grown(Vec2(kOverhang)));
     const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
-    if (chosen.data() != children.data() || chosen.size() != children.size()) into.isMovable = false;
+    const bool takesAll = chosen.data() == children.data() && chosen.size() == children.size();
+    if (!takesAll) into.isMovable = false;
+    if (self) {
+        self->inner = state;
+        self->takesAllChildren = takesAll;
+    }
     for (const SceneObject* child : chosen) {
         if (child->IsActive()) VisitObject(*child, state, into);
     }
@@ -254,8 +331,13 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     // What changed while the widgets were visited, as they laid out, is visited again next time.
     if (!from.changedDuringPass.empty()) {
         ++from.epoch;
-        for (const Ref<Widget>& changed : std::exchange(from.changedDuringPass, {})) {
-            if (changed) MarkStale(*changed);
+        for (const Collected::Change& changed : std::exchange(from.changedDuringPass, {})) {
+            if (!changed.widget) continue;
+            if (changed.moved) {
+                MarkAbove(*changed.widget, true);
+            } else {
+                MarkStale(*changed.widget);
+            }
         }
     }
     *collectionSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
@@ -268,6 +350,11 @@ void NoteWidgetChange(Widget& changed) { MarkStale(changed); }
 
 void NoteObjectChange(SceneObject& changed, SceneObject::Change change) {
     // A move shows in the state that the widget above gives it; the widget itself may stay as it is.
+    // One that keeps its own collection is visited again alone, where it went.
+    if (change == SceneObject::Change::kMoved) {
+        Widget* moved = Widget::Of(changed);
+        if (moved && moved->IsCreated() && moved->Collection().kept) return MarkAbove(*moved, true);
+    }
     SceneObject* from = change == SceneObject::Change::kMoved ? changed.Parent() : &changed;
     if (Widget* widget = NearestWidget(from)) {
         MarkStale(*widget);
