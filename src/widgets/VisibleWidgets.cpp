@@ -140,7 +140,38 @@ Affine LocalTransform(const SceneObject& object) {
 }
 
 void VisitObject(const SceneObject& object, VisibleWidget state, CollectedWidgets& into);
-void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self);
+/// What a widget's collection held before it is visited again: the pieces that neither changed nor moved are taken
+/// as they were, without a visit, as long as the widget gives its children what it gave them before.
+struct Earlier {
+    std::vector<CollectedWidgets::Piece> pieces;
+    VisibleWidget inner;
+    bool tookAllChildren;
+    size_t next = 0;
+
+    /// The piece of `child`, if it may be taken as it was: unchanged, and given the state that it was given.
+    const CollectedWidgets::Piece* Take(const SceneObject& child, const VisibleWidget& state) {
+        // A child that went leaves a gap of one or two.
+        for (size_t at = next; at < pieces.size() && at < next + 3; ++at) {
+            if (pieces[at].object != &child) continue;
+            // Another object may have come where one that went was.
+            if (!pieces[at].alive) return nullptr;
+            const CollectedWidgets* kept = pieces[at].widget->Collection().kept.get();
+            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty()) return nullptr;
+            // Layout may have moved it during this visit, before it could tell.
+            const Affine toCanvas = state.toCanvas * LocalTransform(child);
+            if (!(toCanvas.origin == kept->state.toCanvas.origin && toCanvas.xAxis == kept->state.toCanvas.xAxis &&
+                  toCanvas.yAxis == kept->state.toCanvas.yAxis)) {
+                return nullptr;
+            }
+            next = at + 1;
+            return &pieces[at];
+        }
+        return nullptr;
+    }
+};
+
+void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self,
+                  Earlier* earlier = nullptr);
 
 /// Whether `to` is `from` moved on the canvas, and nothing else.
 bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
@@ -180,7 +211,10 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
     if (!collection.kept) collection.kept = std::make_unique<CollectedWidgets>();
     CollectedWidgets& kept = *collection.kept;
-    if (kept.isCurrent && !IsSameState(kept.state, state)) {
+    // A move that fails below leaves the pieces moved so far where they went, so only an unmoved widget takes them.
+    const bool isInPlace = IsSameState(kept.state, state);
+    const VisibleWidget inner = kept.inner;
+    if (kept.isCurrent && !isInPlace) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
     // The pieces that changed, alone, each where it is now.
@@ -210,14 +244,15 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
     }
     if (!kept.isCurrent) {
-        for (const Ref<Widget>& child : std::exchange(kept.dirty, {})) {
-            if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
-        }
+        const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
+        Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
         kept.state = state;
         kept.list.clear();
-        kept.pieces.clear();
         kept.isMovable = true;
-        VisitContent(widget, state, kept, &kept);
+        VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
+        for (const Ref<Widget>& child : dirty) {
+            if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
+        }
         const Vec2 origin = state.toCanvas.origin;
         kept.offsets.resize(kept.list.size());
         for (size_t i = 0; i < kept.list.size(); ++i) kept.offsets[i] = kept.list[i].toCanvas.origin - origin;
@@ -241,12 +276,14 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     kept.isDirty = kept.isMoved = false;
     kept.owner = &into;
     kept.place = into.pieces.size();
-    into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin});
+    into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin,
+                           &widget.Object(), Ref<Widget>(widget)});
 }
 
 /// Lists the widget and visits its children. When `self`, the widget's own collection, is given, it learns what the
 /// widget gives its children.
-void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self) {
+void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self,
+                  Earlier* earlier) {
     std::vector<VisibleWidget>& list = into.list;
     widget.ArrangeIfNeeded();
     state.alpha *= widget.Alpha() * widget.Fade();
@@ -280,8 +317,17 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, C
         self->inner = state;
         self->takesAllChildren = takesAll;
     }
+    if (earlier && !(earlier->tookAllChildren && takesAll && IsSameState(earlier->inner, state))) earlier = nullptr;
     for (const SceneObject* child : chosen) {
-        if (child->IsActive()) VisitObject(*child, state, into);
+        if (!child->IsActive()) continue;
+        if (const CollectedWidgets::Piece* piece = earlier ? earlier->Take(*child, state) : nullptr) {
+            CollectedWidgets& kept = *piece->widget->Collection().kept;
+            kept.owner = &into;
+            kept.place = into.pieces.size();
+            into.pieces.push_back({into.list.size(), piece->widget, piece->offset, child, piece->alive});
+            continue;
+        }
+        VisitObject(*child, state, into);
     }
 }
 

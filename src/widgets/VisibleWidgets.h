@@ -34,6 +34,9 @@ struct CollectedWidgets {
         Widget* widget;
         /// Where the piece's own state lies from that of this one.
         Vec2 offset;
+        /// Its object, and the widget itself as it may have gone since.
+        const SceneObject* object;
+        Ref<Widget> alive;
     };
     std::vector<Piece> pieces;
     /// Where each entry of `list` lies from the state's origin, as the visit found it.
