@@ -24,27 +24,56 @@ struct Collected {
     uint32_t epoch = 1;
     bool isCollecting = false;
     /// The widgets that changed while the pass ran, which the next pass must visit again.
-    std::vector<Ref<Widget>> changedDuringPass;
+    struct Change {
+        Ref<Widget> widget;
+        bool moved;
+    };
+    std::vector<Change> changedDuringPass;
     /// What the canvases hold, as each is a piece of it.
     CollectedWidgets top;
 };
 RunState<Collected> collected;
 
-/// Marks the widget's collection and those of the widgets above it as out of date. A widget marked in this epoch has
-/// had its ancestors marked too, so the walk stops there; one marked in an earlier epoch may have been left out of the
-/// pass in between while its ancestors were collected anew, so the walk goes on through it.
-void MarkStale(Widget& changed) {
+/// Tells `parent` that `child` must be visited again. A child that keeps its own collection, as a piece of the
+/// parent's, is visited again alone; any other change below the parent changes the parent's own list.
+void TellParent(Widget& parent, Widget& child, bool moved) {
+    CollectedWidgets* kept = parent.Collection().kept.get();
+    if (!kept) return;
+    CollectedWidgets* piece = child.Collection().kept.get();
+    const bool isPiece = piece && piece->owner == kept && piece->place < kept->pieces.size() &&
+                         kept->pieces[piece->place].widget == &child;
+    if (!isPiece || !kept->takesAllChildren) {
+        kept->isCurrent = false;
+        return;
+    }
+    piece->isMoved |= moved;
+    if (!std::exchange(piece->isDirty, true)) kept->dirty.emplace_back(child);
+}
+
+/// Marks the widgets above `changed` as having it to visit again. A widget marked in this epoch has had its
+/// ancestors marked too, so the walk stops there; one marked in an earlier epoch may have been left out of the pass
+/// in between while its ancestors were collected anew, so the walk goes on through it.
+void MarkAbove(Widget& changed, bool moved) {
     Collected& state = *collected;
     state.isListCurrent = false;
     // One being made has not been collected yet, and may not have its object.
     if (!changed.IsCreated()) return;
-    if (state.isCollecting) state.changedDuringPass.emplace_back(changed);
-    for (Widget* widget = &changed; widget; widget = widget->ParentWidget()) {
+    if (state.isCollecting) state.changedDuringPass.push_back({changed, moved});
+    for (Widget* widget = &changed; widget;) {
+        Widget* parent = widget->ParentWidget();
+        if (parent) TellParent(*parent, *widget, moved);
+        moved = false;
         Widget::CollectionState& collection = widget->Collection();
         if (collection.staleEpoch == state.epoch) return;
         collection.staleEpoch = state.epoch;
-        if (collection.kept) collection.kept->isCurrent = false;
+        widget = parent;
     }
+}
+
+/// Marks the widget's collection as out of date, and the widgets above as having it to visit again.
+void MarkStale(Widget& changed) {
+    if (changed.IsCreated() && changed.Collection().kept) changed.Collection().kept->isCurrent = false;
+    MarkAbove(changed, false);
 }
 
 Widget* NearestWidget(SceneObject* object) {
@@ -111,29 +140,150 @@ Affine LocalTransform(const SceneObject& object) {
 }
 
 void VisitObject(const SceneObject& object, VisibleWidget state, CollectedWidgets& into);
-void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into);
+/// What a widget's collection held before it is visited again: the pieces that neither changed nor moved are taken
+/// as they were, without a visit, as long as the widget gives its children what it gave them before.
+struct Earlier {
+    std::vector<CollectedWidgets::Piece> pieces;
+    VisibleWidget inner;
+    bool tookAllChildren;
+    size_t next = 0;
 
-/// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
-/// somewhere else. The list it keeps holds its own entries and those of its leaves; the widgets below it that keep
-/// theirs are pieces of it.
-void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
-    state.widget = &widget;
-    if (widget.Object().Children().empty()) return VisitContent(widget, state, into);
+    /// The piece of `child`, if it may be taken as it was: unchanged, and given the state that it was given.
+    const CollectedWidgets::Piece* Take(const SceneObject& child, const VisibleWidget& state) {
+        // A child that went leaves a gap of one or two.
+        for (size_t at = next; at < pieces.size() && at < next + 3; ++at) {
+            if (pieces[at].object != &child) continue;
+            // Another object may have come where one that went was.
+            if (!pieces[at].alive) return nullptr;
+            const CollectedWidgets* kept = pieces[at].widget->Collection().kept.get();
+            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty()) return nullptr;
+            // Layout may have moved it during this visit, before it could tell.
+            const Affine toCanvas = state.toCanvas * LocalTransform(child);
+            if (!(toCanvas.origin == kept->state.toCanvas.origin && toCanvas.xAxis == kept->state.toCanvas.xAxis &&
+                  toCanvas.yAxis == kept->state.toCanvas.yAxis)) {
+                return nullptr;
+            }
+            next = at + 1;
+            return &pieces[at];
+        }
+        return nullptr;
+    }
+};
+
+void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self,
+                  Earlier* earlier = nullptr);
+
+/// Whether `to` is `from` moved on the canvas, and nothing else.
+bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
+    return from.toCanvas.xAxis == to.toCanvas.xAxis && from.toCanvas.yAxis == to.toCanvas.yAxis &&
+           from.clip == to.clip && from.alpha == to.alpha && from.panelDepth == to.panelDepth && from.depth == to.depth;
+}
+
+bool Shows(const VisibleWidget& visible) {
+    return visible.toCanvas.Apply(visible.widget->LocalBox()).Grown(Vec2(kOverhang)).Overlaps(visible.clip);
+}
+
+/// Moves what a widget keeps to `origin`, as a visit there would find it: the same widgets, as long as each still
+/// shows and each widget below still takes all its children. When that fails, the widget's collection and those on
+/// the way to the failure are out of date; what was moved before it is consistent and may be taken as it is.
+bool MoveKept(CollectedWidgets& kept, Vec2 origin) {
+    if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
+    kept.state.toCanvas.origin = origin;
+    kept.inner.toCanvas.origin = origin;
+    // A widget that chooses its children by the clip is asked again, as a visit would.
+    const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
+    const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
+    const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
+    if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
+    for (size_t i = 0; i < kept.list.size(); ++i) {
+        VisibleWidget& entry = kept.list[i];
+        entry.toCanvas.origin = origin + kept.offsets[i];
+        if (!Shows(entry)) return kept.isCurrent = false;
+    }
+    for (const CollectedWidgets::Piece& piece : kept.pieces) {
+        if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset)) return kept.isCurrent = false;
+    }
+    return true;
+}
+
+/// Brings what a widget with children keeps up to date for `state`.
+void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
     if (!collection.kept) collection.kept = std::make_unique<CollectedWidgets>();
     CollectedWidgets& kept = *collection.kept;
-    if (!kept.isCurrent || !IsSameState(kept.state, state)) {
+    // A move that fails below leaves the pieces moved so far where they went, so only an unmoved widget takes them.
+    const bool isInPlace = IsSameState(kept.state, state);
+    const VisibleWidget inner = kept.inner;
+    if (kept.isCurrent && !isInPlace) {
+        if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
+    }
+    // The pieces that changed, alone, each where it is now.
+    while (kept.isCurrent && !kept.dirty.empty()) {
+        const Ref<Widget> child = std::move(kept.dirty.back());
+        kept.dirty.pop_back();
+        CollectedWidgets* piece = child ? child->Collection().kept.get() : nullptr;
+        if (!piece || piece->owner != &kept || piece->place >= kept.pieces.size() ||
+            kept.pieces[piece->place].widget != child.Get() || !child->Object().IsActive()) {
+            kept.isCurrent = false;
+            break;
+        }
+        VisibleWidget childState = piece->state;
+        if (piece->isMoved) {
+            std::vector<const SceneObject*> chain;
+            for (const SceneObject* object = &child->Object(); object != &widget.Object(); object = object->Parent()) {
+                chain.push_back(object);
+            }
+            childState = kept.inner;
+            for (auto object = chain.rbegin(); object != chain.rend(); ++object) {
+                childState.toCanvas = childState.toCanvas * LocalTransform(**object);
+            }
+            childState.widget = child.Get();
+        }
+        piece->isDirty = piece->isMoved = false;
+        Refresh(*child, childState);
+        kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+    }
+    if (!kept.isCurrent) {
+        const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
+        Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
         kept.state = state;
         kept.list.clear();
-        kept.pieces.clear();
-        VisitContent(widget, state, kept);
+        kept.isMovable = true;
+        VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
+        for (const Ref<Widget>& child : dirty) {
+            if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
+        }
+        const Vec2 origin = state.toCanvas.origin;
+        kept.offsets.resize(kept.list.size());
+        for (size_t i = 0; i < kept.list.size(); ++i) kept.offsets[i] = kept.list[i].toCanvas.origin - origin;
+        for (CollectedWidgets::Piece& piece : kept.pieces) {
+            piece.offset = piece.widget->Collection().kept->state.toCanvas.origin - origin;
+        }
         kept.isCurrent = true;
-        collection.staleEpoch = 0;
     }
-    into.pieces.push_back({into.list.size(), &widget});
+    collection.staleEpoch = 0;
 }
 
-void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
+/// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
+/// somewhere else; when it has only moved, what it keeps moves with it, and when only some of the widgets below have
+/// changed, those are visited again alone. The list it keeps holds its own entries and those of its leaves; the
+/// widgets below it that keep theirs are pieces of it.
+void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
+    state.widget = &widget;
+    if (widget.Object().Children().empty()) return VisitContent(widget, state, into, nullptr);
+    Refresh(widget, state);
+    CollectedWidgets& kept = *widget.Collection().kept;
+    kept.isDirty = kept.isMoved = false;
+    kept.owner = &into;
+    kept.place = into.pieces.size();
+    into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin,
+                           &widget.Object(), Ref<Widget>(widget)});
+}
+
+/// Lists the widget and visits its children. When `self`, the widget's own collection, is given, it learns what the
+/// widget gives its children.
+void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self,
+                  Earlier* earlier) {
     std::vector<VisibleWidget>& list = into.list;
     widget.ArrangeIfNeeded();
     state.alpha *= widget.Alpha() * widget.Fade();
@@ -143,13 +293,41 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
         state.depth = 0;
     }
     const Box bounds = state.toCanvas.Apply(widget.LocalBox());
-    if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) list.push_back(state);
-    if (widget.Object().Children().empty()) return;
-    if (widget.Clips()) state.clip = state.clip.Intersection(bounds);
-    if (state.clip.IsEmpty()) return;
+    if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) {
+        list.push_back(state);
+    } else {
+        into.isMovable = false;
+    }
+    const std::span<SceneObject* const> children = widget.Object().Children();
+    if (self) self->takesAllChildren = false;
+    if (children.empty()) return;
+    if (widget.Clips()) {
+        state.clip = state.clip.Intersection(bounds);
+        into.isMovable = false;
+    }
+    if (state.clip.IsEmpty()) {
+        into.isMovable = false;
+        return;
+    }
     const Box reach = state.toCanvas.Inverse().Apply(state.clip.Grown(Vec2(kOverhang)));
-    for (const SceneObject* child : widget.ChildrenWithin(reach)) {
-        if (child->IsActive()) VisitObject(*child, state, into);
+    const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
+    const bool takesAll = chosen.data() == children.data() && chosen.size() == children.size();
+    if (!takesAll) into.isMovable = false;
+    if (self) {
+        self->inner = state;
+        self->takesAllChildren = takesAll;
+    }
+    if (earlier && !(earlier->tookAllChildren && takesAll && IsSameState(earlier->inner, state))) earlier = nullptr;
+    for (const SceneObject* child : chosen) {
+        if (!child->IsActive()) continue;
+        if (const CollectedWidgets::Piece* piece = earlier ? earlier->Take(*child, state) : nullptr) {
+            CollectedWidgets& kept = *piece->widget->Collection().kept;
+            kept.owner = &into;
+            kept.place = into.pieces.size();
+            into.pieces.push_back({into.list.size(), piece->widget, piece->offset, child, piece->alive});
+            continue;
+        }
+        VisitObject(*child, state, into);
     }
 }
 
@@ -199,8 +377,13 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     // What changed while the widgets were visited, as they laid out, is visited again next time.
     if (!from.changedDuringPass.empty()) {
         ++from.epoch;
-        for (const Ref<Widget>& changed : std::exchange(from.changedDuringPass, {})) {
-            if (changed) MarkStale(*changed);
+        for (const Collected::Change& changed : std::exchange(from.changedDuringPass, {})) {
+            if (!changed.widget) continue;
+            if (changed.moved) {
+                MarkAbove(*changed.widget, true);
+            } else {
+                MarkStale(*changed.widget);
+            }
         }
     }
     *collectionSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
@@ -213,6 +396,11 @@ void NoteWidgetChange(Widget& changed) { MarkStale(changed); }
 
 void NoteObjectChange(SceneObject& changed, SceneObject::Change change) {
     // A move shows in the state that the widget above gives it; the widget itself may stay as it is.
+    // One that keeps its own collection is visited again alone, where it went.
+    if (change == SceneObject::Change::kMoved) {
+        Widget* moved = Widget::Of(changed);
+        if (moved && moved->IsCreated() && moved->Collection().kept) return MarkAbove(*moved, true);
+    }
     SceneObject* from = change == SceneObject::Change::kMoved ? changed.Parent() : &changed;
     if (Widget* widget = NearestWidget(from)) {
         MarkStale(*widget);

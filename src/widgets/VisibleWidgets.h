@@ -32,9 +32,30 @@ struct CollectedWidgets {
     struct Piece {
         size_t before;
         Widget* widget;
+        /// Where the piece's own state lies from that of this one.
+        Vec2 offset;
+        /// Its object, and the widget itself as it may have gone since.
+        const SceneObject* object;
+        Ref<Widget> alive;
     };
     std::vector<Piece> pieces;
+    /// Where each entry of `list` lies from the state's origin, as the visit found it.
+    std::vector<Vec2> offsets;
     bool isCurrent = false;
+    /// Whether the visit listed every widget below and nothing below chose or clipped its children, so that the same
+    /// widgets moved elsewhere on the canvas may be moved with them, as long as each still shows.
+    bool isMovable = true;
+    /// The state that it gives its children, and whether it takes all of them, so that one child may be visited
+    /// again alone.
+    VisibleWidget inner;
+    bool takesAllChildren = false;
+    /// Where it is a piece: of which collection, at which place.
+    const CollectedWidgets* owner = nullptr;
+    size_t place = 0;
+    /// The pieces to visit again, the rest being as they were; and whether this one is among them in its owner's, and
+    /// has moved there.
+    std::vector<Ref<Widget>> dirty;
+    bool isDirty = false, isMoved = false;
 };
 
 /// Brings layout up to date and lists the active widgets of every canvas that are not clipped away, back to front.

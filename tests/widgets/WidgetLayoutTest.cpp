@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/ShapedText.h"
@@ -230,6 +232,93 @@ TEST_F(WidgetLayout, ChangesBelowAKeptCollectionShowAsInAFreshOne) {
     change(*_root);
     EXPECT_EQ(afterChanges, CollectedBelow(*_root));
     EXPECT_EQ(CollectedBelow(kept), CollectedBelow(*_root)) << "and again, as kept";
+}
+
+/// One change of a random run on the plates of `RandomChangesShowAsInAFreshCollection`.
+struct PlateChange {
+    int kind, plate;
+    float x, y;
+};
+
+void Apply(SceneObject& root, const PlateChange& change) {
+    SceneObject& plate = *root.Find(fmt::format("Layer/Plate{}", change.plate));
+    switch (change.kind) {
+        case 0:
+            return plate.SetLocalPosition({change.x, change.y, 0});
+        case 1:
+            return plate.SetLocalPosition(plate.LocalPosition() + Vec3(change.x / 100, change.y / 100, 0));
+        case 2:
+            return plate.Find("Parts")->SetActive(!plate.Find("Parts")->IsActive());
+        case 3:
+            return plate.Find("Parts/Bar")->Get<Widget>()->SetAlpha(std::abs(change.x) / 800);
+        case 4:
+            return plate.Find("Parts/Bar")->Get<Widget>()->SetDepth(static_cast<int>(std::abs(change.y)) % 3);
+        case 5:
+            return plate.SetSiblingIndex(0);
+        case 6:
+            return plate.Find("Parts")->SetLocalPosition({change.x / 10, change.y / 10, 0});
+        default:
+            return plate.Find("Frame")->Get<Widget>()->SetSize(Vec2(std::abs(change.x) / 4 + 1));
+    }
+}
+
+TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
+    // Plates with parts, a frame that keeps its own collection and one that clips, moved on and off the screen.
+    const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
+        <Widget repeat='8' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Frame' size='30'><Widget name='Icon' size='20'><Sprite name='Dot' size='4'/></Widget></Widget>
+          <Widget name='Window' clip='true' size='10'><Sprite name='Inner' size='40'/></Widget></Widget>
+        </Widget></Panel>)";
+    struct Shown {
+        std::string path;
+        Affine toCanvas;
+        Box clip;
+        float alpha;
+        int panelDepth, depth;
+    };
+    const auto shownBelow = [](const SceneObject& root) {
+        std::vector<Shown> shown;
+        for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+            const SceneObject& object = visible.widget->Object();
+            if (!object.IsWithin(root)) continue;
+            shown.push_back({object.Path().substr(root.Path().size()), visible.toCanvas, visible.clip, visible.alpha,
+                             visible.panelDepth, visible.depth});
+        }
+        return shown;
+    };
+    const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(1e-3f))); };
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-800, 800);
+    std::vector<PlateChange> changes;
+    Show(plates);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    for (int step = 0; step < 120; ++step) {
+        changes.push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 8), coordinate(random),
+                           coordinate(random) * 0.6f});
+        // Moves come most often, as they do to plates in the field.
+        if (random() % 2) changes.back().kind = random() % 2;
+        Apply(*kept, changes.back());
+        const std::vector<Shown> incremental = shownBelow(*kept);
+
+        Show(plates);
+        for (const PlateChange& change : changes) Apply(*_root, change);
+        const std::vector<Shown> fresh = shownBelow(*_root);
+        _root->DestroyNow();
+
+        ASSERT_EQ(incremental.size(), fresh.size()) << "step " << step;
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            const Shown &a = incremental[i], &b = fresh[i];
+            ASSERT_EQ(a.path, b.path) << "step " << step << ", entry " << i;
+            EXPECT_TRUE(isNear(a.toCanvas.origin, b.toCanvas.origin) && a.toCanvas.xAxis == b.toCanvas.xAxis &&
+                        a.toCanvas.yAxis == b.toCanvas.yAxis)
+                << "step " << step << ", " << a.path;
+            EXPECT_TRUE(isNear(a.clip.min, b.clip.min) && isNear(a.clip.max, b.clip.max)) << a.path;
+            EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
+        }
+    }
 }
 
 TEST_F(WidgetLayout, AChangeCollectsOnlyTheSubtreeItIsIn) {
