@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "widgets/Button.h"
+#include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
 #include "widgets/HitBox.h"
 #include "widgets/InputField.h"
@@ -16,7 +17,7 @@
 namespace vosk {
 
 VOSK_FEATURE(widgets) {
-    registry.Add<Widget, Stack, Row, Column, Panel, Canvas, TableLayout, ScrollView, DragScrollView>();
+    registry.Add<Widget, Stack, Row, Column, Panel, Canvas, TableLayout, ScrollView, DragScrollView, CachedLayer>();
     registry.Add<HitBox, Button, ButtonMessage, Toggle, ToggleGroup, Skin, InputField, TextList>();
     registry.Add<ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
     registry.AddStep(FramePhase::kInput, Pointer::Route, 100);

@@ -38,8 +38,14 @@ public:
     void SetFontSize(float size);
     void SetTypeface(Typeface typeface);
     void SetAlign(TextAlign align);
-    void SetEffect(TextEffect effect) { _effect = effect; }
-    void SetEffectColor(Color color) { _effectColor = color; }
+    void SetEffect(TextEffect effect) {
+        _effect = effect;
+        NoteDrawingChange(*this);
+    }
+    void SetEffectColor(Color color) {
+        _effectColor = color;
+        NoteDrawingChange(*this);
+    }
     void SetOverflow(Overflow overflow);
     void SetMaxLines(int lines);
     void SetLineSpacing(float spacing);

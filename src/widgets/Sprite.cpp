@@ -20,11 +20,15 @@ void Graphic::Declare(ClassInfo& type) {
     type.State(&Graphic::_flipY);
 }
 
-void Graphic::SetFillAmount(float amount) { _amount = amount > 0 ? std::min(amount, 1.0f) : 0; }
+void Graphic::SetFillAmount(float amount) {
+    _amount = amount > 0 ? std::min(amount, 1.0f) : 0;
+    NoteDrawingChange(*this);
+}
 
 void Graphic::SetFlip(bool x, bool y) {
     _flipX = x;
     _flipY = y;
+    NoteDrawingChange(*this);
 }
 
 void Graphic::ReadFlip(std::string_view axes) {

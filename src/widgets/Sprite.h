@@ -10,14 +10,23 @@ class Graphic : public Widget {
     VOSK_COMPONENT(Graphic, Widget)
 
 public:
-    void SetFill(Fill fill) { _fill = fill; }
+    void SetFill(Fill fill) {
+        _fill = fill;
+        NoteDrawingChange(*this);
+    }
     float FillAmount() const { return _amount; }
     /// Clamped to 0..1; NaN is 0.
     void SetFillAmount(float amount);
-    void SetFit(Fit fit) { _fit = fit; }
+    void SetFit(Fit fit) {
+        _fit = fit;
+        NoteDrawingChange(*this);
+    }
     void SetFlip(bool x, bool y);
     bool IsGray() const { return _isGray; }
-    void GrayScale(bool isGray) { _isGray = isGray; }
+    void GrayScale(bool isGray) {
+        _isGray = isGray;
+        NoteDrawingChange(*this);
+    }
 
 protected:
     void DrawFrame(Painter& painter, const VisibleWidget& visible, const Texture* texture, const SpriteFrame& frame);

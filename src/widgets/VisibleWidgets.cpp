@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/RunState.h"
+#include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
 
 namespace vosk {
@@ -339,6 +340,33 @@ void VisitObject(const SceneObject& object, VisibleWidget state, CollectedWidget
     }
 }
 
+/// As `VisitContent` and `VisitObject` do, with nothing kept.
+void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<VisibleWidget>& list) {
+    state.toCanvas = state.toCanvas * LocalTransform(object);
+    Widget* widget = Widget::Of(object);
+    if (widget) {
+        state.widget = widget;
+        widget->ArrangeIfNeeded();
+        state.alpha *= widget->Alpha() * widget->Fade();
+        state.depth += widget->Depth();
+        if (const std::optional<int> depth = widget->PanelDepth()) {
+            state.panelDepth = *depth;
+            state.depth = 0;
+        }
+        const Box bounds = state.toCanvas.Apply(widget->LocalBox());
+        if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) list.push_back(state);
+        if (object.Children().empty()) return;
+        if (widget->Clips()) state.clip = state.clip.Intersection(bounds);
+        if (state.clip.IsEmpty()) return;
+    }
+    const std::span<SceneObject* const> children =
+        widget ? widget->ChildrenWithin(state.toCanvas.Inverse().Apply(state.clip.Grown(Vec2(kOverhang))))
+               : object.Children();
+    for (const SceneObject* child : children) {
+        if (child->IsActive()) ListBelow(*child, state, list);
+    }
+}
+
 /// Puts the pieces together in tree order.
 void Assemble(const CollectedWidgets& collected, std::vector<VisibleWidget>& list) {
     size_t taken = 0;
@@ -392,7 +420,22 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
 
 double CollectionSeconds() { return *collectionSeconds; }
 
-void NoteWidgetChange(Widget& changed) { MarkStale(changed); }
+void CollectBelow(const VisibleWidget& shown, const Box& clip, std::vector<VisibleWidget>& list) {
+    VisibleWidget state = shown;
+    state.clip = clip;
+    Widget& widget = *shown.widget;
+    if (widget.Clips()) state.clip = state.clip.Intersection(state.toCanvas.Apply(widget.LocalBox()));
+    if (state.clip.IsEmpty()) return;
+    const Box reach = state.toCanvas.Inverse().Apply(state.clip.Grown(Vec2(kOverhang)));
+    for (const SceneObject* child : widget.ChildrenWithin(reach)) {
+        if (child->IsActive()) ListBelow(*child, state, list);
+    }
+}
+
+void NoteWidgetChange(Widget& changed) {
+    NoteDrawingChange(changed);
+    MarkStale(changed);
+}
 
 void NoteObjectChange(SceneObject& changed, SceneObject::Change change) {
     // A move shows in the state that the widget above gives it; the widget itself may stay as it is.
@@ -403,6 +446,7 @@ void NoteObjectChange(SceneObject& changed, SceneObject::Change change) {
     }
     SceneObject* from = change == SceneObject::Change::kMoved ? changed.Parent() : &changed;
     if (Widget* widget = NearestWidget(from)) {
+        NoteDrawingChange(*widget);
         MarkStale(*widget);
     } else {
         collected->isListCurrent = false;

@@ -67,6 +67,10 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets();
 /// those that ask for it on the way, and ordering the list, but not the canvases' own layout.
 double CollectionSeconds();
 
+/// What a visit would list below `shown`, an entry of the list, if nothing above it clipped: each with its own clip
+/// within `clip`. It leaves what the collection keeps alone.
+void CollectBelow(const VisibleWidget& shown, const Box& clip, std::vector<VisibleWidget>& list);
+
 /// A widget has changed in a way that its objects do not report: its alpha, depth, clipping or arrangement.
 void NoteWidgetChange(Widget& changed);
 /// A widget is being destroyed.

@@ -5,12 +5,15 @@
 
 namespace vosk {
 
+class CachedLayer;
 class Painter;
 class Widget;
 struct CollectedWidgets;
 struct VisibleWidget;
 
 void NoteWidgetChange(Widget& changed);
+/// A widget may look different, though nothing that the collection of the visible widgets sees has changed.
+void NoteDrawingChange(Widget& changed);
 
 /// A rectangle of the interface, whose pivot lies at its object's position. An object has at most one.
 /// Every widget can hold others; docs/widgets.md gives the rules by which it places them.
@@ -58,7 +61,9 @@ public:
 
     const Color& GetColor() const { return _color; }
     void SetColor(Color color) {
-        if (std::exchange(_color, color).a != color.a) NoteWidgetChange(*this);
+        if (_color == color) return;
+        if (std::exchange(_color, color).a != color.a) return NoteWidgetChange(*this);
+        NoteDrawingChange(*this);
     }
     /// Alpha applies to the widgets below it as well.
     float Alpha() const { return _color.a; }
@@ -86,6 +91,8 @@ public:
     void InvalidateLayout();
 
     virtual void Draw(Painter&, const VisibleWidget&) {}
+    /// Whether it is a layer that draws those below it itself.
+    virtual CachedLayer* AsCachedLayer() { return nullptr; }
     virtual void OnTextsChanged() {}
     /// For the layout check: what is wrong with the way it shows; empty when nothing is.
     virtual std::string Fault() { return {}; }

@@ -56,6 +56,10 @@ public:
         _device.DrawOver(RenderScene::PlanList(camera, renderers), kStudioLighting, _clip);
     }
 
+    bool BeginLayer(const Texture& layer, glm::ivec2 size) override { return _device.BeginLayer(layer, size); }
+    void EndLayer() override { _device.EndLayer(); }
+    bool HasLayer(const Texture& layer) const override { return _device.HasLayer(layer); }
+
 private:
     gl::Device& _device;
     std::vector<Renderer*> _renderers;

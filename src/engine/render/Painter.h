@@ -28,6 +28,8 @@ enum class QuadMode {
     kNormal,
     kGrey,
     kAdditive,
+    /// For a layer's picture, whose colours are already multiplied by their alpha.
+    kPremultiplied,
 };
 
 /// In pixels from the lower left of the screen.
@@ -58,6 +60,16 @@ public:
 
     /// Draws models, particles and lines as `camera` sees them, in studio light and with a fresh depth buffer.
     virtual void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) = 0;
+
+    /// Sends the quads drawn until `EndLayer` into a picture of `size` pixels that starts clear, instead of the
+    /// screen; positions and clips count from its lower left. The picture is kept for `layer`, a texture of no pixels
+    /// that stands for it: drawn with `kPremultiplied` it gives what the quads would have given on the screen. It stays
+    /// until it is drawn anew or `layer` is dropped. False, and nothing changes, where the painter keeps no pictures,
+    /// within another layer, or beyond the size that it can keep.
+    virtual bool BeginLayer(const Texture& /*layer*/, glm::ivec2 /*size*/) { return false; }
+    virtual void EndLayer() {}
+    /// Whether it still keeps a picture for `layer`.
+    virtual bool HasLayer(const Texture& /*layer*/) const { return false; }
 };
 
 }  // namespace vosk

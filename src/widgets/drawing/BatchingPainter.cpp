@@ -52,6 +52,22 @@ void BatchingPainter::DrawRenderers(const Camera& camera, std::span<Renderer* co
     _target.DrawRenderers(camera, renderers);
 }
 
+bool BatchingPainter::BeginLayer(const Texture& layer, glm::ivec2 size) {
+    if (_outside) return false;
+    Flush();
+    if (!_target.BeginLayer(layer, size)) return false;
+    _outside = _screen;
+    _screen = {Vec2(0), Vec2(size)};
+    return true;
+}
+
+void BatchingPainter::EndLayer() {
+    if (!_outside) return;
+    Flush();
+    _target.EndLayer();
+    _screen = *std::exchange(_outside, std::nullopt);
+}
+
 void BatchingPainter::Flush() {
     for (const Batch& batch : _batches) {
         _target.SetClip(batch.clip);

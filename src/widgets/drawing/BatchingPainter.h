@@ -14,11 +14,16 @@ class BatchingPainter final : public Painter {
 public:
     explicit BatchingPainter(Painter& target) : _target(target), _screen{Vec2(0), target.ScreenSize()} {}
 
-    Vec2 ScreenSize() const override { return _screen.max; }
+    /// The screen's, also while a layer is drawn.
+    Vec2 ScreenSize() const override { return _outside ? _outside->max : _screen.max; }
     void SetClip(std::optional<ClipRect> clip) override { _clip = clip; }
     void DrawQuads(const Texture* texture, QuadMode mode, std::span<const Quad> quads) override;
     std::span<Renderer* const> OverlayRenderers() const override { return _target.OverlayRenderers(); }
     void DrawRenderers(const Camera& camera, std::span<Renderer* const> renderers) override;
+    /// What was batched before goes first; within the layer, quads are batched and dropped against its picture.
+    bool BeginLayer(const Texture& layer, glm::ivec2 size) override;
+    void EndLayer() override;
+    bool HasLayer(const Texture& layer) const override { return _target.HasLayer(layer); }
 
     /// Hands everything collected to the target.
     void Flush();
@@ -40,6 +45,8 @@ private:
 
     Painter& _target;
     Box _screen;
+    /// The screen's, while a layer is drawn.
+    std::optional<Box> _outside;
     std::optional<ClipRect> _clip;
     /// A deque, since a batch would be copied whole when a vector grew: its points' copies may throw.
     std::deque<Batch> _batches;

@@ -1,6 +1,7 @@
 #include "widgets/drawing/WidgetDrawing.h"
 
 #include "engine/render/Renderer.h"
+#include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
 #include "widgets/VisibleWidgets.h"
 #include "widgets/Widget.h"
@@ -21,20 +22,33 @@ std::unordered_map<const Widget*, std::vector<Renderer*>> RenderersByWidget(cons
 
 }  // namespace
 
+void WidgetDrawing::Clip(const VisibleWidget& visible) const {
+    const Box clip =
+        Box{glm::round(toPixels.Apply(visible.clip.min)), glm::round(toPixels.Apply(visible.clip.max))}.Intersection(
+            screen);
+    painter.SetClip(clip == screen ? std::nullopt : std::optional(ClipRect{clip.min, clip.max}));
+}
+
+void WidgetDrawing::Draw(const VisibleWidget& visible) const {
+    if (!(visible.alpha > 0)) return;
+    Clip(visible);
+    if (visible.widget->IsEnabled()) visible.widget->Draw(painter, visible);
+    if (const auto held = renderers.find(visible.widget); held != renderers.end()) {
+        painter.DrawRenderers(*Canvas::InterfaceCamera(), held->second);
+    }
+}
+
 void DrawWidgets(Painter& painter) {
     TextMesh::TrimGlyphs();
-    const Affine toPixels = CanvasToPixels(painter);
-    const Box screen{Vec2(0), painter.ScreenSize()};
     const auto renderers = RenderersByWidget(painter);
     BatchingPainter batches(painter);
-    for (const VisibleWidget& visible : CollectVisibleWidgets()) {
-        if (!(visible.alpha > 0)) continue;
-        const Box clip = Box{glm::round(toPixels.Apply(visible.clip.min)), glm::round(toPixels.Apply(visible.clip.max))}
-                             .Intersection(screen);
-        batches.SetClip(clip == screen ? std::nullopt : std::optional(ClipRect{clip.min, clip.max}));
-        if (visible.widget->IsEnabled()) visible.widget->Draw(batches, visible);
-        if (const auto held = renderers.find(visible.widget); held != renderers.end()) {
-            batches.DrawRenderers(*Canvas::InterfaceCamera(), held->second);
+    const WidgetDrawing drawing{batches, CanvasToPixels(painter), {Vec2(0), painter.ScreenSize()}, renderers};
+    const std::vector<VisibleWidget>& list = CollectVisibleWidgets();
+    for (size_t i = 0; i < list.size();) {
+        if (CachedLayer* layer = list[i].widget->AsCachedLayer()) {
+            i = layer->DrawWithBelow(drawing, list, i);
+        } else {
+            drawing.Draw(list[i++]);
         }
     }
     batches.Flush();

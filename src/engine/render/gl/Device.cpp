@@ -1,5 +1,6 @@
 #include "engine/render/gl/Device.h"
 
+#include "engine/render/Texture.h"
 #include "engine/render/gl/BloomPass.h"
 #include "engine/render/gl/MotionBlurPass.h"
 #include "engine/render/gl/QuadPass.h"
@@ -37,6 +38,24 @@ struct Device::State {
     std::unique_ptr<Target> scene;
     std::unique_ptr<Target> multisampled;
     Destination output;
+    /// The pictures of the layers, each dropped with its texture.
+    struct LayerPicture {
+        std::weak_ptr<const Texture> layer;
+        std::unique_ptr<Target> target;
+    };
+    std::unordered_map<const Texture*, LayerPicture> layers;
+    /// The picture being drawn, if any.
+    const Target* layerTarget = nullptr;
+    glm::ivec2 layerSize{0};
+    GLint largestTexture = 0;
+
+    void DropUnusedLayers() {
+        std::erase_if(layers, [&](const auto& entry) {
+            if (!entry.second.layer.expired()) return false;
+            quads.DropLayerPicture(entry.first);
+            return true;
+        });
+    }
 
     void DrawViews(const FramePlan& plan, Destination destination) {
         for (const ViewPlan& view : plan.views) {
@@ -99,7 +118,55 @@ void Device::DrawWorld(const FramePlan& plan, Output output, glm::ivec2 size) {
 
 void Device::DrawQuads(const Texture* texture, QuadMode mode, const std::optional<ClipRect>& clip,
                        std::span<const Quad> quads) {
-    _state->quads.Add(texture, mode, clip, quads);
+    State& state = *_state;
+    if (!state.layerTarget) return state.quads.Add(texture, mode, clip, quads);
+    // A layer's picture is kept upside down, so that its first row is its top, as with every other texture.
+    const float height = static_cast<float>(state.layerSize.y);
+    std::vector<Quad> flipped(quads.begin(), quads.end());
+    for (Quad& quad : flipped) {
+        for (QuadVertex& corner : quad) corner.position.y = height - corner.position.y;
+    }
+    std::optional<ClipRect> flippedClip = clip;
+    if (clip) flippedClip = ClipRect{{clip->min.x, height - clip->max.y}, {clip->max.x, height - clip->min.y}};
+    state.quads.Add(texture, mode, flippedClip, flipped);
+}
+
+bool Device::BeginLayer(const Texture& layer, glm::ivec2 size) {
+    State& state = *_state;
+    if (!state.largestTexture) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &state.largestTexture);
+    if (state.layerTarget || size.x <= 0 || size.y <= 0 || size.x > state.largestTexture ||
+        size.y > state.largestTexture) {
+        return false;
+    }
+    state.quads.Flush(state.output.size);
+    State::LayerPicture& picture = state.layers[&layer];
+    // A texture at an address that a dropped one had is another layer.
+    if (picture.layer.expired() || picture.layer.lock().get() != &layer) picture = {layer.weak_from_this(), nullptr};
+    const Target& target = Target::Ensure(picture.target, {size, GL_RGBA8});
+    state.quads.DropLayerPicture(&layer);
+    target.AsDestination().Bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    state.layerTarget = &target;
+    state.layerSize = size;
+    return true;
+}
+
+void Device::EndLayer() {
+    State& state = *_state;
+    if (!state.layerTarget) return;
+    state.quads.Flush(state.layerSize, true);
+    for (const auto& [layer, picture] : state.layers) {
+        if (picture.target.get() == state.layerTarget) state.quads.SetLayerPicture(layer, picture.target->TextureId());
+    }
+    state.layerTarget = nullptr;
+    state.output.Bind();
+}
+
+bool Device::HasLayer(const Texture& layer) const {
+    const auto picture = _state->layers.find(&layer);
+    return picture != _state->layers.end() && picture->second.target && !picture->second.layer.expired() &&
+           picture->second.layer.lock().get() == &layer;
 }
 
 void Device::DrawOver(const DrawList& list, const Lighting& lighting, const std::optional<ClipRect>& clip) {
@@ -112,8 +179,10 @@ void Device::DrawOver(const DrawList& list, const Lighting& lighting, const std:
 }
 
 void Device::FinishFrame() {
+    EndLayer();
     _state->quads.Flush(_state->output.size);
     _state->uploads.DropUnused();
+    _state->DropUnusedLayers();
     if (const GLenum error = glGetError())
         throw std::runtime_error(fmt::format("Drawing failed with error {:#x}", error));
 }

@@ -31,6 +31,11 @@ public:
     void DrawOver(const DrawList& list, const Lighting& lighting, const std::optional<ClipRect>& clip);
     void FinishFrame();
 
+    /// See `Painter::BeginLayer`: the quads go into a picture kept for `layer` until `EndLayer`.
+    bool BeginLayer(const Texture& layer, glm::ivec2 size);
+    void EndLayer();
+    bool HasLayer(const Texture& layer) const;
+
     /// The frame just finished.
     Image ReadPixels() const;
 

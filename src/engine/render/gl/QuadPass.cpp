@@ -47,7 +47,7 @@ Program& QuadPass::ProgramFor(const Batch& batch) {
     return *program;
 }
 
-void QuadPass::Flush(glm::ivec2 size) {
+void QuadPass::Flush(glm::ivec2 size, bool intoLayer) {
     _stream.Upload(_quads.data(), _quads.size() * sizeof(Quad), _quads.size());
     _quads.clear();
     glEnable(GL_BLEND);
@@ -55,9 +55,18 @@ void QuadPass::Flush(glm::ivec2 size) {
         Program& program = ProgramFor(batch);
         program.Use();
         program.Set("screenSize", Vec2(size));
-        if (batch.texture) _uploads.Bind(*batch.texture);
-        glBlendFuncSeparate(GL_SRC_ALPHA, batch.mode == QuadMode::kAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
-                            GL_ONE);
+        if (const auto picture = _layerPictures.find(batch.texture); picture != _layerPictures.end()) {
+            glBindTexture(GL_TEXTURE_2D, picture->second);
+        } else if (batch.texture) {
+            _uploads.Bind(*batch.texture);
+        }
+        const bool additive = batch.mode == QuadMode::kAdditive;
+        const GLenum source = batch.mode == QuadMode::kPremultiplied ? GL_ONE : GL_SRC_ALPHA;
+        // Light that adds covers nothing; a layer's picture gathers the coverage of the rest, so that it can be laid
+        // over the screen as it would have been drawn there.
+        const bool covers = intoLayer && !additive;
+        glBlendFuncSeparate(source, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, covers ? GL_ONE : GL_ZERO,
+                            covers ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
         SetScissor(batch.clip);
         _stream.Draw(batch.first, batch.count);
     }

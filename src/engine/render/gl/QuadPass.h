@@ -11,8 +11,12 @@ public:
     explicit QuadPass(Uploads& uploads);
 
     void Add(const Texture* texture, QuadMode mode, const std::optional<ClipRect>& clip, std::span<const Quad> quads);
-    /// Draws what was added into the bound framebuffer, which has `size`.
-    void Flush(glm::ivec2 size);
+    /// Draws what was added into the bound framebuffer, which has `size`. Into a layer's picture the colours are
+    /// kept multiplied by their alpha, and alpha gathers as the picture covers more.
+    void Flush(glm::ivec2 size, bool intoLayer = false);
+    /// The layers' pictures, which stand in for their textures.
+    void SetLayerPicture(const Texture* layer, GLuint texture) { _layerPictures[layer] = texture; }
+    void DropLayerPicture(const Texture* layer) { _layerPictures.erase(layer); }
 
 private:
     struct Batch {
@@ -30,6 +34,7 @@ private:
     std::unique_ptr<Program> _programs[2][2];
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
+    std::unordered_map<const Texture*, GLuint> _layerPictures;
 };
 
 /// Limits drawing to a rectangle, or lifts the limit.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "widgets/Widget.h"
+
+namespace vosk {
+
+class Texture;
+struct WidgetDrawing;
+
+/// A container that draws the widgets below it once into a picture, and then, while only its place on the screen
+/// changes, the picture alone: one quad a frame. It draws them anew when anything below it changes, when its own
+/// scale, alpha or depth does, when the screen's size does, and whenever it cannot show that nothing did. Touches and
+/// the list of visible widgets are as without it; only drawing differs, and the picture is the same, translucent parts
+/// too. Its widgets are drawn directly while they cannot all be drawn in one piece: while its own box is clipped
+/// away, while one below it is ordered apart from the rest by a depth or panel of its own, or holds models.
+class CachedLayer : public Widget {
+    VOSK_COMPONENT(CachedLayer, Widget)
+
+public:
+    CachedLayer();
+    ~CachedLayer() override;
+
+    CachedLayer* AsCachedLayer() override { return this; }
+
+    /// Draws `list[at]`, which is this layer, and the entries below it that follow; returns the index after them.
+    size_t DrawWithBelow(const WidgetDrawing& drawing, std::span<const VisibleWidget> list, size_t at);
+
+    /// How often its picture has been drawn.
+    int Redraws() const { return _redraws; }
+    /// Whether the last frame showed its picture rather than its widgets.
+    bool ShowedPicture() const { return _showedPicture; }
+
+    /// Something below `changed`, or `changed` itself, may look different: the layers above it draw anew.
+    static void NoteChangeBelow(Widget& changed);
+
+private:
+    struct Drawn;
+
+    bool CanShow(const WidgetDrawing& drawing, const VisibleWidget& shown, Vec2 place) const;
+    bool Redraw(const WidgetDrawing& drawing, const VisibleWidget& shown, Vec2 place);
+
+    std::shared_ptr<Texture> _picture;
+    std::unique_ptr<Drawn> _drawn;
+    bool _isChanged = true;
+    /// Where its origin was in the last frame, in pixels.
+    std::optional<Vec2> _lastPlace;
+    int _redraws = 0;
+    bool _showedPicture = false;
+};
+
+}  // namespace vosk

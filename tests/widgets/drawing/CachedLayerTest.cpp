@@ -1,0 +1,157 @@
+#include "engine/assets/Bundle.h"
+#include "engine/render/Graphics.h"
+#include "platform/Files.h"
+#include "platform/Window.h"
+#include "tests/support/EngineTest.h"
+#include "tests/widgets/drawing/RecordingPainter.h"
+#include "widgets/CachedLayer.h"
+#include "widgets/Canvas.h"
+#include "widgets/HitBox.h"
+#include "widgets/Label.h"
+#include "widgets/Pointer.h"
+#include "widgets/Sprite.h"
+#include "widgets/drawing/WidgetDrawing.h"
+
+namespace vosk {
+namespace {
+
+/// Overlapping translucent grounds and names, as a map's labels are, over an opaque ground outside the layer.
+constexpr std::string_view kScene = R"(<Canvas>
+  <Sprite sprite="White" color="3060c0" size="1280 720"/>
+  <CachedLayer name="Layer" size="600 400">
+    <Sprite name="Ground" sprite="Fade_Right" color="#000000a0" size="300 60" position="-40 20 0"/>
+    <Sprite sprite="Frame_Pill" color="#00000080" size="220 44" position="10 30 0"/>
+    <Sprite sprite="White" color="#ff800060" size="120 120" position="60 -40 0"/>
+    <Label name="Name" class="HitBox" caption="12.Northern Fields" fontSize="15" position="0 28 0"/>
+    <Label caption="3.Sunken Keep" fontSize="15" color="#ffe080" position="30 10 0"/>
+    <Sprite sprite="White" color="#20ff2080" size="80 300" position="-200 0 0" clip="true">
+      <Label caption="clipped away below" fontSize="20" position="0 -10 0"/>
+    </Sprite>
+  </CachedLayer>
+</Canvas>)";
+
+class CachedLayerTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        Assets::SetPackageFolder(Files::ProgramFolder().parent_path() / "package");
+        Screen::SetSize(1280, 720);
+        Registry registry;
+        RegisterWidgetFeatures(registry);
+        StartEngine(std::move(registry));
+        Layouts::LoadText(std::string(kScene));
+        layer = Find("Layer")->Get<CachedLayer>();
+    }
+
+    static SceneObject* Find(std::string_view name) {
+        for (Canvas* canvas : Canvas::All()) {
+            if (SceneObject* found = canvas->Object().Find(name)) return found;
+        }
+        return nullptr;
+    }
+
+    /// The picture with the layer's cache on or off.
+    Image Picture(bool cached) {
+        layer->SetEnabled(cached);
+        return Graphics::TakePicture();
+    }
+
+    static int LargestDifference(const Image& a, const Image& b) {
+        int largest = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+        return largest;
+    }
+
+    Ref<CachedLayer> layer;
+};
+
+TEST_F(CachedLayerTest, ShowsThePictureOfItsWidgetsWhereverItIsMoved) {
+    const std::vector<Vec3> offsets{Vec3(0), Vec3(37, -21, 0), Vec3(-113, 64, 0), Vec3(300, 200, 0), Vec3(-400, -5, 0)};
+    std::vector<Image> direct;
+    for (const Vec3& offset : offsets) {
+        layer->Object().SetLocalPosition(offset);
+        direct.push_back(Picture(false));
+    }
+    // Something of the layer shows: the picture is not the ground alone.
+    EXPECT_NE(direct[0].GetPixel(600, 330), direct[0].GetPixel(100, 100));
+
+    layer->SetEnabled(true);
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        SCOPED_TRACE(fmt::format("at {} {}", offsets[i].x, offsets[i].y));
+        layer->Object().SetLocalPosition(offsets[i]);
+        const Image cached = Graphics::TakePicture();
+        EXPECT_EQ(layer->Redraws(), 1);
+        EXPECT_TRUE(layer->ShowedPicture());
+        EXPECT_LE(LargestDifference(direct[i], cached), 2);
+    }
+}
+
+TEST_F(CachedLayerTest, ChangeWithinShowsInTheNextPicture) {
+    Picture(true);
+    const auto check = [&](std::string_view what, const std::function<void()>& change) {
+        SCOPED_TRACE(what);
+        const Image before = Picture(true);
+        change();
+        const Image after = Picture(true);
+        EXPECT_GT(LargestDifference(before, after), 40);
+        EXPECT_LE(LargestDifference(Picture(false), after), 2);
+    };
+    check("text", [&] { Find("Name")->Get<Label>()->SetText("7.Somewhere else entirely"); });
+    check("colour", [&] { Find("Ground")->Get<Sprite>()->SetColor(Color::FromRgba(0xff0000a0)); });
+    check("shown", [&] { Find("Ground")->SetActive(false); });
+    check("moved within", [&] { Find("Name")->SetLocalPosition({-150, -120, 0}); });
+    check("zoom", [&] { layer->Object().SetLocalScale({1.3f, 1.3f, 1}); });
+    check("alpha", [&] { layer->SetAlpha(0.5f); });
+}
+
+TEST_F(CachedLayerTest, DrawsTheSameQuadsIntoItsPictureAndLeavesTouchesAlone) {
+    layer->SetEnabled(false);
+    test::RecordingPainter direct;
+    DrawWidgets(direct);
+    const Vec2 name = Find("Name")->Get<Widget>()->CanvasBox().Center();
+    SceneObject* picked = Pointer::Pick(name);
+    ASSERT_EQ(picked, Find("Name"));
+
+    layer->SetEnabled(true);
+    test::RecordingPainter dirty;
+    DrawWidgets(dirty);
+    // The screen gets the ground and one quad of the picture; the picture gets what the screen got without it.
+    const std::vector<test::RecordingPainter::Call> screen = dirty.ScreenCalls();
+    ASSERT_EQ(screen.size(), 2u);
+    EXPECT_EQ(screen[1].mode, QuadMode::kPremultiplied);
+    ASSERT_EQ(screen[1].quads.size(), 1u);
+    // Batches may join otherwise on the screen, where the ground is: the quads are compared as sets.
+    const Vec2 corner = screen[1].quads[0][0].position;
+    using Entry = std::tuple<const Texture*, QuadMode, std::vector<float>>;
+    const auto entries = [](const std::vector<test::RecordingPainter::Call>& calls, Vec2 shift, bool inLayer) {
+        std::vector<Entry> found;
+        for (const auto& call : calls) {
+            if ((call.layer != nullptr) != inLayer) continue;
+            for (const Quad& quad : call.quads) {
+                std::vector<float> numbers;
+                for (const QuadVertex& vertex : quad) {
+                    numbers.insert(numbers.end(),
+                                   {std::round(vertex.position.x + shift.x), std::round(vertex.position.y + shift.y),
+                                    vertex.uv.x, vertex.uv.y, float(vertex.color.r), float(vertex.color.a)});
+                }
+                // The ground, which lies outside the layer.
+                if (quad[2].position.x - quad[0].position.x >= 1280) continue;
+                found.emplace_back(call.texture, call.mode, numbers);
+            }
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const std::vector<Entry> expected = entries(direct.calls, Vec2(0), false);
+    EXPECT_GT(expected.size(), 20u);
+    EXPECT_EQ(entries(dirty.calls, corner, true), expected);
+
+    layer->Object().SetLocalPosition({50, 0, 0});
+    test::RecordingPainter clean;
+    DrawWidgets(clean);
+    EXPECT_EQ(clean.calls.size(), 2u);
+    EXPECT_EQ(Pointer::Pick(name + Vec2(50, 0)), picked);
+    EXPECT_EQ(Pointer::Pick(name - Vec2(0, 300)), nullptr);
+}
+
+}  // namespace
+}  // namespace vosk
