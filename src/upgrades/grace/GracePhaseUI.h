@@ -122,7 +122,7 @@ private:
     Ref<SceneObject> Obj_EnchantInfo, Obj_Rate_Minus, Obj_Rate_Plus;
     Ref<ItemSlotUI> ItemSlot_Mat;
     Ref<Button> Btn_Enchant, Btn_ReplaceMat;
-    Ref<ScrollView> ScrollView;
+    Ref<vosk::ScrollView> ScrollView;
 
     GraceTableData _currentGrace, _displayGrace;
     int32_t _currentPercent = 0;

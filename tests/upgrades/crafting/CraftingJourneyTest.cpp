@@ -362,7 +362,9 @@ TEST_F(CraftingJourney, ABladeWithAServerLimitIsAnnouncedAndCountedForEveryone) 
     for (const Ref<ItemCreateSlotUI>& row : Results().Rows()) {
         successes += row->_result == 0;
         over += row->_result == 6;
-        if (row->_result == 6) EXPECT_EQ(successes, 5);
+        if (row->_result == 6) {
+            EXPECT_EQ(successes, 5);
+        }
     }
     ASSERT_GT(successes, 0);
     EXPECT_EQ(successes + Results()._failCount + over, 10);
