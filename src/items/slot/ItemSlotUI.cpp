@@ -40,8 +40,14 @@ void ItemSlotUI::OnUpdate() {
         UpdateSkill();
     } else if (_item) {
         if (_itemSlotType == kQuickPotion && Label_On->IsActive()) DrawThreshold();
-        if (_lastUpdateTime < _item->LastUpdateTime) UpdateInfo();
+        UpdateInfoIfChanged();
     }
+}
+
+bool ItemSlotUI::UpdateInfoIfChanged() {
+    if (_skill || !_item || _lastUpdateTime >= _item->LastUpdateTime) return false;
+    UpdateInfo();
+    return true;
 }
 
 void ItemSlotUI::SetSlotInfo(std::shared_ptr<ClientItemInfo> info, ScrollView* scrollView, bool isEvent) {

@@ -109,6 +109,9 @@ public:
 
     // Display.
     void UpdateInfo();
+    /// Redraws the slot when its item changed since it was last drawn, as an enabled slot does each frame; returns
+    /// whether it did.
+    bool UpdateInfoIfChanged();
     /// Shows a template without binding an item.
     void SetIcon(const ItemTableData& data, Color color = {});
     void SetColor(Color color);

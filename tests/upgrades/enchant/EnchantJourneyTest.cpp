@@ -15,6 +15,9 @@
 #include "upgrades/enchant/ItemEnchantResultUI.h"
 #include "upgrades/enchant/ItemEnchantSlotUI.h"
 #include "upgrades/enchant/ItemEnchantUI.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "wire/ItemMessages.h"
 #include "wire/UpgradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -555,6 +558,41 @@ TEST_F(EnchantJourney, AFullListLaysOutInEitherShapeAndPointsAtWhatIsWorn) {
     for (const ItemSlotUI* slot : Window().ShownListSlots()) EXPECT_TRUE(slot->_item->IsEquipped());
 }
 
+TEST_F(EnchantJourney, ALockAWornItemAndAScrollCountChangedElsewhereShowInTheOpenWindow) {
+    const int64_t sword = Give(IronSword(1)), other = Give(IronSword(2));
+    const int64_t scroll = Give(kScroll, 4), spare = Give(kBlessed, 3);
+    Open();
+    TapItem(sword);
+    ShowTab(ItemEnchantUI::kTabStone);
+    TapItem(scroll);
+    ShowTab(ItemEnchantUI::kTabEquipment);
+    const auto listSlot = [this](int64_t uid) -> const ItemSlotUI* {
+        for (const ItemSlotUI* slot : Window().ShownListSlots()) {
+            if (slot->_item->UID() == uid) return slot;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(listSlot(other));
+    sandbox::Player& me = director->player;
+    me.Send(S2C_Item_Lock_Send, int16_t{0}, sword, true);
+    me.Send(S2C_Item_Equip_Send, int16_t{0}, other, int16_t{kEquipSlot_Weapon}, int64_t{-1});
+    me.Send(S2C_Item_Use_Send, uint8_t{0}, scroll, int64_t{2});
+    game.RunFrames(3);
+    EXPECT_TRUE(Window().EquipSlot().Sprite_IsLock->IsActive()) << "the lock shows on the item slot";
+    EXPECT_EQ(Window().StoneSlot().Label_Count->Text(), "2") << "the scroll count follows";
+    ASSERT_TRUE(listSlot(other));
+    EXPECT_TRUE(listSlot(other)->Label_Equipped->IsActive()) << "the list marks what was put on";
+
+    ui.Tap("ItemEnchantUI/Toggle_Tab[1]");
+    game.RunFrames(2);
+    ShowTab(ItemEnchantUI::kTabStone);
+    TapItem(spare);
+    me.Send(S2C_Item_Use_Send, uint8_t{0}, spare, int64_t{1});
+    game.RunFrames(3);
+    EXPECT_EQ(Window().MultipleStoneSlot()._item->Count(), 1);
+    EXPECT_EQ(Ui::Text("ItemEnchantUI/Label_StoneBeforeCount_Multiple"), "1");
+}
+
 TEST_F(EnchantJourney, ReachingPlusSevenIsAnnouncedToEveryone) {
     const int64_t sword = Give(IronSword(6));
     const int64_t scroll = Give(kScroll, 2);
@@ -572,6 +610,13 @@ TEST_F(EnchantJourney, ReachingPlusSevenIsAnnouncedToEveryone) {
     const std::string banner = Ui::Text("WorldNotifyUI/Label_Msg");
     EXPECT_NE(banner.find(director->player.info._nickName), std::string::npos) << banner;
     EXPECT_NE(banner.find("Iron Sword"), std::string::npos) << banner;
+
+    // Closing every window closes the panel while it is still veiled.
+    ASSERT_TRUE(Ui::IsShown("ItemEnchantResultUI/Obj_Veil"));
+    TopInfoUI::Instance->AllHideShowWindow();
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("ItemEnchantResultUI"));
+    EXPECT_FALSE(Ui::IsShown("ItemEnchantUI"));
 }
 
 }  // namespace
