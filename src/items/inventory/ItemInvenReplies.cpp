@@ -105,6 +105,8 @@ int32_t SetEquipSlot(const ItemPtr& item, int16_t slot) {
     if (!item) return 0;
     item->_itemInfo->_equipSlot = slot;
     item->SetLastUpdateTime();
+    // What is worn changes what the windows over the inventory list.
+    if (ItemInven::Instance) ItemInven::Instance->SetChangeTime();
     return item->TableID();
 }
 
@@ -206,6 +208,7 @@ void ItemInven::Recv_S2C_Item_Lock(int16_t result, int64_t itemUID, bool isLock)
     if (result != 0 || !item) return;
     item->_itemInfo->_isLock = isLock;
     item->SetLastUpdateTime();
+    SetChangeTime();
     Toast(isLock ? "kItem_Lock_Result_Success_Lock" : "kItem_Lock_Result_Success_UnLock");
     ItemDetailInfoUI::Instance->UpdateInfo();
     RecheckCollections();

@@ -995,12 +995,11 @@ void ItemEnchantUI::OnFixedUpdate() {
         }
         UpdateItemList();
     }
-    // The slots do not watch their items each frame: a lock, a worn mark or a count that changes without the
-    // inventory's stamp is drawn here.
+    // The slots do not watch their items each frame: the list is drawn again when the inventory changes, and the
+    // stone and item slots whenever their own item changed (a count taken elsewhere does not stamp the inventory).
     ItemSlot_EnchantStone->UpdateInfoIfChanged();
     ItemSlot_EquipItem->UpdateInfoIfChanged();
     if (ItemSlot_EnchantStone_Multiple->UpdateInfoIfChanged() && _mode == kMultiple) UpdateMultipleLabels();
-    for (const Ref<ItemSlotUI>& slot : _itemList) slot->UpdateInfoIfChanged();
     if (_isReposition_ItemList) {
         Table_ItemList->Reposition();
         ScrollView_ItemList->RestrictWithinBounds();

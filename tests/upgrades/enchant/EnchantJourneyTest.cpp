@@ -574,14 +574,19 @@ TEST_F(EnchantJourney, ALockAWornItemAndAScrollCountChangedElsewhereShowInTheOpe
     };
     ASSERT_TRUE(listSlot(other));
     sandbox::Player& me = director->player;
-    me.Send(S2C_Item_Lock_Send, int16_t{0}, sword, true);
     me.Send(S2C_Item_Equip_Send, int16_t{0}, other, int16_t{kEquipSlot_Weapon}, int64_t{-1});
-    me.Send(S2C_Item_Use_Send, uint8_t{0}, scroll, int64_t{2});
     game.RunFrames(3);
-    EXPECT_TRUE(Window().EquipSlot().Sprite_IsLock->IsActive()) << "the lock shows on the item slot";
-    EXPECT_EQ(Window().StoneSlot().Label_Count->Text(), "2") << "the scroll count follows";
     ASSERT_TRUE(listSlot(other));
     EXPECT_TRUE(listSlot(other)->Label_Equipped->IsActive()) << "the list marks what was put on";
+    me.Send(S2C_Item_Lock_Send, int16_t{0}, sword, true);
+    game.RunFrames(3);
+    EXPECT_TRUE(Window().EquipSlot().Sprite_IsLock->IsActive()) << "the lock shows on the item slot";
+    me.Send(S2C_Item_Lock_Send, int16_t{0}, other, true);
+    game.RunFrames(3);
+    EXPECT_FALSE(listSlot(other)) << "a locked item leaves the list";
+    me.Send(S2C_Item_Use_Send, uint8_t{0}, scroll, int64_t{2});
+    game.RunFrames(3);
+    EXPECT_EQ(Window().StoneSlot().Label_Count->Text(), "2") << "the scroll count follows";
 
     ui.Tap("ItemEnchantUI/Toggle_Tab[1]");
     game.RunFrames(2);
