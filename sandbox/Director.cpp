@@ -149,4 +149,25 @@ void Director::GuildAnswersAlliance(std::string_view guildName, bool isAccepted)
     }
 }
 
+void Director::GuildInvites(std::string_view guildName) {
+    const StoredGuild* guild = FindGuildByName(world, guildName);
+    if (!guild || !ScriptedInvite(world, guild->info.uid, player)) {
+        throw std::invalid_argument("that guild cannot invite the character");
+    }
+}
+
+void Director::GuildWithdrawsInvitation(std::string_view guildName) {
+    const StoredGuild* guild = FindGuildByName(world, guildName);
+    if (!guild || !ScriptedWithdrawInvitation(world, guild->info.uid, player)) {
+        throw std::invalid_argument("that guild has not invited the character");
+    }
+}
+
+void Director::GuildAnswersApplication(std::string_view guildName, bool isAccepted) {
+    const StoredGuild* guild = FindGuildByName(world, guildName);
+    if (!guild || !ScriptedAnswerApplication(world, guild->info.uid, player, isAccepted)) {
+        throw std::invalid_argument("the character has no application that guild can answer");
+    }
+}
+
 }  // namespace vosk::sandbox

@@ -59,6 +59,10 @@ public:
     /// The sample guild of that name asks the character's guild for an alliance, or answers its request.
     void GuildAsksForAlliance(std::string_view guildName);
     void GuildAnswersAlliance(std::string_view guildName, bool isAccepted);
+    /// The sample guild of that name invites the character, withdraws its invitation, or answers its application.
+    void GuildInvites(std::string_view guildName);
+    void GuildWithdrawsInvitation(std::string_view guildName);
+    void GuildAnswersApplication(std::string_view guildName, bool isAccepted);
 
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from

@@ -96,9 +96,51 @@ void End(Session& session, int64_t guildUID) {
     session.Reply(S2C_Guild_Alliance_Cancel_Send, EndAlliance(session.GetWorld(), *session.player, guildUID), guildUID);
 }
 
+void Search(Session& session, const std::string& guildName) {
+    std::vector<GuildSearchInfo> found;
+    const int16_t result = SearchGuilds(session.GetWorld(), *session.player, guildName, found);
+    session.Reply(S2C_Guild_Search_Send, result, found);
+}
+
+void Apply(Session& session, int64_t guildUID) {
+    session.Reply(S2C_Guild_Join_Send, Code(AskToJoin(session.GetWorld(), *session.player, guildUID)));
+}
+
+void RankList(Session& session) { session.Reply(S2C_Guild_RankList_Send, RankGuilds(session.GetWorld())); }
+
+void Applications(Session& session) {
+    session.Reply(S2C_Guild_JoinRequestList_Send, ListApplications(session.GetWorld(), *session.player));
+}
+
+void Invitations(Session& session) {
+    session.Reply(S2C_Guild_Invite_List_Send, ListInvitations(session.GetWorld(), *session.player));
+}
+
+void CancelApplication(Session& session, int64_t guildUID) {
+    CancelApplications(session.GetWorld(), *session.player, guildUID);
+    session.Reply(S2C_Guild_JoinCancel_Send, guildUID);
+}
+
+void RejectInvitation(Session& session, int64_t guildUID) {
+    RejectInvitations(session.GetWorld(), *session.player, guildUID);
+    session.Reply(S2C_Guild_Invite_Reject_Send, guildUID);
+}
+
+void AcceptInvite(Session& session, int64_t guildUID) {
+    session.Reply(S2C_Guild_Invite_Accept_Send, Code(AcceptInvitation(session.GetWorld(), *session.player, guildUID)));
+}
+
 }  // namespace
 
 VOSK_FAMILY(Guild) {
+    VOSK_ROUTE(kGame, C2S_Guild_Search, Search);
+    VOSK_ROUTE(kGame, C2S_Guild_Join, Apply);
+    VOSK_ROUTE(kGame, C2S_Guild_JoinRequestList, Applications);
+    VOSK_ROUTE(kGame, C2S_Guild_RankList, RankList);
+    VOSK_ROUTE(kGame, C2S_Guild_Invite_List, Invitations);
+    VOSK_ROUTE(kGame, C2S_Guild_JoinCancel, CancelApplication);
+    VOSK_ROUTE(kGame, C2S_Guild_Invite_Reject, RejectInvitation);
+    VOSK_ROUTE(kGame, C2S_Guild_Invite_Accept, AcceptInvite);
     VOSK_ROUTE(kGame, C2S_Guild_Info, TellInfo);
     VOSK_ROUTE(kGame, C2S_Guild_MemberList, TellMembers);
     VOSK_ROUTE(kGame, C2S_Guild_Attendance, AttendGuild);

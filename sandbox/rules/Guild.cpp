@@ -4,6 +4,7 @@
 #include "guild/core/GuildTable.h"
 #include "guild/donation/GuildDonationTable.h"
 #include "platform/Clock.h"
+#include "sandbox/rules/Character.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Mail.h"
 #include "wire/ConnectionMessages.h"
@@ -87,6 +88,9 @@ void Seed(std::map<int64_t, StoredGuild>& guilds) {
         AddScripted(guild, uid++, std::string(name) + "Scout", 18, 2, kMember, false, 0);
         guilds[guildUID] = std::move(guild);
     }
+    // Ironwood approves its members and Tempest takes nobody; the others take anyone.
+    guilds[kIronwood].info.joinType = 1;
+    guilds[kTempest].info.joinType = 2;
     guilds[kDuskmoor].enemies = {kOakheart};
     guilds[kWillow].allies = {kOakheart};
     guilds[kAshgrove].askedForAlliance = {kOakheart};
@@ -175,6 +179,49 @@ void Ally(World& world, StoredGuild& one, StoredGuild& other) {
     one.askedForAlliance.erase(other.info.uid);
     other.askedForAlliance.erase(one.info.uid);
     TellRelation(world, one, other, S2C_Guild_Alliance_Add_Notify_Send);
+}
+
+constexpr size_t kMaxApplications = 5;
+
+/// How many members the guild's level holds; 30 without a row.
+int32_t Capacity(World& world, const StoredGuild& guild) {
+    const GuildData* row = world.data.Find<GuildData>(guild.info.level);
+    return row ? row->MemberNumber : 30;
+}
+
+GuildSearchInfo Listing(const StoredGuild& guild, int64_t actionTime = 0) {
+    const auto master = std::ranges::find(guild.members, kMaster, &GuildMember::grade);
+    int64_t weeklyPoint = 0;
+    for (const GuildMember& member : guild.members) weeklyPoint += member.weeklyPoint;
+    return {.guildUID = guild.info.uid,
+            .level = guild.info.level,
+            .joinType = guild.info.joinType,
+            .guildName = guild.info.guildName,
+            .guildMasterNickname = master != guild.members.end() ? master->nickname : "",
+            .guildProfile = guild.info.guildProfile,
+            .mark = guild.info.guildmark,
+            .memberCount = static_cast<uint8_t>(std::min<size_t>(guild.members.size(), 255)),
+            .guildPoint = guild.info.guildPoint,
+            .playRule = guild.info.playRule,
+            .actionTime = actionTime,
+            .prevRank = guild.info.rank,
+            .weeklyPoint = weeklyPoint,
+            .exp = guild.info.exp};
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+/// Adds the player as a member and tells its client; its applications and invitations elsewhere are forgotten.
+void Admit(World& world, Player& player, StoredGuild& guild, uint8_t grade) {
+    for (auto& [uid, other] : Guilds(world)) {
+        other.applicants.erase(player.info._chrUID);
+        other.invited.erase(player.info._chrUID);
+    }
+    JoinGuild(world, player, guild.info.uid, grade);
 }
 
 }  // namespace
@@ -493,15 +540,140 @@ bool ScriptedAnswerAlliance(World& world, int64_t answeringGuild, int64_t asking
     return true;
 }
 
+int16_t SearchGuilds(World& world, const Player& player, std::string_view name, std::vector<GuildSearchInfo>& found) {
+    found.clear();
+    const std::string wanted = Lower(name);
+    for (auto& [uid, guild] : Guilds(world)) {
+        if (uid == player.info._guildUID) continue;
+        if (!wanted.empty() && Lower(guild.info.guildName).find(wanted) == std::string::npos) continue;
+        found.push_back(Listing(guild));
+    }
+    return found.empty() ? 1 : 0;
+}
+
+GuildJoinResult AskToJoin(World& world, Player& player, int64_t guildUID) {
+    StoredGuild* guild = FindGuild(world, guildUID);
+    if (!guild) return GuildJoinResult::kNotFoundGuild;
+    if (GuildOf(world, player)) return GuildJoinResult::kAlreadyJoinGuild;
+    if (guild->info.joinType == 2) return GuildJoinResult::kRefuseJoin;
+    if (std::ssize(guild->members) >= Capacity(world, *guild)) return GuildJoinResult::kFullMember;
+    if (guild->info.joinType == 0) {
+        Admit(world, player, *guild, kMember);
+        return GuildJoinResult::kSuccess;
+    }
+    if (guild->applicants.contains(player.info._chrUID)) return GuildJoinResult::kAlreadyJoinWait;
+    const auto pending = std::ranges::count_if(
+        Guilds(world), [&](const auto& entry) { return entry.second.applicants.contains(player.info._chrUID); });
+    if (static_cast<size_t>(pending) >= kMaxApplications) return GuildJoinResult::kMaxRequest;
+    guild->applicants[player.info._chrUID] = Clock::UnixSeconds();
+    return GuildJoinResult::kWait;
+}
+
+std::vector<GuildSearchInfo> ListApplications(World& world, const Player& player) {
+    std::vector<GuildSearchInfo> list;
+    for (auto& [uid, guild] : Guilds(world)) {
+        if (const auto found = guild.applicants.find(player.info._chrUID); found != guild.applicants.end()) {
+            list.push_back(Listing(guild, found->second));
+        }
+    }
+    return list;
+}
+
+std::vector<GuildSearchInfo> ListInvitations(World& world, const Player& player) {
+    std::vector<GuildSearchInfo> list;
+    for (auto& [uid, guild] : Guilds(world)) {
+        if (const auto found = guild.invited.find(player.info._chrUID); found != guild.invited.end()) {
+            list.push_back(Listing(guild, found->second));
+        }
+    }
+    return list;
+}
+
+std::vector<GuildSearchInfo> RankGuilds(World& world) {
+    std::vector<GuildSearchInfo> list;
+    for (auto& [uid, guild] : Guilds(world)) list.push_back(Listing(guild));
+    std::ranges::stable_sort(list, std::ranges::greater{}, &GuildSearchInfo::guildPoint);
+    if (list.size() > 50) list.resize(50);
+    return list;
+}
+
+void CancelApplications(World& world, const Player& player, int64_t guildUID) {
+    for (auto& [uid, guild] : Guilds(world)) {
+        if (guildUID != -1 && uid != guildUID) continue;
+        if (guild.applicants.erase(player.info._chrUID)) {
+            TellGuild(world, guild, true, S2C_Guild_Join_Cancel_Character_Noti_Send, player.info._chrUID);
+        }
+    }
+}
+
+void RejectInvitations(World& world, const Player& player, int64_t guildUID) {
+    for (auto& [uid, guild] : Guilds(world)) {
+        if (guildUID != -1 && uid != guildUID) continue;
+        if (guild.invited.erase(player.info._chrUID)) {
+            TellGuild(world, guild, true, S2C_Guild_Invite_Reject_Character_Noti_Send, player.info._chrUID);
+        }
+    }
+}
+
+GuildInviteAcceptResult AcceptInvitation(World& world, Player& player, int64_t guildUID) {
+    if (GuildOf(world, player)) return GuildInviteAcceptResult::kGuildMember;
+    StoredGuild* guild = FindGuild(world, guildUID);
+    if (!guild) return GuildInviteAcceptResult::kNotFoundGuild;
+    if (!guild->invited.contains(player.info._chrUID)) return GuildInviteAcceptResult::kNotFoundInvite;
+    if (std::ssize(guild->members) >= Capacity(world, *guild)) return GuildInviteAcceptResult::kGuildMemberMax;
+    Admit(world, player, *guild, kMember);
+    return GuildInviteAcceptResult::kSuccess;
+}
+
+bool ScriptedInvite(World& world, int64_t guildUID, Player& player) {
+    StoredGuild* guild = FindGuild(world, guildUID);
+    if (!guild || GuildOf(world, player)) return false;
+    guild->invited[player.info._chrUID] = Clock::UnixSeconds();
+    return true;
+}
+
+bool ScriptedWithdrawInvitation(World& world, int64_t guildUID, Player& player) {
+    StoredGuild* guild = FindGuild(world, guildUID);
+    if (!guild || !guild->invited.erase(player.info._chrUID)) return false;
+    player.Send(S2C_Guild_Invite_Cancel_Guild_Noti_Send, guildUID);
+    return true;
+}
+
+bool ScriptedAnswerApplication(World& world, int64_t guildUID, Player& player, bool isAccepted) {
+    StoredGuild* guild = FindGuild(world, guildUID);
+    if (!guild || !guild->applicants.contains(player.info._chrUID)) return false;
+    if (isAccepted) {
+        if (GuildOf(world, player) || std::ssize(guild->members) >= Capacity(world, *guild)) return false;
+        Admit(world, player, *guild, kMember);
+    } else {
+        guild->applicants.erase(player.info._chrUID);
+        player.Send(S2C_Guild_Join_Reject_Noti_Send, guildUID);
+    }
+    return true;
+}
+
 bool PlayGuildCommand(World& world, Player& player, std::string_view line) {
     if (line == "guild") {
         JoinGuild(world, player, kOakheart, kSubMaster);
+        return true;
+    }
+    if (line == "recruit") {
+        const int joinLevel = world.data.Note("Guild_Join_Level");
+        if (player.info._chrLevel >= joinLevel) return false;
+        SetLevel(world, player, joinLevel);
         return true;
     }
     const size_t space = line.find(' ');
     if (space == std::string_view::npos) return false;
     const std::string_view verb = line.substr(0, space);
     const StoredGuild* other = FindGuildByName(world, line.substr(space + 1));
+    if (other && (verb == "invite" || verb == "uninvite")) {
+        return verb == "invite" ? ScriptedInvite(world, other->info.uid, player)
+                                : ScriptedWithdrawInvitation(world, other->info.uid, player);
+    }
+    if (other && (verb == "admit" || verb == "refuse")) {
+        return ScriptedAnswerApplication(world, other->info.uid, player, verb == "admit");
+    }
     const StoredGuild* own = GuildOf(world, player);
     if (!other || !own) return false;
     if (verb == "ally") return ScriptedAskForAlliance(world, other->info.uid, own->info.uid);

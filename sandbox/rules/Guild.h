@@ -3,6 +3,7 @@
 #include "sandbox/rules/World.h"
 #include "wire/GuildLightSearchInfo.h"
 #include "wire/GuildMemberInfo.h"
+#include "wire/GuildSearchInfo.h"
 
 namespace vosk::sandbox {
 
@@ -74,14 +75,57 @@ uint8_t RejectAllianceRequest(World& world, const Player& player, int64_t guildU
 uint8_t AcceptAllianceRequest(World& world, const Player& player, int64_t guildUID);
 uint8_t EndAlliance(World& world, const Player& player, int64_t guildUID);
 
+/// With an empty name the guilds recommended to a player outside a guild (all but its own), else those whose name
+/// holds it, in any case; fewer than one answers 1.
+int16_t SearchGuilds(World& world, const Player& player, std::string_view name, std::vector<GuildSearchInfo>& found);
+enum class GuildJoinResult : int16_t {
+    kSuccess,
+    kNotFoundGuild,
+    kFullMember,
+    kWait,
+    kMaxWaitUse,
+    kAlreadyJoinWait,
+    kMaxRequest,
+    kRefuseJoin,
+    kAlreadyJoinGuild,
+};
+/// A guild that takes anyone takes the player at once (the join notice goes out first); one that approves its members
+/// keeps the application.
+GuildJoinResult AskToJoin(World& world, Player& player, int64_t guildUID);
+/// The guilds the player has applied to, and those that invited it, with the date of each.
+std::vector<GuildSearchInfo> ListApplications(World& world, const Player& player);
+std::vector<GuildSearchInfo> ListInvitations(World& world, const Player& player);
+/// The best 50 guilds by their points, with their places in the previous ranking.
+std::vector<GuildSearchInfo> RankGuilds(World& world);
+/// Withdraws the player's application to that guild, or every one for -1.
+void CancelApplications(World& world, const Player& player, int64_t guildUID);
+/// Turns down that guild's invitation, or every one for -1.
+void RejectInvitations(World& world, const Player& player, int64_t guildUID);
+enum class GuildInviteAcceptResult : uint8_t {
+    kSuccess,
+    kGuildMember,
+    kNotFoundGuild,
+    kGuildMemberMax,
+    kNotFoundInvite,
+};
+/// Joins as a member (the join notice goes out first) and forgets the player's other applications and invitations.
+GuildInviteAcceptResult AcceptInvitation(World& world, Player& player, int64_t guildUID);
+
 // What the sandbox's own guilds do, in tests by `Director` and by hand by a whisper to the townsperson.
 /// That guild asks the player's guild for an alliance.
 bool ScriptedAskForAlliance(World& world, int64_t fromGuild, int64_t toGuild);
 /// That guild answers the request of the player's guild.
 bool ScriptedAnswerAlliance(World& world, int64_t answeringGuild, int64_t askingGuild, bool isAccepted);
-/// A line whispered to the townsperson: "guild" takes the player into Oakheart as a sub-master; "ally NAME" has that
-/// guild ask the player's guild for an alliance; "accept NAME" and "reject NAME" have it answer the player's guild.
-/// False for any other line.
+/// That guild invites the player, or withdraws its invitation (with the notice).
+bool ScriptedInvite(World& world, int64_t guildUID, Player& player);
+bool ScriptedWithdrawInvitation(World& world, int64_t guildUID, Player& player);
+/// That guild's managers take the player's application (the join notice makes it a member) or turn it down.
+bool ScriptedAnswerApplication(World& world, int64_t guildUID, Player& player, bool isAccepted);
+/// A line whispered to the townsperson: "guild" takes the player into Oakheart as a sub-master; "recruit" brings a
+/// player below the level that may join a guild up to it; "ally NAME" has that guild ask the player's guild for an
+/// alliance; "accept NAME" and "reject NAME" have it answer the player's guild; "invite NAME" and "uninvite NAME" have
+/// it invite the player or withdraw the invitation; "admit NAME" and "refuse NAME" have it answer the player's
+/// application. False for any other line.
 bool PlayGuildCommand(World& world, Player& player, std::string_view line);
 
 }  // namespace vosk::sandbox

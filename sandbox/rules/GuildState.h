@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct StoredGuild {
     /// The donations of all its members on the UTC day `donationDay`.
     int32_t donationsToday = 0;
     int64_t donationDay = -1;
+    /// The players who applied to it and those it invited, by character uid, with when (seconds since 1970).
+    std::map<int64_t, int64_t> applicants;
+    std::map<int64_t, int64_t> invited;
 };
 
 }  // namespace vosk::sandbox

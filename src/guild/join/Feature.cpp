@@ -6,6 +6,9 @@
 
 namespace vosk {
 
-VOSK_FEATURE(guild_join) { registry.Add<GuildCreateUI, GuildRankingUI, GuildRecommendUI, GuildRequestPresentUI>(); }
+VOSK_FEATURE(guild_join) {
+    registry.Add<GuildCreateUI, GuildRankingUI, GuildRecommendUI, GuildRequestPresentUI>();
+    registry.Add<GuildRankSlotUI, GuildRequestPresentSlotUI, SearchGuildSlotUI>();
+}
 
 }  // namespace vosk

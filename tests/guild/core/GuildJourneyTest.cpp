@@ -134,6 +134,8 @@ TEST_F(GuildJourney, WithoutAGuildTheWindowOpensOnTheFourTabsOfJoiningOnceTheLev
     EXPECT_EQ(GuildUI::Instance->CurrentTab(), GuildUI::kGuildTab_Recommend);
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_Info_Recv, 0).empty());
     EXPECT_EQ(ui.Text("GuildUI/Toggle_Tab[2]"), GetText("Guild_MainTab_GuildRank"));
+    // The first tab's search has been answered.
+    game.RunSeconds(1);
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
     TakePictures("guild-outsider");
 
