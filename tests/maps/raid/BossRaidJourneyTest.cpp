@@ -205,6 +205,8 @@ TEST_F(BossRaidJourney, EntryIsRefusedEarlyAndAtEachBoundAndThenPaysIntoTheHallW
     WaitForLevel(15);
     EXPECT_EQ(Enter(), GetText("kWorldBoss_Teleport_Result_NotEnoughGold"));
     director->Give(1001, 1'000);
+    // The richer record asks, at this level, for the guild invitations and applications as well.
+    WaitForReplies();
     const int64_t gold = player->info._gold;
     Enter();
     ASSERT_TRUE(game.RunUntil([] {

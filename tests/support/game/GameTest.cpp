@@ -58,6 +58,10 @@ SandboxGameTest::SandboxGameTest() {
 
 void SandboxGameTest::EnterWorld(const NewCharacter& character) {
     test::EnterWorld(game, character);
+    WaitForReplies();
+}
+
+void SandboxGameTest::WaitForReplies() {
     RunUntilQuiet(game, [] { return WaitUI::Instance->IsActive(); });
 }
 

@@ -22,6 +22,9 @@ protected:
     void ReachTitle() { test::ReachTitle(game); }
     /// Returns once the requests of the entry have been answered.
     void EnterWorld(const NewCharacter& character = {});
+    /// Runs until no request has waited for its reply for a while: what the sandbox sends unasked may lead the
+    /// client to ask more behind the busy overlay, which would take the next tap.
+    void WaitForReplies();
 
     GameHarness game;
     Ui& ui = game.ui;

@@ -125,9 +125,11 @@ TEST_F(FrontEnd, TheEntryAsksForEverythingInItsOrderAndWaitsForTheAnswers) {
     EnterWorld();
     std::erase(served, "C2S_Ping");
     const Names entry(std::ranges::find(served, "C2S_ItemInven"), std::ranges::find(served, "C2S_Skill_List") + 1);
-    EXPECT_EQ(entry, (Names{"C2S_ItemInven", "C2S_CharacterInfo", "C2S_CharacterStatsInfo", "C2S_Item_Collection_Info",
-                            "C2S_QuestInfo", "C2S_ScenarioQuestInfo", "C2S_Mission_List", "C2S_Achievement_List",
-                            "C2S_Guild_Info", "C2S_MagicDollInven", "C2S_MagicDollTempInven", "C2S_TransformCard_Inven",
+    // Outside a guild and at the joining level, the character's record asks for its invitations and applications.
+    EXPECT_EQ(entry, (Names{"C2S_ItemInven", "C2S_CharacterInfo", "C2S_Guild_Invite_List", "C2S_Guild_JoinRequestList",
+                            "C2S_CharacterStatsInfo", "C2S_Item_Collection_Info", "C2S_QuestInfo",
+                            "C2S_ScenarioQuestInfo", "C2S_Mission_List", "C2S_Achievement_List", "C2S_Guild_Info",
+                            "C2S_MagicDollInven", "C2S_MagicDollTempInven", "C2S_TransformCard_Inven",
                             "C2S_TransformCard_TempInven", "C2S_MagicDoll_Collection_Info",
                             "C2S_TransformCard_Collection_Info", "C2S_Siege_Info", "C2S_Skill_List"}));
     EXPECT_EQ(Screen(), TopInfoUI::kMainUI);

@@ -38,8 +38,10 @@ protected:
         game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
             if (session.stage != sandbox::Stage::kGame) return;
             if (request.getType() == PacketType::protocol_C2S_Grace_Info_List_Recv) ++listRequests;
-            if (request.getType() == PacketType::protocol_C2S_Grace_LevelUp_Recv)
-                heard.emplace_back(request.getBuffer());
+            if (request.getType() != PacketType::protocol_C2S_Grace_LevelUp_Recv) return;
+            heard.emplace_back(request.getBuffer());
+            // Set as the request arrives, so that the town's wandering monsters draw nothing before the roll.
+            if (nextRolls) game.GetSandbox().GetWorld().random = *std::exchange(nextRolls, std::nullopt);
         };
         EnterWorld();
         for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
@@ -50,9 +52,10 @@ protected:
         me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
         ASSERT_TRUE(me);
         director.emplace(game.GetSandbox());
+        // At this level the new record asks for the guild invitations and applications too.
         director->SetLevel(30);
         director->Give(kGoldTID, 100'000);
-        game.RunFrames(2);
+        WaitForReplies();
     }
 
     void Open() {
@@ -105,6 +108,8 @@ protected:
 
     int listRequests = 0;
     std::vector<CPacket> heard;
+    /// The sandbox's draws from the next level-up request on.
+    std::optional<RandomSource> nextRolls;
     sandbox::Player* me = nullptr;
     std::optional<sandbox::Director> director;
 };
@@ -219,7 +224,7 @@ TEST_F(GraceJourney, ALevelUpPaysAtTheChosenRateWithTheChosenMaterial) {
     ASSERT_EQ(Ui::Text("GraceUI/Label_Rate"), "40 %");
     uint64_t seed = 1;
     while (RandomSource(seed).Range(0, 1000) < 400) ++seed;
-    game.GetSandbox().GetWorld().random = RandomSource(seed);
+    nextRolls = RandomSource(seed);
     const int64_t dew = Owned(kDawnDew);
     sent = Attempt();
     ASSERT_EQ(sent.size(), 1u);
