@@ -31,7 +31,7 @@ constexpr int32_t kGold = 1001;
 constexpr int32_t IronSword(int level) { return level == 0 ? 20102 : 2010200 + level; }
 constexpr int32_t WardensBlade(int level) { return level == 0 ? 20103 : 2010300 + level; }
 constexpr int32_t kScroll = 10701, kBlessed = 10711, kCursed = 10721, kProtect = 10731, kArmorScroll = 10702;
-constexpr int32_t kFireStone = 90402, kWaterChange = 90405, kFireChange = 90406;
+constexpr int32_t kFireStone = 90402, kWaterChange = 90415, kFireChange = 90416;
 
 /// A new character in the sandbox, with gold to pay for enchants, and the enchant requests it sends.
 class EnchantJourney : public SandboxGameTest {
