@@ -196,7 +196,9 @@ TEST_F(Shop, ASaleCountsDownByTheClockToItsEndWhileTheShopShows) {
     };
     for (const int64_t before : {int64_t{90'000}, int64_t{5'000}, int64_t{3'600}, int64_t{75}, int64_t{30}}) {
         Clock::Advance(static_cast<double>(end - Clock::UnixMilliseconds()) / 1000 - static_cast<double>(before));
-        EXPECT_EQ(catchesUp(), expected()) << before << " seconds before the end";
+        // The frames move the clock on, so what the slot shows is read before what the clock expects.
+        const std::string caughtUp = catchesUp();
+        EXPECT_EQ(caughtUp, expected()) << before << " seconds before the end";
     }
     Clock::Advance(60);
     catchesUp();
