@@ -1,9 +1,8 @@
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Town.h"
 #include "maps/dungeon/DungeonUI.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
-#include "tests/support/game/Journey.h"
-#include "ui/loading/LoadingUI.h"
 
 namespace vosk::bench {
 namespace {
@@ -12,10 +11,7 @@ namespace {
 /// records; open and unchanged, or closed again.
 void TownFrame(benchmark::State& state, bool isOpen) {
     test::GameHarness game;
-    game.StartSandbox();
-    test::EnterWorld(game);
-    const auto isInWorld = [] { return !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy()); };
-    if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
+    EnterTown(game);
     game.RunSeconds(5);
     DungeonUI::Instance->Show();
     const auto isListed = [] { return DungeonUI::Instance->CurrentSlot() && !test::Ui::IsShown("WaitUI"); };

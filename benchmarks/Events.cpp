@@ -1,10 +1,9 @@
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Town.h"
 #include "quests/events/EventTypeUI.h"
 #include "quests/events/EventUI.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
-#include "tests/support/game/Journey.h"
-#include "ui/loading/LoadingUI.h"
 #include "widgets/Toggle.h"
 
 namespace vosk::bench {
@@ -14,10 +13,7 @@ namespace {
 /// track; left open with its progress unchanged, or closed again.
 void TownFrame(benchmark::State& state, bool isOpen) {
     test::GameHarness game;
-    game.StartSandbox();
-    test::EnterWorld(game);
-    const auto isInWorld = [] { return !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy()); };
-    if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
+    EnterTown(game);
     game.RunSeconds(5);
     EventUI::Instance->Show();
     SceneObject* tab = test::Ui::Find("EventUI/Toggles_MainTab[1]");

@@ -1,11 +1,10 @@
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Town.h"
 #include "guild/core/GuildUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
-#include "tests/support/game/Journey.h"
-#include "ui/loading/LoadingUI.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::bench {
@@ -15,10 +14,7 @@ namespace {
 /// summary and diplomacy; open and unchanged, or closed again.
 void TownFrame(benchmark::State& state, bool isOpen) {
     test::GameHarness game;
-    game.StartSandbox();
-    test::EnterWorld(game);
-    const auto isInWorld = [] { return !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy()); };
-    if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
+    EnterTown(game);
     sandbox::Director director(game.GetSandbox());
     director.SetLevel(20);
     director.JoinGuild(2);

@@ -1,5 +1,6 @@
 #include "benchmarks/OfflineInterface.h"
 #include "benchmarks/Ratio.h"
+#include "benchmarks/Town.h"
 #include "foundation/tables/TableCatalog.h"
 #include "foundation/tables/TableSet.h"
 #include "quests/achievements/AchievementUI.h"
@@ -11,9 +12,7 @@
 #include "quests/window/QuestUI.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
-#include "tests/support/game/Journey.h"
 #include "tests/support/game/TableText.h"
-#include "ui/loading/LoadingUI.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Toggle.h"
 #include "world/player/MyCharacterInfo.h"
@@ -93,10 +92,7 @@ constexpr int32_t kQuest = 9001, kStep = 90001;
 /// frames pause the timer as often, so that both pay alike for the pauses.
 void PointerWaiting(benchmark::State& state, bool isWaiting) {
     test::GameHarness game;
-    game.StartSandbox();
-    test::EnterWorld(game);
-    const auto isInWorld = [] { return !(LoadingUI::Instance && LoadingUI::Instance->IsActiveInHierarchy()); };
-    if (!game.RunUntil(isInWorld, 60)) throw std::runtime_error("the town did not load");
+    EnterTown(game);
     game.RunSeconds(5);
 
     std::vector<QuestProgressTableData> steps(QuestProgressTable::TableList().begin(),

@@ -65,11 +65,7 @@ private:
         test::EnterWorld(_game);
         _game.RunSeconds(2);
         // The first quest greets a new character.
-        for (int tries = 0; tries < 5 && test::Ui::IsShown("QuestProgressUI"); ++tries) {
-            if (test::Ui::IsShown("QuestProgressUI/Btn_Skip")) _game.ui.Tap("QuestProgressUI/Btn_Skip");
-            if (test::Ui::IsShown("QuestAcceptUI/Btn_Refuse")) _game.ui.Tap("QuestAcceptUI/Btn_Refuse");
-            _game.RunSeconds(1);
-        }
+        test::PutQuestsAside(_game);
         for (const char* button : kWindows) {
             if (test::Ui::IsShown(button)) _game.ui.Tap(button);
             _game.RunSeconds(0.5);

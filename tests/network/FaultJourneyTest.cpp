@@ -142,11 +142,7 @@ TEST_F(SessionFault, TheChatAloneComesBackAndACutInAFightEndsInTheBoxBeforeTheNe
     sandbox::Director director(game.GetSandbox());
     director.MoveTo(2, {48, 16});
     game.RunSeconds(3);
-    for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-        game.RunSeconds(1);
-    }
+    PutQuestsAside();
 
     ASSERT_TRUE(HasSession(sandbox::Stage::kChat));
     Close(sandbox::Stage::kChat);

@@ -24,11 +24,7 @@ protected:
         director->MoveTo(kField, kMeadow);
         game.RunSeconds(3);
         // The first quest greets a new character; it can wait.
-        for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
+        PutQuestsAside();
     }
 
     /// Hunts for that long, and expects a kill in every two minutes of it: a longer pause is a stall.

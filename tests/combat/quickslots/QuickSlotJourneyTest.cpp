@@ -35,8 +35,7 @@ const BuffIconUI* Haste() { return BuffListUI::Instance->GetActiveBuffFromTableI
 TEST_F(QuickSlotJourney, APotionFromTheBarBuffsThePlayerAndItsSlotRemembersToDrinkAgain) {
     EnterWorld();
     // The first quest greets a new character; it can wait.
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     const int64_t potions = Potions();
     ASSERT_EQ(potions, 3);
     const int index = SlotHolding(kHastePotion).SlotIndex();

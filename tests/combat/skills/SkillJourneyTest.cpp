@@ -23,9 +23,8 @@ ClientSkillInfo& Skill(int32_t skillTID) { return *SkillInven::Instance->GetSkil
 
 TEST_F(SkillJourney, AKnightLearnsCastsWaitsAndPromotesAgainstTheServer) {
     EnterWorld();
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-    sandbox::Player& player = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    PutQuestsAside();
+    sandbox::Player& player = *MyPlayer();
     sandbox::Director director(game.GetSandbox().GetWorld(), player);
     EXPECT_TRUE(Skill(kStrike).IsLearn) << "the starter kit's book";
 

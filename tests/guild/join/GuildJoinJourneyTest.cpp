@@ -24,15 +24,9 @@ using Slot = GuildRequestPresentSlotUI;
 class GuildJoinJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
-        for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
+        PutQuestsAside();
         director.emplace(game.GetSandbox());
         // The new character is brought up to the joining level as a whisper to the townsperson does.
         ASSERT_LT(director->player.info._chrLevel, 10);

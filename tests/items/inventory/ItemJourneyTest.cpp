@@ -23,8 +23,7 @@ int64_t Held(int32_t tableID) { return ItemInven::Instance->GetMyItemCount(table
 TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
     EnterWorld();
     // The first quest greets a new character; it can wait.
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     const auto slotOf = [](int32_t tableID) { return InventoryUI::Instance->FindSlotFromTableID(tableID); };
     const auto choose = [&](const Ui::Target& slot) {
         ui.Tap(slot);

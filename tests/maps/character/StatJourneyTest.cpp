@@ -23,11 +23,9 @@ constexpr int32_t kRuby = 1101;
 class StatJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
-        player = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        player = MyPlayer();
         ASSERT_NE(player, nullptr);
         director.emplace(game.GetSandbox().GetWorld(), *player);
         PutQuestsAside();
@@ -42,18 +40,6 @@ protected:
         heard.clear();
     }
 
-    void PutQuestsAside() {
-        for (int step = 0; step < 10; ++step) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) {
-                ui.Tap("QuestProgressUI/Btn_Skip");
-            } else if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) {
-                ui.Tap("QuestAcceptUI/Btn_Refuse");
-            } else {
-                return;
-            }
-            game.RunSeconds(0.3);
-        }
-    }
     void Settle() {
         game.RunFrames(2);
         ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WaitUI"); }));

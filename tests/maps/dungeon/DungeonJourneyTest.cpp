@@ -30,12 +30,10 @@ constexpr int32_t kGold = 1001, kBlinkScroll = 10302;
 class DungeonJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
         PutQuestsAside();
-        player = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        player = MyPlayer();
         ASSERT_NE(player, nullptr);
         director.emplace(game.GetSandbox().GetWorld(), *player);
         ASSERT_TRUE(game.RunUntil([] { return Toast().empty(); })) << "the news of the safe zone";
@@ -47,22 +45,6 @@ protected:
         PutQuestsAside();
         if (!Ui::IsShown("Btn_Dungeon")) ui.Tap("MainUI/Btn_ExtendMenu");
     }
-    /// The quest line greets a new character, and again on a new map; it can wait.
-    void PutQuestsAside() {
-        for (int step = 0; step < 10; ++step) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) {
-                ui.Tap("QuestProgressUI/Btn_Skip");
-            } else if (Ui::IsShown("QuestProgressUI/Btn_Dialogue")) {
-                ui.Tap("QuestProgressUI/Btn_Dialogue");
-            } else if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) {
-                ui.Tap("QuestAcceptUI/Btn_Refuse");
-            } else {
-                return;
-            }
-            game.RunSeconds(0.3);
-        }
-    }
-
     /// Opens the window from the HUD and waits for its lists.
     void OpenFromHud() {
         OpenMenu();

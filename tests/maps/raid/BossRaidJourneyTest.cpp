@@ -32,22 +32,15 @@ constexpr int32_t kHollowKing = 10002, kHall = 7, kSupplyChest = 10402, kCrystal
 class BossRaidJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
         PutQuestsAside();
-        player = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        player = MyPlayer();
         ASSERT_NE(player, nullptr);
         director.emplace(game.GetSandbox().GetWorld(), *player);
         // The news of the safe zone leaves the toast line first.
         ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("ToastMessageUI") || Ui::Text("ToastMessageUI").empty(); }));
         heard.clear();
-    }
-
-    void PutQuestsAside() {
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
     }
 
     void OpenFromHud() {

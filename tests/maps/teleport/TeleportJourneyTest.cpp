@@ -34,15 +34,9 @@ protected:
     void SetUp() override {
         EnterWorld();
         PutQuestsAside();
-        player = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        player = MyPlayer();
         ASSERT_NE(player, nullptr);
         director.emplace(game.GetSandbox().GetWorld(), *player);
-    }
-
-    /// The quest line greets a new character, and again on a new map; it can wait.
-    void PutQuestsAside() {
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
     }
 
     void OpenFromHud() {

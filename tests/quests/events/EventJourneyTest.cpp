@@ -34,11 +34,7 @@ protected:
         };
         EnterWorld();
         game.RunSeconds(2);
-        for (int tries = 0; tries < 5; ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(0.5);
-        }
+        PutQuestsAside();
         director = std::make_unique<sandbox::Director>(game.GetSandbox());
         me = &director->player;
     }

@@ -32,11 +32,7 @@ bool IsIn(int32_t mapID) {
 /// The first quest greets a new character after each arrival; it can wait.
 void PutOffTheFirstQuest(GameHarness& game) {
     game.RunSeconds(2);
-    for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) game.ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) game.ui.Tap("QuestAcceptUI/Btn_Refuse");
-        game.RunSeconds(1);
-    }
+    PutQuestsAside(game);
 }
 
 TEST_F(DeathJourney, ThePlayerDiesRestartsInTownBuysPotionsAndOpensTheCharacterWindow) {

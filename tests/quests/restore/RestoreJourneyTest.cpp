@@ -40,11 +40,7 @@ protected:
         };
         EnterWorld();
         game.RunSeconds(2);
-        for (int tries = 0; tries < 5; ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(0.5);
-        }
+        PutQuestsAside();
         director = std::make_unique<sandbox::Director>(game.GetSandbox());
         me = &director->player;
     }
@@ -100,8 +96,7 @@ protected:
         game.RunSeconds(2);
         ui.Tap("DeathPenaltyUI/Btn_Confirm");
         game.RunSeconds(1);
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        PutQuestsAside();
     }
     void OpenFromHud() {
         ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("MainUI/Btn_Restore"); }));

@@ -29,8 +29,7 @@ protected:
             if (session.stage == sandbox::Stage::kChat) heard.emplace_back(request.getBuffer());
         };
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        PutQuestsAside();
         sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
         for (const char* name : {"Bo", "Cy"}) accounts.CreatePlayer(accounts.FindOrCreate(name), 0, 2, name);
         me = accounts.FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());

@@ -35,8 +35,7 @@ class ChatJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        PutQuestsAside();
         me = MyCharacterInfo::Instance->GetNickname();
         // What the HUD's world step does once the world has loaded.
         MainUI::Instance->IsLogin = true;
@@ -185,7 +184,7 @@ TEST_F(ChatJourney, ANameInALineOpensThePlayerMenuThatWhispersInvitesAndBlocks) 
     ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
     ui.Tap("ChatPopupPlayerSet/Btn_Block");
     ASSERT_TRUE(game.RunUntil([] { return ChattingUI::Instance->IsBlackListed("Bo"); }));
-    sandbox::Player& own = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    sandbox::Player& own = *MyPlayer();
     EXPECT_EQ(own.blackList, std::vector<std::string>{"Bo"});
     boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "still there?");
     game.RunFrames(10);
@@ -252,7 +251,7 @@ TEST_F(ChatJourney, TheInteractionBarOnATargetedPlayerBlocksWhispersAndInvites) 
     WorldManager::Instance->SetTargetChracter(target);
     ui.Tap("InteractionBarUI/Btn_Block");
     ASSERT_TRUE(game.RunUntil([] { return ChattingUI::Instance->IsBlackListed("Bo"); }));
-    sandbox::Player& own = *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+    sandbox::Player& own = *MyPlayer();
     EXPECT_EQ(own.blackList, std::vector<std::string>{"Bo"});
 
     // Left alone, it hides after 10 seconds; a dropped target hides it at once.

@@ -24,8 +24,7 @@ class TownspersonJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        PutQuestsAside();
         MainUI::Instance->IsLogin = true;
         ChatClient::Instance->ConnectChattingServer();
         ASSERT_TRUE(

@@ -33,8 +33,7 @@ std::vector<std::string> Names(const std::vector<PartyMemberInfo>& members) {
 TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     EnterWorld();
     // The first quest greets a new character; it can wait.
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     const std::string me = MyCharacterInfo::Instance->_characterInfo._nickName;
     sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
     sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
@@ -70,11 +69,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     game.RunSeconds(2);
     EXPECT_EQ(Party::Instance->_partyUID, uid);
     EXPECT_TRUE(PartyUI::Instance->IsPartyMember(bo.info._chrUID));
-    for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-        game.RunSeconds(1);
-    }
+    PutQuestsAside();
     if (!Ui::IsShown("PartyUI")) ui.Tap("Toggle_RightMenu[2]");
 
     // The leader's leaving ends the party for both.
@@ -102,12 +97,9 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
 
 TEST_F(PartyJourney, TheLeaderHandsOverTheLeadAndTheLootRuleAndSeesAMembersBuffs) {
     std::vector<CPacket> heard;
-    game.GetSandbox().onRequest = [&](const sandbox::Session& session, const CPacket& request) {
-        if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-    };
+    HearGameRequests(heard);
     EnterWorld();
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
     sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
     ScriptedClient other(game.GetSandbox().GamePort(), [this] { game.RunFrames(); });
@@ -182,8 +174,7 @@ TEST_F(PartyJourney, TheLeaderTargetsAMemberByTheRowAndRemovesThemByItsButton) {
             heard.emplace_back(request.getBuffer());
     };
     EnterWorld();
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     const sandbox::Player& wren = sandbox::Director(game.GetSandbox()).CallTownsperson().GetPlayer();
     ASSERT_TRUE(game.RunUntil([&] { return WorldManager::Instance->FindCharacterFromUID(wren.uid); }));
     ui.Tap("Toggle_RightMenu[2]");

@@ -27,23 +27,17 @@ constexpr int32_t kTown = 1, kCrypt = 3, kGold = 1001;
 class PVPJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
         DismissQuest();
-        me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        me = MyPlayer();
         ASSERT_TRUE(me);
     }
 
     /// The death screen and the first quest's greeting, which can wait.
     void DismissQuest() {
         if (Ui::IsShown("DeathPenaltyUI/Btn_Confirm")) ui.Tap("DeathPenaltyUI/Btn_Confirm");
-        for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
+        PutQuestsAside();
     }
 
     /// Waits until the client stands on that map with nothing loading.

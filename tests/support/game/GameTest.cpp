@@ -2,11 +2,13 @@
 
 #include "engine/text/Utf.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Session.h"
 #include "ui/notices/WaitUI.h"
 #include "wire/Catalogue.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/WorldMessages.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 
@@ -63,6 +65,16 @@ void SandboxGameTest::EnterWorld(const NewCharacter& character) {
 
 void SandboxGameTest::WaitForReplies() {
     RunUntilQuiet(game, [] { return WaitUI::Instance->IsActive(); });
+}
+
+void SandboxGameTest::HearGameRequests(std::vector<CPacket>& heard) {
+    game.GetSandbox().onRequest = [&heard](const sandbox::Session& session, const CPacket& request) {
+        if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
+    };
+}
+
+sandbox::Player* SandboxGameTest::MyPlayer() {
+    return game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
 }
 
 ScriptedGameTest::ScriptedGameTest() {

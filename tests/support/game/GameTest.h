@@ -12,6 +12,10 @@
 #include "wire/LightUserCharacterInfo.h"
 #include "wire/UserCharacterInfo.h"
 
+namespace vosk::sandbox {
+struct Player;
+}
+
 namespace vosk::test {
 
 /// The whole client against the sandbox. A test begins with `ReachTitle()` or `EnterWorld()`.
@@ -25,6 +29,11 @@ protected:
     /// Runs until no request has waited for its reply for a while: what the sandbox sends unasked may lead the
     /// client to ask more behind the busy overlay, which would take the next tap.
     void WaitForReplies();
+    void PutQuestsAside() { test::PutQuestsAside(game); }
+    /// Keeps each request that the sandbox gets on the game connection in `heard`, in order.
+    void HearGameRequests(std::vector<CPacket>& heard);
+    /// The sandbox's record of the character that is playing.
+    sandbox::Player* MyPlayer();
 
     GameHarness game;
     Ui& ui = game.ui;

@@ -125,6 +125,21 @@ void SkipFirstStart(GameHarness& game) {
     };
 }
 
+void PutQuestsAside(GameHarness& game) {
+    for (int step = 0; step < 10; ++step) {
+        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) {
+            game.ui.Tap("QuestProgressUI/Btn_Skip");
+        } else if (Ui::IsShown("QuestProgressUI/Btn_Dialogue")) {
+            game.ui.Tap("QuestProgressUI/Btn_Dialogue");
+        } else if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) {
+            game.ui.Tap("QuestAcceptUI/Btn_Refuse");
+        } else {
+            return;
+        }
+        game.RunSeconds(0.3);
+    }
+}
+
 void ReachTitle(GameHarness& game) {
     if (!game.IsRunning()) {
         if (game.options.build.configHost.empty()) game.StartSandbox();

@@ -24,6 +24,10 @@ void ReachTitle(GameHarness& game);
 /// Goes on until the HUD is up. `serve` runs before each step, for a peer that the test plays.
 void EnterWorld(GameHarness& game, const NewCharacter& character = {}, const std::function<void()>& serve = {});
 
+/// Sets aside the quest line's greeting, which meets a new character and again on a new map: skips its dialogue and
+/// declines the offer, so that the HUD takes the next tap.
+void PutQuestsAside(GameHarness& game);
+
 /// Lets the next start find the terms accepted and the sample content downloaded, as on a second start.
 void SkipFirstStart(GameHarness& game);
 

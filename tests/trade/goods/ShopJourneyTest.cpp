@@ -30,9 +30,8 @@ class Shop : public ShopJourney {
 protected:
     void SetUp() override {
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-        player = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        PutQuestsAside();
+        player = MyPlayer();
         ASSERT_NE(player, nullptr);
     }
 

@@ -23,8 +23,7 @@ int64_t Potions() {
 TEST_F(NPCShopJourney, ThePlayerBuysPotionsFromTheApothecaryInTown) {
     EnterWorld();
     // The first quest greets a new character; it can wait.
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     const auto& actors = WorldManager::Instance->_characterList;
     const auto apothecary = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
         return actor && actor->_npcTableData && actor->_npcTableData->ID == kApothecary;
@@ -43,8 +42,7 @@ TEST_F(NPCShopJourney, ThePlayerBuysPotionsFromTheApothecaryInTown) {
     ui.Tap("Btn_TypeC_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return Potions() == before + 11; }));
     EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._gold, gold - 11 * 12);
-    EXPECT_EQ(game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID())->info._gold,
-              gold - 11 * 12);
+    EXPECT_EQ(MyPlayer()->info._gold, gold - 11 * 12);
 
     // Too dear: the server refuses, and the order stays.
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WaitUI"); }));

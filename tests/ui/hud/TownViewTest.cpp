@@ -8,8 +8,7 @@ using TownView = SandboxGameTest;
 TEST_F(TownView, NoPartOfTheHudCoversATownspersonsNameSeenFromTheArrivalCell) {
     EnterWorld();
     // The first quest greets a new character; it can wait.
-    if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-    if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+    PutQuestsAside();
     EXPECT_EQ(ui.LayoutFaults("MainUI", [this] { game.RunFrames(1); }), "");
     // The extended menu is opened for a moment and closes as it is used: it may lie over the names as a window does.
     ui.Tap("MainUI/Btn_ExtendMenu");

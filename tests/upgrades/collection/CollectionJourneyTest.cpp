@@ -41,8 +41,7 @@ protected:
             sent.push_back(Decode(C2S_Item_Collection_Regist_Recv, packet));
         };
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        PutQuestsAside();
         TakeToasts();
     }
 

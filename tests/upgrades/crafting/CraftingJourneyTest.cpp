@@ -43,12 +43,8 @@ protected:
                 heard.emplace_back(request.getBuffer());
         };
         EnterWorld();
-        for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
-        me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        PutQuestsAside();
+        me = MyPlayer();
         ASSERT_TRUE(me);
         director.emplace(game.GetSandbox());
         // What the smith sells; a new character brings the rest.

@@ -40,8 +40,7 @@ protected:
 
     void Enter() {
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
+        PutQuestsAside();
         TakeToasts();  // the zone's greeting
     }
 
@@ -86,9 +85,7 @@ protected:
         if (!text.empty()) game.RunFrames(65);
         return text;
     }
-    sandbox::Player& Me() {
-        return *game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
-    }
+    sandbox::Player& Me() { return *MyPlayer(); }
 
     std::vector<std::vector<int64_t>> sent;
 };

@@ -44,12 +44,8 @@ protected:
             if (nextRolls) game.GetSandbox().GetWorld().random = *std::exchange(nextRolls, std::nullopt);
         };
         EnterWorld();
-        for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
-        me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        PutQuestsAside();
+        me = MyPlayer();
         ASSERT_TRUE(me);
         director.emplace(game.GetSandbox());
         // At this level the new record asks for the guild invitations and applications too.
