@@ -1,10 +1,17 @@
 #include "benchmarks/Ratio.h"
 #include "benchmarks/Town.h"
+#include "engine/scene/Layouts.h"
+#include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildUI.h"
+#include "network/Network.h"
+#include "network/PacketManager.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
+#include "tests/support/game/InterfaceTest.h"
+#include "widgets/ScrollView.h"
+#include "wire/GuildMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::bench {
@@ -31,6 +38,52 @@ void TownFrame(benchmark::State& state, bool isOpen) {
 
 const Ratio kOpenGuild("Town frame with the guild window open on an unchanged tab / closed", With(TownFrame, true),
                        With(TownFrame, false), AtMost(1.1));
+
+/// The interface with the guild window open on the members tab's history, holding that many entries.
+struct GuildHistory : test::InterfaceTest {
+    explicit GuildHistory(int count) {
+        SetUp();
+        // The window asks as it opens; with no server the requests just wait, and the history is handed over.
+        Layouts::LoadText("<Canvas><Network/></Canvas>");
+        game.RunFrames();
+        Network::Instance->StopAllRoutines();
+        MyCharacterInfo::Instance->_characterInfo._guildUID = 5001;
+        GuildUI::Instance->Show();
+        game.RunFrames(2);
+        ui.Tap("GuildUI/Table_Tab/Toggle_Tab[5]");
+        ui.Tap("GuildMemberList/Table_Tab/Toggle_Tab[1]");
+        std::vector<GuildHistoryInfo> entries;
+        for (int i = 0; i < count; ++i) {
+            entries.push_back({._memberType = static_cast<uint8_t>(i % 4),
+                               ._actionType = 2,
+                               ._actionTime = 1'700'000'000 + i * 600,
+                               ._chrNickname = "Member" + std::to_string(i)});
+        }
+        PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Guild_History_List_Send, uint8_t{2}, entries));
+        game.RunFrames(2);
+        view = test::Ui::Find("GuildMemberList/ScrollView_History")->Get<ScrollView>();
+    }
+
+    void TestBody() override {}
+    using InterfaceTest::game;
+    ScrollView* view = nullptr;
+};
+
+void ScrollingHistory(benchmark::State& state, int count) {
+    GuildHistory history(count);
+    if (!history.view || GuildMemberList::Instance->HistoryRows().size() != static_cast<size_t>(count)) {
+        state.SkipWithError("the history did not list the entries");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        history.view->SetOffset({0, ++frame % 40 * 12});
+        history.game.RunFrames();
+    }
+}
+
+const Ratio kScrollingHistory("Frame of a scrolling guild history of 100 entries / of 10", With(ScrollingHistory, 100),
+                              With(ScrollingHistory, 10), AtMost(2));
 
 }  // namespace
 }  // namespace vosk::bench

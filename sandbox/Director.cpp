@@ -7,6 +7,7 @@
 #include "sandbox/rules/Companions.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Guild.h"
+#include "sandbox/rules/GuildMembers.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Pvp.h"
@@ -169,5 +170,41 @@ void Director::GuildAnswersApplication(std::string_view guildName, bool isAccept
         throw std::invalid_argument("the character has no application that guild can answer");
     }
 }
+
+namespace {
+
+int64_t OwnGuild(World& world, const Player& player) {
+    const StoredGuild* guild = GuildOf(world, player);
+    if (!guild) throw std::invalid_argument("the character is in no guild");
+    return guild->info.uid;
+}
+
+}  // namespace
+
+void Director::WandererApplies(std::string_view nickname) {
+    if (!ScriptedApply(world, OwnGuild(world, player), nickname)) throw std::invalid_argument("that wanderer cannot apply");
+}
+
+void Director::WandererWithdraws(std::string_view nickname) {
+    if (!ScriptedWithdrawApplication(world, OwnGuild(world, player), nickname)) {
+        throw std::invalid_argument("that wanderer has not applied");
+    }
+}
+
+void Director::WandererAnswersInvitation(std::string_view nickname, bool isAccepted) {
+    if (!ScriptedAnswerInvitation(world, OwnGuild(world, player), nickname, isAccepted)) {
+        throw std::invalid_argument("that wanderer has no invitation it can answer");
+    }
+}
+
+void Director::GuildSetsGrade(uint8_t grade) {
+    if (!ScriptedSetGrade(world, player, grade)) throw std::invalid_argument("the character's grade cannot change");
+}
+
+void Director::GuildExpels() {
+    if (!ScriptedExpel(world, player)) throw std::invalid_argument("the character cannot be expelled");
+}
+
+void Director::FillGuild() { sandbox::FillGuild(world, OwnGuild(world, player)); }
 
 }  // namespace vosk::sandbox

@@ -63,6 +63,16 @@ public:
     void GuildInvites(std::string_view guildName);
     void GuildWithdrawsInvitation(std::string_view guildName);
     void GuildAnswersApplication(std::string_view guildName, bool isAccepted);
+    /// A wanderer of the sandbox applies to the character's guild, withdraws its application, or answers the guild's
+    /// invitation.
+    void WandererApplies(std::string_view nickname);
+    void WandererWithdraws(std::string_view nickname);
+    void WandererAnswersInvitation(std::string_view nickname, bool isAccepted);
+    /// The guild's master changes the character's grade, or expels it.
+    void GuildSetsGrade(uint8_t grade);
+    void GuildExpels();
+    /// The character's guild takes sandbox members up to what its level holds.
+    void FillGuild();
 
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from

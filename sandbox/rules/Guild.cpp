@@ -5,6 +5,7 @@
 #include "guild/donation/GuildDonationTable.h"
 #include "platform/Clock.h"
 #include "sandbox/rules/Character.h"
+#include "sandbox/rules/GuildMembers.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Mail.h"
 #include "wire/ConnectionMessages.h"
@@ -73,6 +74,7 @@ void Seed(std::map<int64_t, StoredGuild>& guilds) {
     oak.attendanceDay = Today() - 1;
     oak.enemies = {kDuskmoor};
     oak.allies = {kWillow};
+    SeedHistory(oak);
     guilds[kOakheart] = std::move(oak);
 
     const std::tuple<int64_t, int16_t, const char*, int32_t, const char*> others[] = {
@@ -215,16 +217,16 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-/// Adds the player as a member and tells its client; its applications and invitations elsewhere are forgotten.
+}  // namespace
+
 void Admit(World& world, Player& player, StoredGuild& guild, uint8_t grade) {
     for (auto& [uid, other] : Guilds(world)) {
         other.applicants.erase(player.info._chrUID);
         other.invited.erase(player.info._chrUID);
     }
     JoinGuild(world, player, guild.info.uid, grade);
+    TellNewMember(world, guild, player.info._chrUID, player.info._nickName);
 }
-
-}  // namespace
 
 std::map<int64_t, StoredGuild>& Guilds(World& world) {
     if (world.guilds.empty()) Seed(world.guilds);
@@ -294,6 +296,7 @@ std::vector<GuildMemberInfo> ListMembers(World& world, StoredGuild& guild) {
                         .lastLoginTime = isLogon ? 0 : 3'600 * (member.chrUID % 30),
                         .isAttendance = member.attendanceDay == Today(),
                         .isLogon = isLogon,
+                        .message = member.message,
                         .totalPoint = member.totalPoint,
                         .weeklyPoint = member.weeklyPoint});
     }
@@ -384,6 +387,7 @@ GuildDonationResult Donate(World& world, Player& player, uint8_t donationType) {
     player.Send(S2C_CharacterInfo_Send, player.info);
     ++member.donations;
     ++guild->donationsToday;
+    RecordDonation(*guild, member, row->GuildDonationType == kGuildDonationType_Dia);
     member.weeklyPoint += row->RewardGuildPoint;
     member.totalPoint += row->RewardGuildPoint;
     GuildInfo& info = guild->info;

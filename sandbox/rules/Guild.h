@@ -34,6 +34,9 @@ struct GuildStanding {
 GuildStanding StandingOf(World& world, const Player& player);
 std::vector<GuildMemberInfo> ListMembers(World& world, StoredGuild& guild);
 
+/// Makes the player a member (the join notice first, then the new-member notice to the others) and forgets its
+/// applications and invitations elsewhere.
+void Admit(World& world, Player& player, StoredGuild& guild, uint8_t grade);
 /// Makes the player a member, and tells its client with the join notice, which alone makes it one there.
 void JoinGuild(World& world, Player& player, int64_t guildUID, uint8_t grade);
 /// For tests: what the member did yesterday and last week, which decides its waiting rewards.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "wire/GuildHistoryInfo.h"
 #include "wire/GuildInfo.h"
 
 namespace vosk::sandbox {
@@ -34,6 +35,8 @@ struct GuildMember {
     /// Its donations of `donationDay`.
     uint8_t donations = 0;
     int64_t donationDay = -1;
+    /// Its comment for the guild.
+    std::string message;
 };
 
 /// A guild in memory: its record as the client reads it, its members and its relations with other guilds.
@@ -53,6 +56,8 @@ struct StoredGuild {
     /// The players who applied to it and those it invited, by character uid, with when (seconds since 1970).
     std::map<int64_t, int64_t> applicants;
     std::map<int64_t, int64_t> invited;
+    /// What members did for it, oldest first.
+    std::vector<GuildHistoryInfo> history;
 };
 
 }  // namespace vosk::sandbox

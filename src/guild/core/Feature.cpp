@@ -32,7 +32,8 @@ constexpr HudMenuButton kMenus[] = {
 VOSK_FEATURE(guild_core) {
     registry.Add<Guild>();
     registry.Add<GuildAttendanceRewardSlotUI, GuildAttendanceRewardUI, GuildDiplomacySlotUI, GuildInfoUI>();
-    registry.Add<GuildMemberList>();
+    registry.Add<GuildMemberSlotUI, GuildRequestSlotUI, GuildHistorySlotUI, GuildHistoryCategorySlotUI>();
+    registry.Add<GuildMemberPopupMessage, OptionGuildMemberManagement, OptionGuildMemberNormal, GuildMemberList>();
     registry.Add<GuildUI>();
     registry.Add<GuildManagementUI>();
     DeclareTable<GuildData>(registry, {.file = "GuildTable", .row = "GuildData", .after = "DailyAttendanceTable"});

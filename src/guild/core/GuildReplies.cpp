@@ -114,6 +114,9 @@ void Guild::LeaveGuild(std::string_view toast) {
 void Guild::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {
     _guildMemberInfos = guildMemberList;
     Changed();
+    if (GuildMemberList* members = GuildMemberList::Instance; members && members->IsActive()) {
+        members->Update_Guild_MemberList();
+    }
 }
 
 void Guild::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName) {

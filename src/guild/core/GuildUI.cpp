@@ -227,13 +227,31 @@ void GuildUI::Send_C2S_Guild_Info() {
 
 void GuildUI::Send_C2S_Guild_MemberList() { Network::Request(PacketHelper::C2S_Guild_MemberList_Send); }
 
+// The dots are numbered otherwise than the tabs at the start of the strip; each shows on its own tab.
+int GuildUI::TabOfRedDot(GuildTableTabRedDotType dot) {
+    switch (dot) {
+        case kGuildRequestPresent:
+            return kGuildTab_RequestPresent;
+        case kGuildAdmission:
+            return kGuildTab_Recommend;
+        case kGuildCreate:
+            return kGuildTab_Create;
+        case kGuildRanking:
+            return kGuildTab_Ranking;
+        default:
+            return dot >= kGuildInfo && dot < kGuildTabCount ? static_cast<int>(dot) : -1;
+    }
+}
+
 void GuildUI::ShowRedDot(GuildTableTabRedDotType dot) {
-    if (dot >= 0 && dot < std::ssize(GuildTableTabRedDots)) GuildTableTabRedDots[dot]->SetActive(true);
+    const int tab = TabOfRedDot(dot);
+    if (tab >= 0 && tab < std::ssize(GuildTableTabRedDots)) GuildTableTabRedDots[tab]->SetActive(true);
     _tabRedDots.Show(dot);
 }
 
 void GuildUI::HideRedDot(GuildTableTabRedDotType dot) {
-    if (dot >= 0 && dot < std::ssize(GuildTableTabRedDots)) GuildTableTabRedDots[dot]->SetActive(false);
+    const int tab = TabOfRedDot(dot);
+    if (tab >= 0 && tab < std::ssize(GuildTableTabRedDots)) GuildTableTabRedDots[tab]->SetActive(false);
     _tabRedDots.Hide(dot);
 }
 

@@ -80,6 +80,8 @@ public:
     void ShowRedDot(GuildTableTabRedDotType dot);
     void HideRedDot(GuildTableTabRedDotType dot);
     bool IsRedDotShown(GuildTableTabRedDotType dot) const { return _tabRedDots.IsLit(dot); }
+    /// The tab whose side tab shows the dot, or -1.
+    static int TabOfRedDot(GuildTableTabRedDotType dot);
     /// Lights the HUD's guild dot while a tab that the player can see has one.
     void CheckRedDotbySideTab();
 

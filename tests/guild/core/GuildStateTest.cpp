@@ -51,6 +51,17 @@ protected:
         game.RunFrames();
     }
 
+    /// A manager's information asks for the members, then for the guild's applications and invitations.
+    void AnswerManagersLists(const std::vector<GuildMemberInfo>& members) {
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
+        gameServer.Reply(S2C_Guild_MemberList_Send, members);
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_JoinList));
+        gameServer.Reply(S2C_Guild_JoinList_Send, {});
+        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Management_Invite_List));
+        gameServer.Reply(S2C_Guild_Management_Invite_List_Send, {});
+        game.RunFrames();
+    }
+
     void Receive(int16_t grade) {
         gameServer.Push(S2C_Guild_Info_Send, grade, Record(), true, false, false, 5, 6);
         game.RunFrames();
@@ -75,9 +86,7 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     game.RunFrames();
     EXPECT_TRUE(Guild().IsGuildManager());
     EXPECT_EQ(Guild().GuildTableData()->MemberNumber, 25);
-    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
-    gameServer.Reply(S2C_Guild_MemberList_Send, {{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}});
-    game.RunFrames();
+    AnswerManagersLists({{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}});
     AnswerDiplomacy();
     EXPECT_EQ(Model()._guildMemberInfos.size(), 2u);
     EXPECT_EQ(Settings::GetString("Guild_uid7"), "4400");
@@ -85,8 +94,7 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
 
     // Every information asks for the members again, unless the siege window shows.
     Receive(2);
-    gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
-    gameServer.Reply(S2C_Guild_MemberList_Send, {});
+    AnswerManagersLists({});
     SiegeUI::Instance->SetActive(true);
     TopInfoUI::Instance->Show();
     TopInfoUI::Instance->ShowGuildPoint(true);
@@ -133,9 +141,7 @@ TEST_F(GuildStateTest, AGradeChangedWhileAwayMarksThePlayersOwnRowAndIsRemembere
         Settings::SetInt("Guild_MemberType7", storedGrade);
         marks.clear();
         Receive(2);
-        gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
-        gameServer.Reply(S2C_Guild_MemberList_Send, {});
-        game.RunFrames();
+        AnswerManagersLists({});
         if (std::exchange(isFirst, false)) AnswerDiplomacy();
         EXPECT_EQ(marks, isMarked ? std::vector<int64_t>{7} : std::vector<int64_t>{}) << storedUID << storedGrade;
         EXPECT_EQ(Settings::GetString("Guild_uid7"), uidAfter) << storedUID << storedGrade;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/shared/RowList.h"
+#include "ui/shell/WindowUI.h"
+#include "wire/GuildMemberInfo.h"
+
+namespace vosk {
+
+class Label;
+class ScrollView;
+class Sprite;
+class TableLayout;
+class Widget;
+
+/// One member in the member picker.
+class SlotDivideGuildMemberPopup : public Component {
+    VOSK_COMPONENT(SlotDivideGuildMemberPopup, Component)
+
+public:
+    void Set(const GuildMemberInfo& data, ScrollView* scrollView, int numbering);
+    void OnClick_Selected();
+    void SetSelected(bool isSelected);
+
+    GuildMemberInfo Info;
+    /// The row's number among those that may be picked; -1 for none.
+    int iNumbering = -1;
+
+private:
+    Ref<Sprite> Sprite_Icon;
+    Ref<Widget> Sprite_Selected;
+    Ref<Label> Label_Name, Label_Class, SL_DivideValue, Label_DivideValue;
+};
+
+/// The member picker. In its master-change mode the guild master picks who becomes the next master, and confirms the
+/// pick; the members tab sends it.
+class GuildDividePopup : public WindowUI {
+    VOSK_COMPONENT(GuildDividePopup, WindowUI)
+
+public:
+    enum OpenEntity { kGuild_None = -1, kGuild_Divide, kGuild_ChangeGuildMaster, kGuild_End };
+
+    static inline Ref<GuildDividePopup> Instance;
+
+    void OnCreate() override;
+    using WindowUI::Show;
+    void StartAndShow(const std::vector<GuildMemberInfo>& list, OpenEntity eType);
+    void SelectedProgress(int number);
+    void OnClick_Confirm();
+    void OnClick_Cancel() { Hide(); }
+
+    /// The member picked, or null.
+    const GuildMemberInfo* Picked() const;
+    const RowList<SlotDivideGuildMemberPopup>& Rows() const { return _slotList; }
+
+    OpenEntity EntityType = kGuild_None;
+    int iNowSelectNumber = -1;
+
+private:
+    Ref<Label> SL_Title, Label_DivideCount, SL_Confirm, SL_Cancel;
+    Ref<ScrollView> ScrollView_List;
+    Ref<TableLayout> Table_List;
+    Ref<SlotDivideGuildMemberPopup> Res_SlotDivideGuildMemberPopup;
+    RowList<SlotDivideGuildMemberPopup> _slotList;
+};
+
+}  // namespace vosk
