@@ -182,7 +182,8 @@ int64_t OwnGuild(World& world, const Player& player) {
 }  // namespace
 
 void Director::WandererApplies(std::string_view nickname) {
-    if (!ScriptedApply(world, OwnGuild(world, player), nickname)) throw std::invalid_argument("that wanderer cannot apply");
+    if (!ScriptedApply(world, OwnGuild(world, player), nickname))
+        throw std::invalid_argument("that wanderer cannot apply");
 }
 
 void Director::WandererWithdraws(std::string_view nickname) {

@@ -1,9 +1,10 @@
 // What a guild's members do with each other: applications, invitations, grades, expelling, the mastership, comments
 // and the activity history.
 
+#include "sandbox/rules/GuildMembers.h"
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Families.h"
-#include "sandbox/rules/GuildMembers.h"
 #include "wire/GuildMessages.h"
 
 namespace vosk::sandbox {
@@ -12,27 +13,35 @@ namespace {
 using namespace PacketHelper;
 
 void JoinList(Session& session) {
-    session.Reply(S2C_Guild_JoinList_Send, ListJoinRequests(session.GetWorld(), session.sandbox.GetAccounts(), *session.player));
+    session.Reply(S2C_Guild_JoinList_Send,
+                  ListJoinRequests(session.GetWorld(), session.sandbox.GetAccounts(), *session.player));
 }
 
 void RejectJoin(Session& session, int64_t userUID) {
-    session.Reply(S2C_Guild_JoinReject_Send, RejectJoinRequest(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, userUID), userUID);
+    session.Reply(S2C_Guild_JoinReject_Send,
+                  RejectJoinRequest(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, userUID),
+                  userUID);
 }
 
 void AcceptJoin(Session& session, int64_t userUID) {
-    session.Reply(S2C_Guild_JoinAccept_Send, AcceptJoinRequest(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, userUID), userUID);
+    session.Reply(S2C_Guild_JoinAccept_Send,
+                  AcceptJoinRequest(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, userUID),
+                  userUID);
 }
 
 void Invite(Session& session, const std::string& nickname) {
-    session.Reply(S2C_Guild_Invite_Send, InviteToGuild(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, nickname));
+    session.Reply(S2C_Guild_Invite_Send,
+                  InviteToGuild(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, nickname));
 }
 
 void InviteList(Session& session) {
-    session.Reply(S2C_Guild_Management_Invite_List_Send, ListGuildInvitations(session.GetWorld(), session.sandbox.GetAccounts(), *session.player));
+    session.Reply(S2C_Guild_Management_Invite_List_Send,
+                  ListGuildInvitations(session.GetWorld(), session.sandbox.GetAccounts(), *session.player));
 }
 
 void CancelInvite(Session& session, int64_t chrUID) {
-    session.Reply(S2C_Guild_Invite_Cancel_Send, WithdrawGuildInvitation(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, chrUID),
+    session.Reply(S2C_Guild_Invite_Cancel_Send,
+                  WithdrawGuildInvitation(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, chrUID),
                   chrUID);
 }
 
@@ -43,16 +52,18 @@ void ChangeMessage(Session& session, const std::string& message) {
 }
 
 void Ban(Session& session, int64_t userUID) {
-    session.Reply(S2C_Guild_MemberBan_Send, ExpelMember(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, userUID));
+    session.Reply(S2C_Guild_MemberBan_Send,
+                  ExpelMember(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, userUID));
 }
 
 void ChangeGrade(Session& session, int64_t guildMemberUID, int16_t type) {
-    session.Reply(S2C_Guild_ChangeMemberType_Send,
-                  ChangeMemberType(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, guildMemberUID, type));
+    session.Reply(S2C_Guild_ChangeMemberType_Send, ChangeMemberType(session.GetWorld(), session.sandbox.GetAccounts(),
+                                                                    *session.player, guildMemberUID, type));
 }
 
 void PassMastership(Session& session, int64_t guildMemberUID) {
-    session.Reply(S2C_Guild_ChangeMaster_Send, ChangeMaster(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, guildMemberUID),
+    session.Reply(S2C_Guild_ChangeMaster_Send,
+                  ChangeMaster(session.GetWorld(), session.sandbox.GetAccounts(), *session.player, guildMemberUID),
                   guildMemberUID);
 }
 

@@ -29,7 +29,8 @@ const Wanderer* WandererOf(int64_t chrUID) {
 }
 
 const Wanderer* WandererNamed(std::string_view nickname) {
-    const auto found = std::ranges::find(kWanderers, nickname, [](const Wanderer& w) { return std::string_view(w.nickname); });
+    const auto found =
+        std::ranges::find(kWanderers, nickname, [](const Wanderer& w) { return std::string_view(w.nickname); });
     return found != std::end(kWanderers) ? &*found : nullptr;
 }
 
@@ -150,7 +151,8 @@ int16_t RejectJoinRequest(World& world, Accounts& accounts, const Player& manage
     }
     for (int64_t uid : rejected) {
         guild->applicants.erase(uid);
-        if (const Player* player = accounts.FindPlayer(uid)) player->Send(S2C_Guild_Join_Reject_Noti_Send, guild->info.uid);
+        if (const Player* player = accounts.FindPlayer(uid))
+            player->Send(S2C_Guild_Join_Reject_Noti_Send, guild->info.uid);
     }
     return 0;
 }
@@ -188,8 +190,8 @@ uint8_t InviteToGuild(World& world, Accounts& accounts, const Player& manager, s
     if (player && player->info._chrLevel < world.data.Note("Guild_Join_Level")) return 7;
     if (guild->invited.contains(chrUID)) return 5;
     if (guild->invited.size() >= kMaxGuildInvitations) return 4;
-    const auto received = std::ranges::count_if(
-        Guilds(world), [&](const auto& entry) { return entry.second.invited.contains(chrUID); });
+    const auto received =
+        std::ranges::count_if(Guilds(world), [&](const auto& entry) { return entry.second.invited.contains(chrUID); });
     if (static_cast<size_t>(received) >= kMaxReceivedInvitations) return 6;
     guild->invited[chrUID] = Clock::UnixSeconds();
     return 0;
@@ -339,9 +341,9 @@ bool ScriptedExpel(World& world, Player& player) {
 void FillGuild(World& world, int64_t guildUID) {
     StoredGuild* guild = FindGuild(world, guildUID);
     if (!guild) return;
-    constexpr const char* kNames[] = {"Aster", "Birch", "Clover", "Dill", "Elder", "Fern", "Gorse", "Heath",
-                                      "Iris", "Juniper", "Kale", "Laurel", "Moss", "Nettle", "Olive", "Poppy",
-                                      "Reed", "Sedge", "Teasel", "Vetch", "Willow", "Yew", "Zinnia", "Basil"};
+    constexpr const char* kNames[] = {"Aster", "Birch",   "Clover", "Dill",   "Elder",  "Fern",   "Gorse",  "Heath",
+                                      "Iris",  "Juniper", "Kale",   "Laurel", "Moss",   "Nettle", "Olive",  "Poppy",
+                                      "Reed",  "Sedge",   "Teasel", "Vetch",  "Willow", "Yew",    "Zinnia", "Basil"};
     int64_t uid = 9'200'001;
     for (size_t i = 0; std::ssize(guild->members) < Capacity(world, *guild); ++i, ++uid) {
         if (MemberOf(*guild, uid)) continue;

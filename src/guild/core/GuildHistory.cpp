@@ -52,7 +52,8 @@ void GuildHistoryCategorySlotUI::Declare(ClassInfo& type) {
 
 void GuildHistoryCategorySlotUI::OnStart() {
     Select_Fx_OnAndOff(eGuildType == kGuildHistoryType_Donation_Dia);
-    if (eGuildType >= 0 && eGuildType < std::ssize(kCategoryNames)) Label_Name->SetText(GetText(kCategoryNames[eGuildType]));
+    if (eGuildType >= 0 && eGuildType < std::ssize(kCategoryNames))
+        Label_Name->SetText(GetText(kCategoryNames[eGuildType]));
     Label_Name->SetActive(true);
 }
 

@@ -19,24 +19,17 @@ namespace vosk {
 namespace {
 
 constexpr ResultText kJoinAcceptResults[] = {
-    {0, "kGuild_JoinAccept_Success"},
-    {1, "kGuild_JoinReject_NotGuildMaster"},
-    {2, "kGuild_JoinReject_NotFoundGuild"},
-    {3, "kGuild_JoinAccept_AlredayOtherGuildJoin"},
-    {4, "kGuild_JoinAccept_MaxMember"},
-    {5, "kGuild_JoinAccept_GuildJoinInterval"},
+    {0, "kGuild_JoinAccept_Success"},       {1, "kGuild_JoinReject_NotGuildMaster"},
+    {2, "kGuild_JoinReject_NotFoundGuild"}, {3, "kGuild_JoinAccept_AlredayOtherGuildJoin"},
+    {4, "kGuild_JoinAccept_MaxMember"},     {5, "kGuild_JoinAccept_GuildJoinInterval"},
     {6, "Msg_SiegeRull_ActionDeny"},
 };
 
 constexpr ResultText kInviteResults[] = {
-    {0, "kGuild_Invite_Result_Success"},
-    {1, "kGuild_Invite_Result_NotGuildManager"},
-    {2, "kGuild_Invite_Result_GuildMember"},
-    {3, "kGuild_Invite_Result_NotFoundCharacter"},
-    {4, "kGuild_Invite_Result_InviteCountMax"},
-    {5, "kGuild_Invite_Result_AlreadyInvite"},
-    {6, "kGuild_Invite_Result_InviteRecvMax"},
-    {7, "NoticeMessage_Guild_CantInviteUser"},
+    {0, "kGuild_Invite_Result_Success"},           {1, "kGuild_Invite_Result_NotGuildManager"},
+    {2, "kGuild_Invite_Result_GuildMember"},       {3, "kGuild_Invite_Result_NotFoundCharacter"},
+    {4, "kGuild_Invite_Result_InviteCountMax"},    {5, "kGuild_Invite_Result_AlreadyInvite"},
+    {6, "kGuild_Invite_Result_InviteRecvMax"},     {7, "NoticeMessage_Guild_CantInviteUser"},
     {8, "kGuild_Invite_Result_GuildJoinInterval"},
 };
 
@@ -66,9 +59,9 @@ void GuildRequestSlotUI::SetSlot(const GuildJoinUserInfo& info, ScrollView*) {
     SetClass(info.characterTypeID);
     Label_Name->SetText(info.nickname);
     Label_Level->SetText(Format("{0}{1}", GetText("Lv."), info.level));
-    Label_Connect->SetText(info.isLogon ? GetText("Guild_RequestList_Online")
-                                        : GetText("Label_SellTiem",
-                                                  SystemUtil::TimeString(static_cast<double>(info.lastLoginTime))));
+    Label_Connect->SetText(
+        info.isLogon ? GetText("Guild_RequestList_Online")
+                     : GetText("Label_SellTiem", SystemUtil::TimeString(static_cast<double>(info.lastLoginTime))));
     Label_Date->SetText(SystemUtil::DateTimeString(info.actionTime, GuildUI::DATE_TIME_FORMAT));
     for (Widget* part : {Obj_Level.Get(), Obj_Connect.Get(), Btn_Accept.Get(), Btn_Reject.Get()}) part->SetActive(true);
     Btn_Cancel->SetActive(false);
@@ -80,7 +73,8 @@ void GuildRequestSlotUI::SetSlot(const GuildInviteChrInfo& info, ScrollView*) {
     SetClass(info._characterTableID);
     Label_Name->SetText(info._chrNickname);
     Label_Date->SetText(SystemUtil::DateTimeString(info._actionTime, GuildUI::DATE_TIME_FORMAT));
-    for (Widget* part : {Obj_Level.Get(), Obj_Connect.Get(), Btn_Accept.Get(), Btn_Reject.Get()}) part->SetActive(false);
+    for (Widget* part : {Obj_Level.Get(), Obj_Connect.Get(), Btn_Accept.Get(), Btn_Reject.Get()})
+        part->SetActive(false);
     Btn_Cancel->SetActive(true);
 }
 
@@ -106,9 +100,13 @@ void GuildRequestSlotUI::SetRedDot(bool isLit) { Sprite_RedDot->SetActive(isLit)
 
 void GuildMemberList::Send_C2S_Guild_JoinList() { Network::Request(PacketHelper::C2S_Guild_JoinList_Send); }
 
-void GuildMemberList::Send_Guild_JoinAccept(int64_t uid) { Network::Request(PacketHelper::C2S_Guild_JoinAccept_Send, uid); }
+void GuildMemberList::Send_Guild_JoinAccept(int64_t uid) {
+    Network::Request(PacketHelper::C2S_Guild_JoinAccept_Send, uid);
+}
 
-void GuildMemberList::Send_Guild_JoinReject(int64_t uid) { Network::Request(PacketHelper::C2S_Guild_JoinReject_Send, uid); }
+void GuildMemberList::Send_Guild_JoinReject(int64_t uid) {
+    Network::Request(PacketHelper::C2S_Guild_JoinReject_Send, uid);
+}
 
 void GuildMemberList::Send_C2S_Guild_Management_Invite_List() {
     Network::Request(PacketHelper::C2S_Guild_Management_Invite_List_Send);
@@ -119,14 +117,13 @@ void GuildMemberList::OnClick_Invite() {
     if (!PopupMessageNormal::Instance) return;
     const std::string title = GetText("PopUp_Title_GuildInvite"), text = GetText("PopUp_Guild_Invitation01"),
                       placeholder = GetText("PopUp_Guild_Invitation03"), tip = GetText("PopUp_Guild_Invitation02");
-    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kInput,
-                                        .title = title,
-                                        .text = text,
-                                        .note = tip,
-                                        .placeholder = placeholder,
-                                        .confirmInput = [this](const std::string& nickname) {
-                                            Send_C2S_Guild_Invite(nickname);
-                                        }});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kInput,
+         .title = title,
+         .text = text,
+         .note = tip,
+         .placeholder = placeholder,
+         .confirmInput = [this](const std::string& nickname) { Send_C2S_Guild_Invite(nickname); }});
 }
 
 void GuildMemberList::Send_C2S_Guild_Invite(const std::string& nickname) {

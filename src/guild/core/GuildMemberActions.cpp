@@ -178,8 +178,9 @@ void OptionGuildMemberNormal::Show(const GuildMemberInfo& info, bool isMySlot) {
 // The leave request is the management tab's, which the member list's menu sends as it does.
 void OptionGuildMemberNormal::OnClick_AddFriend() {
     if (_isMySlot) {
-        Confirm(GetText("Guild_Leave_Question"), [] { Network::Request(PacketHelper::C2S_Guild_Leave_Send); },
-                "SL_GuildLeave");
+        Confirm(
+            GetText("Guild_Leave_Question"), [] { Network::Request(PacketHelper::C2S_Guild_Leave_Send); },
+            "SL_GuildLeave");
     }
     Hide();
 }
@@ -267,8 +268,8 @@ void GuildMemberList::Recv_S2C_Guild_ChangeMemberType(int16_t result) {
         case kGuild_ChangeMemberTypeResult_ProbationMember:
             return regrade(kGuildProbationMember, "kGuild_ChangeMemberTypeResult_InternMember");
         case kGuild_ChangeMemberTypeResult_MaxSubMaster: {
-            const GuildData* level = Guild::Instance ? GuildTable::GetProperty(Guild::Instance->_guildInfo.level)
-                                                     : nullptr;
+            const GuildData* level =
+                Guild::Instance ? GuildTable::GetProperty(Guild::Instance->_guildInfo.level) : nullptr;
             return Toast("kGuild_ChangeMemberTypeResult_MaxSubMaster", level ? level->SubMasterNumber : 1);
         }
         default:
@@ -288,7 +289,8 @@ void GuildMemberList::Recv_S2C_Guild_MemberBan(int16_t result) {
 
 void GuildMemberList::Recv_S2C_Guild_ChangeMaster(int16_t result, int64_t guildMemberUID) {
     if (result != 0) return void(ToastResult(kChangeMasterRefusals, result));
-    const bool isOnTab = IsActive() && GuildUI::Instance && GuildUI::Instance->CurrentTab() == GuildUI::kGuildTab_Member;
+    const bool isOnTab =
+        IsActive() && GuildUI::Instance && GuildUI::Instance->CurrentTab() == GuildUI::kGuildTab_Member;
     if (MyGrade() == kGuildMaster) {
         if (isOnTab) {
             if (TopInfoUI::Instance) TopInfoUI::Instance->PressEscKey();
@@ -298,7 +300,8 @@ void GuildMemberList::Recv_S2C_Guild_ChangeMaster(int16_t result, int64_t guildM
         GuildUI::Instance->Send_C2S_Guild_MemberList();
         _bIsRedDotView = true;
     }
-    if (guildMemberUID == MyCharacterInfo::Instance->GetCharacterUID()) InputStoredSettingsForChangeMaster(kGuildMaster);
+    if (guildMemberUID == MyCharacterInfo::Instance->GetCharacterUID())
+        InputStoredSettingsForChangeMaster(kGuildMaster);
     _dotList.push_back(guildMemberUID);
     ShowRedDot(MemberList, true);
     Toast("kGuild_ChangeMasterResult_Success");

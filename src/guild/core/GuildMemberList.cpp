@@ -30,9 +30,9 @@ namespace {
 
 constexpr std::string_view kTabs[] = {"Guild_MemberList_ListTab", "Guild_Member_ActiveHistory",
                                       "Guild_MemberList_JoinRequest", "Guild_MemberList_InvitationList"};
-constexpr std::string_view kMemberHeaders[] = {"Guild_Info_UserPosition", "Guild_Info_Class",   "Guild_Info_UserName",
-                                               "Guild_Info_UserLv",       "Guild_Info_WeekPoint", "Guild_Info_OnlineState",
-                                               "Guild_Info_LeaveMessage"};
+constexpr std::string_view kMemberHeaders[] = {
+    "Guild_Info_UserPosition", "Guild_Info_Class",       "Guild_Info_UserName",    "Guild_Info_UserLv",
+    "Guild_Info_WeekPoint",    "Guild_Info_OnlineState", "Guild_Info_LeaveMessage"};
 constexpr std::string_view kRequestHeaders[] = {"Guild_Info_Class",       "Guild_Info_UserName",
                                                 "Guild_Info_UserLv",      "Guild_Info_OnlineState",
                                                 "Guild_Info_ReqeustDate", "Guild_Info_Answer"};
@@ -75,10 +75,9 @@ void GuildMemberSlotUI::UpdateSlotUI() {
     Label_Level->SetText(Format("{0}{1}", GetText("Lv."), info.level));
     Label_Name->SetText(info.nickname);
     Label_Point->SetText(FormatAmount(info.weeklyPoint));
-    Label_Connect->SetText(info.isLogon
-                               ? GetText("Guild_MemberList_Online")
-                               : GetText("Label_LastConnectTime",
-                                         SystemUtil::TimeString(static_cast<double>(info.lastLoginTime))));
+    Label_Connect->SetText(info.isLogon ? GetText("Guild_MemberList_Online")
+                                        : GetText("Label_LastConnectTime",
+                                                  SystemUtil::TimeString(static_cast<double>(info.lastLoginTime))));
     switch (info.isAttendance) {
         case 0:
             Label_Attendance->SetText(GetText("Guild_MemberList_AttendenceNotYet"));
@@ -161,9 +160,9 @@ void GuildMemberList::Declare(ClassInfo& type) {
     VOSK_FIELDS(Toggle_Tab, Label_Tab, Obj_Type, Sprite_RedDot, SL_MemberHeader, SL_RequestHeader, SL_InviteHeader,
                 SL_HistoryHeader, Table_Tab, ScrollView_Member, Table_Member, Res_GuildMemberSlotUI, Label_MemberCount,
                 Label_LoginMember, SL_MemberTip, Toggle_IsLoginMember, ScrollView_Request, ScrollView_Invite,
-                Table_Request, Table_Invite, Res_GuildRequestSlotUI, Res_GuildInviteSlotUI, SL_RequestTip,
-                SL_AllReject, SL_InviteTip, SL_Invite, Obj_HistoryType, ScrollView_History, Table_History,
-                Res_GuildHistorySlotUI, SB_PrevButton, SB_NextButton, Label_Page, SL_HistoryGuide);
+                Table_Request, Table_Invite, Res_GuildRequestSlotUI, Res_GuildInviteSlotUI, SL_RequestTip, SL_AllReject,
+                SL_InviteTip, SL_Invite, Obj_HistoryType, ScrollView_History, Table_History, Res_GuildHistorySlotUI,
+                SB_PrevButton, SB_NextButton, Label_Page, SL_HistoryGuide);
     VOSK_METHODS(OnChangeTab, OnChange_LoginMember, OnClick_AllReject, OnClick_Invite, OnClick_PagePrev,
                  OnClick_PageNext);
 }
@@ -300,9 +299,8 @@ void GuildMemberList::Update_Guild_MemberList() {
     _guildMemberSlots.Clear();
     if (!Guild::Instance) return;
     std::vector<GuildMemberInfo>& members = Guild::Instance->_guildMemberInfos;
-    std::ranges::sort(members, [](const GuildMemberInfo& a, const GuildMemberInfo& b) {
-        return SortGuildMember(a, b) < 0;
-    });
+    std::ranges::sort(members,
+                      [](const GuildMemberInfo& a, const GuildMemberInfo& b) { return SortGuildMember(a, b) < 0; });
     const bool onlineOnly = Toggle_IsLoginMember->Value();
     for (GuildMemberInfo& member : members) {
         GuildMemberSlotUI& row = _guildMemberSlots.Add();

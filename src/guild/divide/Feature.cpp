@@ -1,7 +1,7 @@
 #include "engine/scene/Registry.h"
+#include "guild/divide/GuildDividePopup.h"
 #include "guild/divide/GuildDivideRegistWindowUI.h"
 #include "guild/divide/GuildDivideStatementDivide.h"
-#include "guild/divide/GuildDividePopup.h"
 #include "guild/divide/GuildDivideUI.h"
 
 namespace vosk {

@@ -75,7 +75,8 @@ void GuildDividePopup::StartAndShow(const std::vector<GuildMemberInfo>& list, Op
 
 void GuildDividePopup::SelectedProgress(int number) {
     if (number == -1 || number == iNowSelectNumber) return;
-    if (iNowSelectNumber >= 0 && iNowSelectNumber < std::ssize(_slotList)) _slotList[iNowSelectNumber].SetSelected(false);
+    if (iNowSelectNumber >= 0 && iNowSelectNumber < std::ssize(_slotList))
+        _slotList[iNowSelectNumber].SetSelected(false);
     if (number < std::ssize(_slotList)) {
         _slotList[number].SetSelected(true);
         Label_DivideCount->SetText(GetText("GuildChangeMasterQuestion", _slotList[number].Info.nickname));
@@ -94,14 +95,12 @@ void GuildDividePopup::OnClick_Confirm() {
     if (!picked) return Toast("NoticeMessage_Guild_MasterChangeMemberChoice");
     const std::string question = GetText("GuildChangeMasterQuestion2", picked->nickname);
     const std::string title = GetText("SL_Btn_ChangeGuildMaster");
-    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
-                                        .title = title,
-                                        .text = question,
-                                        .confirm = [] {
-                                            if (GuildMemberList::Instance) {
-                                                GuildMemberList::Instance->Send_C2S_Guild_ChangeMaster();
-                                            }
-                                        }});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm, .title = title, .text = question, .confirm = [] {
+             if (GuildMemberList::Instance) {
+                 GuildMemberList::Instance->Send_C2S_Guild_ChangeMaster();
+             }
+         }});
     Hide();
 }
 

@@ -190,12 +190,15 @@ TEST_F(GuildMembersJourney, AFullMemberListSortsFiltersAndMarksItsNewMembers) {
     for (size_t i = 2; i < 25; ++i) {
         const GuildMemberInfo& before = *Members().MemberRows()[i - 1].Info;
         const GuildMemberInfo& after = *Members().MemberRows()[i].Info;
-        EXPECT_GE(GuildMemberList::SortGuildMember(after, before), 0) << before.nickname << " before " << after.nickname;
+        EXPECT_GE(GuildMemberList::SortGuildMember(after, before), 0)
+            << before.nickname << " before " << after.nickname;
     }
     const int bramble = RowOf("Bramble");
-    EXPECT_EQ(ui.Text(MemberRow(bramble, "Label_Level")), fmt::format("{}{}", GetText("Lv."), Record("Bramble")->level));
+    EXPECT_EQ(ui.Text(MemberRow(bramble, "Label_Level")),
+              fmt::format("{}{}", GetText("Lv."), Record("Bramble")->level));
     EXPECT_EQ(ui.Text(MemberRow(bramble, "Label_Connect")), GetText("Guild_MemberList_Online"));
-    EXPECT_EQ(ui.Text(MemberRow(RowOf("Thistle"), "Label_Connect")), GetText("Label_LastConnectTime", SystemUtil::TimeString(10'800)));
+    EXPECT_EQ(ui.Text(MemberRow(RowOf("Thistle"), "Label_Connect")),
+              GetText("Label_LastConnectTime", SystemUtil::TimeString(10'800)));
     // The rows hold the guild's own records.
     EXPECT_EQ(Members().MemberRows()[bramble].Info, Record("Bramble"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
@@ -207,7 +210,8 @@ TEST_F(GuildMembersJourney, AFullMemberListSortsFiltersAndMarksItsNewMembers) {
     game.RunFrames(3);
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_MemberList_Recv, 0).empty());
     EXPECT_EQ(Members().MemberRows().size(), 25u);
-    for (const auto& row : Members().MemberRows()) EXPECT_EQ(row->IsActive(), row->Info->isLogon) << row->Info->nickname;
+    for (const auto& row : Members().MemberRows())
+        EXPECT_EQ(row->IsActive(), row->Info->isLogon) << row->Info->nickname;
     EXPECT_EQ(ui.Text("GuildMemberList/Label_MemberCount"), "25/25");
     Tap("GuildMemberList/Toggle_IsLoginMember");
     game.RunFrames(3);
@@ -246,7 +250,9 @@ TEST_F(GuildMembersJourney, ASecondPlayerAppliesAndIsAcceptedAndWanderersComeAnd
     EXPECT_EQ(client.Expect(VOSK_MESSAGE(S2C_Guild_Join)), std::tuple(int16_t{3}));
     director->WandererApplies("Pip");
     director->WandererApplies("Quill");
-    director->WandererApplies("Rook");
+    // By hand, a whisper to the townsperson does the same.
+    ASSERT_TRUE(sandbox::PlayGuildMemberCommand(director->world, *me, "apply Rook"));
+    EXPECT_FALSE(sandbox::PlayGuildMemberCommand(director->world, *me, "apply Nobody"));
 
     OpenMembers(Tab::Request);
     EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_JoinList_Recv, 0).size(), 1u);
@@ -509,6 +515,7 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     ASSERT_TRUE(Ui::IsShown("OptionGuildMemberNormal"));
     EXPECT_TRUE(Ui::Find("OptionGuildMemberNormal/Button_Whisper")->Get<Button>()->IsEnabled());
     EXPECT_FALSE(Ui::Find("OptionGuildMemberNormal/Button_ChangeGuildMaster")->Get<Button>()->IsEnabled());
+    EXPECT_EQ(ui.LayoutFaults("OptionGuildMemberNormal"), "");
     Tap("OptionGuildMemberNormal/Btn_Close");
 
     // The own comment is trimmed; unchanged, it sends nothing.
@@ -550,6 +557,14 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     game.RunSeconds(1);
     EXPECT_EQ(TakeToasts(), "");
     EXPECT_EQ(Guild::Instance->_memberType, kGuildNormalMember);
+
+    // A whisper to another member closes the window and opens the chat at that name.
+    TapMenuOf("Tansy");
+    Tap("OptionGuildMemberNormal/Button_Whisper");
+    game.RunFrames(3);
+    EXPECT_FALSE(GuildUI::Instance->IsActive());
+    ASSERT_TRUE(Ui::IsShown("ChattingUI"));
+    EXPECT_EQ(ui.Text("ChattingUI/Input_WhisperNick"), "Tansy");
 
     // Expelled, the player is out of the guild.
     director->GuildExpels();
