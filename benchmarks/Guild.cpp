@@ -10,7 +10,9 @@
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
 #include "tests/support/game/InterfaceTest.h"
+#include "ui/notices/WaitUI.h"
 #include "widgets/ScrollView.h"
+#include "widgets/Toggle.h"
 #include "wire/GuildMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -50,8 +52,12 @@ struct GuildHistory : test::InterfaceTest {
         MyCharacterInfo::Instance->_characterInfo._guildUID = 5001;
         GuildUI::Instance->Show();
         game.RunFrames(2);
-        ui.Tap("GuildUI/Table_Tab/Toggle_Tab[5]");
-        ui.Tap("GuildMemberList/Table_Tab/Toggle_Tab[1]");
+        // The requests wait behind the busy overlay, so the tabs are switched on without a touch.
+        test::Ui::Find("GuildUI/Table_Tab/Toggle_Tab[5]")->Get<Toggle>()->SetValue(true);
+        game.RunFrames();
+        test::Ui::Find("GuildMemberList/Table_Tab/Toggle_Tab[1]")->Get<Toggle>()->SetValue(true);
+        game.RunFrames();
+        if (WaitUI::Instance) WaitUI::Instance->SetActive(false);
         std::vector<GuildHistoryInfo> entries;
         for (int i = 0; i < count; ++i) {
             entries.push_back({._memberType = static_cast<uint8_t>(i % 4),
@@ -75,9 +81,10 @@ void ScrollingHistory(benchmark::State& state, int count) {
         state.SkipWithError("the history did not list the entries");
         return;
     }
+    // Within the reach of the shorter list, so that both move every frame.
     int frame = 0;
     for (auto _ : state) {
-        history.view->SetOffset({0, ++frame % 40 * 12});
+        history.view->SetOffset({0, ++frame % 10 * 10});
         history.game.RunFrames();
     }
 }
