@@ -30,15 +30,12 @@ using Tab = GuildMemberList::TabType;
 class GuildMembersJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
+        // Only the client's own requests: the second player's are read from its connection.
         game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
             if (session.stage == sandbox::Stage::kGame && session.player == me) heard.emplace_back(request.getBuffer());
         };
         EnterWorld();
-        for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
+        PutQuestsAside();
         director.emplace(game.GetSandbox());
         me = &director->player;
         director->SetLevel(20);
