@@ -258,7 +258,7 @@ void GuildMemberList::Recv_S2C_Guild_ChangeMemberType(int16_t result) {
         if (!member) return;
         member->memberType = grade;
         Toast(toast, member->nickname);
-        if (IsActive()) Update_Guild_MemberList();
+        if (IsActiveInHierarchy()) Update_Guild_MemberList();
     };
     switch (result) {
         case kGuild_ChangeMemberTypeResult_NormalMember:
@@ -284,13 +284,12 @@ void GuildMemberList::Recv_S2C_Guild_MemberBan(int16_t result) {
     if (!member || !Guild::Instance) return;
     Toast("kGuild_MemberBanResult_Success", member->nickname);
     std::erase_if(Guild::Instance->_guildMemberInfos, [&](const GuildMemberInfo& info) { return info.chrUID == uid; });
-    if (IsActive()) Update_Guild_MemberList();
+    OnMembersReplaced();
 }
 
 void GuildMemberList::Recv_S2C_Guild_ChangeMaster(int16_t result, int64_t guildMemberUID) {
     if (result != 0) return void(ToastResult(kChangeMasterRefusals, result));
-    const bool isOnTab =
-        IsActive() && GuildUI::Instance && GuildUI::Instance->CurrentTab() == GuildUI::kGuildTab_Member;
+    const bool isOnTab = IsActiveInHierarchy() && GuildUI::Instance;
     if (MyGrade() == kGuildMaster) {
         if (isOnTab) {
             if (TopInfoUI::Instance) TopInfoUI::Instance->PressEscKey();

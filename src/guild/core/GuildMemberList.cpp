@@ -313,6 +313,11 @@ void GuildMemberList::Update_Guild_MemberList() {
     Relayout(*Table_Member, *ScrollView_Member);
 }
 
+void GuildMemberList::OnMembersReplaced() {
+    if (IsActiveInHierarchy()) return Update_Guild_MemberList();
+    _guildMemberSlots.Clear();
+}
+
 GuildMemberSlotUI* GuildMemberList::GetMySlot() const {
     return _guildMemberSlots.Find([](const GuildMemberSlotUI& row) { return row.IsMine(); });
 }
@@ -393,7 +398,7 @@ void GuildMemberList::Recv_S2C_Guild_ChangeMessage(int16_t result, const std::st
 }
 
 void GuildMemberList::Recv_S2C_Guild_ChangeMemberType_Noti(uint8_t changeMemberType) {
-    GuildMemberSlotUI* mine = IsActive() ? GetMySlot() : nullptr;
+    GuildMemberSlotUI* mine = IsActiveInHierarchy() ? GetMySlot() : nullptr;
     if (mine) {
         mine->SetRedDot(true);
         ShowRedDot(MemberList, Get_Check_RedDot_InSlot(MemberList));

@@ -214,6 +214,8 @@ public:
     // The member list.
     /// Draws the guild's member list again, in its order.
     void Update_Guild_MemberList();
+    /// The guild's list was replaced: an open tab draws it, a closed one lets go of the rows, which held the old one.
+    void OnMembersReplaced();
     static int SortGuildMember(const GuildMemberInfo& a, const GuildMemberInfo& b);
     void OnChange_LoginMember() { Update_Guild_MemberList(); }
     GuildMemberSlotUI* GetMySlot() const;

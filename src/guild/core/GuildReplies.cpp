@@ -114,9 +114,7 @@ void Guild::LeaveGuild(std::string_view toast) {
 void Guild::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {
     _guildMemberInfos = guildMemberList;
     Changed();
-    if (GuildMemberList* members = GuildMemberList::Instance; members && members->IsActive()) {
-        members->Update_Guild_MemberList();
-    }
+    if (GuildMemberList::Instance) GuildMemberList::Instance->OnMembersReplaced();
 }
 
 void Guild::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName) {

@@ -562,6 +562,11 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     EXPECT_FALSE(GuildUI::Instance->IsActive());
     ASSERT_TRUE(Ui::IsShown("ChattingUI"));
     EXPECT_EQ(ui.Text("ChattingUI/Input_WhisperNick"), "Tansy");
+    // With the window closed, a grade change waits in the marks for the next list.
+    director->GuildSetsGrade(1);
+    game.RunSeconds(1);
+    EXPECT_EQ(Members()._dotList, std::vector<int64_t>{me->info._chrUID});
+    EXPECT_TRUE(GuildUI::Instance->IsRedDotShown(GuildUI::kGuildMember));
 
     // Expelled, the player is out of the guild.
     director->GuildExpels();
