@@ -537,6 +537,15 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     game.RunSeconds(1);
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_ChangeMessage_Recv, 0).empty());
 
+    // The own row's menu leads to the same comment.
+    Tap(MemberRow(0, "Btn_Setting"));
+    game.RunFrames(3);
+    EXPECT_TRUE(Ui::Find("OptionGuildMemberNormal/Button_AddFriend")->Get<Button>()->IsEnabled());
+    Tap("OptionGuildMemberNormal/Button_Whisper");
+    game.RunFrames(3);
+    ASSERT_TRUE(Ui::IsShown("GuildMemberPopupMessage/Sprite_EditHint"));
+    Tap("GuildMemberPopupMessage/Btn_Close");
+
     // Promoted while the tab shows: the own row is marked at once and the grade is stored.
     director->GuildSetsGrade(2);
     game.RunSeconds(1);
@@ -567,6 +576,14 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     game.RunSeconds(1);
     EXPECT_EQ(Members()._dotList, std::vector<int64_t>{me->info._chrUID});
     EXPECT_TRUE(GuildUI::Instance->IsRedDotShown(GuildUI::kGuildMember));
+
+    // Named the new master, the player takes the grade at once and stores it.
+    me->Send(S2C_Guild_ChangeMaster_Send, int16_t{0}, me->info._chrUID);
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), GetText("kGuild_ChangeMasterResult_Success"));
+    EXPECT_EQ(Guild::Instance->_memberType, kGuildMaster);
+    EXPECT_EQ(Settings::GetInt(gradeKey), 3);
+    sandbox::MemberOf(Oakheart(), me->info._chrUID)->grade = 1;
 
     // Expelled, the player is out of the guild.
     director->GuildExpels();
