@@ -657,6 +657,55 @@ TEST_F(GuildMembersJourney, TheHistoryPagesTwentyFiveEntriesAPage) {
               std::tuple(uint8_t{1}));
 }
 
+TEST_F(GuildMembersJourney, EachRefusalShowsItsOwnText) {
+    Join(2);
+    const std::function<void(int16_t)> replies[] = {
+        [&](int16_t code) { me->Send(S2C_Guild_ChangeMemberType_Send, code); },
+        [&](int16_t code) { me->Send(S2C_Guild_MemberBan_Send, code); },
+        [&](int16_t code) { me->Send(S2C_Guild_ChangeMaster_Send, code, int64_t{1}); },
+        [&](int16_t code) { me->Send(S2C_Guild_JoinAccept_Send, code, int64_t{1}); },
+        [&](int16_t code) { me->Send(S2C_Guild_JoinReject_Send, code, int64_t{1}); },
+        [&](int16_t code) { me->Send(S2C_Guild_Invite_Cancel_Send, static_cast<uint8_t>(code), int64_t{1}); },
+    };
+    const struct {
+        int reply;
+        int16_t code;
+        std::string text;
+    } cases[] = {
+        {0, 2, GetText("kGuild_ChangeMemberTypeResult_MaxSubMaster", 3)},
+        {0, 3, GetText("CantRequstProgress_NotGuildMaster")},
+        {0, 4, GetText("NotFoundGuild")},
+        {0, 5, GetText("kGuild_ChangeMemberTypeResult_NotGuildMember")},
+        {0, 11, GetText("Msg_SiegeRull_ActionDeny")},
+        {0, 7, ""},
+        {1, 1, GetText("CantRequstProgress_NotGuildMaster")},
+        {1, 2, GetText("NotFoundGuild")},
+        {1, 3, GetText("kGuild_MemberBanResult_NotFoundGuild")},
+        {1, 4, GetText("kGuild_MemberBanResult_NotNormalMember")},
+        {1, 6, GetText("Msg_SiegeRull_ActionDeny")},
+        {1, 5, ""},
+        {2, 1, GetText("CantRequstProgress_NotGuildMaster")},
+        {2, 3, GetText("NoticeMessage_Guild_MasterChangeMemberNoExist")},
+        {2, 4, GetText("Msg_SiegeRull_ActionDeny")},
+        {3, 1, GetText("kGuild_JoinReject_NotGuildMaster")},
+        {3, 4, GetText("kGuild_JoinAccept_MaxMember")},
+        {3, 5, GetText("kGuild_JoinAccept_GuildJoinInterval")},
+        {3, 6, GetText("Msg_SiegeRull_ActionDeny")},
+        {4, 1, GetText("CantRequstProgress_NotGuildMaster")},
+        {4, 2, GetText("NotFoundGuild")},
+        {5, 1, GetText("kGuild_Invite_Cancel_Result_NotGuildManager")},
+        {5, 2, ""},
+    };
+    const size_t members = Guild::Instance->_guildMemberInfos.size();
+    for (const auto& [reply, code, text] : cases) {
+        replies[reply](code);
+        game.RunFrames(3);
+        EXPECT_EQ(TakeToasts(), text) << reply << " " << code;
+    }
+    EXPECT_EQ(Guild::Instance->_guildMemberInfos.size(), members);
+    EXPECT_EQ(Guild::Instance->_memberType, kGuildSubMaster);
+}
+
 TEST_F(GuildMembersJourney, TheRequestDotOfAPlayerOutsideAGuildShowsOnItsOwnTab) {
     director->GuildInvites("Ironwood");
     if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) Tap("Btn_ExtendMenu");
