@@ -63,6 +63,14 @@ public:
     void GuildInvites(std::string_view guildName);
     void GuildWithdrawsInvitation(std::string_view guildName);
     void GuildAnswersApplication(std::string_view guildName, bool isAccepted);
+    /// The character's guild disbands or is renamed by its own, and its members hear of it.
+    void GuildDisbands();
+    void GuildRenames(std::string_view name);
+    /// The raid keys and the level of the character's guild.
+    void SetGuildRaidKeys(int32_t keys);
+    void SetGuildLevel(int16_t level);
+    /// How far the character is in a mission, and tells its client.
+    void SetMission(int32_t missionID, int32_t actionCount);
 
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from

@@ -5,6 +5,7 @@
 #include "sandbox/families/Families.h"
 #include "sandbox/rules/BlackList.h"
 #include "sandbox/rules/Guild.h"
+#include "sandbox/rules/GuildManagement.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Party.h"
 #include "sandbox/rules/Pvp.h"
@@ -61,7 +62,9 @@ void Whisper(Session& session, const std::string& receiverNickName, const std::s
     if (receiver == session.player) return answer(session, kChat_Whisper_Result_DontSelf, receiverNickName);
     if (Townsperson* townsperson = session.sandbox.GetTownsperson(); townsperson && receiver->isScripted) {
         answer(session, kChat_Whisper_Result_Success, receiver->info._nickName);
-        PlayGuildCommand(session.GetWorld(), *session.player, charString);
+        if (!PlayGuildCommand(session.GetWorld(), *session.player, charString)) {
+            PlayGuildManagementCommand(session.GetWorld(), *session.player, charString);
+        }
         return townsperson->Whispered(session);
     }
     Session* listener = ChatSessionOf(session.sandbox, *receiver);

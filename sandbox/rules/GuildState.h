@@ -53,6 +53,10 @@ struct StoredGuild {
     /// The players who applied to it and those it invited, by character uid, with when (seconds since 1970).
     std::map<int64_t, int64_t> applicants;
     std::map<int64_t, int64_t> invited;
+    /// The keys that open its raids, and when each open raid closes (seconds since 1970); the raids it cleared.
+    int32_t raidKeys = 2;
+    std::map<int32_t, int64_t> raidCloseTime;
+    std::set<int32_t> clearedRaids;
 };
 
 }  // namespace vosk::sandbox
