@@ -125,7 +125,10 @@ void GuildQuest::CreateSlot(int32_t groupID) {
     }
     UpdateInfo();
     UpdateSlot();
-    if (IsGroup(groupID)) SL_Tip->SetText(GetText(kGroupTips[groupID - 1]));
+    if (IsGroup(groupID)) {
+        const std::string_view tip = kGroupTips[groupID - 1];
+        SL_Tip->SetText(tip.empty() ? std::string() : GetText(tip));
+    }
 }
 
 void GuildQuest::UpdateInfo() {

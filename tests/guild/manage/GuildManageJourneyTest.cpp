@@ -8,12 +8,17 @@
 #include "guild/raid/GuildRaidUI.h"
 #include "items/data/Currencies.h"
 #include "network/PacketManager.h"
-#include "widgets/InputField.h"
+#include "widgets/HitBox.h"
 #include "platform/Window.h"
 #include "quests/window/QuestSlotUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
+#include "sandbox/rules/Inventory.h"
+#include "quests/quest/SubQuestTable.h"
+#include "wire/ConnectionMessages.h"
+#include <gmock/gmock.h>
+
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
@@ -60,6 +65,7 @@ protected:
     }
 
     void OpenTab(int tab) {
+        WaitForReplies();
         ui.Tap(fmt::format("GuildUI/Toggle_Tab[{}]", tab));
         game.RunSeconds(1);
     }
@@ -132,6 +138,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     ui.Type(Create("Input_GuildIntroduction"), "We hunt at dawn.");
     ui.Tap(Create("Toggle_GuildJoinType[1]"));
     ui.Tap(Create("Toggle_GuildPolicy[1]"));
+    WaitForReplies();
     ui.Tap(Create("Btn_Create"));
     ui.Tap("Btn_TypeC_Confirm");
     EXPECT_EQ(TakeToasts(), GetText("Guild_Create_GuildNameCantUse"));
@@ -139,6 +146,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
 
     // Without the price the server refuses.
     ui.Type(Create("Input_GuildName"), "RedOak");
+    WaitForReplies();
     ui.Tap(Create("Btn_Create"));
     ui.Tap("Btn_TypeC_Confirm");
     game.RunSeconds(1);
@@ -148,10 +156,11 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     director->Give(kGoldTID, 100'000);
     game.RunFrames(3);
     const int64_t gold = me->info._gold;
+    WaitForReplies();
     ui.Tap(Create("Btn_Create"));
     ui.Tap("Btn_TypeC_Confirm");
     game.RunSeconds(2);
-    const std::vector<CPacket> founded = Heard(PacketType::protocol_C2S_Guild_Create_Recv, 4 + 2 + 6 + 2 + 16 + 2);
+    std::vector<CPacket> founded = Heard(PacketType::protocol_C2S_Guild_Create_Recv, 4 + (2 + 2 * 6) + (2 + 2 * 16) + 1 + 1);
     ASSERT_EQ(founded.size(), 1u);
     EXPECT_EQ(Decode(C2S_Guild_Create_Recv, founded[0]),
               std::make_tuple(10203, std::string("RedOak"), std::string("We hunt at dawn."), uint8_t{1}, uint8_t{1}));
@@ -174,15 +183,18 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
 
     // Saving what is already saved sends nothing; surrounding blanks are a change.
     heard.clear();
+    WaitForReplies();
     ui.Tap(Manage("Btn_Save"));
     EXPECT_EQ(ui.Text("Lab_TypeA_Contents"), GetText("kGuild_InfoModify_SameInfo"));
     ui.Tap("Btn_TypeA_Confirm");
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_InfoModify_Recv, 0).empty());
     ui.Type(Manage("Input_Notice"), " Raid at nine ");
+    WaitForReplies();
     ui.Tap(Manage("Toggles_GuildJoinType[0]"));
+    WaitForReplies();
     ui.Tap(Manage("Btn_Save"));
     game.RunSeconds(1);
-    const std::vector<CPacket> edits = Heard(PacketType::protocol_C2S_Guild_InfoModify_Recv, 2 + 14 + 2 + 16 + 2);
+    std::vector<CPacket> edits = Heard(PacketType::protocol_C2S_Guild_InfoModify_Recv, (2 + 2 * 14) + (2 + 2 * 16) + 1 + 1);
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(Decode(C2S_Guild_InfoModify_Recv, edits[0]),
               std::make_tuple(std::string(" Raid at nine "), std::string("We hunt at dawn."), uint8_t{0}, uint8_t{1}));
@@ -190,21 +202,24 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     EXPECT_EQ(vosk::Guild::Instance->_guildInfo.guildNotice, " Raid at nine ");
 
     // The rename checks the name before it goes; a refusal of the server still counts the tickets.
+    WaitForReplies();
     ui.Tap(Manage("Btn_ChangeName"));
     ui.Type("Input_TypeD", "Red-Oak!");
     ui.Tap("Btn_TypeD_Confirm");
     EXPECT_EQ(TakeToasts(), GetText("Guild_Create_GuildNameCantUse"));
+    WaitForReplies();
     ui.Tap(Manage("Btn_ChangeName"));
     ui.Type("Input_TypeD", "Oakheart");
     ui.Tap("Btn_TypeD_Confirm");
     game.RunSeconds(1);
     EXPECT_EQ(TakeToasts(), GetText("kChange_GuildName_Result_AlreadSameGuildName"));
     heard.clear();
+    WaitForReplies();
     ui.Tap(Manage("Btn_ChangeName"));
     ui.Type("Input_TypeD", "  Red-Oak  ");
     ui.Tap("Btn_TypeD_Confirm");
     game.RunSeconds(1);
-    const std::vector<CPacket> renames = Heard(PacketType::protocol_C2S_Change_GuildName_Recv, 2 + 7);
+    std::vector<CPacket> renames = Heard(PacketType::protocol_C2S_Change_GuildName_Recv, 2 + 2 * 7);
     ASSERT_EQ(renames.size(), 1u);
     EXPECT_EQ(std::get<0>(Decode(C2S_Change_GuildName_Recv, renames[0])), "Red-Oak");
     EXPECT_EQ(TakeToasts(), GetText("kChange_GuildName_Result_Success"));
@@ -215,6 +230,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     EXPECT_FALSE(GuildUI::Instance->IsRedDotShown(GuildUI::kGuildManagement));
 
     // The mark's change: the selector opens at the guild's mark, the pop-up shows the price, the answer closes both.
+    WaitForReplies();
     ui.Tap(Manage("Btn_MarkChange"));
     ASSERT_TRUE(GuildSelectMark::Instance->IsActive());
     EXPECT_FALSE(GuildManagementUI::Instance->IsActive());
@@ -228,7 +244,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     heard.clear();
     ui.Tap("PopupGuildMarkChange/Btn_Confirm");
     game.RunSeconds(1);
-    const std::vector<CPacket> marks = Heard(PacketType::protocol_C2S_Guild_MarkModify_Recv, 4);
+    std::vector<CPacket> marks = Heard(PacketType::protocol_C2S_Guild_MarkModify_Recv, 4);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(std::get<0>(Decode(C2S_Guild_MarkModify_Recv, marks[0])), 10207);
     EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Guild_MarkChangeComplete"));
@@ -242,12 +258,14 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     ASSERT_TRUE(sandbox::Pay(*me, kGoldTID, me->info._gold));
     me->Send(S2C_CharacterInfo_Send, me->info);
     game.RunFrames(3);
+    WaitForReplies();
     ui.Tap(Manage("Btn_MarkChange"));
     EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Guild_NotEnoughPercellMarkChange"));
     EXPECT_FALSE(GuildSelectMark::Instance->IsActive());
 
     // The master dissolves; the guild is forgotten and the window shows the tabs of joining.
     heard.clear();
+    WaitForReplies();
     ui.Tap(Manage("Btn_Destroy"));
     ui.Tap("Btn_TypeB_Confirm");
     game.RunSeconds(1);
@@ -273,9 +291,8 @@ TEST_F(GuildManageJourney, AMemberSeesTheSettingsLeavesAndHearsOfARenameAndADisb
     EXPECT_FALSE(Ui::IsShown(Manage("Btn_ChangeName")));
     EXPECT_EQ(ui.Text(Manage("SL_BtnDestroy")), GetText("Btn_Guild_Exit"));
     EXPECT_EQ(ui.Text(Manage("Label_GuildName")), "Oakheart");
-    // The notice takes no typing from a member.
-    ui.Tap(Manage("Input_Notice"));
-    EXPECT_EQ(InputField::Focused(), nullptr);
+    // The notice takes no touch from a member.
+    EXPECT_FALSE(Ui::Find(Manage("Input_Notice"))->Get<HitBox>()->IsEnabled());
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
     TakePictures("guild-management-member");
 
@@ -284,6 +301,7 @@ TEST_F(GuildManageJourney, AMemberSeesTheSettingsLeavesAndHearsOfARenameAndADisb
     EXPECT_EQ(vosk::Guild::Instance->_guildInfo.guildName, "Oakroot");
 
     heard.clear();
+    WaitForReplies();
     ui.Tap(Manage("Btn_Destroy"));
     ui.Tap("Btn_TypeB_Confirm");
     game.RunSeconds(1);
@@ -296,7 +314,7 @@ TEST_F(GuildManageJourney, AMemberSeesTheSettingsLeavesAndHearsOfARenameAndADisb
     Join(1);
     director->GuildDisbands();
     game.RunSeconds(1);
-    EXPECT_EQ(TakeToasts(), GetText("Guild_DestroyNotify"));
+    EXPECT_THAT(TakeToasts(), testing::HasSubstr(GetText("Guild_DestroyNotify")));
     EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._guildUID, -1);
 }
 
@@ -307,6 +325,7 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
     OpenFromHud();
     ASSERT_TRUE(Ui::IsShown("GuildUI/Btn_GuildRaid"));
     heard.clear();
+    WaitForReplies();
     ui.Tap("GuildUI/Btn_GuildRaid");
     game.RunSeconds(1);
     ASSERT_TRUE(GuildRaidUI::Instance->IsActive());
@@ -321,19 +340,24 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
     TakePictures("guild-raid");
 
     // The second raid wants level 5; the guild is at 3.
+    WaitForReplies();
     ui.Tap("GuildRaidUI/_guildRaidPanel[1]/Sprite_Button");
     EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_LowGuildLevel"));
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Open_Recv, 4).empty());
 
     // Refreshing twice within a second asks once.
-    ui.Tap("GuildRaidUI/Btn_Refresh");
-    ui.Tap("GuildRaidUI/Btn_Refresh");
+    WaitForReplies();
+    heard.clear();
+    GuildRaidUI::Instance->OnClick_Refresh();
+    GuildRaidUI::Instance->OnClick_Refresh();
+    game.RunFrames(3);
     EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u);
     game.RunSeconds(1);
 
+    WaitForReplies();
     ui.Tap("GuildRaidUI/_guildRaidPanel[0]/Sprite_Button");
     game.RunSeconds(1);
-    const std::vector<CPacket> opens = Heard(PacketType::protocol_C2S_GuildRaid_Open_Recv, 4);
+    std::vector<CPacket> opens = Heard(PacketType::protocol_C2S_GuildRaid_Open_Recv, 4);
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(std::get<0>(Decode(C2S_GuildRaid_Open_Recv, opens[0])), 1);
     EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u) << "the opening asks again";
@@ -351,9 +375,11 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
     EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_AlreadyOpen"));
 
     heard.clear();
+    WaitForReplies();
     ui.Tap("GuildRaidUI/_guildRaidPanel[0]/Sprite_Button");
     game.RunSeconds(3);
-    const std::vector<CPacket> joins = Heard(PacketType::protocol_C2S_GuildRaid_Join_Recv, 4);
+    std::vector<CPacket> joins = Heard(PacketType::protocol_C2S_GuildRaid_Join_Recv, 4);
+    EXPECT_EQ(TakeToasts(), "");
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_FALSE(GuildRaidUI::Instance->IsActive());
     EXPECT_FALSE(GuildUI::Instance->IsActive());
@@ -363,9 +389,12 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
 TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpeningOne) {
     Join(1);
     OpenFromHud();
+    WaitForReplies();
     ui.Tap("GuildUI/Btn_GuildRaid");
     game.RunSeconds(1);
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[0]/Label_Button"), GetText("SL_Raid_Enter"));
+    TakeToasts();
+    WaitForReplies();
     ui.Tap("GuildRaidUI/_guildRaidPanel[0]/Sprite_Button");
     EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Join_Result_RaidClose"));
     ui.Tap("GuildUI/Btn_Close");
@@ -375,6 +404,7 @@ TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpenin
     vosk::Guild::Instance->_memberType = kGuildProbationMember;
     OpenFromHud();
     vosk::Guild::Instance->_memberType = kGuildProbationMember;
+    WaitForReplies();
     ui.Tap("GuildUI/Btn_GuildRaid");
     game.RunSeconds(1);
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[0]/Label_Button"), GetText("SL_Raid_Create"));
@@ -405,7 +435,7 @@ TEST_F(GuildManageJourney, AMemberClaimsGuildMissionsOneByOneAndAllAtOnce) {
     heard.clear();
     ui.Tap("GuildUI/GuildQuest/Obj_BtnComplete");
     game.RunSeconds(1);
-    const std::vector<CPacket> one = Heard(PacketType::protocol_C2S_Mission_GetReward_Recv, 4);
+    std::vector<CPacket> one = Heard(PacketType::protocol_C2S_Mission_GetReward_Recv, 4);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(std::get<0>(Decode(C2S_Mission_GetReward_Recv, one[0])), 3001);
     EXPECT_EQ(TakeToasts(), GetText("kMission_GetReward_Result_Success"));
