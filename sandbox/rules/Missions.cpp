@@ -24,9 +24,7 @@ bool IsMembers(const SubQuestTableData* row, const Player& player) {
     return row && row->IsGuildQuest && row->GroupID >= 1 && row->GroupID <= 4 && player.info._guildUID != -1;
 }
 
-bool IsPlayers(const SubQuestTableData* row, const Player& player) {
-    return IsPersonal(row) || IsMembers(row, player);
-}
+bool IsPlayers(const SubQuestTableData* row, const Player& player) { return IsPersonal(row) || IsMembers(row, player); }
 
 /// The entry of a mission, renewed when its period has turned.
 MissionInfo& Entry(Player& player, const SubQuestTableData& row) {

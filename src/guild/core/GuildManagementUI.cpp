@@ -51,12 +51,9 @@ constexpr ResultText kRenameFailures[] = {
 };
 
 constexpr ResultText kDestroyResults[] = {
-    {1, "kGuild_Destroy_NotGuildMaster"},
-    {2, "NotGuildMember"},
-    {3, "kGuild_Destroy_GuildBossTime"},
-    {4, "kGuild_Destroy_GuildRaidOpen"},
-    {5, "kGuild_Destroy_GuildRubyNotZero"},
-    {6, "kGuild_Destroy_GuildItemExchangeNotZero"},
+    {1, "kGuild_Destroy_NotGuildMaster"},   {2, "NotGuildMember"},
+    {3, "kGuild_Destroy_GuildBossTime"},    {4, "kGuild_Destroy_GuildRaidOpen"},
+    {5, "kGuild_Destroy_GuildRubyNotZero"}, {6, "kGuild_Destroy_GuildItemExchangeNotZero"},
     {7, "Msg_SiegeRull_ActionDeny"},
 };
 

@@ -51,8 +51,8 @@ private:
     void Recv_S2C_Change_GuildName(uint8_t result, uint8_t changeTicketCount);
     void DrawChangeName();
 
-    Ref<Label> Label_GuildName, SL_GuildNotice, SL_GuildProfile, SL_BtnMarkChange, SL_JoinType, SL_PlayRule,
-        SL_BtnSave, SL_BtnDestroy, SL_BtnChangeName;
+    Ref<Label> Label_GuildName, SL_GuildNotice, SL_GuildProfile, SL_BtnMarkChange, SL_JoinType, SL_PlayRule, SL_BtnSave,
+        SL_BtnDestroy, SL_BtnChangeName;
     Ref<Button> Btn_ChangeName, Btn_MarkChange, Btn_Save, Btn_Destroy;
     Ref<Sprite> Sprite_GuildBg, Sprite_GuildMark;
     Ref<InputField> Input_Notice, Input_Profile;

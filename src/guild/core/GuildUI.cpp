@@ -97,7 +97,8 @@ constexpr GuildUI::GuildTabEnum kMemberStrip[] = {
 }  // namespace
 
 void GuildUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(SL_Guild, Btn_GuildRaid, Toggle_Tab, Label_Tab, GuildTableTabRedDots, Table_Tab, _guildRequestPresentUI, _guildInfoUI);
+    VOSK_FIELDS(SL_Guild, Btn_GuildRaid, Toggle_Tab, Label_Tab, GuildTableTabRedDots, Table_Tab, _guildRequestPresentUI,
+                _guildInfoUI);
     VOSK_METHODS(OnClick_BtnClose, OnChangeTab, OnClick_GuildRaid);
 }
 

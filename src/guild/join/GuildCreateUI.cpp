@@ -138,7 +138,8 @@ void GuildCreateUI::Send_C2S_Guild_Create() {
 }
 
 void GuildCreateUI::Recv_S2C_Guild_Create(int16_t result) {
-    if (result == kGuildCreate_LowLevel) return Toast("NoticeMessage_Guild_NotOverLV", GlobalTable::Note("Guild_Create_Level"));
+    if (result == kGuildCreate_LowLevel)
+        return Toast("NoticeMessage_Guild_NotOverLV", GlobalTable::Note("Guild_Create_Level"));
     ToastResult(kCreateResults, result);
     if (result == kGuildCreate_Success && GuildUI::Instance) GuildUI::Instance->Show();
 }

@@ -36,8 +36,8 @@ private:
     Ref<InputField> Input_GuildName, Input_GuildIntroduction;
     std::vector<Ref<Toggle>> Toggle_GuildJoinType, Toggle_GuildPolicy;
     std::vector<Ref<Label>> Label_GuildJoinType, Label_GuildPolicy;
-    Ref<Label> SL_EnterGuildName, SL_NameCantUse, SL_JoinRule, SL_PlayRule, SL_Introduction, SL_CreateRule,
-        SL_Rule, SL_BtnChoiceMark, SL_BtnCreate, SL_Tip;
+    Ref<Label> SL_EnterGuildName, SL_NameCantUse, SL_JoinRule, SL_PlayRule, SL_Introduction, SL_CreateRule, SL_Rule,
+        SL_BtnChoiceMark, SL_BtnCreate, SL_Tip;
 
     int32_t _selectGuildMark = 0;
 };

@@ -39,7 +39,8 @@ void GuildSelectMark::Declare(ClassInfo& type) {
 }
 
 void GuildSelectMark::OnCreate() {
-    for (size_t i = 0; i < Sprite_Bg.size(); ++i) Sprite_Bg[i]->SetSpriteName(fmt::format("Img_GuildMark_Bg{:02}", i + 1));
+    for (size_t i = 0; i < Sprite_Bg.size(); ++i)
+        Sprite_Bg[i]->SetSpriteName(fmt::format("Img_GuildMark_Bg{:02}", i + 1));
     for (size_t i = 0; i < Sprite_Mark.size(); ++i)
         Sprite_Mark[i]->SetSpriteName(fmt::format("Img_GuildMark_Mark{:02}", i + 1));
     const auto& colors = ColorString::GuildMarkColor;

@@ -70,9 +70,9 @@ void GuildQuestSideTabSlotUI::OnChangeTab() {
 
 void GuildQuest::Declare(ClassInfo& type) {
     VOSK_FIELDS(Table_Side, Table_Slot, Table_Reward, ScrollView_Slot, Res_SideTab, Res_QuestSlotUI, SL_QuestList,
-                SL_QuestContent, SL_Request, SL_Reward, SL_BtnComplete, SL_BtnAllComplete, SL_Empty, SL_Tip,
-                Label_Text, Label_Info, Label_Progress, Label_GuildExp, Label_GuildPoint, Obj_GuildExp,
-                Obj_GuildPoint, Obj_BtnComplete, Obj_BtnAllComplete, Slot_Reward);
+                SL_QuestContent, SL_Request, SL_Reward, SL_BtnComplete, SL_BtnAllComplete, SL_Empty, SL_Tip, Label_Text,
+                Label_Info, Label_Progress, Label_GuildExp, Label_GuildPoint, Obj_GuildExp, Obj_GuildPoint,
+                Obj_BtnComplete, Obj_BtnAllComplete, Slot_Reward);
     VOSK_METHODS(OnClick_BtnGetReward, OnClick_BtnAllComplete);
 }
 

@@ -120,9 +120,9 @@ void GuildRaidPanelUI::StartCountdown() {
                      _info._raidCloseTimeSeconds,
                      [this](int64_t left) {
                          _info._raidCloseTimeSeconds = left;
-                         Label_EntranceTime->SetText(left > 0 ? GetText("Label_Raid_CloseTime",
-                                                                        SystemUtil::TimeString(double(left)))
-                                                              : GetText("kGuildRaid_Join_Result_RaidClose"));
+                         Label_EntranceTime->SetText(
+                             left > 0 ? GetText("Label_Raid_CloseTime", SystemUtil::TimeString(double(left)))
+                                      : GetText("kGuildRaid_Join_Result_RaidClose"));
                      },
                      [] {
                          if (GuildRaidUI::Instance) GuildRaidUI::Instance->Send_GuildRaid_Info();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildUI.h"
 #include "guild/join/GuildCreateUI.h"
@@ -8,20 +10,18 @@
 #include "guild/raid/GuildRaidUI.h"
 #include "items/data/Currencies.h"
 #include "network/PacketManager.h"
-#include "widgets/HitBox.h"
 #include "platform/Window.h"
+#include "quests/quest/SubQuestTable.h"
 #include "quests/window/QuestSlotUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
-#include "quests/quest/SubQuestTable.h"
-#include "wire/ConnectionMessages.h"
-#include <gmock/gmock.h>
-
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
+#include "widgets/HitBox.h"
+#include "wire/ConnectionMessages.h"
 #include "wire/GuildContentMessages.h"
 #include "wire/GuildMessages.h"
 #include "wire/QuestMessages.h"
@@ -36,15 +36,9 @@ using namespace PacketHelper;
 class GuildManageJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
-        for (int tries = 0; tries < 5 && (Ui::IsShown("QuestProgressUI") || Ui::IsShown("QuestAcceptUI")); ++tries) {
-            if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-            if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-            game.RunSeconds(1);
-        }
+        PutQuestsAside();
         director.emplace(game.GetSandbox());
         me = &director->player;
         director->SetLevel(20);
@@ -160,7 +154,8 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     ui.Tap(Create("Btn_Create"));
     ui.Tap("Btn_TypeC_Confirm");
     game.RunSeconds(2);
-    std::vector<CPacket> founded = Heard(PacketType::protocol_C2S_Guild_Create_Recv, 4 + (2 + 2 * 6) + (2 + 2 * 16) + 1 + 1);
+    std::vector<CPacket> founded =
+        Heard(PacketType::protocol_C2S_Guild_Create_Recv, 4 + (2 + 2 * 6) + (2 + 2 * 16) + 1 + 1);
     ASSERT_EQ(founded.size(), 1u);
     EXPECT_EQ(Decode(C2S_Guild_Create_Recv, founded[0]),
               std::make_tuple(10203, std::string("RedOak"), std::string("We hunt at dawn."), uint8_t{1}, uint8_t{1}));
@@ -194,7 +189,8 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     WaitForReplies();
     ui.Tap(Manage("Btn_Save"));
     game.RunSeconds(1);
-    std::vector<CPacket> edits = Heard(PacketType::protocol_C2S_Guild_InfoModify_Recv, (2 + 2 * 14) + (2 + 2 * 16) + 1 + 1);
+    std::vector<CPacket> edits =
+        Heard(PacketType::protocol_C2S_Guild_InfoModify_Recv, (2 + 2 * 14) + (2 + 2 * 16) + 1 + 1);
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(Decode(C2S_Guild_InfoModify_Recv, edits[0]),
               std::make_tuple(std::string(" Raid at nine "), std::string("We hunt at dawn."), uint8_t{0}, uint8_t{1}));
@@ -466,13 +462,16 @@ TEST(GuildName, TakesLettersDigitsHyphensHangulAndIdeographsOnly) {
         std::string_view checked;
     };
     const Case cases[] = {
-        {"Red-Oak9", false, true, "Red-Oak9"},  {"", false, true, ""},
-        {"Red Oak", false, false, "Red Oak"},   {"Red_Oak", false, false, "Red_Oak"},
+        {"Red-Oak9", false, true, "Red-Oak9"},
+        {"", false, true, ""},
+        {"Red Oak", false, false, "Red Oak"},
+        {"Red_Oak", false, false, "Red_Oak"},
         {"\xea\xb0\x80\xed\x9e\xa3", false, true, "\xea\xb0\x80\xed\x9e\xa3"},
         {"\xe4\xb8\x80\xe9\xbe\xa5", false, true, "\xe4\xb8\x80\xe9\xbe\xa5"},
         {"\xe3\x81\x82", false, false, "\xe3\x81\x82"},  // kana
         {"Oak\xf0\x9f\x98\x80", false, false, "Oak\xf0\x9f\x98\x80"},
-        {"  Oak  ", true, true, "Oak"},         {"   ", true, true, ""},
+        {"  Oak  ", true, true, "Oak"},
+        {"   ", true, true, ""},
         {" Oak", false, false, " Oak"},
     };
     for (const Case& c : cases) {
