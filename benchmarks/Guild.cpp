@@ -5,6 +5,7 @@
 #include "sandbox/Sandbox.h"
 #include "tests/support/Ui.h"
 #include "tests/support/game/GameHarness.h"
+#include "widgets/Toggle.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::bench {
@@ -27,7 +28,8 @@ void TownFrame(benchmark::State& state, int tab) {
     if (tab < 0) {
         GuildUI::Instance->Hide();
     } else if (tab != GuildUI::kGuildTab_Info) {
-        game.ui.Tap(fmt::format("GuildUI/Toggle_Tab[{}]", tab));
+        // The town's quest dialogue may lie over the window; the tab is switched on as a tap would.
+        test::Ui::Find(fmt::format("GuildUI/Toggle_Tab[{}]", tab))->Get<Toggle>()->SetValue(true);
         game.RunSeconds(2);
         if (GuildUI::Instance->CurrentTab() != tab) throw std::runtime_error("the tab did not open");
     }

@@ -5,10 +5,12 @@
 #include "guild/raid/GuildRaidTable.h"
 #include "platform/Clock.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/GuildContentMessages.h"
 #include "wire/GuildMessages.h"
+#include "world/actor/NPCTable.h"
 
 namespace vosk::sandbox {
 namespace {
@@ -212,6 +214,13 @@ uint8_t OpenGuildRaid(World& world, const Player& player, int32_t raidTID) {
     if (guild->raidKeys <= 0) return 3;
     --guild->raidKeys;
     guild->raidCloseTime[raidTID] = Clock::UnixSeconds() + int64_t{std::max(raid->RunningTime_Min, 1)} * 60;
+    // The boss rises in the arena for the raid's members.
+    Map* arena = world.FindMap(raid->WorldMapTID);
+    const NPCTableData* boss = world.data.Find<NPCTableData>(raid->BossNPCTID);
+    if (arena && boss) {
+        const Cell at{static_cast<int32_t>(raid->Gen_X), static_cast<int32_t>(raid->Gen_Z)};
+        Spawn(world, *boss, *arena, arena->RandomFreeCell(at, 1, world.random));
+    }
     return 0;
 }
 

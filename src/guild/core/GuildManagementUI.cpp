@@ -195,7 +195,9 @@ void GuildManagementUI::OnClick_Btn_SaveGuildInfo() {
                      playRule);
 }
 
+// A code that the game does not know shows nothing.
 void GuildManagementUI::Recv_S2C_Guild_InfoModify(uint8_t result) {
+    if (result > kGuild_InfoModify_NotGuildMember) return;
     if (result != kGuild_InfoModify_Success) return Toast("kGuild_InfoModify_NotGuildManager");
     if (GuildUI::Instance) GuildUI::Instance->Send_C2S_Guild_Info();
     Toast("kGuild_InfoModify_Success");
@@ -224,8 +226,9 @@ void GuildManagementUI::Send_C2S_Change_GuildName(const std::string& text) {
     Network::Request(PacketHelper::C2S_Change_GuildName_Send, name);
 }
 
+// Every known answer brings the count of tickets left; one that the game does not know changes nothing.
 void GuildManagementUI::Recv_S2C_Change_GuildName(uint8_t result, uint8_t changeTicketCount) {
-    if (!Guild::Instance) return;
+    if (!Guild::Instance || result > kChange_GuildName_Result_ParticipateInaSiegeAssaultGuild) return;
     Guild::Instance->SetChangeNameTicket(changeTicketCount);
     if (result == kChange_GuildName_Result_Success) {
         Toast("kChange_GuildName_Result_Success");

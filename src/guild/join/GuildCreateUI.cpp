@@ -98,6 +98,10 @@ void GuildCreateUI::OnStart() {
         Label_GuildJoinType[i]->SetText(GetText(kJoinTypeCaptions[i]));
     for (size_t i = 0; i < Label_GuildPolicy.size() && i < std::size(kPolicyCaptions); ++i)
         Label_GuildPolicy[i]->SetText(GetText(kPolicyCaptions[i]));
+    // Shows the rules that a founding without a choice takes.
+    for (const auto* group : {&Toggle_GuildJoinType, &Toggle_GuildPolicy}) {
+        if (!group->empty()) group->front()->SetValue(true);
+    }
 }
 
 void GuildCreateUI::Show() {

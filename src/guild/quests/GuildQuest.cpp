@@ -110,8 +110,9 @@ void GuildQuest::Show() {
     MyCharacterInfo::Instance->MissionUIRedDotUpdate();
 }
 
+// A tab that is not shown holds no registration to give up: the guild window hides every page it does not show.
 void GuildQuest::Hide() {
-    PacketManager::Instance->RemovePacket(PacketType::protocol_S2C_Mission_GetReward_Recv);
+    if (IsActive()) PacketManager::Instance->RemovePacket(PacketType::protocol_S2C_Mission_GetReward_Recv);
     SetActive(false);
     _currentData = nullptr;
 }

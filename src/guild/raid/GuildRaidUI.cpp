@@ -72,36 +72,42 @@ int32_t Keys() { return GuildRaidUI::Instance ? GuildRaidUI::Instance->KeyCount(
 
 void GuildRaidPanelUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Label_BossName, Label_RaidName, Label_LevelLimit, Label_EntranceTime, Label_Clear, Label_Button,
-                Sprite_Boss, Sprite_Button, Obj_Clear, Res_ItemSlotUI, Table_Drop, ScrollView_Drop);
+                Sprite_Boss, Sprite_Button, Obj_Clear, Content, Res_ItemSlotUI, Table_Drop, ScrollView_Drop);
     VOSK_METHODS(OnClick_Entrance);
 }
 
 void GuildRaidPanelUI::OnCreate() {
     _ItemSlots.Bind(Res_ItemSlotUI, Table_Drop->Object());
+    Content->SetActive(false);
     Label_Clear->SetText(GetText("SL_Clear"));
     Obj_Clear->SetActive(false);
 }
 
+// A raid without a row of its own leaves the panel empty; a boss without one leaves the boss's icon, name and drops
+// empty.
 void GuildRaidPanelUI::SetPanel(const GuildRaidInfo& info) {
-    const GuildRaidTableData* data = GuildRaidTable::GetProperty(info._raidTID);
-    if (!data) return;
+    StopCountdown();
     _info = info;
-    _data = data;
+    _data = GuildRaidTable::GetProperty(info._raidTID);
     _raidState = static_cast<GuildRaidStateEnum>(info._raidState);
-    const NPCTableData* boss = NPCTable::GetProperty(data->BossNPCTID);
-    if (!boss) return;
+    Content->SetActive(_data != nullptr);
+    if (!_data) return;
+    const NPCTableData* boss = NPCTable::GetProperty(_data->BossNPCTID);
 
-    Sprite_Boss->SetSpriteName(boss->Profile);
-    Label_BossName->SetText(data->BossName);
-    Label_RaidName->SetText(data->Name);
+    Sprite_Boss->SetSpriteName(boss ? boss->Profile : "");
+    Label_BossName->SetText(boss ? _data->BossName : "");
+    Label_RaidName->SetText(_data->Name);
     Obj_Clear->SetActive(_raidState == kGuildRaidStateEnum_Clear);
-    Label_LevelLimit->SetText(GetText("SL_GuildLevelLimit", data->GuildLevel_Min));
-    const int32_t bossTID = boss->ID;
-    ShowDropItems(_ItemSlots, std::span(&bossTID, 1), nullptr, DropRepeats::kKept, ScrollView_Drop);
+    Label_LevelLimit->SetText(GetText("SL_GuildLevelLimit", _data->GuildLevel_Min));
+    if (boss) {
+        const int32_t bossTID = boss->ID;
+        ShowDropItems(_ItemSlots, std::span(&bossTID, 1), nullptr, DropRepeats::kKept, ScrollView_Drop);
+    } else {
+        _ItemSlots.Clear();
+    }
     Table_Drop->Reposition();
     ScrollView_Drop->ResetPosition();
 
-    StopCountdown();
     if (_raidState == kGuildRaidStateEnum_Open) {
         StartCountdown();
     } else {
@@ -226,7 +232,9 @@ void GuildRaidUI::Recv_S2C_GuildRaid_Info(int32_t keyCount, const std::vector<Gu
     for (size_t i = 0; i < raids.size() && i < _guildRaidPanel.size(); ++i) _guildRaidPanel[i]->SetPanel(raids[i]);
 }
 
+// A code that the game does not know shows nothing and asks nothing.
 void GuildRaidUI::Recv_S2C_GuildRaid_Open(uint8_t result) {
+    if (result > kGuildRaid_Open_Result_InvalidAccess) return;
     if (result != kGuildRaid_Open_Result_Success) ToastResult(kOpenFailures, result, "InvalidAccess");
     Send_GuildRaid_Info();
 }
@@ -238,6 +246,7 @@ void GuildRaidUI::Recv_S2C_GuildRaid_Join(uint8_t result) {
         Hide();
         return;
     }
+    if (result > kGuildRaid_Join_Result_InvalidAccess) return;
     ToastResult(kJoinFailures, result, "InvalidAccess");
     Send_GuildRaid_Info();
 }

@@ -41,7 +41,7 @@ private:
 
     Ref<Label> Label_BossName, Label_RaidName, Label_LevelLimit, Label_EntranceTime, Label_Clear, Label_Button;
     Ref<Sprite> Sprite_Boss, Sprite_Button;
-    Ref<Widget> Obj_Clear;
+    Ref<Widget> Obj_Clear, Content;
     Ref<ItemSlotUI> Res_ItemSlotUI;
     Ref<TableLayout> Table_Drop;
     Ref<ScrollView> ScrollView_Drop;

@@ -21,6 +21,7 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
 #include "widgets/HitBox.h"
+#include "widgets/Sprite.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/GuildContentMessages.h"
 #include "wire/GuildMessages.h"
@@ -404,6 +405,64 @@ TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpenin
     ui.Tap("GuildUI/Btn_GuildRaid");
     game.RunSeconds(1);
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[0]/Label_Button"), GetText("SL_Raid_Create"));
+}
+
+// Replies about raids without a row, beyond the panels or with codes the game does not know.
+TEST_F(GuildManageJourney, RaidRepliesShowOnlyWhatTheGameKnows) {
+    Join(2);
+    OpenFromHud();
+    WaitForReplies();
+    ui.Tap("GuildUI/Btn_GuildRaid");
+    game.RunSeconds(1);
+    const auto& panels = GuildRaidUI::Instance->Panels();
+    me->Send(S2C_GuildRaid_Info_Send, 0,
+             std::vector<GuildRaidInfo>{{._raidTID = 99, ._raidState = 0, ._raidCloseTimeSeconds = 0},
+                                        {._raidTID = 2, ._raidState = 2, ._raidCloseTimeSeconds = 0},
+                                        {._raidTID = 1, ._raidState = 1, ._raidCloseTimeSeconds = 600}});
+    game.RunSeconds(1);
+    EXPECT_FALSE(Ui::IsShown("GuildRaidUI/_guildRaidPanel[0]/Content")) << "a raid without a row leaves it empty";
+    EXPECT_EQ(panels[1]->Info()._raidState, kGuildRaidStateEnum_Clear);
+    EXPECT_TRUE(Ui::IsShown("GuildRaidUI/_guildRaidPanel[1]/Obj_Clear"));
+    EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[1]/Label_EntranceTime"),
+              GetText("kGuildRaid_Open_Result_AlreadyClear"));
+    EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[1]/Label_Button"), GetText("SL_Raid_Create"));
+    ui.Tap("GuildRaidUI/_guildRaidPanel[1]/Sprite_Button");
+    EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_AlreadyClear"));
+    EXPECT_EQ(GuildRaidUI::Instance->KeyCount(), 0);
+    // Without a key a manager's opening is greyed and refused before it goes.
+    me->Send(S2C_GuildRaid_Info_Send, 0,
+             std::vector<GuildRaidInfo>{{._raidTID = 1, ._raidState = 0, ._raidCloseTimeSeconds = 0}});
+    game.RunSeconds(1);
+    EXPECT_TRUE(Ui::IsShown("GuildRaidUI/_guildRaidPanel[0]/Content"));
+    EXPECT_TRUE(Ui::Find("GuildRaidUI/_guildRaidPanel[0]/Sprite_Button")->Get<Sprite>()->IsGray());
+    heard.clear();
+    ui.Tap("GuildRaidUI/_guildRaidPanel[0]/Sprite_Button");
+    EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_NotEnoughKeyCount"));
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Open_Recv, 4).empty());
+
+    heard.clear();
+    me->Send(S2C_GuildRaid_Open_Send, uint8_t{42});
+    me->Send(S2C_GuildRaid_Join_Send, uint8_t{42});
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).empty());
+    EXPECT_TRUE(GuildRaidUI::Instance->IsActive());
+    me->Send(S2C_GuildRaid_Join_Send, uint8_t{5});
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), GetText("InvalidAccess"));
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u);
+
+    // A rename answer the game does not know leaves the tickets alone.
+    vosk::Guild::Instance->_guildInfo.changeNameTicket = 2;
+    me->Send(S2C_Change_GuildName_Send, uint8_t{42}, uint8_t{0});
+    me->Send(S2C_Guild_InfoModify_Send, uint8_t{42});
+    game.RunSeconds(1);
+    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 2);
+    EXPECT_EQ(TakeToasts(), "");
+    me->Send(S2C_Change_GuildName_Send, uint8_t{2}, uint8_t{1});
+    game.RunSeconds(1);
+    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 1);
+    EXPECT_EQ(TakeToasts(), GetText("kChange_GuildName_Result_NotGuildManager"));
 }
 
 // The guild's missions by group, claimed one by one and all at once; closing the window gives up their replies.
