@@ -206,6 +206,12 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     EXPECT_EQ(TakeToasts(), GetText("Guild_Create_GuildNameCantUse"));
     WaitForReplies();
     ui.Tap(Manage("Btn_ChangeName"));
+    ui.Type("Input_TypeD", "Redoakhall");
+    ui.Tap("Btn_TypeD_Confirm");
+    EXPECT_EQ(TakeToasts(), GetText("kChange_GuildName_Result_GuildNameLongger"));
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_Change_GuildName_Recv, 2 + 2 * 10).empty());
+    WaitForReplies();
+    ui.Tap(Manage("Btn_ChangeName"));
     ui.Type("Input_TypeD", "Oakheart");
     ui.Tap("Btn_TypeD_Confirm");
     game.RunSeconds(1);
@@ -259,6 +265,25 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     ui.Tap(Manage("Btn_MarkChange"));
     EXPECT_EQ(TakeToasts(), GetText("NoticeMessage_Guild_NotEnoughPercellMarkChange"));
     EXPECT_FALSE(GuildSelectMark::Instance->IsActive());
+
+    // Each refusal of a dissolution or a leave shows its own text; a code the game does not know shows nothing.
+    const std::pair<int16_t, std::string_view> refusals[] = {{1, "kGuild_Destroy_NotGuildMaster"},
+                                                             {2, "NotGuildMember"},
+                                                             {4, "kGuild_Destroy_GuildRaidOpen"},
+                                                             {7, "Msg_SiegeRull_ActionDeny"}};
+    for (const auto& [code, key] : refusals) {
+        me->Send(S2C_Guild_Destroy_Send, code);
+        game.RunFrames(3);
+        EXPECT_EQ(TakeToasts(), GetText(key)) << code;
+    }
+    me->Send(S2C_Guild_Destroy_Send, int16_t{9});
+    me->Send(S2C_Guild_Leave_Send, int16_t{3});
+    game.RunFrames(3);
+    EXPECT_EQ(TakeToasts(), "");
+    me->Send(S2C_Guild_Leave_Send, int16_t{1});
+    game.RunFrames(3);
+    EXPECT_EQ(TakeToasts(), GetText("kGuild_Leave_GuildMaster"));
+    EXPECT_NE(MyCharacterInfo::Instance->_characterInfo._guildUID, -1);
 
     // The master dissolves; the guild is forgotten and the window shows the tabs of joining.
     heard.clear();
@@ -488,6 +513,7 @@ TEST_F(GuildManageJourney, AMemberClaimsGuildMissionsOneByOneAndAllAtOnce) {
     TakePictures("guild-quests");
 
     heard.clear();
+    const int64_t guildExp = sandbox::FindGuild(director->world, sandbox::kOakheart)->info.exp;
     ui.Tap("GuildUI/GuildQuest/Obj_BtnComplete");
     game.RunSeconds(1);
     std::vector<CPacket> one = Heard(PacketType::protocol_C2S_Mission_GetReward_Recv, 4);
@@ -495,6 +521,7 @@ TEST_F(GuildManageJourney, AMemberClaimsGuildMissionsOneByOneAndAllAtOnce) {
     EXPECT_EQ(std::get<0>(Decode(C2S_Mission_GetReward_Recv, one[0])), 3001);
     EXPECT_EQ(TakeToasts(), GetText("kMission_GetReward_Result_Success"));
     EXPECT_EQ(GuildQuest::Instance->Rows()[2].ClaimID(), 3001) << "a claimed mission goes last";
+    EXPECT_EQ(sandbox::FindGuild(director->world, sandbox::kOakheart)->info.exp, guildExp + 100);
 
     // A mission without guild points shows no points.
     ui.Tap("GuildUI/GuildQuest/Obj_BtnAllComplete");
