@@ -112,6 +112,15 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
     TakePictures("guild-create");
 
+    // Parts of a mark beyond the selector's toggles select the first.
+    GuildCreateUI::Instance->SetGuildMark(99'2905);
+    ui.Tap(Create("Btn_ChoiceMark"));
+    EXPECT_EQ(GuildSelectMark::Instance->SelectedMark(), 5);
+    ui.Tap(Select("Btn_Cancel"));
+    ASSERT_TRUE(GuildCreateUI::Instance->IsActive());
+    EXPECT_EQ(GuildCreateUI::Instance->SelectGuildMark(), 99'2905) << "a cancel keeps the chosen mark";
+    GuildCreateUI::Instance->SetGuildMark(0);
+
     // The selector starts at the chosen mark, 0; its choice comes back to the page.
     ui.Tap(Create("Btn_ChoiceMark"));
     ASSERT_TRUE(GuildSelectMark::Instance->IsActive());
