@@ -8,7 +8,9 @@
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/GuildMembers.h"
+#include "sandbox/rules/GuildManagement.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Skills.h"
@@ -207,5 +209,31 @@ void Director::GuildExpels() {
 }
 
 void Director::FillGuild() { sandbox::FillGuild(world, OwnGuild(world, player)); }
+
+void Director::GuildDisbands() {
+    const StoredGuild* own = GuildOf(world, player);
+    if (!own || !ScriptedDisband(world, own->info.uid)) throw std::invalid_argument("the character has no guild");
+}
+
+void Director::GuildRenames(std::string_view name) {
+    const StoredGuild* own = GuildOf(world, player);
+    if (!own || !ScriptedRename(world, own->info.uid, name)) throw std::invalid_argument("the guild cannot take it");
+}
+
+void Director::SetGuildRaidKeys(int32_t keys) { sandbox::SetGuildRaidKeys(world, player, keys); }
+
+void Director::SetGuildLevel(int16_t level) { sandbox::SetGuildLevel(world, player, level); }
+
+void Director::SetMission(int32_t missionID, int32_t actionCount) {
+    std::vector<MissionInfo> missions = Missions(world, player);
+    for (MissionInfo& mission : missions) {
+        if (mission.tableID != missionID) continue;
+        player.missions[missionID].info.actionCount = actionCount;
+        mission.actionCount = actionCount;
+        player.Send(PacketHelper::S2C_Mission_List_Send, std::vector<MissionInfo>{mission});
+        return;
+    }
+    throw std::invalid_argument("the character has no such mission");
+}
 
 }  // namespace vosk::sandbox

@@ -73,6 +73,14 @@ public:
     void GuildExpels();
     /// The character's guild takes sandbox members up to what its level holds.
     void FillGuild();
+    /// The character's guild disbands or is renamed by its own, and its members hear of it.
+    void GuildDisbands();
+    void GuildRenames(std::string_view name);
+    /// The raid keys and the level of the character's guild.
+    void SetGuildRaidKeys(int32_t keys);
+    void SetGuildLevel(int16_t level);
+    /// How far the character is in a mission, and tells its client.
+    void SetMission(int32_t missionID, int32_t actionCount);
 
     const Totals& GetTotals() const { return player.totals; }
     /// The player whom the sandbox plays in the starting town, brought when there is none; only a director made from

@@ -6,6 +6,7 @@
 #include "sandbox/rules/BlackList.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/GuildMembers.h"
+#include "sandbox/rules/GuildManagement.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Party.h"
 #include "sandbox/rules/Pvp.h"
@@ -63,7 +64,9 @@ void Whisper(Session& session, const std::string& receiverNickName, const std::s
     if (Townsperson* townsperson = session.sandbox.GetTownsperson(); townsperson && receiver->isScripted) {
         answer(session, kChat_Whisper_Result_Success, receiver->info._nickName);
         if (!PlayGuildCommand(session.GetWorld(), *session.player, charString)) {
-            PlayGuildMemberCommand(session.GetWorld(), *session.player, charString);
+            if (!PlayGuildMemberCommand(session.GetWorld(), *session.player, charString)) {
+                PlayGuildManagementCommand(session.GetWorld(), *session.player, charString);
+            }
         }
         return townsperson->Whispered(session);
     }

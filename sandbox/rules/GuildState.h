@@ -58,6 +58,10 @@ struct StoredGuild {
     std::map<int64_t, int64_t> invited;
     /// What members did for it, oldest first.
     std::vector<GuildHistoryInfo> history;
+    /// The keys that open its raids, and when each open raid closes (seconds since 1970); the raids it cleared.
+    int32_t raidKeys = 2;
+    std::map<int32_t, int64_t> raidCloseTime;
+    std::set<int32_t> clearedRaids;
 };
 
 }  // namespace vosk::sandbox

@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "quests/quest/SubQuestTable.h"
+#include "sandbox/rules/GuildManagement.h"
 #include "sandbox/rules/Inventory.h"
 #include "wire/QuestMessages.h"
 
@@ -17,6 +18,13 @@ constexpr int64_t kDay = 24 * 60 * 60;
 bool IsPersonal(const SubQuestTableData* row) {
     return row && !row->IsGuildQuest && row->GroupID >= 1 && row->GroupID <= 3;
 }
+
+/// A guild's mission is its members'; those of the event group never turn over.
+bool IsMembers(const SubQuestTableData* row, const Player& player) {
+    return row && row->IsGuildQuest && row->GroupID >= 1 && row->GroupID <= 4 && player.info._guildUID != -1;
+}
+
+bool IsPlayers(const SubQuestTableData* row, const Player& player) { return IsPersonal(row) || IsMembers(row, player); }
 
 /// The entry of a mission, renewed when its period has turned.
 MissionInfo& Entry(Player& player, const SubQuestTableData& row) {
@@ -57,7 +65,7 @@ int64_t PeriodNow(int32_t kind) {
 std::vector<MissionInfo> Missions(const World& world, Player& player) {
     std::vector<MissionInfo> missions;
     for (const SubQuestTableData& row : world.data.Rows<SubQuestTableData>()) {
-        if (IsPersonal(&row)) missions.push_back(Entry(player, row));
+        if (IsPlayers(&row, player)) missions.push_back(Entry(player, row));
     }
     return missions;
 }
@@ -65,7 +73,7 @@ std::vector<MissionInfo> Missions(const World& world, Player& player) {
 void CountMissions(const World& world, Player& player, MissionClearType deed, int32_t subject, int32_t amount) {
     std::vector<MissionInfo> changed;
     for (const SubQuestTableData& row : world.data.Rows<SubQuestTableData>()) {
-        if (!IsPersonal(&row) || !AsksFor(row, deed, subject)) continue;
+        if (!IsPlayers(&row, player) || !AsksFor(row, deed, subject)) continue;
         MissionInfo& entry = Entry(player, row);
         if (entry.isGetReward || entry.actionCount >= row.Count) continue;
         entry.actionCount = std::min(entry.actionCount + amount, row.Count);
@@ -76,12 +84,13 @@ void CountMissions(const World& world, Player& player, MissionClearType deed, in
 
 MissionRewardResult TakeMissionReward(World& world, Player& player, int32_t missionID) {
     const auto* row = world.data.Find<SubQuestTableData>(missionID);
-    if (row && row->IsGuildQuest) return MissionRewardResult::kNotGuildMember;
-    if (!IsPersonal(row)) return MissionRewardResult::kNotFound;
+    if (row && row->IsGuildQuest && !IsMembers(row, player)) return MissionRewardResult::kNotGuildMember;
+    if (!IsPlayers(row, player)) return MissionRewardResult::kNotFound;
     MissionInfo& entry = Entry(player, *row);
     if (entry.isGetReward) return MissionRewardResult::kAlreadyGet;
     if (entry.actionCount < row->Count) return MissionRewardResult::kNotComplete;
     entry.isGetReward = true;
+    if (row->IsGuildQuest) RewardGuild(world, player, row->RewardGuildExp, row->RewardGuildPoint);
     if (world.data.Find<ItemTableData>(row->RewardItemTableID)) {
         Give(world, player, row->RewardItemTableID, row->RewardItemCount);
     }

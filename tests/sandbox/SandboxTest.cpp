@@ -8,8 +8,8 @@
 #include "tests/support/game/ScriptedPeer.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
-#include "wire/GuildMessages.h"
 #include "wire/SocialMessages.h"
+#include "wire/TradeMessages.h"
 
 namespace vosk::sandbox {
 namespace {
@@ -167,7 +167,7 @@ TEST_F(SandboxTest, NoLogLineCarriesAPacketsBody) {
     chat->Expect(VOSK_MESSAGE(S2C_Connect_ChattingServer));
     chat->Push(C2S_Chat_Send, uint8_t(ChattingTypeEnum::kChattingType_World), "my secret words");
     chat->Push(C2S_Chat_Whisper_Send, "nobody", "my secret words");
-    game->ExpectAnswerTo(game->Request(C2S_Guild_Create_Send, 1, "ann-token", "ann-token", uint8_t{0}, uint8_t{0}));
+    game->ExpectAnswerTo(game->Request(C2S_BAccount_Link_Send, "ann-token", "ann-token"));
     // The same request under the number of no message, and under that of a reply.
     for (const auto type : {uint16_t{0xFFFF}, static_cast<uint16_t>(FindMessage("S2C_Connect_GameServer")->type)}) {
         CPacket request;

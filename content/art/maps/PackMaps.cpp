@@ -27,6 +27,8 @@ const SharedGround kSharedGrounds[] = {
     {4, 2, {48, 13}, {{1009, {22, 66}, 10, 8}, {1008, {62, 60}, 6, 2}, {1005, {73, 61}, 6, 5}, {1007, {22, 86}, 2, 1}}},
     // The world boss's hall, which the server fills with its boss at each start.
     {7, 3, {32, 40}, {}},
+    // The guild raids' arena, whose boss the server raises as a raid opens.
+    {8, 3, {32, 40}, {}},
     // The timed dungeons, each an instance on the crypt's ground.
     {21, 3, {32, 11}, {{1101, {10, 34}, 6, 5}, {1102, {10, 25}, 5, 5}, {1103, {32, 30}, 7, 6}, {1105, {32, 55}, 2, 1}}},
     {22, 3, {32, 11}, {{1101, {10, 34}, 6, 5}, {1104, {54, 36}, 5, 6}, {1105, {32, 55}, 2, 1}}},

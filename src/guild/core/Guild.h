@@ -32,6 +32,13 @@ public:
     /// The points that the top bar shows: those of the last information that came while the siege window showed.
     std::optional<int64_t> BarGuildPoint() const { return _barGuildPoint; }
     ChangeStamp Stamp() const { return _stamp; }
+    /// The guild's new name, mark or count of rename tickets, as its managers changed them.
+    void ChangeName(const std::string& name);
+    void ChangeMark(int32_t mark);
+    void SetChangeNameTicket(uint8_t count);
+    /// Forgets the guild with that toast, as leaving it, its dissolution and an expulsion do; the once-per-membership
+    /// requests go out again with the next membership.
+    void LeaveGuild(std::string_view toast);
     static bool IsInGuild();
     static bool HasJoinLevel();
 
@@ -54,7 +61,6 @@ private:
     void Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList);
     void Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName);
     void AskForFollowUps();
-    void LeaveGuild(std::string_view toast);
     void CheckTransMemberType(int16_t eGetType, int64_t guilduid);
     void Changed() { _stamp = NextChangeStamp(); }
 

@@ -111,6 +111,23 @@ void Guild::LeaveGuild(std::string_view toast) {
     Changed();
 }
 
+void Guild::ChangeName(const std::string& name) {
+    _guildInfo.guildName = name;
+    MirrorIdentity(_guildInfo);
+    Changed();
+}
+
+void Guild::ChangeMark(int32_t mark) {
+    _guildInfo.guildmark = mark;
+    MirrorIdentity(_guildInfo);
+    Changed();
+}
+
+void Guild::SetChangeNameTicket(uint8_t count) {
+    _guildInfo.changeNameTicket = count;
+    Changed();
+}
+
 void Guild::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildMemberList) {
     _guildMemberInfos = guildMemberList;
     Changed();

@@ -16,7 +16,10 @@
 #include "guild/join/GuildRankingUI.h"
 #include "guild/join/GuildRecommendUI.h"
 #include "guild/join/GuildRequestPresentUI.h"
+#include "guild/join/GuildSelectMark.h"
+#include "guild/join/PopupGuildMarkChange.h"
 #include "guild/quests/GuildQuest.h"
+#include "guild/raid/GuildRaidUI.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/hud/MainUI.h"
@@ -94,8 +97,9 @@ constexpr GuildUI::GuildTabEnum kMemberStrip[] = {
 }  // namespace
 
 void GuildUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(SL_Guild, Toggle_Tab, Label_Tab, GuildTableTabRedDots, Table_Tab, _guildRequestPresentUI, _guildInfoUI);
-    VOSK_METHODS(OnClick_BtnClose, OnChangeTab);
+    VOSK_FIELDS(SL_Guild, Btn_GuildRaid, Toggle_Tab, Label_Tab, GuildTableTabRedDots, Table_Tab, _guildRequestPresentUI,
+                _guildInfoUI);
+    VOSK_METHODS(OnClick_BtnClose, OnChangeTab, OnClick_GuildRaid);
 }
 
 // The ranking tab shows with and without a guild, so its dot counts in both.
@@ -131,6 +135,8 @@ void GuildUI::OnLateUpdate() {
 
 void GuildUI::Show() {
     WindowUI::Show();
+    if (PopupGuildMarkChange::Instance) PopupGuildMarkChange::Instance->Hide();
+    if (GuildRaidUI::Instance) GuildRaidUI::Instance->Hide();
     UpdateTab();
     _curSelectTab = -1;
     _drawnStamp = Guild::Instance ? Guild::Instance->Stamp() : 0;
@@ -158,6 +164,8 @@ void GuildUI::Hide() {
     // The quest page gives up its handler of the mission rewards as it hides, so that the quest window's claims reach
     // their own.
     if (GuildQuest::Instance) GuildQuest::Instance->Hide();
+    // The raid window is this window's child and closes with it.
+    if (GuildRaidUI::Instance) GuildRaidUI::Instance->Hide();
     CheckRedDotbySideTab();
     if (MainUI::Instance) EndFullScreen();
 }
@@ -167,8 +175,13 @@ void GuildUI::OnClick_BtnClose() {
     if (GuildMemberList::Instance) GuildMemberList::Instance->Hide();
 }
 
+void GuildUI::OnClick_GuildRaid() {
+    if (Guild::IsInGuild() && GuildRaidUI::Instance) GuildRaidUI::Instance->Show();
+}
+
 void GuildUI::UpdateTab() {
     const bool isMember = Guild::IsInGuild();
+    if (Btn_GuildRaid) Btn_GuildRaid->SetActive(isMember);
     const std::span<const GuildTabEnum> strip =
         isMember ? std::span<const GuildTabEnum>(kMemberStrip) : std::span<const GuildTabEnum>(kOutsiderStrip);
     const GuildMemberType grade = Guild::Instance ? Guild::Instance->_memberType : kGuildNormalMember;
@@ -199,6 +212,8 @@ void GuildUI::OnChangeTab() {
 void GuildUI::ShowTab(int tab) {
     _curSelectTab = tab;
     if (tab == kGuildTab_Info) Send_C2S_Guild_Info();
+    // Before the pages, since the selector brings back the page it was opened from.
+    if (GuildSelectMark::Instance && GuildSelectMark::Instance->IsActive()) GuildSelectMark::Instance->Hide();
     for (const GuildTabPage& page : kPages) page.tab == tab ? page.show() : page.hide();
 }
 

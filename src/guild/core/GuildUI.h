@@ -68,6 +68,8 @@ public:
 
     void OnClick_BtnClose();
     void OnChangeTab();
+    /// The raid window, over this one.
+    void OnClick_GuildRaid();
 
     /// Sends nothing while an earlier request waits for its answer.
     void Send_C2S_Guild_Info();
@@ -107,6 +109,8 @@ private:
     void ShowTab(int tab);
 
     Ref<Label> SL_Guild;
+    /// Shown to members.
+    Ref<Widget> Btn_GuildRaid;
     std::vector<Ref<Toggle>> Toggle_Tab;
     std::vector<Ref<Label>> Label_Tab;
     std::vector<Ref<Widget>> GuildTableTabRedDots;

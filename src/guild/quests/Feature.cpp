@@ -3,6 +3,6 @@
 
 namespace vosk {
 
-VOSK_FEATURE(guild_quests) { registry.Add<GuildQuest>(); }
+VOSK_FEATURE(guild_quests) { registry.Add<GuildQuest, GuildQuestSideTabSlotUI>(); }
 
 }  // namespace vosk
