@@ -1,5 +1,6 @@
 // Companion dolls and transformation cards: the owned stacks, summoning, transforming, the basic choices and locks.
 
+#include "sandbox/rules/CompanionSynthesis.h"
 #include "sandbox/rules/Companions.h"
 
 #include "sandbox/Sandbox.h"
@@ -13,11 +14,15 @@ namespace {
 using namespace PacketHelper;
 
 void TellDolls(Session& session) {
-    session.Reply(S2C_MagicDollInven_Send, ListCompanions(*session.player, CompanionKind::kDoll), 0, 0, 0);
+    const auto& fails = FailCounts(*session.player, CompanionKind::kDoll);
+    session.Reply(S2C_MagicDollInven_Send, ListCompanions(*session.player, CompanionKind::kDoll), fails[0], fails[1],
+                  fails[2]);
 }
 
 void TellCards(Session& session) {
-    session.Reply(S2C_TransformCard_Inven_Send, ListCompanions(*session.player, CompanionKind::kCard), 0, 0, 0);
+    const auto& fails = FailCounts(*session.player, CompanionKind::kCard);
+    session.Reply(S2C_TransformCard_Inven_Send, ListCompanions(*session.player, CompanionKind::kCard), fails[0],
+                  fails[1], fails[2]);
 }
 
 void Summon(Session& session, int64_t scrollUID, int32_t tableID) {

@@ -14,7 +14,8 @@ enum class MailKind : uint8_t {
     kNewUserAttendance = 4,
     kGuildAttendanceReward = 5,
     kCraftRefund = 9,
-    kDollSynthesisRefund = 10,
+    kDollSynthesisFailReward = 10,
+    kCardSynthesisFailReward = 15,
     kGuildWeeklyContributionReward = 16,
     kGuildDonationReward = 17
 };

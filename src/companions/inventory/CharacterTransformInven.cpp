@@ -62,6 +62,20 @@ const CompanionFamily kCardFamily{
     .basicRepeats = false,
     .lock = PacketHelper::C2S_TransformCard_Lock_Send,
     .hasClasses = true,
+    .synthesis = PacketHelper::C2S_TransformCard_Synthesis_Send,
+    .blessSynthesis = PacketHelper::C2S_TransformCard_BlessSynthesis_Send,
+    .decomposition = PacketHelper::C2S_TransformCard_DeComposition_Send,
+    .failReward = PacketHelper::C2S_TransformCard_GetSynthesisFailReward_Send,
+    .failCountRow = "TransformSynthesisFailCount_Grade{0}",
+    .blessSetSizeRow = "TransformBlessSynthesisCount_Grade{0}",
+    .synthesisQuestion = "Question_Transform_Synthesis",
+    .blessQuestion = "Question_Transform_BlessSynthesis",
+    .decompositionQuestion = "Question_Transform_DeComposition",
+    .blessGuide = "Transform_BlessSynthesis_Guide01",
+    .decompositionGuide = "Transform_BlessDecomposition_Guide01",
+    .setsFullText = "NoticeMessage_CantRegisterTransform",
+    .otherGradeText = "NoticeMessage_NotEqualGradeTansformChoice",
+    .marksBlessedMaterial = false,
 };
 
 void CharacterTransformInven::Declare(ClassInfo&) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "wire/CPacket.h"
+#include "wire/MDSynthesisInfo.h"
 
 namespace vosk {
 
@@ -85,6 +86,19 @@ struct CompanionFamily {
     /// Cards have classes: a class filter in the list, a class mark on tiles and the detail panel, and the switch of
     /// the character's own look; and their basic card is selected also while its tile is filtered out.
     bool hasClasses;
+
+    // Synthesis, blessing synthesis and decomposition.
+    using StacksWriter = MessageWriter<const std::vector<MDSynthesisInfo>&>;
+    StacksWriter synthesis, blessSynthesis, decomposition;
+    MessageWriter<uint8_t> failReward;
+    /// Global parameters by grade: the failures that earn a reward, and the size of a blessing set.
+    std::string_view failCountRow, blessSetSizeRow;
+    std::string_view synthesisQuestion, blessQuestion, decompositionQuestion;
+    std::string_view blessGuide, decompositionGuide;
+    /// The synthesis tab's refusals: every set is full, and a row of another grade.
+    std::string_view setsFullText, otherGradeText;
+    /// The decomposition's places mark a blessed row.
+    bool marksBlessedMaterial;
 };
 
 extern const CompanionFamily kDollFamily;

@@ -63,6 +63,20 @@ const CompanionFamily kDollFamily{
     .basicRepeats = true,
     .lock = PacketHelper::C2S_MagicDoll_Lock_Send,
     .hasClasses = false,
+    .synthesis = PacketHelper::C2S_MagicDoll_Synthesis_Send,
+    .blessSynthesis = PacketHelper::C2S_MagicDoll_BlessSynthesis_Send,
+    .decomposition = PacketHelper::C2S_MagicDoll_DeComposition_Send,
+    .failReward = PacketHelper::C2S_MagicDoll_GetSynthesisFailReward_Send,
+    .failCountRow = "MagicDollSynthesisFailCount_Grade{0}",
+    .blessSetSizeRow = "MagicDollBlessSynthesisCount_Grade{0}",
+    .synthesisQuestion = "Question_MagicDoll_Synthesis",
+    .blessQuestion = "Question_MagicDoll_BlessSynthesis",
+    .decompositionQuestion = "Question_MagicDoll_DeComposition",
+    .blessGuide = "MagicDoll_BlessSynthesis_Guide01",
+    .decompositionGuide = "MagicDoll_BlessDecomposition_Guide01",
+    .setsFullText = "Msg_MaxRegistration",
+    .otherGradeText = "Msg_CanNotRegisterDefferentCard",
+    .marksBlessedMaterial = true,
 };
 
 void MagicDollInven::Declare(ClassInfo&) {}

@@ -256,6 +256,8 @@ void CompanionList::Show() {
         Obj_BtnSearch->SetActive(_window->Family().hasClasses && _window->MainTab() == CompanionUI::Info);
     if (Obj_SearchPapup) Obj_SearchPapup->SetActive(false);
     _bisView = true;
+    // Beside a material panel the list is narrow: its grade tabs take as many lines as they need.
+    Table_GradeTab->SetColumns(_window->MainTab() == CompanionUI::Info ? std::ssize(Toggle_GradeTab) : 0);
     Table_GradeTab->Reposition();
 }
 
@@ -285,6 +287,8 @@ void CompanionList::OnToggleChange_Tab() {
     if (_window->MainTab() == CompanionUI::Bless) {
         _window->_bless->SetAllEmptyDeComposition(false);
         _window->_bless->SetAllEmptyBlessSynthesis(false);
+    } else if (_window->MainTab() == CompanionUI::Synthesis) {
+        _window->_synthesis->SetAllEmptyMDSynthesisSlots(false);
     }
 }
 
@@ -381,6 +385,72 @@ int64_t CompanionList::GetHaveGradeCount(int grade) const {
         if (slot->IsActive() && slot->Row() && slot->Row()->Grade == grade && slot->Count() > 0) total += slot->Count();
     }
     return total;
+}
+
+void CompanionList::AutoChoose(bool fromEnd, const std::function<AutoStep(const CompanionCardSlot&)>& step,
+                               const std::function<int()>& placed) {
+    const auto count = static_cast<ptrdiff_t>(_maxSlotCount);
+    for (ptrdiff_t position = fromEnd ? count - 1 : 0; position >= 0 && position < count;) {
+        const AutoStep next = step(_slots[position]);
+        if (next == AutoStep::kStop) return;
+        bool stays = false;
+        if (next == AutoStep::kPress) {
+            const int before = placed();
+            _slots[position].OnClick_Slot();
+            // The press sorted the list again: the tile now at this position may be another one.
+            stays = placed() > before && _slots[position].Count() > 0;
+        }
+        if (!stays) position += fromEnd ? -1 : 1;
+    }
+}
+
+void CompanionList::SetAutoSynthesis() {
+    const CompanionSynthesis& panel = *_window->_synthesis;
+    AutoChoose(
+        true,
+        [&](const CompanionCardSlot& slot) {
+            if (!slot.IsActive() || !slot.Row() || slot.Row()->Grade > 5) return AutoStep::kSkip;
+            const int grade = slot.Row()->Grade;
+            if (panel.IsAllEmptySynthsisSlots()) {
+                if (panel.SynthesisGrade() != 0) return AutoStep::kSkip;
+                return GetHaveGradeCount(grade) >= (grade == 5 ? 2 : 4) ? AutoStep::kPress : AutoStep::kSkip;
+            }
+            return panel.GetEmptyMDSynthesisSlot() && grade == panel.SynthesisGrade() ? AutoStep::kPress
+                                                                                     : AutoStep::kSkip;
+        },
+        [&] { return panel.Sets().FilledCount(); });
+}
+
+void CompanionList::SetAutoBless() {
+    const CompanionSynthesisSet& row = _window->_bless->DeCompositionSlot();
+    AutoChoose(
+        false,
+        [&](const CompanionCardSlot& slot) {
+            if (!slot.IsActive()) return AutoStep::kSkip;
+            if (row.IsFullSlot()) return AutoStep::kStop;
+            if (slot.IsLock() || !slot.Row() || slot.Row()->BlessType != kBlessType_Bless) return AutoStep::kSkip;
+            return AutoStep::kPress;
+        },
+        [&] { return row.Group().FilledCount(); });
+}
+
+void CompanionList::SetAutoBlessSynthesis() {
+    const CompanionSynthesis& panel = *_window->_bless->_blessSynthesis;
+    AutoChoose(
+        true,
+        [&](const CompanionCardSlot& slot) {
+            if (!slot.IsActive() || !slot.Row() || slot.Row()->Grade < 4) return AutoStep::kSkip;
+            const int grade = slot.Row()->Grade;
+            if (panel.IsAllEmptySynthsisSlots()) {
+                if (panel.SynthesisGrade() != 0) return AutoStep::kSkip;
+                // Each grade is measured against its own set size.
+                const int size = panel.Sets().SetSize(grade);
+                return size > 0 && GetHaveGradeCount(grade) >= size ? AutoStep::kPress : AutoStep::kSkip;
+            }
+            return panel.GetEmptyMDSynthesisSlot() && grade == panel.SynthesisGrade() ? AutoStep::kPress
+                                                                                     : AutoStep::kSkip;
+        },
+        [&] { return panel.Sets().FilledCount(); });
 }
 
 void CompanionList::HideRedDot() {

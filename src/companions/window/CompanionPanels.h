@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ public:
     void CardAddCount(int32_t tableID);
     /// The spare copies of the shown tiles of that grade.
     int64_t GetHaveGradeCount(int grade) const;
+    /// The automatic choices of material: they tap tiles as the player would, for the synthesis, the
+    /// decomposition and the blessing synthesis.
+    void SetAutoSynthesis();
+    void SetAutoBless();
+    void SetAutoBlessSynthesis();
     /// Clears the new marks, once the list has been seen.
     void HideRedDot();
     void ResetListPosition();
@@ -117,6 +123,11 @@ public:
     size_t MaxSlotCount() const { return _maxSlotCount; }
 
 private:
+    enum class AutoStep { kSkip, kPress, kStop };
+    /// Walks the live list, which every press sorts again, from one end, pressing the tiles that `step` asks for;
+    /// it stays on a position while a press there placed a copy and the tile now there has more to give.
+    void AutoChoose(bool fromEnd, const std::function<AutoStep(const CompanionCardSlot&)>& step,
+                    const std::function<int()>& placed);
     bool Accepts(const CompanionCardSlot& slot) const;
 
     std::vector<Ref<Toggle>> Toggle_GradeTab, Toggle_SearchTabs;
@@ -187,33 +198,6 @@ private:
     double _hideSettingActivatedTime = 0;
 };
 
-class CompanionSynthesis : public Component {
-    VOSK_COMPONENT(CompanionSynthesis, Component)
-
-public:
-    void Show(bool listTabReflesh) { VOSK_UNBUILT(); }
-    void Hide() { SetActive(false); }
-    void OnClick_CardSlot(CompanionCardSlot& slot) { VOSK_UNBUILT(); }
-    void UpdateSynthesisFailCountLabel() { VOSK_UNBUILT(); }
-};
-
-class CompanionBless : public Component {
-    VOSK_COMPONENT(CompanionBless, Component)
-
-public:
-    enum BlessType { None, Synthesis };
-
-    void Show() { VOSK_UNBUILT(); }
-    void Hide() { SetActive(false); }
-    void OnClick_CardSlot(CompanionCardSlot& slot) { VOSK_UNBUILT(); }
-    void SetAllEmptyDeComposition(bool refresh) { VOSK_UNBUILT(); }
-    void SetAllEmptyBlessSynthesis(bool refresh) { VOSK_UNBUILT(); }
-
-    BlessType _beforBlessType = None;
-    /// None is the decomposition mode.
-    BlessType _blessType = None;
-};
-
 /// Lists the pending draws.
 class CompanionExchange : public Component {
     VOSK_COMPONENT(CompanionExchange, Component)
@@ -238,8 +222,6 @@ public:
     std::vector<int64_t> _Newuid, _NewuidForCollection;
 };
 
-inline void CompanionSynthesis::Declare(ClassInfo&) {}
-inline void CompanionBless::Declare(ClassInfo&) {}
 inline void CompanionExchange::Declare(ClassInfo&) {}
 
 }  // namespace vosk

@@ -28,6 +28,8 @@ struct TabPage {
 
 constexpr TabPage kTabPages[] = {
     {.tab = CompanionUI::Info, .list = true, .info = true},
+    {.tab = CompanionUI::Synthesis, .list = true, .info = false},
+    {.tab = CompanionUI::Bless, .list = true, .info = false},
 };
 
 const TabPage* PageOf(CompanionUI::TabType tab) {
@@ -77,6 +79,8 @@ void CompanionUI::OnCreate() {
     ReportMenuDots(_family->menuDot, _tabDots);
     _list->SetUp(*this);
     _info->SetUp(*this);
+    _synthesis->SetUp(*this, CompanionSetKind::kSynthesis);
+    _bless->SetUp(*this);
     SetActive(false);
 }
 
@@ -108,8 +112,8 @@ void CompanionUI::Hide() {
 void CompanionUI::RefleshUI(bool listTabReflesh) {
     const TabPage* page = PageOf(_mainTab);
     if (!page) return;
-    _synthesis->Hide();
-    _bless->Hide();
+    if (_mainTab != Synthesis) _synthesis->Hide();
+    if (_mainTab != Bless) _bless->Hide();
     _exchange->Hide();
     if (!page->info) _info->Hide();
     if (!page->list) {
@@ -117,7 +121,20 @@ void CompanionUI::RefleshUI(bool listTabReflesh) {
         return;
     }
     _list->Show();
-    if (page->info) _info->Show();
+    switch (_mainTab) {
+        case Info:
+            _info->Show();
+            return;
+        case Synthesis:
+            _list->HideRedDot();
+            _synthesis->Show(listTabReflesh);
+            return;
+        case Bless:
+            _bless->Show();
+            return;
+        default:
+            return;
+    }
 }
 
 void CompanionUI::OnClick_CardSlot(CompanionCardSlot& slot) {
@@ -130,6 +147,18 @@ void CompanionUI::OnClick_CardSlot(CompanionCardSlot& slot) {
             return;
         default:
             return;
+    }
+}
+
+void CompanionUI::CheckMaterialButton() {
+    if (_mainTab == Synthesis) {
+        _synthesis->CheckBtnSynthesisState();
+    } else if (_mainTab == Bless) {
+        if (_bless->_blessType == CompanionBless::Synthesis) {
+            _bless->_blessSynthesis->CheckBtnSynthesisState();
+        } else {
+            _bless->CheckBtnDeComposition();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "companions/window/CompanionPanels.h"
+#include "companions/window/CompanionSynthesis.h"
 #include "ui/shared/RedDotGroup.h"
 #include "ui/shared/TabBar.h"
 #include "ui/shell/WindowUI.h"
@@ -37,6 +38,8 @@ public:
     void RefleshUI(bool listTabReflesh);
     /// A tile pressed as a button, on a tab that takes material.
     void OnClick_CardSlot(CompanionCardSlot& slot);
+    /// Redraws the button of the shown tab's material, after a place gave its row back.
+    void CheckMaterialButton();
     void OnClick_Buy();
     void OnClick_Btn_BlessMDTip();
     void OnClick_Btn_Guide();

@@ -57,6 +57,7 @@ VOSK_FEATURE(companions_window) {
     registry.Add<MagicDollUI, CharacterTransformUI, MagicDollGetUI, TransformGetUI>();
     registry
         .Add<CompanionCardSlot, CompanionList, CompanionInfo, CompanionSynthesis, CompanionBless, CompanionExchange>();
+    registry.Add<CompanionSynthesisPlace, CompanionSynthesisSet>();
     registry.Add<UICharacter>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }

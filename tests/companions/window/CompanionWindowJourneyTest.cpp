@@ -110,7 +110,9 @@ TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelT
     const MagicDollUI& window = *MagicDollUI::Instance;
     EXPECT_EQ(window.MainTab(), CompanionUI::Info);
     for (int tab = 1; tab < CompanionUI::kTabCount; ++tab) {
-        EXPECT_FALSE(Ui::IsShown(fmt::format("MagicDollUI/Toggle_MainTab[{}]", tab))) << "a tab without its page";
+        EXPECT_EQ(Ui::IsShown(fmt::format("MagicDollUI/Toggle_MainTab[{}]", tab)),
+                  CompanionUI::HasPage(static_cast<CompanionUI::TabType>(tab)))
+            << "a tab without its page";
     }
     ASSERT_EQ(window._list->Slots().size(), MagicDollTable::DataList().size()) << "one tile per row";
     const auto tiles = Tiles(window);
