@@ -1,11 +1,11 @@
 // Companion dolls and transformation cards: the owned stacks, summoning, transforming, the basic choices and locks.
 
-#include "sandbox/rules/CompanionSynthesis.h"
 #include "sandbox/rules/Companions.h"
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Code.h"
 #include "sandbox/families/Families.h"
+#include "sandbox/rules/CompanionSynthesis.h"
 #include "wire/CompanionMessages.h"
 
 namespace vosk::sandbox {

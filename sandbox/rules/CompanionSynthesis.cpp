@@ -50,7 +50,8 @@ std::map<int32_t, int64_t> Takings(const World& world, Player& player, Companion
     auto& stacks = StacksOf(player, kind);
     std::map<int32_t, int64_t> takings;
     for (const MDSynthesisInfo& entry : used) {
-        const auto stack = std::ranges::find_if(stacks, [&](const auto& item) { return item.second._uid == entry._uid; });
+        const auto stack =
+            std::ranges::find_if(stacks, [&](const auto& item) { return item.second._uid == entry._uid; });
         if (stack == stacks.end() || entry._count <= 0 || stack->second._isLock) return {};
         const CompanionTableData* row = RowOf(world, kind, stack->first);
         if (!row || !accepts(*row)) return {};

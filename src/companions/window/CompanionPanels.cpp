@@ -416,7 +416,7 @@ void CompanionList::SetAutoSynthesis() {
                 return GetHaveGradeCount(grade) >= (grade == 5 ? 2 : 4) ? AutoStep::kPress : AutoStep::kSkip;
             }
             return panel.GetEmptyMDSynthesisSlot() && grade == panel.SynthesisGrade() ? AutoStep::kPress
-                                                                                     : AutoStep::kSkip;
+                                                                                      : AutoStep::kSkip;
         },
         [&] { return panel.Sets().FilledCount(); });
 }
@@ -448,7 +448,7 @@ void CompanionList::SetAutoBlessSynthesis() {
                 return size > 0 && GetHaveGradeCount(grade) >= size ? AutoStep::kPress : AutoStep::kSkip;
             }
             return panel.GetEmptyMDSynthesisSlot() && grade == panel.SynthesisGrade() ? AutoStep::kPress
-                                                                                     : AutoStep::kSkip;
+                                                                                      : AutoStep::kSkip;
         },
         [&] { return panel.Sets().FilledCount(); });
 }

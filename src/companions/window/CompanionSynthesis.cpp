@@ -102,7 +102,8 @@ std::optional<std::vector<MDSynthesisInfo>> CompanionSetGroup::Gather(bool fullS
     for (const CompanionSynthesisSet* set : _sets) {
         if (fullSetsOnly && !set->IsFullSlot()) continue;
         for (const CompanionSynthesisPlace* place : set->ActivePlaces()) {
-            const CompanionInven::Item item = place->IsEmpty() ? nullptr : inventory.GetItemFromTableID(place->CardTID());
+            const CompanionInven::Item item =
+                place->IsEmpty() ? nullptr : inventory.GetItemFromTableID(place->CardTID());
             if (!item) {
                 if (partOnMissing) return entries;
                 return std::nullopt;
@@ -267,8 +268,8 @@ bool CompanionSynthesisSet::IsEffectShown() const { return Sprite_Effect && Spri
 
 void CompanionSynthesis::Declare(ClassInfo& type) {
     VOSK_FIELDS(Obj_FailCount, Btn_FailCount_4, Btn_FailCount_5, Btn_FailCount_6, Sprite_FailCount_4,
-                Sprite_FailCount_5, Sprite_FailCount_6, Label_FailCount_4, Label_FailCount_5, Label_FailCount_6,
-                SL_Tip, Label_Btn_SynthesisStart, SL_Btn_SynthsisAutoSet, ScrollView_Synthesis, Btn_SynthsisStart,
+                Sprite_FailCount_5, Sprite_FailCount_6, Label_FailCount_4, Label_FailCount_5, Label_FailCount_6, SL_Tip,
+                Label_Btn_SynthesisStart, SL_Btn_SynthsisAutoSet, ScrollView_Synthesis, Btn_SynthsisStart,
                 Btn_SynthsisAutoSet, _mdSynthesisSlots);
     VOSK_METHODS(OnClick_SynthesisAutoSet, OnClick_StartSynthesis, OnClick_BtnGetFailReward_4,
                  OnClick_BtnGetFailReward_5, OnClick_BtnGetFailReward_6);
@@ -435,11 +436,10 @@ void CompanionSynthesis::OnClick_BtnGetFailReward(int grade) {
         return;
     }
     const MessageWriter<uint8_t> reward = _window->Family().failReward;
-    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
-                                        .text = GetText("Msg_SynthesisFailReward", max),
-                                        .confirm = [reward, grade] {
-                                            Network::Request(reward, static_cast<uint8_t>(grade));
-                                        }});
+    PopupMessageNormal::Instance->Show(
+        {.kind = PopupRequest::kConfirm, .text = GetText("Msg_SynthesisFailReward", max), .confirm = [reward, grade] {
+             Network::Request(reward, static_cast<uint8_t>(grade));
+         }});
 }
 
 // The Bless tab.

@@ -122,7 +122,9 @@ protected:
         if (F().kind == CompanionKind::kDoll) return *MagicDollInven::Instance;
         return *CharacterTransformInven::Instance;
     }
-    std::map<int32_t, MagicDollInfo>& Stacks() const { return F().kind == CompanionKind::kDoll ? me->dolls : me->cards; }
+    std::map<int32_t, MagicDollInfo>& Stacks() const {
+        return F().kind == CompanionKind::kDoll ? me->dolls : me->cards;
+    }
 
     /// Gives copies in the sandbox and has the client ask for its list again, as it does on entry.
     void Give(std::initializer_list<std::pair<int32_t, int64_t>> copies) {
@@ -198,7 +200,8 @@ protected:
         EXPECT_EQ(sent.size(), 1u);
         if (sent.size() != 1) return {};
         std::vector<MDSynthesisInfo> stacks = std::get<0>(Decode(C2S_MagicDoll_Synthesis_Recv, sent[0]));
-        EXPECT_EQ(sent[0].getSize(), CPacket::_headerSize + 4 + 16 * stacks.size()) << "a count, a size, 16 bytes a stack";
+        EXPECT_EQ(sent[0].getSize(), CPacket::_headerSize + 4 + 16 * stacks.size())
+            << "a count, a size, 16 bytes a stack";
         return stacks;
     }
     int64_t UIDOf(int32_t tableID) const { return Stacks().at(tableID)._uid; }
@@ -325,8 +328,9 @@ TEST_P(CompanionSynthesisJourney, FailureCountersFillTheirBarsAndTheRewardComesB
     Give({{F().grade3, 5}});
     Open(CompanionUI::Synthesis);
     const CompanionSynthesis& panel = *Window()._synthesis;
-    ASSERT_EQ(panel.FailMax(4), GlobalTable::Note(F().kind == CompanionKind::kDoll ? "MagicDollSynthesisFailCount_Grade4"
-                                                                                   : "TransformSynthesisFailCount_Grade4"));
+    ASSERT_EQ(panel.FailMax(4),
+              GlobalTable::Note(F().kind == CompanionKind::kDoll ? "MagicDollSynthesisFailCount_Grade4"
+                                                                 : "TransformSynthesisFailCount_Grade4"));
     EXPECT_EQ(ui.Text(Path("_synthesis/Label_FailCount_4")), fmt::format("({}/{})", 3, panel.FailMax(4)));
     const auto bar = [&](int grade) {
         return Ui::Find(Path(fmt::format("_synthesis/Sprite_FailCount_{}", grade)))->Get<Sprite>()->FillAmount();
@@ -513,10 +517,10 @@ TEST_P(CompanionSynthesisJourney, TheSandboxRefusesWhatTheWindowWouldNeverSend) 
     const auto uid = [&](int32_t tableID) { return UIDOf(tableID); };
     const int64_t owned = AllOwned();
     const std::vector<std::vector<MDSynthesisInfo>> refused{
-        {{._uid = 987654321, ._count = 4}},                            // an unknown uid
-        {{._uid = uid(F().grade2), ._count = 5}},                      // the last copy, and not a set of four
+        {{._uid = 987654321, ._count = 4}},        // an unknown uid
+        {{._uid = uid(F().grade2), ._count = 5}},  // the last copy, and not a set of four
         {{._uid = uid(F().grade2), ._count = 2}, {._uid = uid(F().grade3), ._count = 2}},  // two grades
-        {{._uid = uid(F().blessed[0]), ._count = 1}},                  // blessed
+        {{._uid = uid(F().blessed[0]), ._count = 1}},                                      // blessed
         {{._uid = uid(F().grade2), ._count = -4}},
     };
     for (const auto& request : refused) {
