@@ -89,13 +89,10 @@ const Family kCards{
 class CompanionSynthesisJourney : public SandboxGameTest, public testing::WithParamInterface<Family> {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-        me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        PutQuestsAside();
+        me = MyPlayer();
         ASSERT_TRUE(me);
         // Calls to windows that are not built yet say so in the log, which the journeys read.
         Debug::SetVerbose(true);
