@@ -35,6 +35,8 @@ TEST_F(SandboxItems, GearIsCheckedSwappedAndCounts) {
 
 TEST_F(SandboxItems, APotionHealsAndKeepsItsCoolDownAndLock) {
     Visitor& ann = Visit("ann");
+    // The starter kit's healing potions are set aside, so that the stack is the test's own.
+    ann.player.bag.Remove(ann.UidOf(kPotion), ann.player.bag.Count(kPotion));
     const int64_t potions = ann.Give(kPotion, 2);
     ann.SetHp(10);
     EXPECT_EQ(ASK(ann, Item_Use, potions), std::tuple(0, potions, 1));
@@ -62,6 +64,8 @@ TEST_F(SandboxItems, AFullInventoryLosesNothingAndCanBeExpanded) {
 
 TEST_F(SandboxItems, APurchaseHappensWholeOrNotAtAll) {
     Visitor& ann = VisitTown("ann");
+    // The starter kit's healing potions are set aside, so that the stack is the test's own.
+    ann.player.bag.Remove(ann.UidOf(kPotion), ann.player.bag.Count(kPotion));
     const int64_t mira = ann.Find(102).uid;
     constexpr int32_t kPotionLine = 10202, kArrowLine = 10204, kSwordLine = 10301;
     const std::pair<std::vector<BuyItemInfo>, int> refusals[] = {
@@ -87,6 +91,8 @@ TEST_F(SandboxItems, APurchaseHappensWholeOrNotAtAll) {
 
 TEST_F(SandboxItems, TheWarehouseSplitsAndJoinsStacksAndNeverCopiesThem) {
     Visitor& ann = VisitTown("ann");
+    // The starter kit's healing potions are set aside, so that the stack is the test's own.
+    ann.player.bag.Remove(ann.UidOf(kPotion), ann.player.bag.Count(kPotion));
     const int64_t potions = ann.Give(kPotion, 10), gold = ann.player.info._gold;
     EXPECT_EQ(RESULT(ann, Warehouse_ItemIn, {{potions, 6}, {potions, 6}}), 2);
     EXPECT_EQ(RESULT(ann, Warehouse_ItemIn, {{potions, -1}}), 2);

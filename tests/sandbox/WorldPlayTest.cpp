@@ -128,8 +128,9 @@ TEST_F(SandboxWorld, ADropIsListedBelongsToItsOwnerFirstAndIsTakenOnce) {
     EXPECT_EQ(RESULT(ann, WorldMap_DropItem_Get, far), 1);
     EXPECT_EQ(RESULT(bob, WorldMap_DropItem_Get, near), 2);
     Run(6);
+    const int64_t held = bob.player.bag.Count(kPotion);
     EXPECT_EQ(RESULT(bob, WorldMap_DropItem_Get, near), 0);
-    EXPECT_EQ(std::get<0>(bob.Expect(VOSK_MESSAGE(S2C_Item_Get)))._itemCount, 3);
+    EXPECT_EQ(std::get<0>(bob.Expect(VOSK_MESSAGE(S2C_Item_Get)))._itemCount, held + 3) << "onto the kit's stack";
     EXPECT_EQ(std::get<0>(ann.Expect(VOSK_MESSAGE(S2C_WorldMap_DropItem_Remove))), near);
     EXPECT_NE(RESULT(ann, WorldMap_DropItem_Get, near), 0);
     Run(60);

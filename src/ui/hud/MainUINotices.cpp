@@ -1,5 +1,6 @@
 // The server's messages that the HUD shows itself: gains, level-ups, red dots, the health check.
 
+#include "combat/quickslots/QuickSlotUI.h"
 #include "foundation/sdk/AttributionManager.h"
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "maps/character/CharacterInfoUI.h"
@@ -76,6 +77,8 @@ void MainUI::Recv_S2C_LevelExpInfo(int16_t level, int64_t exp, int32_t hp, int32
     stats._maxMp = maxMp;
     stats._bonusStat = bonusStat;
     me.UpdateCharacterStatsInfoUI();
+    // A beginner potion past its last level gives its slot to the normal one.
+    if (QuickSlotUI::Instance) QuickSlotUI::Instance->UpdateHpPotionSlot();
     if (bonusStat > 0 && !QuestProgressUI::Instance->IsActiveInHierarchy()) CharacterInfoUI::Instance->ShowStatInfo();
     ShowNotice(Res_LevelUp, GetText("LevelUp_Notice", level), true);
     Character* player = WorldManager::Instance->_playerCharacter;

@@ -6,16 +6,18 @@
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/Network.h"
+#include "sandbox/Director.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/hud/MainUI.h"
 #include "wire/SkillMessages.h"
+#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
 
 using QuickSlotJourney = SandboxGameTest;
 
-constexpr int32_t kHastePotion = 10201, kHaste = 1;
+constexpr int32_t kHastePotion = 10201, kHaste = 1, kHealingPotion = 10101, kNovicePotion = 10102;
 
 QuickSlot& SlotHolding(int32_t itemTID) {
     for (const Ref<QuickSlot>& slot : QuickSlotUI::Instance->_quickSlots) {
@@ -31,6 +33,19 @@ int64_t Potions() {
 }
 
 const BuffIconUI* Haste() { return BuffListUI::Instance->GetActiveBuffFromTableID(kHaste); }
+
+TEST_F(QuickSlotJourney, ALevelPastTheBeginnersPotionHandsThePotionSlotToTheNormalOne) {
+    EnterWorld();
+    PutQuestsAside();
+    const auto shown = [] {
+        const ItemPtr& item = QuickSlotUI::Instance->ItemSlot_HpPotion->_item;
+        return item ? item->TableID() : -1;
+    };
+    ASSERT_EQ(shown(), kNovicePotion) << "the starter kit's beginner potions first";
+    sandbox::Director(game.GetSandbox()).SetLevel(16);
+    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._chrLevel == 16; }));
+    EXPECT_EQ(shown(), kHealingPotion) << "the kit's healing potions, which can still be drunk";
+}
 
 TEST_F(QuickSlotJourney, APotionFromTheBarBuffsThePlayerAndItsSlotRemembersToDrinkAgain) {
     EnterWorld();

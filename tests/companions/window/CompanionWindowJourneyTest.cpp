@@ -49,7 +49,6 @@ protected:
         director.GiveCard(kDreadlord, 2);
         director.GiveCard(kBoneWarrior);
         director.GiveCard(kBoneArcher);
-        director.Give(kCardScroll, 10);
         // As the lists of the game's entry.
         MagicDollInven::Instance->Send_C2S_MagicDollItemInven();
         CharacterTransformInven::Instance->Send_C2S_TransformItemInven();

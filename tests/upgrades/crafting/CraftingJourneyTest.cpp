@@ -398,10 +398,11 @@ TEST_F(CraftingJourney, TheServerNamesALockedMaterialAndPotionsComeFiveACraft) {
     ui.Tap(Material(0, "Btn_ReplaceItem"));
     ui.Tap("Res_ItemSubstituteSlot#1");
     ui.Tap("PopupItemSubstituteList/Btn_Confirm");
+    const int64_t healing = Owned(10101);
     Craft();
     EXPECT_EQ(Results()._successCount, 2);
     EXPECT_EQ(Owned(kSpore), 6);
-    EXPECT_EQ(Owned(10101), 10) << "two crafts of five healing potions";
+    EXPECT_EQ(Owned(10101), healing + 10) << "two crafts of five healing potions";
     ui.Tap("ItemCreateResultUI/Button_TouchScreen");
     EXPECT_EQ(Plain(Result(0, "Label_Count")), "5");
 }
