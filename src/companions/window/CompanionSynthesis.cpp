@@ -413,6 +413,8 @@ void CompanionSynthesis::Send_C2S_MagicDoll_Synthesis() {
 }
 
 void CompanionSynthesis::UpdateSynthesisFailCountLabel() {
+    // The inventory's list may come before the window is set up; its opening draws the counters.
+    if (!_window || IsBless()) return;
     const CompanionInven& inventory = _window->Inventory();
     const std::array bars = {Sprite_FailCount_4, Sprite_FailCount_5, Sprite_FailCount_6};
     const std::array labels = {Label_FailCount_4, Label_FailCount_5, Label_FailCount_6};
