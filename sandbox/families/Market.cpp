@@ -1,7 +1,8 @@
+#include "sandbox/rules/Market.h"
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Code.h"
 #include "sandbox/families/Families.h"
-#include "sandbox/rules/Market.h"
 #include "wire/TradeMessages.h"
 
 namespace vosk::sandbox {
@@ -19,7 +20,8 @@ void Open(Session& session) {
 
 void ListInfo(Session& session, int32_t itemSubType) {
     const auto pages = MarketPages(session.GetWorld(), itemSubType, kListPage);
-    for (size_t i = 0; i < pages.size(); ++i) session.Reply(S2C_Item_Exchange_ListInfo_Send, pages[i], i + 1 == pages.size());
+    for (size_t i = 0; i < pages.size(); ++i)
+        session.Reply(S2C_Item_Exchange_ListInfo_Send, pages[i], i + 1 == pages.size());
 }
 
 void TellLastPrice(Session& session, int32_t itemTID) {

@@ -58,7 +58,15 @@ std::vector<std::vector<ExchangeItemInfo>> MarketPages(World& world, int32_t ite
 std::vector<ExchangeItemInfo> OwnListings(World& world, const Player& player);
 float LastPrice(World& world, int32_t tid);
 
-enum class MarketBuyResult : int16_t { kSuccess, kNotEnoughRuby, kAlreadySell, kSellTimeOver, kMyItem, kOff, kLowLevel };
+enum class MarketBuyResult : int16_t {
+    kSuccess,
+    kNotEnoughRuby,
+    kAlreadySell,
+    kSellTimeOver,
+    kMyItem,
+    kOff,
+    kLowLevel
+};
 /// Takes the ruby, tells the buyer of its purse, mails it the item and leaves the rubies for the seller.
 MarketBuyResult BuyListing(World& world, Player& buyer, int64_t exchangeUID);
 /// The scripted buyer takes a character's listing; the seller, when on a map, hears that it sold.
@@ -67,8 +75,17 @@ bool BuyAsScripted(World& world, int64_t exchangeUID);
 void StepMarket(World& world);
 
 enum class MarketRegistResult : int16_t {
-    kSuccess, kNotFoundItem, kCantExchangeItem, kNotEnoughTax, kItemCountMiss, kMaxRegist, kPriceError, kItemIsLock,
-    kItemIsEquipped, kInvalidAccess, kOff
+    kSuccess,
+    kNotFoundItem,
+    kCantExchangeItem,
+    kNotEnoughTax,
+    kItemCountMiss,
+    kMaxRegist,
+    kPriceError,
+    kItemIsLock,
+    kItemIsEquipped,
+    kInvalidAccess,
+    kOff
 };
 /// Charges the gold fee of the total price and takes the items from the bag.
 MarketRegistResult RegisterListing(World& world, Player& player, int64_t itemUID, int32_t count, int32_t price);

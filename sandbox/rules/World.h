@@ -6,8 +6,8 @@
 #include "sandbox/Player.h"
 #include "sandbox/rules/GameData.h"
 #include "sandbox/rules/GuildState.h"
-#include "sandbox/rules/Market.h"
 #include "sandbox/rules/Map.h"
+#include "sandbox/rules/Market.h"
 #include "wire/DropItemInfo.h"
 
 namespace vosk::sandbox {

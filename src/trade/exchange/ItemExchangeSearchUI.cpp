@@ -38,9 +38,7 @@ constexpr int32_t kLastEquipmentGroup = 4;
 
 /// Template ids that differ only in their last two digits are the enchant levels of one item. The market works
 /// this out in single precision; content keeps ids below 2^24, where that is exact.
-int32_t EnchantFamily(int32_t tableID) {
-    return static_cast<int32_t>(std::floor(static_cast<float>(tableID) * 0.01f));
-}
+int32_t EnchantFamily(int32_t tableID) { return static_cast<int32_t>(std::floor(static_cast<float>(tableID) * 0.01f)); }
 
 int FamilyKey(int32_t tableID, int32_t group) { return group > kLastEquipmentGroup ? tableID : EnchantFamily(tableID); }
 
@@ -229,8 +227,8 @@ void ItemExchangeSearchUI::UpdateTableIdList() {
         found == _subTypeItemList.end() ? kNone : found->second._exchangeItemInfoList;
     std::vector<int> keys;
     const int32_t group = subTab->GroupID;
-    const auto families =
-        GroupBy(listings, [group](const ExchangeItemInfo& x) { return FamilyKey(x._tableID, group); }, &keys);
+    const auto families = GroupBy(
+        listings, [group](const ExchangeItemInfo& x) { return FamilyKey(x._tableID, group); }, &keys);
     const int32_t searched = std::exchange(searchTableID, 0);
     if (searched <= 0) {
         const int selectType =

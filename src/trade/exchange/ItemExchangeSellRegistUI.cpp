@@ -146,13 +146,13 @@ void ItemExchangeSellRegistUI::ShowTotals() {
         if (row->SecondsLeft() >= 1) expected += ExpectedProceeds(row->Info()._price, SiegeTax());
     }
     SL_DontHaveSellRegistItem->SetActive(_sellItemList.empty());
-    Label_RegistTotal->SetText(Format("{0}/{1}", _sellItemList.size(), static_cast<int>(kItemExchange_SellRegistCount)));
+    Label_RegistTotal->SetText(
+        Format("{0}/{1}", _sellItemList.size(), static_cast<int>(kItemExchange_SellRegistCount)));
     Label_SettlementPrice->SetText(FormatAmount(expected));
     _isReposition_SellItemList = true;
 }
 
-void ItemExchangeSellRegistUI::Recv_S2C_Item_Exchange_SellRegistCancel(int16_t result, int64_t,
-                                                                       int64_t exchangeUID) {
+void ItemExchangeSellRegistUI::Recv_S2C_Item_Exchange_SellRegistCancel(int16_t result, int64_t, int64_t exchangeUID) {
     ToastResult(kCancelResults, result);
     if (result == kCancelOff) return;
     bool isFound = false;

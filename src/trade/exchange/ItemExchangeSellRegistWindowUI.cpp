@@ -143,7 +143,8 @@ void ItemExchangeSellRegistWindowUI::Recv_S2C_Item_Exchange_SellRegist(int16_t r
               static_cast<int>(kItemExchange_MaxPrice));
         return;
     }
-    if (result == kRegistSuccess && AttributionManager::Instance) AttributionManager::Instance->Event_ExchangeSellRegist();
+    if (result == kRegistSuccess && AttributionManager::Instance)
+        AttributionManager::Instance->Event_ExchangeSellRegist();
     ToastResult(kRegistResults, result);
     if (result == kRegistSuccess && ItemExchangeSellRegistUI::Instance)
         ItemExchangeSellRegistUI::Instance->Send_C2S_Item_Exchange_SellList();

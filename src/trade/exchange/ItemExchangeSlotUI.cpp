@@ -74,7 +74,8 @@ void ItemExchangeSlotUI::SetSlot(const std::vector<ExchangeItemInfo>& list, Scro
     Label_ItemName->SetText(isMarked ? Format("+{0} ", 0) + _item->GetName() : _item->GetName());
     Label_SellPrice->SetText(std::to_string(list.size()));
     float lowest = UnitPrice(list.front()._price, list.front()._itemCount);
-    for (const ExchangeItemInfo& listing : list) lowest = std::min(lowest, UnitPrice(listing._price, listing._itemCount));
+    for (const ExchangeItemInfo& listing : list)
+        lowest = std::min(lowest, UnitPrice(listing._price, listing._itemCount));
     Label_PricePerUnit->SetText(FormatArg(lowest).ToString("#,##0.##"));
     Label_SellEndTimeSeconds->SetActive(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/data/ClientItemInfo.h"
 #include "engine/scene/Component.h"
+#include "items/data/ClientItemInfo.h"
 #include "wire/ExchangeItemInfo.h"
 
 namespace vosk {

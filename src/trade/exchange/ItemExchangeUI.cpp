@@ -104,11 +104,20 @@ void ItemExchangeUI::ShowTab(int tab) {
     _settlementUI->Hide();
     _historyUI->Hide();
     switch (tab) {
-        case kSearch: _searchUI->Show(); break;
-        case kSellRegist: _sellRegistUI->Show(); break;
-        case kSettlement: _settlementUI->Show(); break;
-        case kHistory: _historyUI->Show(); break;
-        default: break;
+        case kSearch:
+            _searchUI->Show();
+            break;
+        case kSellRegist:
+            _sellRegistUI->Show();
+            break;
+        case kSettlement:
+            _settlementUI->Show();
+            break;
+        case kHistory:
+            _historyUI->Show();
+            break;
+        default:
+            break;
     }
 }
 

@@ -41,7 +41,8 @@ void ItemSearchListNameSlotUI::OnClick_Slot() {
     } else {
         ItmeNameSerachListUI::Instance->Hide();
     }
-    if (data && ItemExchangeUI::Instance) ItemExchangeUI::Instance->SearchPanel().SearchFromName(data->ID, data->ItemSubType);
+    if (data && ItemExchangeUI::Instance)
+        ItemExchangeUI::Instance->SearchPanel().SearchFromName(data->ID, data->ItemSubType);
 }
 
 void ItmeNameSerachListUI::Declare(ClassInfo& type) {

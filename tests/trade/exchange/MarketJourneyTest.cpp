@@ -302,9 +302,8 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
 
     // The scripted buyer takes the first: the seller hears it, and the dots light.
     ASSERT_TRUE(sandbox::BuyAsScripted(game.GetSandbox().GetWorld(), own[0].Info()._uid));
-    ASSERT_TRUE(game.RunUntil([] {
-        return ItemExchangeUI::Instance->IsRedDotShown(ItemExchangeUI::ItemExchangeRedDotType::Settlement);
-    }));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return ItemExchangeUI::Instance->IsRedDotShown(ItemExchangeUI::ItemExchangeRedDotType::Settlement); }));
     EXPECT_TRUE(MainUI::Instance->IsRedDotShown(MenuRedDotType::kItemExchange));
 
     ui.Tap("ItemExchangeUI/Toggles_Tab[2]");
@@ -341,9 +340,9 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(std::get<0>(Decode(C2S_Item_Exchange_SettlementList_Recv, asked[0])), 1);
     ASSERT_EQ(ItemExchangeHistoryUI::Instance->Rows().size(), 1u);
-    EXPECT_EQ(Ui::Text(*SystemUtil::FindChild(ItemExchangeHistoryUI::Instance->Rows()[0].Object(),
-                                              "Label_SettlementPrice")),
-              "950");
+    EXPECT_EQ(
+        Ui::Text(*SystemUtil::FindChild(ItemExchangeHistoryUI::Instance->Rows()[0].Object(), "Label_SettlementPrice")),
+        "950");
     EXPECT_EQ(ui.LayoutFaults("ItemExchangeUI"), "");
     SavePictures("market-history");
 }

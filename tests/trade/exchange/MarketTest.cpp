@@ -38,7 +38,11 @@ protected:
         return SystemUtil::FindChild(below.Object(), label)->Get<Label>()->Text();
     }
     static ExchangeItemInfo Listing(int64_t uid, int32_t tid, int32_t count, int32_t price, uint8_t enchant = 0) {
-        return {._uid = uid, ._tableID = tid, ._itemCount = count, ._price = price, ._sellEndTime = 600,
+        return {._uid = uid,
+                ._tableID = tid,
+                ._itemCount = count,
+                ._price = price,
+                ._sellEndTime = 600,
                 ._attributeEnchant = enchant};
     }
     static ItemExchangeSearchUI& Search() { return ItemExchangeUI::Instance->SearchPanel(); }
@@ -60,8 +64,11 @@ TEST_F(Market, FiguresAreWorkedOutInSinglePrecisionAsTheMarketShowsThem) {
     EXPECT_EQ(ItemExchangeSellRegistUI::ExpectedProceeds(10, 0), 10);
     EXPECT_EQ(ItemExchangeSellRegistUI::ExpectedProceeds(555, 0), 544);
     const ExchangeRegistForm taxed = MarketRegistForm(3), untaxed = MarketRegistForm(0);
-    for (const auto& [form, price, proceeds] : {std::tuple{&taxed, 1'000, 950}, {&taxed, 555, 527}, {&taxed, 11, 10},
-                                                {&untaxed, 10, 9}, {&untaxed, 99, 97}}) {
+    for (const auto& [form, price, proceeds] : {std::tuple{&taxed, 1'000, 950},
+                                                {&taxed, 555, 527},
+                                                {&taxed, 11, 10},
+                                                {&untaxed, 10, 9},
+                                                {&untaxed, 99, 97}}) {
         EXPECT_EQ(form->proceeds(price), proceeds) << price;
     }
     EXPECT_EQ(taxed.minPrice, 10);
@@ -70,8 +77,8 @@ TEST_F(Market, FiguresAreWorkedOutInSinglePrecisionAsTheMarketShowsThem) {
     EXPECT_EQ(taxed.fee(9'999'999), int64_t{9'999'999} * GlobalTable::Note("ItemExchange_SellCommission_Purcell"));
     EXPECT_GT(taxed.fee(int64_t{std::numeric_limits<int32_t>::max()}), std::numeric_limits<int32_t>::max());
 
-    for (const auto& [price, count, text] : {std::tuple{1'000, 3, "333.33"}, {10, 3, "3.33"}, {10, 1, "10"},
-                                             {1'200, 1, "1,200"}, {10, 0, "10"}}) {
+    for (const auto& [price, count, text] :
+         {std::tuple{1'000, 3, "333.33"}, {10, 3, "3.33"}, {10, 1, "10"}, {1'200, 1, "1,200"}, {10, 0, "10"}}) {
         EXPECT_EQ(UnitPriceText(price, count), text) << price << " for " << count;
     }
 }
@@ -160,8 +167,13 @@ TEST_F(Market, PagesGatherUnderTheSubTypeAskedForAndUnknownTemplatesAreSkipped) 
 
 TEST_F(Market, TheUnsettledListLightsTheDotsAndCollectingEmptiesIt) {
     const auto record = [](int64_t uid, int32_t ruby) {
-        return UnSettlementItemInfo{._uid = uid, ._tableID = 10101, ._itemCount = 1, ._price = ruby,
-                                    ._sellEndTime = -3'600, ._recvRuby = ruby, ._taxRate = 5};
+        return UnSettlementItemInfo{._uid = uid,
+                                    ._tableID = 10101,
+                                    ._itemCount = 1,
+                                    ._price = ruby,
+                                    ._sellEndTime = -3'600,
+                                    ._recvRuby = ruby,
+                                    ._taxRate = 5};
     };
     // Before the market was ever open.
     gameServer.Reply(S2C_Item_Exchange_Sell_Completed_Noti_Send);
