@@ -73,8 +73,12 @@ std::vector<std::string> FindBrokenRules(const Pack& sources, const PackedFiles&
     std::optional<std::map<std::string, bool, std::less<>>> equipment;
     bool isEnumRead = false;
     for (const auto& [path, bytes] : files) {
+        if (!IsTable(path, "ItemTable") && !IsTable(path, "ItemExchangeSubTabTable")) continue;
+        // Kept whole while its rows are read.
+        const XmlNode table = ParseXml(TextOf(bytes), path);
+        const std::vector<XmlNode>& rows = table.children.at(0).children;
         if (IsTable(path, "ItemTable")) {
-            for (const XmlNode& row : ParseXml(TextOf(bytes), path).children.at(0).children) {
+            for (const XmlNode& row : rows) {
                 const std::optional<int64_t> id = Number(row.Get("ID"));
                 if (id && *id > kLargestExactId) {
                     problems.push_back(
@@ -87,7 +91,7 @@ std::vector<std::string> FindBrokenRules(const Pack& sources, const PackedFiles&
                 problems.push_back(fmt::format("{}: the item sub types cannot be read from {}", path, kEnumSource));
                 continue;
             }
-            for (const XmlNode& row : ParseXml(TextOf(bytes), path).children.at(0).children) {
+            for (const XmlNode& row : rows) {
                 const std::string_view subType = row.Get("ItemSubType");
                 const auto found = equipment->find(subType);
                 const std::optional<int64_t> tab = Number(row.Get("GroupID"));

@@ -40,6 +40,12 @@ constexpr int32_t kLastEquipmentGroup = 4;
 /// this out in single precision; content keeps ids below 2^24, where that is exact.
 int32_t EnchantFamily(int32_t tableID) { return static_cast<int32_t>(std::floor(static_cast<float>(tableID) * 0.01f)); }
 
+/// A listing of no items is priced as one, so that the order stays an order.
+float PerItem(const ExchangeItemInfo& x) {
+    const float price = static_cast<float>(x._price);
+    return x._itemCount > 0 ? price / static_cast<float>(x._itemCount) : price;
+}
+
 int FamilyKey(int32_t tableID, int32_t group) { return group > kLastEquipmentGroup ? tableID : EnchantFamily(tableID); }
 
 int IndexOf(const auto& members, const Component& clicked) {
@@ -184,8 +190,7 @@ void ItemExchangeSearchUI::Send_Exchange_ListInfo() {
 bool ItemExchangeSearchUI::ListingOrder(const ExchangeItemInfo& x, const ExchangeItemInfo& y) {
     if (x._tableID != y._tableID) return x._tableID < y._tableID;
     if (x._attributeEnchant != y._attributeEnchant) return x._attributeEnchant > y._attributeEnchant;
-    return static_cast<float>(x._price) / static_cast<float>(x._itemCount) <
-           static_cast<float>(y._price) / static_cast<float>(y._itemCount);
+    return PerItem(x) < PerItem(y);
 }
 
 void ItemExchangeSearchUI::Recv_S2C_Item_Exchange_ListInfo(const std::vector<ExchangeItemInfo>& itemList,
@@ -352,10 +357,15 @@ void ItemExchangeSearchUI::SearchFromName(int32_t itemTableID_Start, ItemSubType
 }
 
 void ItemExchangeSearchUI::OnLateUpdate() {
-    if (!_isReposition_SlotList) return;
-    _isReposition_SlotList = false;
-    Table_ItemExchangeSlot->Reposition();
-    ScrollView_ItemExchangeSlot->ResetPosition();
+    if (_isReposition_SlotList) {
+        _isReposition_SlotList = false;
+        Table_ItemExchangeSlot->Reposition();
+        ScrollView_ItemExchangeSlot->ResetPosition();
+        _inView.Follow(*ScrollView_ItemExchangeSlot, _slotList, true);
+    } else if (ScrollView_ItemExchangeSlot->Offset() != _followedOffset) {
+        _inView.Follow(*ScrollView_ItemExchangeSlot, _slotList, false);
+    }
+    _followedOffset = ScrollView_ItemExchangeSlot->Offset();
 }
 
 }  // namespace vosk

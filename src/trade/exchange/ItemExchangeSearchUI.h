@@ -80,6 +80,8 @@ private:
     /// The sub-tab rows behind the sub-tab buttons.
     std::vector<const ItemExchangeSubTabTableData*> _subTabRows;
     RowList<ItemExchangeSlotUI> _slotList;
+    ListingRowsInView _inView;
+    Vec2 _followedOffset{0};
 
     std::vector<Ref<Toggle>> Toggles_MainTab;
     std::vector<Ref<Label>> Label_MainTab;

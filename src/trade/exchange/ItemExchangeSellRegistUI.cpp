@@ -164,10 +164,15 @@ void ItemExchangeSellRegistUI::Recv_S2C_Item_Exchange_SellRegistCancel(int16_t r
 }
 
 void ItemExchangeSellRegistUI::OnLateUpdate() {
-    if (!_isReposition_SellItemList) return;
-    _isReposition_SellItemList = false;
-    Table_SellItem->Reposition();
-    ScrollView_SellItem->ResetPosition();
+    if (_isReposition_SellItemList) {
+        _isReposition_SellItemList = false;
+        Table_SellItem->Reposition();
+        ScrollView_SellItem->ResetPosition();
+        _inView.Follow(*ScrollView_SellItem, _sellItemList, true);
+    } else if (ScrollView_SellItem->Offset() != _followedOffset) {
+        _inView.Follow(*ScrollView_SellItem, _sellItemList, false);
+    }
+    _followedOffset = ScrollView_SellItem->Offset();
 }
 
 }  // namespace vosk

@@ -53,6 +53,8 @@ private:
     bool _isAwake = false;
     bool _isReposition_SellItemList = false;
     RowList<ItemExchangeSlotUI> _sellItemList;
+    ListingRowsInView _inView;
+    Vec2 _followedOffset{0};
 
     Ref<BagShelf> _bag;
     Ref<Button> Button_SellRegist;

@@ -10,6 +10,8 @@
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
+#include "widgets/ScrollView.h"
+#include "widgets/Widget.h"
 
 namespace vosk {
 
@@ -59,7 +61,7 @@ void ItemExchangeSlotUI::SetSlot(const std::vector<ExchangeItemInfo>& list, Scro
     if (list.empty()) return;
     _kind = Kind::kGroup;
     _selectType = selectType;
-    StopAllRoutines();
+    _startTime.reset();
     Btn_Buy->SetActive(true);
     Btn_SellCancel->SetActive(false);
     SL_Btn_Buy->SetText(GetText("Btn_Exchange_Select"));
@@ -92,8 +94,7 @@ void ItemExchangeSlotUI::SetSlot(const ExchangeItemInfo& listing, ScrollView* sc
     Label_ItemName->SetText(_item->GetName());
     Label_SellPrice->SetText(FormatAmount(listing._price));
     Label_PricePerUnit->SetText(UnitPriceText(listing._price, listing._itemCount));
-    const double passed = std::floor(Time::RealNow() - startTime);
-    StartCountDown(listing._sellEndTime - SaturatingCast<int64_t>(passed));
+    StartCountDown(startTime);
 }
 
 void ItemExchangeSlotUI::SetOwnSlot(const ExchangeItemInfo& listing, ScrollView* scrollView) {
@@ -107,27 +108,73 @@ void ItemExchangeSlotUI::SetOwnSlot(const ExchangeItemInfo& listing, ScrollView*
     Label_ItemName->SetText(_item->GetName());
     Label_SellPrice->SetText(FormatAmount(listing._price));
     Label_PricePerUnit->SetText(UnitPriceText(listing._price, listing._itemCount));
-    StartCountDown(listing._sellEndTime);
+    StartCountDown(Time::RealNow());
 }
 
-void ItemExchangeSlotUI::StartCountDown(int64_t seconds) {
-    StopAllRoutines();
+void ItemExchangeSlotUI::StartCountDown(double startTime) {
+    _startTime = startTime;
     _shownSeconds = -2;
-    if (seconds <= 0) return ShowTimeLeft(0);
-    StartRoutine(CountDownSeconds(seconds, [this](int64_t left) {
-        // An own listing counts its record down, so that what it still brings is known at a cancel.
-        if (_kind == Kind::kOwnListing) _info._sellEndTime = left;
-        ShowTimeLeft(left);
-    }));
+    StopRoutine("CountDown");
+}
+
+int64_t ItemExchangeSlotUI::SecondsLeft() const {
+    if (!_startTime) return _info._sellEndTime;
+    const double passed = std::floor(Time::RealNow() - *_startTime);
+    return _info._sellEndTime - SaturatingCast<int64_t>(passed);
+}
+
+// Only a row in view counts down, from the clock of its list.
+void ItemExchangeSlotUI::SetInView(bool inView) {
+    Item_SlotUI->SetEnabled(inView);
+    if (!inView) return StopRoutine("CountDown");
+    if (!_startTime || HasRoutine("CountDown")) return;
+    StartRoutine(CountDownSeconds(std::max<int64_t>(SecondsLeft(), 0), [this](int64_t left) { ShowTimeLeft(left); }),
+                 "CountDown");
 }
 
 void ItemExchangeSlotUI::ShowTimeLeft(int64_t seconds) {
-    if (seconds <= 0) seconds = 0;
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
     Label_SellEndTimeSeconds->SetText(
         seconds <= 0 ? GetText("Label_ItemExchangeEndTimeZero")
                      : GetText("Label_ItemExchangeEndTime", SystemUtil::TimeString(static_cast<double>(seconds))));
+}
+
+void ListingRowsInView::Follow(ScrollView& view, const RowList<ItemExchangeSlotUI>& rows, bool isWhole) {
+    const size_t count = rows.size();
+    std::pair<size_t, size_t> shown{0, 0};
+    Widget* viewWidget = Widget::Of(view.Object());
+    if (viewWidget && count > 0) {
+        const Box seen = viewWidget->CanvasBox();
+        const auto box = [&](size_t index) {
+            Widget* row = Widget::Of(rows[index].Object());
+            return row ? row->CanvasBox() : Box{};
+        };
+        const bool isDown = count < 2 || box(0).min.y >= box(count - 1).min.y;
+        // Rows before the view: above it when they run down, below it when they run up.
+        const auto isBefore = [&](size_t i) { return isDown ? box(i).min.y > seen.max.y : box(i).max.y < seen.min.y; };
+        const auto isReached = [&](size_t i) {
+            return isDown ? box(i).max.y >= seen.min.y : box(i).min.y <= seen.max.y;
+        };
+        size_t low = 0, high = count;
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            isBefore(middle) ? low = middle + 1 : high = middle;
+        }
+        size_t end = low;
+        while (end < count && isReached(end)) ++end;
+        shown = {low, end};
+    }
+    const auto isShown = [&](size_t i) { return i >= shown.first && i < shown.second; };
+    if (isWhole) {
+        for (size_t i = 0; i < count; ++i) rows[i].SetInView(isShown(i));
+    } else {
+        for (size_t i = _shown.first; i < std::min(_shown.second, count); ++i) {
+            if (!isShown(i)) rows[i].SetInView(false);
+        }
+        for (size_t i = shown.first; i < shown.second; ++i) rows[i].SetInView(true);
+    }
+    _shown = shown;
 }
 
 void ItemExchangeSlotUI::OnClick_Btn_Select() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "items/data/ClientItemInfo.h"
+#include "ui/shared/RowList.h"
 #include "wire/ExchangeItemInfo.h"
 
 namespace vosk {
@@ -49,14 +52,17 @@ public:
     bool SelectTypeIsListing() const { return _selectType == kSelectListing; }
     const std::vector<ExchangeItemInfo>& List() const { return _list; }
     const ItemPtr& Item() const { return _item; }
-    int64_t SecondsLeft() const { return _info._sellEndTime; }
+    /// The whole seconds left: the record's, less those gone since its list came.
+    int64_t SecondsLeft() const;
+    /// A row out of view keeps its item slot still and its time unwritten until it comes into view.
+    void SetInView(bool inView);
 
     /// What a row's buttons do, given by the panel that owns it.
     std::function<void(ItemExchangeSlotUI&)> onSelect, onBuy, onCancel;
 
 private:
     void ShowItem(const ItemInfo& info, ScrollView* scrollView);
-    void StartCountDown(int64_t seconds);
+    void StartCountDown(double startTime);
     void ShowTimeLeft(int64_t seconds);
 
     Ref<Label> Label_ItemName, Label_SellPrice, Label_PricePerUnit, Label_SellEndTimeSeconds, Label_PossibleJob;
@@ -69,7 +75,20 @@ private:
     std::vector<ExchangeItemInfo> _list;
     Kind _kind = Kind::kListing;
     int _selectType = kSelectEnchant;
+    /// The real time from which the record's seconds count; none for a group.
+    std::optional<double> _startTime;
     int64_t _shownSeconds = -2;
+};
+
+/// Keeps the listing rows in view up to date, and the others still, so that a long list costs a frame about what a
+/// short one does. The rows run down or, turned over, up.
+class ListingRowsInView {
+public:
+    /// `isWhole` looks at every row, as after a relayout; otherwise at those that were or are in view.
+    void Follow(ScrollView& view, const RowList<ItemExchangeSlotUI>& rows, bool isWhole);
+
+private:
+    std::pair<size_t, size_t> _shown{0, 0};
 };
 
 }  // namespace vosk

@@ -90,7 +90,11 @@ void ItemExchangeUI::Recv_S2C_ItemExchange_Open(uint8_t result, uint8_t totalSie
         _currectTab = -1;
         _totalSiegeTax = totalSiegeTax;
         _tabs.Open(kSearch);
-        if (!MainUI::Instance || !TopInfoUI::Instance) return Hide();
+        if (!MainUI::Instance || !TopInfoUI::Instance) {
+            // Without the HUD nothing is shown, and what waited for the opening waits for the next one.
+            _actionRecvOpen = std::move(then);
+            return Hide();
+        }
         BeginFullScreen();
         if (then) then();
     }

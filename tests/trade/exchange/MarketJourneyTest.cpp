@@ -247,6 +247,21 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
     EXPECT_EQ(ui.LayoutFaults("ItemExchangeUI"), "");
     SavePictures("market-sell");
 
+    // The pad lets a count of 0 go, as every pad does; the server refuses it.
+    ui.Tap(crystal());
+    ui.Tap("ItemExchangeUI/Button_SellRegist");
+    Settle();
+    ASSERT_TRUE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
+    ui.Tap("ItemExchangeSellRegistWindowUI/Btn_Back");
+    ui.Tap("ItemExchangeSellRegistWindowUI/Btn_Ok");
+    Settle();
+    std::vector<CPacket> asked = Take(PacketType::protocol_C2S_Item_Exchange_SellRegist_Recv);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::get<1>(Decode(C2S_Item_Exchange_SellRegist_Recv, asked[0])), 0);
+    EXPECT_NE(Ui::Text("ToastMessageUI").find(GetText("kItem_Exchange_SellRegist_Result_ItemCountMiss")),
+              std::string::npos);
+    EXPECT_EQ(me->bag.Count(kArcaneCrystal), 5);
+
     // Three crystals for 1,000 rubies: 333.33 each, 950 to expect, a fee of 10 gold a ruby.
     ui.Tap(crystal());
     ui.Tap("ItemExchangeUI/Button_SellRegist");
@@ -272,7 +287,7 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
     const int64_t crystalUID = crystal()._item->UID();
     ui.Tap("ItemExchangeSellRegistWindowUI/Btn_Ok");
     Settle();
-    std::vector<CPacket> asked = Take(PacketType::protocol_C2S_Item_Exchange_SellRegist_Recv);
+    asked = Take(PacketType::protocol_C2S_Item_Exchange_SellRegist_Recv);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(Decode(C2S_Item_Exchange_SellRegist_Recv, asked[0]), std::make_tuple(crystalUID, 3, 1'000));
     EXPECT_EQ(me->info._gold, 10'000);

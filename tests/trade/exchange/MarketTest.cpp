@@ -165,6 +165,20 @@ TEST_F(Market, PagesGatherUnderTheSubTypeAskedForAndUnknownTemplatesAreSkipped) 
     EXPECT_EQ(Search().NowItemSubType(), static_cast<int>(kItem_Potion));
 }
 
+TEST_F(Market, AListingThatRunsOutSaysSoAndStays) {
+    Open();
+    std::vector<ExchangeItemInfo> listings = {Listing(1, 10101, 1, 20), Listing(2, 10101, 2, 30)};
+    listings[0]._sellEndTime = 2;
+    Search().UpdateSlotList(listings);
+    game.RunFrames(2);
+    const auto timeOf = [](size_t row) { return Shown(Search().Rows()[row], "Label_SellEndTimeSeconds"); };
+    EXPECT_EQ(timeOf(0), GetText("Label_ItemExchangeEndTime", SystemUtil::TimeString(2)));
+    game.RunSeconds(2.5);
+    EXPECT_EQ(timeOf(0), GetText("Label_ItemExchangeEndTimeZero"));
+    EXPECT_EQ(timeOf(1), GetText("Label_ItemExchangeEndTime", SystemUtil::TimeString(598)));
+    EXPECT_EQ(Search().Rows().size(), 2u);
+}
+
 TEST_F(Market, TheUnsettledListLightsTheDotsAndCollectingEmptiesIt) {
     const auto record = [](int64_t uid, int32_t ruby) {
         return UnSettlementItemInfo{._uid = uid,
