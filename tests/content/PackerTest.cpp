@@ -197,7 +197,11 @@ TEST_F(Packer, RefusesMarketTabsAndTemplateIdsThatTheMarketCannotTellApart) {
           "<ItemExchangeSubTabTableData ID='6' GroupID='2' ItemSubType='kWeaponTypeEnd'/>"
           "</ItemExchangeSubTabTableDatas>");
     Write("content/tables/ItemTable.more.xml", "<Items><Item ID='16777216'/></Items>");
-    const Lines errors = Run().errors;
+    // Each language's copy of a table breaks the rules too; the English ones stand for them.
+    Lines errors;
+    for (const std::string& line : Run().errors) {
+        if (line.find("/English/") != std::string::npos) errors.push_back(line);
+    }
     const auto has = [&](std::string_view part) {
         return std::ranges::any_of(errors, [&](const std::string& line) { return line.find(part) != line.npos; });
     };

@@ -4,7 +4,6 @@
 
 #include "engine/text/Format.h"
 #include "foundation/util/SystemUtil.h"
-#include "items/detail/ItemDetailInfoUI.h"
 #include "items/slot/ItemSlotUI.h"
 #include "ui/shared/Countdown.h"
 #include "ui/shared/Messages.h"
@@ -45,7 +44,7 @@ std::string UnitPriceText(int64_t price, int64_t count) {
 void ItemExchangeSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Label_ItemName, Label_SellPrice, Label_PricePerUnit, Label_SellEndTimeSeconds, Label_PossibleJob,
                 SL_Btn_Buy, Btn_Buy, Btn_SellCancel, Item_SlotUI);
-    VOSK_METHODS(OnClick_Btn_Select, OnClick_Btn_Buy, OnClick_Btn_SellCancel, OnClick_Btn_DetailInfo);
+    VOSK_METHODS(OnClick_Btn_Select, OnClick_Btn_Buy, OnClick_Btn_SellCancel);
 }
 
 void ItemExchangeSlotUI::ShowItem(const ItemInfo& info, ScrollView* scrollView) {
@@ -189,10 +188,6 @@ void ItemExchangeSlotUI::OnClick_Btn_Buy() { OnClick_Btn_Select(); }
 
 void ItemExchangeSlotUI::OnClick_Btn_SellCancel() {
     if (_hasInfo && onCancel) onCancel(*this);
-}
-
-void ItemExchangeSlotUI::OnClick_Btn_DetailInfo() {
-    if (_item && _item->TableData() && ItemDetailInfoUI::Instance) ItemDetailInfoUI::Instance->Show(_item, true);
 }
 
 }  // namespace vosk

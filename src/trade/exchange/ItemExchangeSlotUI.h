@@ -38,13 +38,12 @@ public:
     void SetSlot(const std::vector<ExchangeItemInfo>& list, ScrollView* scrollView, int selectType);
     /// One listing; its time counts from `startTime`, the real time when the list arrived.
     void SetSlot(const ExchangeItemInfo& listing, ScrollView* scrollView, double startTime);
-    /// One of the player's own listings, which counts its own time down.
+    /// One of the player's own listings, which counts its own time down. A tap on the item shows its details.
     void SetOwnSlot(const ExchangeItemInfo& listing, ScrollView* scrollView);
 
     void OnClick_Btn_Select();
     void OnClick_Btn_Buy();
     void OnClick_Btn_SellCancel();
-    void OnClick_Btn_DetailInfo();
 
     /// The listing shown; for a group, its first.
     const ExchangeItemInfo& Info() const { return _info; }

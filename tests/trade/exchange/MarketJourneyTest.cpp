@@ -36,13 +36,10 @@ constexpr int32_t kHealingPotion = 10101, kArcaneCrystal = 7002;
 class MarketJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
-        if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");
-        if (Ui::IsShown("QuestAcceptUI/Btn_Refuse")) ui.Tap("QuestAcceptUI/Btn_Refuse");
-        me = game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
+        PutQuestsAside();
+        me = MyPlayer();
         ASSERT_TRUE(me);
         game.GetSandbox().GetWorld().market.buyerDelay = -1;
         director.emplace(game.GetSandbox());
