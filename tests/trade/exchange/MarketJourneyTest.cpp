@@ -294,6 +294,8 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(Ui::Text("ItemExchangeUI/Label_RegistTotal"), "1/30");
     EXPECT_EQ(Ui::Text("ItemExchangeUI/Label_SettlementPrice"), "951") << "the sell tab counts in its own way";
+    EXPECT_EQ(ui.LayoutFaults("ItemExchangeUI"), "");
+    SavePictures("market-own");
 
     // A second listing, at the lowest price, withdrawn at once: the item comes back by mail.
     ui.Tap(crystal());
