@@ -8,6 +8,7 @@
 #include "content/packer/Configuration.h"
 #include "content/packer/Hash.h"
 #include "content/packer/References.h"
+#include "content/packer/Rules.h"
 #include "content/packer/XmlText.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Asset.h"
@@ -124,6 +125,8 @@ public:
         PackedFiles files = Generate();
         if (!report.errors.empty()) return;
         (_options.lenient ? report.warnings : report.errors) = FindDanglingReferences(Pack(_options.root), files);
+        if (!report.errors.empty()) return;
+        report.errors = FindBrokenRules(Pack(_options.root), files);
         if (!report.errors.empty()) return;
 
         MakeBundles(files);

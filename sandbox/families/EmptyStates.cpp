@@ -25,7 +25,6 @@ auto Always(MessageWriter<Fields...> writer, std::type_identity_t<Fields>... fie
 
 VOSK_FAMILY(EmptyStates) {
     VOSK_ROUTE(kGame, C2S_Character_GuildInfo, Always(S2C_Character_GuildInfo_Send, {._guildUID = -1}));
-    VOSK_ROUTE(kGame, C2S_Item_Exchange_ListInfo, Always(S2C_Item_Exchange_ListInfo_Send, {}, true));
 }
 
 }  // namespace vosk::sandbox

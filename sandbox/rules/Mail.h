@@ -13,6 +13,8 @@ enum class MailKind : uint8_t {
     kShopBuyItem = 2,
     kNewUserAttendance = 4,
     kGuildAttendanceReward = 5,
+    kItemExchangeBuyItem = 6,
+    kItemSellCancel = 7,
     kCraftRefund = 9,
     kDollSynthesisFailReward = 10,
     kCardSynthesisFailReward = 15,

@@ -60,6 +60,7 @@ void World::Step() {
     StepNpcs(*this);
     StepRaids(*this);
     StepDrops(*this);
+    StepMarket(*this);
 
     if (Clock::Now() < _nextViewTime) return;
     _nextViewTime = Clock::Now() + kViewSeconds;

@@ -7,6 +7,7 @@
 #include "sandbox/rules/GameData.h"
 #include "sandbox/rules/GuildState.h"
 #include "sandbox/rules/Map.h"
+#include "sandbox/rules/Market.h"
 #include "wire/DropItemInfo.h"
 
 namespace vosk::sandbox {
@@ -88,6 +89,8 @@ public:
     std::map<std::pair<size_t, int32_t>, int32_t> serverCrafts;
     /// By guild uid; the sample guilds come with the first question about guilds.
     std::map<int64_t, StoredGuild> guilds;
+    /// The player market; its sample listings come with the first question about it.
+    MarketState market;
 
 private:
     void Populate(const XmlNode& place);

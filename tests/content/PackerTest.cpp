@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "content/packer/Layouts.h"
@@ -172,6 +173,43 @@ TEST_F(Packer, RefusesDanglingReferencesUnlessLenient) {
     EXPECT_EQ(Run("out", true).warnings, expected);
     EXPECT_FALSE(Output("out").empty());
     EXPECT_EQ(Run().errors, expected) << "a lenient run does not satisfy a strict one";
+}
+
+TEST_F(Packer, RefusesMarketTabsAndTemplateIdsThatTheMarketCannotTellApart) {
+    Write("src/items/data/ItemEnums.h",
+          "VOSK_ENUM(ItemSubTypeEnum, kItemSubTypeNone = -1, kWeaponTypeStart = 100, kWeapon_Dagger, kWeaponTypeEnd,\n"
+          "          kArrow = 350, kEquipTypeMax, kUseItemStart = 3000, kItem_Potion);");
+    Write("content/tables/ItemExchangeSubTabTable.xml",
+          "<ItemExchangeSubTabTable><ItemExchangeSubTabTableDatas>"
+          "<ItemExchangeSubTabTableData ID='1' GroupID='1' ItemSubType='kWeapon_Dagger'/>"
+          "<ItemExchangeSubTabTableData ID='2' GroupID='4' ItemSubType='kArrow'/>"
+          "<ItemExchangeSubTabTableData ID='3' GroupID='5' ItemSubType='kItem_Potion'/>"
+          "</ItemExchangeSubTabTableDatas></ItemExchangeSubTabTable>");
+    Write("src/market/Feature.cpp",
+          "DeclareTable<ItemExchangeSubTabTableData>(registry, {.file = \"ItemExchangeSubTabTable\"});");
+    Write("content/tables/ItemTable.more.xml", "<Items><Item ID='16777215'/></Items>");
+    EXPECT_EQ(Run().errors, Lines{});
+
+    Write("content/tables/ItemExchangeSubTabTable.more.xml",
+          "<ItemExchangeSubTabTableDatas>"
+          "<ItemExchangeSubTabTableData ID='4' GroupID='5' ItemSubType='kWeapon_Dagger'/>"
+          "<ItemExchangeSubTabTableData ID='5' GroupID='2' ItemSubType='kItem_Potion'/>"
+          "<ItemExchangeSubTabTableData ID='6' GroupID='2' ItemSubType='kWeaponTypeEnd'/>"
+          "</ItemExchangeSubTabTableDatas>");
+    Write("content/tables/ItemTable.more.xml", "<Items><Item ID='16777216'/></Items>");
+    // Each language's copy of a table breaks the rules too; the English ones stand for them.
+    Lines errors;
+    for (const std::string& line : Run().errors) {
+        if (line.find("/English/") != std::string::npos) errors.push_back(line);
+    }
+    const auto has = [&](std::string_view part) {
+        return std::ranges::any_of(errors, [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    EXPECT_EQ(errors.size(), 4u) << fmt::format("{}", fmt::join(errors, "\n"));
+    EXPECT_TRUE(has("row 16777216: template ids stay below 16777216"));
+    EXPECT_TRUE(has("row 4: kWeapon_Dagger belongs in main tabs 1 to 4"));
+    EXPECT_TRUE(has("row 5: kItem_Potion belongs outside main tabs 1 to 4"));
+    EXPECT_TRUE(has("row 6: kWeaponTypeEnd belongs outside main tabs 1 to 4")) << "a range's marker is no gear";
 }
 
 TEST_F(Packer, NamesTheSourceOfEachFailure) {

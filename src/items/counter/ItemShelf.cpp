@@ -33,6 +33,11 @@ void ItemShelf::Configure(SlotAction setUp, SlotAction bound) {
     _bound = std::move(bound);
 }
 
+void ItemShelf::SetFilter(ItemFilter shows, std::function<void()> tabChanged) {
+    _shows = std::move(shows);
+    _tabChanged = std::move(tabChanged);
+}
+
 void ItemShelf::SetItems(const std::vector<ItemPtr>& items) {
     _slotList.Resize(std::min(items.size(), kMaxSlots));
     for (; _slotsSetUp < _slotList.size(); ++_slotsSetUp) {
@@ -59,11 +64,13 @@ void ItemShelf::SetCount(int64_t used, int64_t size) { Label_InvenCount->SetText
 void ItemShelf::OnChangeTab() {
     ApplyTab();
     _itemInvenScrollView->ResetPosition();
+    if (_tabChanged) _tabChanged();
 }
 
 void ItemShelf::ApplyTab() {
     for (const Ref<ItemSlotUI>& slot : _slotList) {
-        slot->SetActive(!slot->IsEmpty() && PassesItemTab(Toggle_ItemInven->SelectedIndex(), slot->ItemData()));
+        slot->SetActive(!slot->IsEmpty() && PassesItemTab(Toggle_ItemInven->SelectedIndex(), slot->ItemData()) &&
+                        (!_shows || (slot->_item && _shows(*slot->_item))));
     }
 }
 

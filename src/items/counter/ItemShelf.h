@@ -19,11 +19,15 @@ class ItemShelf : public Component {
 
 public:
     using SlotAction = std::function<void(ItemSlotUI&)>;
+    /// Which items the shelf shows, whatever the tab.
+    using ItemFilter = std::function<bool(const ClientItemInfo&)>;
 
     void OnCreate() override;
 
     /// `setUp` runs once for each new slot, and `bound` whenever one is given its item.
     void Configure(SlotAction setUp, SlotAction bound = {});
+    /// Without a filter every item shows; `tabChanged` runs after the player picks another tab.
+    void SetFilter(ItemFilter shows, std::function<void()> tabChanged = {});
     /// Slot i shows item i.
     void SetItems(const std::vector<ItemPtr>& items);
     /// Back to the first tab and the top.
@@ -40,6 +44,8 @@ private:
     RowList<ItemSlotUI> _slotList;
     size_t _slotsSetUp = 0;
     SlotAction _setUp, _bound;
+    ItemFilter _shows;
+    std::function<void()> _tabChanged;
 
     Ref<ToggleGroup> Toggle_ItemInven;
     Ref<ScrollView> _itemInvenScrollView;

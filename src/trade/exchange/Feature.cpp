@@ -1,10 +1,14 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "trade/exchange/ItemExchangeHistoryUI.h"
+#include "trade/exchange/ItemExchangeSearchUI.h"
 #include "trade/exchange/ItemExchangeSellRegistUI.h"
 #include "trade/exchange/ItemExchangeSellRegistWindowUI.h"
 #include "trade/exchange/ItemExchangeSettlementUI.h"
+#include "trade/exchange/ItemExchangeSlotUI.h"
 #include "trade/exchange/ItemExchangeTabTables.h"
 #include "trade/exchange/ItemExchangeUI.h"
+#include "trade/exchange/ItmeNameSerachListUI.h"
 #include "ui/hud/HudMenus.h"
 
 namespace vosk {
@@ -27,10 +31,9 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(trade_exchange) {
-    registry.Add<ItemExchangeSettlementUI>();
-    registry.Add<ItemExchangeSellRegistWindowUI>();
-    registry.Add<ItemExchangeSellRegistUI>();
-    registry.Add<ItemExchangeUI>();
+    registry.Add<ItemExchangeSlotUI, ExchangeSettlementSlotUI, ExchangeHistorySlotUI, ItemSearchListNameSlotUI>();
+    registry.Add<ItemExchangeSettlementUI, ItemExchangeHistoryUI, ItemExchangeSellRegistUI, ItemExchangeSearchUI>();
+    registry.Add<ItemExchangeSellRegistWindowUI, ItmeNameSerachListUI, ItemExchangeUI>();
     DeclareTable<ItemExchangeMainTabTableData>(registry,
                                                {.file = "ItemExchangeMainTabTable", .after = "ItemCollectionTable"});
     DeclareTable<ItemExchangeSubTabTableData>(registry,

@@ -1,19 +1,72 @@
 #pragma once
 
+#include "items/data/ClientItemInfo.h"
 #include "ui/shell/WindowUI.h"
 
 namespace vosk {
 
-class ClientItemInfo;
+class ItemSlotUI;
+class Label;
+class NumberPadUI;
+class Toggle;
+class Widget;
+
+/// What a registration is for: the bounds of its price pad, what listing at a total price costs and brings, its tip
+/// and where the listing is sent. The market's is `MarketRegistForm`; the guild exchange brings its own.
+struct ExchangeRegistForm {
+    int32_t minPrice = 0;
+    int32_t maxPrice = 0;
+    /// Gold charged for listing at a total price.
+    std::function<int64_t(int64_t totalPrice)> fee;
+    /// The rubies that the seller may expect.
+    std::function<int64_t(int64_t totalPrice)> proceeds;
+    /// The line about the fee under the figures.
+    std::string tip;
+    std::function<void(const ClientItemInfo& item, int32_t count, int32_t totalPrice)> registers;
+};
+
+/// The player market's form, with the siege tax of its last opening.
+ExchangeRegistForm MarketRegistForm(uint8_t siegeTax);
+
+/// How many of one bag item to list, and for what total price; shows the gold fee, the rubies to expect and the last
+/// traded price, and registers the listing.
 class ItemExchangeSellRegistWindowUI : public WindowUI {
     VOSK_COMPONENT(ItemExchangeSellRegistWindowUI, WindowUI)
 
 public:
     static inline Ref<ItemExchangeSellRegistWindowUI> Instance;
-    using WindowUI::Show;
-    void Show(std::shared_ptr<ClientItemInfo> item, int32_t price) { VOSK_UNBUILT(); }
-};
 
-inline void ItemExchangeSellRegistWindowUI::Declare(ClassInfo&) {}
+    void OnCreate() override;
+    void Hide() override;
+    using WindowUI::Show;
+    /// The market's registration of a bag item, with its last traded price.
+    void Show(std::shared_ptr<ClientItemInfo> registItem, int32_t latestPrice);
+    void Show(ExchangeRegistForm form, std::shared_ptr<ClientItemInfo> registItem, int32_t latestPrice);
+
+    void OnChange_ToggleNumber();
+    void OnClick_Btn_Ok();
+    void OnClick_Btn_Cancel() { Hide(); }
+    /// Called by the keypad after every key.
+    void UpdatePricePerUnitLabel();
+
+    int32_t SellCount() const { return _sellCount; }
+    int32_t TotalPrice() const { return _totalPrice; }
+
+private:
+    void Recv_S2C_Item_Exchange_SellRegist(int16_t result);
+
+    ExchangeRegistForm _form;
+    std::shared_ptr<ClientItemInfo> _registItem;
+    int32_t _sellCount = 1;
+    int32_t _totalPrice = 0;
+    int _selectToggle = -1;
+
+    Ref<ItemSlotUI> ItemSlot_SellItem;
+    Ref<Label> Label_ItemName, Label_PossibleJob, Label_SellCount, Label_SellPossession, Label_PricePerUnit,
+        Label_TotalSellPrice, Label_EstimateSettlePrice, Label_LatestPrice, Label_SellPossessionPrice,
+        Label_RegistFeeGold, SL_SellRegistTip_1, SL_SellLowPriceTip;
+    Ref<NumberPadUI> _numberPadUI;
+    std::vector<Ref<Toggle>> Toggles_Number;
+};
 
 }  // namespace vosk

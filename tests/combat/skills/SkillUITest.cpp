@@ -8,6 +8,7 @@
 #include "maps/worldmap/WorldMapTable.h"
 #include "tests/combat/skills/SkillsFixture.h"
 #include "tests/support/game/TableText.h"
+#include "wire/TradeMessages.h"
 #include "wire/WorldMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -205,12 +206,18 @@ TEST_F(SkillUITest, TheDetailWindowListsTimesCostsRangeAndTarget) {
     ui.Tap("SkillDetailInfoUI/Btn_Close");
     EXPECT_FALSE(ui.IsShown("SkillDetailInfoUI"));
 
-    // The trade and crafting windows are still to come: their buttons close the details and log no error.
-    for (const char* button : {"Label_Exchange", "Label_SkillManufacture"}) {
-        ui.Hold(*SkillUI::Instance->GetSlotTID(kStrike), 0.6);
-        ui.Tap(fmt::format("SkillDetailInfoUI/{}", button));
-        EXPECT_FALSE(ui.IsShown("SkillDetailInfoUI")) << button;
-    }
+    // The market button asks whether the market may open, and closes the details.
+    ui.Hold(*SkillUI::Instance->GetSlotTID(kStrike), 0.6);
+    ui.Tap("SkillDetailInfoUI/Label_Exchange");
+    EXPECT_FALSE(ui.IsShown("SkillDetailInfoUI"));
+    gameServer.Expect(PacketType::protocol_C2S_ItemExchange_Open_Recv);
+    gameServer.Reply(PacketHelper::S2C_ItemExchange_Open_Send, 2, 0);
+    game.RunFrames(2);
+
+    // The crafting window is still to come: its button closes the details and logs no error.
+    ui.Hold(*SkillUI::Instance->GetSlotTID(kStrike), 0.6);
+    ui.Tap("SkillDetailInfoUI/Label_SkillManufacture");
+    EXPECT_FALSE(ui.IsShown("SkillDetailInfoUI"));
 }
 
 TEST_F(SkillUITest, TheDetailLinesFollowTheKindTheDelaysAndTheCosts) {
