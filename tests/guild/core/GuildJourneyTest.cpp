@@ -8,6 +8,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
+#include "social/chat/ChatAllianceSlotUI.h"
 #include "social/chat/ChattingUI.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
@@ -93,6 +94,16 @@ protected:
     static size_t Shown(GuildInfoUI::DiplomacyStatus list) {
         return static_cast<size_t>(
             std::ranges::count_if(Panel().Rows(list), [](const auto& row) { return row->IsActive(); }));
+    }
+    /// The allied guilds that the chat's alliance lines can go to, in the order of its slots.
+    static std::vector<int64_t> ChatAllies() {
+        std::vector<int64_t> uids;
+        const SceneObject& chat = ChattingUI::Instance->Object();
+        for (int i = 0; const SceneObject* slot = chat.Find(fmt::format("_allianceSlots[{}]", i)); ++i) {
+            const ChatAllianceSlotUI* ally = slot->Get<ChatAllianceSlotUI>();
+            if (slot->IsActive() && ally->_guildUID != -1) uids.push_back(ally->_guildUID);
+        }
+        return uids;
     }
     static std::vector<std::string> Names(GuildInfoUI::DiplomacyStatus list) {
         std::vector<std::string> names;
@@ -285,6 +296,11 @@ TEST_F(GuildJourney, AManagerDeclaresEnemiesAndAnswersAlliancesWithTheChatFollow
     EXPECT_EQ(TakeToasts(), GetText("kGuild_Enemy_Regist_Result_Success"));
     EXPECT_EQ(Names(GuildInfoUI::kEnemyGuild), (std::vector<std::string>{"Ironwood", "Duskmoor"}));
     EXPECT_EQ(ui.Text(Info("Label_GuildListCount")), "2/20");
+    // The allies that the chat asks for meanwhile leave the count of the enemies on screen.
+    Panel().Send_C2S_Guild_Alliance_List();
+    game.RunSeconds(1);
+    EXPECT_EQ(ui.Text(Info("Label_GuildListCount")), "2/20");
+    EXPECT_EQ(ChatAllies(), std::vector<int64_t>{sandbox::kWillow});
     ui.Tap(Info("Button_Add"));
     ui.Type("Input_TypeD", "Nowhere");
     ui.Tap("Btn_TypeD_Confirm");
@@ -322,6 +338,7 @@ TEST_F(GuildJourney, AManagerDeclaresEnemiesAndAnswersAlliancesWithTheChatFollow
     EXPECT_FALSE(Panel().IsRedDotShown(Dot::kAllianceRequest));
     EXPECT_TRUE(Panel().IsRedDotShown(Dot::kAllianceGuild));
     EXPECT_EQ(Names(GuildInfoUI::kAllianceGuild), (std::vector<std::string>{"Ashgrove", "Willow"}));
+    EXPECT_EQ(ChatAllies(), (std::vector<int64_t>{sandbox::kAshgrove, sandbox::kWillow})) << "the new ally is a target";
 
     // An ally asked for by name, who says no; then one who asks and is turned down.
     ui.Tap(Info("Toggle_GuildTab[1]"));
@@ -366,6 +383,7 @@ TEST_F(GuildJourney, AManagerDeclaresEnemiesAndAnswersAlliancesWithTheChatFollow
     EXPECT_EQ(Names(GuildInfoUI::kAllianceGuild), std::vector<std::string>{"Ashgrove"});
     EXPECT_EQ(Panel().IsCheckStatusFromUid(sandbox::kWillow), GuildStatus::neutrality);
     EXPECT_TRUE(game.GetSandbox().GetWorld().guilds.at(sandbox::kWillow).allies.empty());
+    EXPECT_EQ(ChatAllies(), std::vector<int64_t>{sandbox::kAshgrove});
 }
 
 }  // namespace
