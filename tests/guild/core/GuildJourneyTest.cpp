@@ -214,6 +214,16 @@ TEST_F(GuildJourney, AMemberAttendsTakesBothRewardsAndDonatesRubyAndGold) {
     GuildUI::Instance->Send_C2S_Guild_Info();
     game.RunSeconds(1);
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_Attendance_Recv, 0).empty());
+    // A summary drawn again before its requests are answered, as a slow information makes it, asks once.
+    vosk::Guild::Instance->_isAttendance = false;
+    vosk::Guild::Instance->_getAttendanceReward = true;
+    Panel().Show();
+    Panel().Show();
+    game.RunSeconds(1);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_Attendance_Recv, 0).size(), 1u);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_AttendanceGetReward_Recv, 0).size(), 1u);
+    EXPECT_EQ(TakeToasts(), GetText("kGuild_Attendance_AlreadyToday"));
+    EXPECT_FALSE(GuildAttendanceRewardUI::Instance->IsActive()) << "a reward already taken shows nothing";
 
     ui.Tap(Info("Button_Donation"));
     ASSERT_TRUE(GuildPopupDonation::Instance->IsActive());
