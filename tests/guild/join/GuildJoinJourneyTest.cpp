@@ -358,6 +358,15 @@ TEST_F(GuildJoinJourney, TheRankingShowsPlacesTrophiesAndChangesAndHoldsFiftyAtM
     EXPECT_EQ(shown().size(), 50u);
     EXPECT_EQ(ui.Text(row(0, "Label_RankChange")), GetText("SL_NewFluctuate"));
     EXPECT_EQ(ui.Text(row(0, "Label_Level")), GetText("Lv.") + "99");
+    // The widest names that a guild and a master may have keep to their columns in every shape.
+    GuildRankingUI::Instance->UpdateList({GuildSearchInfo{.level = 20,
+                                                          .guildName = "WWWWWWWW",
+                                                          .guildMasterNickname = "WWWWWWWW",
+                                                          .memberCount = 35,
+                                                          .prevRank = 50,
+                                                          .weeklyPoint = 9'999'999}});
+    game.RunFrames(2);
+    EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
     GuildRankingUI::Instance->UpdateList({});
     EXPECT_TRUE(shown().empty());
 }
