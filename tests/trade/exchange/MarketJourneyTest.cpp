@@ -239,7 +239,9 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
         throw std::runtime_error("no crystal on the shelf");
     };
     for (const Ref<ItemSlotUI>& slot : ItemExchangeSellRegistUI::Instance->Bag().Slots()) {
-        if (slot->IsActive()) EXPECT_FALSE(slot->_item->IsEquipped()) << "worn gear is not offered";
+        if (slot->IsActive()) {
+            EXPECT_FALSE(slot->_item->IsEquipped()) << "worn gear is not offered";
+        }
     }
     EXPECT_EQ(ui.LayoutFaults("ItemExchangeUI"), "");
     SavePictures("market-sell");
