@@ -122,6 +122,9 @@ void GemStoneEquipUI::UpdateItemList() {
             slot.SetButtonClickEvent(&InventoryUI::OnClick_InInventory);
             slot.SetItemSlotUIType(ItemSlotUI::kItemInven);
             slot.SetUseDetailInfo(true);
+            // The list is drawn afresh whenever the inventory changes, so its slots need not watch their items
+            // each frame: an open tab over a bag that stands still costs what a closed one does.
+            slot.SetEnabled(false);
         }
         // A row that now shows another gem is no longer the one chosen.
         if (slot._item != *candidates[k]) slot.SetToggleValue(false);
