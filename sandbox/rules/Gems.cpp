@@ -1,6 +1,8 @@
 #include "sandbox/rules/Gems.h"
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "items/data/ItemEnums.h"
 #include "sandbox/rules/Inventory.h"
@@ -32,8 +34,16 @@ const ItemTableData* GemRow(const World& world, const ItemInfo& item) {
     return row && row->ItemType == kEquipItem && row->IsGemStone() ? row : nullptr;
 }
 
+/// An option that the gem's other positions do not hold.
 void RollOption(World& world, ItemInfo& gem, size_t k, int32_t grade) {
-    const OptionRoll& roll = kRolls[static_cast<size_t>(world.random.Range(0, std::ssize(kRolls)))];
+    std::vector<const OptionRoll*> free;
+    for (const OptionRoll& roll : kRolls) {
+        const bool isHeld = std::ranges::any_of(std::views::iota(size_t{0}, gem._option.size()), [&](size_t other) {
+            return other != k && gem._option[other] == static_cast<int16_t>(roll.type);
+        });
+        if (!isHeld) free.push_back(&roll);
+    }
+    const OptionRoll& roll = *free[static_cast<size_t>(world.random.Range(0, std::ssize(free)))];
     gem._option[k] = static_cast<int16_t>(roll.type);
     gem._option_Value[k] = world.random.Range(1, roll.largest * std::max(grade, 1) + 1);
 }

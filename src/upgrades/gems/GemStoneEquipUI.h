@@ -58,7 +58,7 @@ private:
     std::vector<Ref<ItemEquipSlotUI>> EquipSlots;
     Ref<Label> Label_Name, Label_Option, Label_OptionValue, SL_Empty;
     std::vector<Ref<Toggle>> Toggle_Tabs;
-    Ref<ScrollView> ScrollView;
+    Ref<vosk::ScrollView> ScrollView;
     Ref<TableLayout> Table_Slots;
     Ref<ItemSlotUI> Res_ItemSlotUI;
 

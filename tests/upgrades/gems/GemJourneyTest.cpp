@@ -356,6 +356,16 @@ TEST_F(GemJourney, ARerollKeepsTheLockedOptionsAndIsPricedByTheLocks) {
     ShowListTab("_gemStoneReproductionUI", 0);
     TapListed(tab, garnet);
     EXPECT_FALSE(tab.OptionRow(0).IsLock());
+
+    // An option that has no description to show hides its row.
+    ItemInfo odd = after;
+    odd._option[1] = 32000;
+    PacketManager::Instance->PushPacket(Encode(S2C_Item_GemStoneReproduction_Send,
+                                               int16_t{kItem_GemStoneReproduction_Result_Success}, odd, scroll, 2));
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("_gemStoneReproductionUI/optionList[0]"));
+    EXPECT_FALSE(Ui::IsShown("_gemStoneReproductionUI/optionList[1]"));
+    EXPECT_TRUE(Ui::IsShown("_gemStoneReproductionUI/optionList[2]"));
 }
 
 TEST_F(GemJourney, ARankUpSpendsThreeGemsAndKeepsTheTargetsUid) {
