@@ -23,10 +23,9 @@ struct OptionRoll {
     int32_t largest;
 };
 constexpr OptionRoll kRolls[] = {
-    {eOption_Str_Up, 1},        {eOption_Dex_Up, 1},       {eOption_Con_Up, 1},
-    {eOption_Int_Up, 1},        {eOption_Wiz_Up, 1},       {eOption_MaxHp, 30},
-    {eOption_Armor, 2},         {eOption_AttackRate_Melee, 2}, {eOption_AttackRate_Range, 2},
-    {eOption_HpRecoveryTick, 3},
+    {eOption_Str_Up, 1},           {eOption_Dex_Up, 1},         {eOption_Con_Up, 1}, {eOption_Int_Up, 1},
+    {eOption_Wiz_Up, 1},           {eOption_MaxHp, 30},         {eOption_Armor, 2},  {eOption_AttackRate_Melee, 2},
+    {eOption_AttackRate_Range, 2}, {eOption_HpRecoveryTick, 3},
 };
 
 const ItemTableData* GemRow(const World& world, const ItemInfo& item) {
@@ -34,8 +33,9 @@ const ItemTableData* GemRow(const World& world, const ItemInfo& item) {
     return row && row->ItemType == kEquipItem && row->IsGemStone() ? row : nullptr;
 }
 
-/// An option that the gem's other positions do not hold.
-void RollOption(World& world, ItemInfo& gem, size_t k, int32_t grade) {
+/// An option that the gem's other positions do not hold. The dice are the gem's own, so that making and re-rolling
+/// gems leaves the world's dice, and so every fight and drop after it, as they would have been.
+void RollOption(RandomSource& dice, ItemInfo& gem, size_t k, int32_t grade) {
     std::vector<const OptionRoll*> free;
     for (const OptionRoll& roll : kRolls) {
         const bool isHeld = std::ranges::any_of(std::views::iota(size_t{0}, gem._option.size()), [&](size_t other) {
@@ -43,9 +43,18 @@ void RollOption(World& world, ItemInfo& gem, size_t k, int32_t grade) {
         });
         if (!isHeld) free.push_back(&roll);
     }
-    const OptionRoll& roll = *free[static_cast<size_t>(world.random.Range(0, std::ssize(free)))];
+    const OptionRoll& roll = *free[static_cast<size_t>(dice.Range(0, static_cast<int>(std::ssize(free))))];
     gem._option[k] = static_cast<int16_t>(roll.type);
-    gem._option_Value[k] = world.random.Range(1, roll.largest * std::max(grade, 1) + 1);
+    gem._option_Value[k] = dice.Range(1, roll.largest * std::max(grade, 1) + 1);
+}
+
+/// The dice of one gem: its UID and how often its options were rolled.
+RandomSource DiceOf(const ItemInfo& gem) {
+    uint64_t seed = static_cast<uint64_t>(gem._uid) * 0x9e3779b97f4a7c15ULL;
+    for (size_t k = 0; k < gem._option.size(); ++k) {
+        seed = seed * 31 + static_cast<uint64_t>(gem._option[k]) * 131 + static_cast<uint64_t>(gem._option_Value[k]);
+    }
+    return RandomSource(seed);
 }
 
 int64_t LeftOf(Player& player, int64_t uid) {
@@ -61,7 +70,8 @@ void RollGemOptions(World& world, ItemInfo& gem) {
     const ItemTableData* row = GemRow(world, gem);
     if (!row) return;
     const size_t count = std::min<size_t>(static_cast<size_t>(std::max(row->Grade, 0)) + 1, gem._option.size());
-    for (size_t k = 0; k < count; ++k) RollOption(world, gem, k, row->Grade);
+    RandomSource dice = DiceOf(gem);
+    for (size_t k = 0; k < count; ++k) RollOption(dice, gem, k, row->Grade);
 }
 
 GemOutcome EnchantGem(World& world, Player& player, int64_t gemUID, int64_t scrollUID) {
@@ -146,8 +156,9 @@ GemOutcome ReproduceGem(World& world, Player& player, int64_t gemUID, int64_t sc
     }
     Consume(player, scrollUID, 1);
     gem = player.bag.Find(gemUID);
+    RandomSource dice = DiceOf(*gem);
     for (size_t k = 0; k < gem->_option.size(); ++k) {
-        if (gem->_option[k] != 0 && !locks[k]) RollOption(world, *gem, k, row->Grade);
+        if (gem->_option[k] != 0 && !locks[k]) RollOption(dice, *gem, k, row->Grade);
     }
     outcome.result = kItem_GemStoneReproduction_Result_Success;
     outcome.item = *gem;

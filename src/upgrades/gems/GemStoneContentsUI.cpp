@@ -14,8 +14,7 @@
 namespace vosk {
 
 void GemStoneContentsUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(SL_Title, Toggle_Tab, _gemStoneEquipUI, _gemstoneEnchantUI, _gemStoneReproductionUI,
-                _gemStoneRankUpUI);
+    VOSK_FIELDS(SL_Title, Toggle_Tab, _gemStoneEquipUI, _gemstoneEnchantUI, _gemStoneReproductionUI, _gemStoneRankUpUI);
     VOSK_METHODS(ShowType, OnToggleTab, Click_Btn_GemStoneGuide, OnCloseButtonClick);
 }
 

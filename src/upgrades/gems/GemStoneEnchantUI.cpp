@@ -85,6 +85,9 @@ void GemStoneEnchantUI::Hide() {
     SetActive(false);
 }
 
+const ItemSlotUI& GemStoneEnchantUI::GemSlot() const { return *ItemSlot_GemStone; }
+const ItemSlotUI& GemStoneEnchantUI::ScrollSlot() const { return *ItemSlot_EnchantScroll; }
+
 // ---- The slots ----
 
 void GemStoneEnchantUI::OnClick_GemStoneEnchantListItem(ItemSlotUI& slot) {
@@ -97,7 +100,8 @@ void GemStoneEnchantUI::OnClick_GemStoneEnchantList(ItemSlotUI& slot) {
         const ItemTableData* data = item->TableData();
         if (data && data->ItemType == kEquipItem) {
             SetGemStoneSlotInfo(item);
-        } else if (data && (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
+        } else if (data &&
+                   (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
             SetScrollSlotInfo(item);
         }
     }

@@ -29,8 +29,8 @@ public:
     void SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item);
     void OnClick_GemStoneEnchantList(ItemSlotUI& slot);
 
-    const ItemSlotUI& GemSlot() const { return *ItemSlot_GemStone; }
-    const ItemSlotUI& ScrollSlot() const { return *ItemSlot_EnchantScroll; }
+    const ItemSlotUI& GemSlot() const;
+    const ItemSlotUI& ScrollSlot() const;
     /// The preview's rows: name, current and next value.
     std::vector<std::array<std::string, 3>> PreviewRows() const;
 

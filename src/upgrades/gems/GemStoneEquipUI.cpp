@@ -41,7 +41,9 @@ bool SortTypeEquipItems(const ItemPtr* x, const ItemPtr* y) {
     return a.Grade > b.Grade;
 }
 
-int64_t WornUID(int slot) { return MyCharacterInfo::Instance ? MyCharacterInfo::Instance->GetUIDByEquipSlot(slot) : -1; }
+int64_t WornUID(int slot) {
+    return MyCharacterInfo::Instance ? MyCharacterInfo::Instance->GetUIDByEquipSlot(slot) : -1;
+}
 
 }  // namespace
 
@@ -167,6 +169,8 @@ void GemStoneEquipUI::UpdateLabel() {
     Label_Option->SetText(names);
     Label_OptionValue->SetText(values);
 }
+
+ItemEquipSlotUI& GemStoneEquipUI::EquipSlot(size_t index) const { return *EquipSlots.at(index); }
 
 ItemEquipSlotUI* GemStoneEquipUI::GetSlotFromServerSlotNumber(int slot) const {
     for (const Ref<ItemEquipSlotUI>& panelSlot : EquipSlots) {

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "engine/scene/Component.h"
-#include "items/equipment/ItemEquipSlotUI.h"
-#include "items/slot/ItemSlotUI.h"
 #include "ui/shared/RowList.h"
 
 namespace vosk {
@@ -44,7 +42,7 @@ public:
     /// The UIDs that the list shows, in order.
     std::vector<int64_t> ListedUIDs() const;
     const ItemSlotUI* ListSlotOf(int64_t uid) const;
-    ItemEquipSlotUI& EquipSlot(size_t index) const { return *EquipSlots.at(index); }
+    ItemEquipSlotUI& EquipSlot(size_t index) const;
     /// The six grades that the bonus is looked up by.
     std::array<int32_t, 6> BonusKey() const;
 

@@ -67,8 +67,7 @@ void GemStoneOperationUI::BindOperation(std::vector<ItemSlotUI*> slots, void (*l
 void GemStoneOperationUI::OnStart() {
     _animation = Object().GetInChildren<Animation>();
     if (Obj_Fail) {
-        _effects.Bind(*this, _animation.Get(), *Obj_Succes, *Obj_Fail,
-                      {_operation.successClip, _operation.failClip});
+        _effects.Bind(*this, _animation.Get(), *Obj_Succes, *Obj_Fail, {_operation.successClip, _operation.failClip});
     } else {
         _effects.Bind(*this, _animation.Get(), *Obj_Succes, _operation.successClip);
     }
@@ -88,7 +87,8 @@ bool GemStoneOperationUI::AreAllFilled() const {
 }
 
 bool GemStoneOperationUI::HoldsInSlot(int64_t uid) const {
-    return std::ranges::any_of(_slots, [uid](const ItemSlotUI* slot) { return slot->_item && slot->_item->UID() == uid; });
+    return std::ranges::any_of(_slots,
+                               [uid](const ItemSlotUI* slot) { return slot->_item && slot->_item->UID() == uid; });
 }
 
 void GemStoneOperationUI::EmptyAllSlots() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "items/data/ClientItemInfo.h"
-#include "items/slot/ItemSlotUI.h"
 #include "ui/shared/RowList.h"
 #include "upgrades/shared/EnchantStone.h"
 

@@ -67,6 +67,8 @@ void GemStoneRankUpUI::Hide() {
     SetActive(false);
 }
 
+const ItemSlotUI& GemStoneRankUpUI::Slot(size_t index) const { return *ItemSlot_GemStone.at(index); }
+
 // ---- The slots ----
 
 int GemStoneRankUpUI::GetEmptySlotIdx() const {
@@ -167,9 +169,8 @@ void GemStoneRankUpUI::SendRequest() {
                      SlotItem(2)->UID(), SlotItem(3)->UID());
 }
 
-void GemStoneRankUpUI::Recv_S2C_GemStoneItem_RankUp(int16_t result, const ItemInfo& itemInfo,
-                                                    int64_t srcGemStoneItem_0, int64_t srcGemStoneItem_1,
-                                                    int64_t srcGemStoneItem_2) {
+void GemStoneRankUpUI::Recv_S2C_GemStoneItem_RankUp(int16_t result, const ItemInfo& itemInfo, int64_t srcGemStoneItem_0,
+                                                    int64_t srcGemStoneItem_1, int64_t srcGemStoneItem_2) {
     if (result < Item_GemStoneRankUp_Result_Success || result > Item_GemStoneRankUp_Result_SrcGemStoneLock) return;
     ItemInven* inventory = ItemInven::Instance.Get();
     if (!inventory) return;

@@ -32,7 +32,7 @@ public:
     /// The first empty slot, or 4 when all are filled.
     int GetEmptySlotIdx() const;
 
-    const ItemSlotUI& Slot(size_t index) const { return *ItemSlot_GemStone.at(index); }
+    const ItemSlotUI& Slot(size_t index) const;
 
 private:
     void PutAgain(size_t index, const ItemPtr& item) override;

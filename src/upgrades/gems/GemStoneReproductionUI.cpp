@@ -94,6 +94,9 @@ void GemStoneReproductionUI::Hide() {
     SetActive(false);
 }
 
+const ItemSlotUI& GemStoneReproductionUI::GemSlot() const { return *ItemSlot_GemStone; }
+const ItemSlotUI& GemStoneReproductionUI::ScrollSlot() const { return *ItemSlot_EnchantScroll; }
+
 // ---- The slots ----
 
 void GemStoneReproductionUI::OnClick_GemStoneReproductionListItem(ItemSlotUI& slot) {
@@ -106,7 +109,8 @@ void GemStoneReproductionUI::OnClick_GemStoneReproductionList(ItemSlotUI& slot) 
         const ItemTableData* data = item->TableData();
         if (data && data->ItemType == kEquipItem) {
             SetGemStoneSlotInfo(item, true);
-        } else if (data && (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
+        } else if (data &&
+                   (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
             SetScrollSlotInfo(item);
         }
     }
@@ -190,7 +194,8 @@ void GemStoneReproductionUI::OptionLabelUpdate(bool islockReset) {
         for (size_t k = 0; k < optionList.size(); ++k) {
             GemStoneReEnchantOptionSlotUI& row = *optionList[k];
             const int16_t type = k < info._option.size() ? info._option[k] : 0;
-            const OptionInfo option{static_cast<OptionTypeEnum>(type), k < info._option_Value.size() ? info._option_Value[k] : 0};
+            const OptionInfo option{static_cast<OptionTypeEnum>(type),
+                                    k < info._option_Value.size() ? info._option_Value[k] : 0};
             const OptionDiscription* description =
                 type == 0 ? nullptr : OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
             // An option without a shown description has nothing to show: its row hides, as an empty one does.

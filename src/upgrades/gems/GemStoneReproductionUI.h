@@ -50,8 +50,8 @@ public:
     void SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item, bool islockReset);
     void OnClick_GemStoneReproductionList(ItemSlotUI& slot);
 
-    const ItemSlotUI& GemSlot() const { return *ItemSlot_GemStone; }
-    const ItemSlotUI& ScrollSlot() const { return *ItemSlot_EnchantScroll; }
+    const ItemSlotUI& GemSlot() const;
+    const ItemSlotUI& ScrollSlot() const;
     GemStoneReEnchantOptionSlotUI& OptionRow(size_t index) const { return *optionList.at(index); }
 
 private:

@@ -1,4 +1,5 @@
 #include "items/data/ItemTable.h"
+#include "items/equipment/ItemEquipSlotUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/PacketManager.h"
@@ -357,8 +358,8 @@ TEST_F(GemJourney, ARerollKeepsTheLockedOptionsAndIsPricedByTheLocks) {
     // An option that has no description to show hides its row.
     ItemInfo odd = after;
     odd._option[1] = 32000;
-    PacketManager::Instance->PushPacket(Encode(S2C_Item_GemStoneReproduction_Send,
-                                               int16_t{kItem_GemStoneReproduction_Result_Success}, odd, scroll, 2));
+    PacketManager::Instance->PushPacket(
+        Encode(S2C_Item_GemStoneReproduction_Send, int16_t{kItem_GemStoneReproduction_Result_Success}, odd, scroll, 2));
     game.RunFrames(2);
     EXPECT_TRUE(Ui::IsShown("_gemStoneReproductionUI/optionList[0]"));
     EXPECT_FALSE(Ui::IsShown("_gemStoneReproductionUI/optionList[1]"));
