@@ -292,18 +292,12 @@ void ItemSlotUI::OnPress(const PointerEvent&) {
 }
 
 void ItemSlotUI::OnMousePress() {
-    if (std::exchange(_isMouseDown, true)) return;
-    _mouseDownStartTime = Time::RealNow();
-    if (!IsEnabled()) {
-        _isEnabledWhileHeld = true;
-        SetEnabled(true);
-    }
+    if (!std::exchange(_isMouseDown, true)) _mouseDownStartTime = Time::RealNow();
 }
 
 void ItemSlotUI::OnMouseRelease() {
     _isMouseDown = false;
     Sprite_MouseDown->SetActive(false);
-    if (std::exchange(_isEnabledWhileHeld, false)) SetEnabled(false);
 }
 
 void ItemSlotUI::UpdatePress() {

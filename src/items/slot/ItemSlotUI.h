@@ -193,8 +193,6 @@ private:
     ChangeStamp _lastUpdateTime = 0;
     Handler _detailAction = nullptr, _dropAction = nullptr, _thresholdAction = nullptr;
     bool _useDetailInfo = false, _isMouseDown = false;
-    /// A slot of a list that redraws it itself has no frame callbacks, but runs them while it is held.
-    bool _isEnabledWhileHeld = false;
     double _mouseDownStartTime = 0;
 };
 

@@ -61,7 +61,13 @@ void GemStoneEquipUI::OnCreate() {
 }
 
 void GemStoneEquipUI::OnChangeToggle_GemStoneInven(ItemSlotUI& slot) {
-    slot.FollowSelection([&slot] { slot.OfferUse(); });
+    // Only the chosen slot runs each frame, which a long press for the detail needs; the others stay idle.
+    slot.FollowSelection(
+        [&slot] {
+            slot.SetEnabled(true);
+            slot.OfferUse();
+        },
+        [&slot] { slot.SetEnabled(false); });
 }
 
 void GemStoneEquipUI::Show() {
@@ -125,7 +131,8 @@ void GemStoneEquipUI::UpdateItemList() {
             slot.SetItemSlotUIType(ItemSlotUI::kItemInven);
             slot.SetUseDetailInfo(true);
             // The list is drawn afresh whenever the inventory changes, so its slots need not watch their items
-            // each frame: an open tab over a bag that stands still costs what a closed one does.
+            // each frame: an open tab over a bag that stands still costs what a closed one does. The chosen slot
+            // runs, for its long press.
             slot.SetEnabled(false);
         }
         // A row that now shows another gem is no longer the one chosen.

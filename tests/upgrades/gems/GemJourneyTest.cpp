@@ -9,6 +9,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
+#include "ui/settings/GuideAddressTable.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/gems/GemResults.h"
 #include "upgrades/gems/GemStoneContentsUI.h"
@@ -173,6 +174,16 @@ TEST_F(GemJourney, WearingGemsOfTheListedGradesShowsTheirSetBonus) {
     EXPECT_EQ(Ui::Text("_gemStoneEquipUI/Label_Name"), GetText("ItemGrade_7"));
     ui.Tap("GemStoneContentsUI/_gemStoneEquipUI/Toggle_Tabs[1]");
     game.RunFrames(2);
+    // The idle list's slots have no frame callbacks; the chosen one runs, and a long press on it shows the detail.
+    const ItemSlotUI& first = *GemStoneEquipUI::Instance->ListSlotOf(GemStoneEquipUI::Instance->ListedUIDs().front());
+    EXPECT_FALSE(first.IsEnabled());
+    ui.Tap(first);
+    game.RunFrames(1);
+    EXPECT_TRUE(first.IsEnabled());
+    ui.Hold(first, 0.8);
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("ItemDetailInfoUI"));
+    EXPECT_FALSE(first.IsEnabled()) << "the detail ends the choice";
     EXPECT_EQ(ItemInven::Instance->GetItemInfoFromUID(GemStoneEquipUI::Instance->ListedUIDs().back())
                   ->TableData()
                   ->ItemSubType,
@@ -441,6 +452,24 @@ TEST_F(GemJourney, ATargetWithoutARecipeIsFlaggedButTheServerDecides) {
     EXPECT_EQ(TakeToasts(), GetText("Item_GemStoneRankUp_Result_CantRankUp"));
     EXPECT_EQ(tab.GetEmptySlotIdx(), 4) << "a refusal keeps the chosen gems";
     for (const int64_t uid : materials) EXPECT_NE(Bag().Find(uid), nullptr);
+}
+
+TEST_F(GemJourney, TheGuideOpensOnlyAWebPage) {
+    Open();
+    ui.Tap("GemStoneContentsUI/Btn_GemStoneGuide");
+    game.RunFrames(2);
+    EXPECT_EQ(game.OpenedUrls(), (std::vector<std::string>{GuideAddressTable::GetData("GemGuide")->Address}));
+
+    // An address of another kind, from the tables, opens nothing.
+    std::vector<GuideAddressTableData> rows(GuideAddressTable::TableList().begin(),
+                                            GuideAddressTable::TableList().end());
+    for (GuideAddressTableData& row : rows) {
+        if (row.Name == "GemGuide") row.Address = "file:///etc/passwd";
+    }
+    GuideAddressTable::SetDataList(rows);
+    ui.Tap("GemStoneContentsUI/Btn_GemStoneGuide");
+    game.RunFrames(2);
+    EXPECT_EQ(game.OpenedUrls().size(), 1u);
 }
 
 }  // namespace
