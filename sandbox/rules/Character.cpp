@@ -37,12 +37,13 @@ void FillUp(const World& world, Player& player) {
     player.stats._mp = player.stats._maxMp = MaxMp(world, player);
 }
 
-/// Wears the kit's gear, reads its books, and lays out the quick bar. Healing potions have a slot of their own.
+/// Wears the kit's gear, reads its books, and lays out the quick bar. Healing potions have a slot of their own. Gems
+/// stay in the bag, for the player to set in the gem panel.
 void Unpack(World& world, Player& player) {
     std::vector<QuickSlotInfo> bar;
     for (const ItemInfo& item : std::vector(player.bag.items)) {
         const auto& row = world.data.Get<ItemTableData>(item._tableID);
-        if (row.IsEquipment()) {
+        if (row.IsEquipment() && !row.IsGemStone()) {
             Equip(world, player, item._uid);
         } else if (const int skill = OptionOf(row, eOption_LearnSkill)) {
             Learn(player, skill);

@@ -4,6 +4,7 @@
 #include "items/data/ItemEquipSlotInfoTable.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Drops.h"
+#include "sandbox/rules/Gems.h"
 #include "sandbox/rules/Quests.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/ItemMessages.h"
@@ -58,7 +59,9 @@ int64_t* Purse(Player& player, int32_t tid) {
 }
 
 ItemInfo MakeItem(World& world, int32_t tid, int64_t count) {
-    return {._uid = world.NewUID(), ._tableID = tid, ._itemCount = count, ._equipSlot = -1};
+    ItemInfo item{._uid = world.NewUID(), ._tableID = tid, ._itemCount = count, ._equipSlot = -1};
+    RollGemOptions(world, item);
+    return item;
 }
 
 bool HasRoomFor(const World& world, Player& player, int32_t tid) {

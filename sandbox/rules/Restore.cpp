@@ -42,12 +42,14 @@ auto FindEntry(std::vector<Entry>& entries, int64_t uid, bool& isOver) {
     return entry;
 }
 
-/// A piece of gear in the bag that a death may take: not worn, not locked.
+/// A piece of gear in the bag that a death may take: not worn, not locked, and no gem, which the restore event does
+/// not list.
 ItemInfo* LosableItem(World& world, Player& player) {
     std::vector<ItemInfo*> candidates;
     for (ItemInfo& item : player.bag.items) {
         if (IsWorn(item) || item._isLock) continue;
-        if (world.data.Get<ItemTableData>(item._tableID).IsEquipment()) candidates.push_back(&item);
+        const ItemTableData& row = world.data.Get<ItemTableData>(item._tableID);
+        if (row.IsEquipment() && !row.IsGemStone()) candidates.push_back(&item);
     }
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<size_t>(world.random.Range(0, static_cast<int>(candidates.size())))];

@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "items/slot/ItemSlotUI.h"
 #include "ui/hud/HudMenus.h"
 #include "upgrades/gems/GemStoneContentsUI.h"
 #include "upgrades/gems/GemStoneEnchantOptionSlotUI.h"
@@ -31,6 +32,7 @@ VOSK_FEATURE(upgrades_gems) {
     registry.Add<GemStoneEquipUI>();
     registry.Add<GemStoneRankUpUI>();
     registry.Add<GemStoneReproductionUI>();
+    registry.Add<GemStoneReEnchantOptionSlotUI>();
     registry.Add<GemStoneEnchantUI>();
     registry.Add<GemStoneEnchantOptionSlotUI>();
     registry.Add<GemStoneContentsUI>();

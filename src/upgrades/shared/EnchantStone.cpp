@@ -57,6 +57,14 @@ void EnchantEffects::Bind(Component& owner, Animation* animation, SceneObject& s
     _clips = clips;
 }
 
+void EnchantEffects::Bind(Component& owner, Animation* animation, SceneObject& success, std::string_view successClip) {
+    _owner = &owner;
+    _animation = animation;
+    _success = &success;
+    _fail = nullptr;
+    _clips = {successClip, {}};
+}
+
 void EnchantEffects::HideAll() {
     if (_owner) _owner->StopRoutine(kHideRoutine);
     if (_success) _success->SetActive(false);
@@ -65,8 +73,8 @@ void EnchantEffects::HideAll() {
 
 bool EnchantEffects::IsShowingSuccess() const { return _success && _success->IsActiveInHierarchy(); }
 
-void EnchantEffects::Show(SceneObject& shown, SceneObject& other, std::string_view clip) {
-    other.SetActive(false);
+void EnchantEffects::Show(SceneObject& shown, SceneObject* other, std::string_view clip) {
+    if (other) other->SetActive(false);
     shown.SetActive(false);
     shown.SetActive(true);
     float seconds = 0;
@@ -80,7 +88,7 @@ void EnchantEffects::Show(SceneObject& shown, SceneObject& other, std::string_vi
         seconds,
         [this] {
             _success->SetActive(false);
-            _fail->SetActive(false);
+            if (_fail) _fail->SetActive(false);
         },
         kHideRoutine);
 }

@@ -28,7 +28,8 @@ StoneKind KindOfStone(const ItemSlotUI& slot);
 bool UpdateEnchantStone(int64_t stoneUID, int64_t count, std::initializer_list<ItemSlotUI*> slots);
 
 /// The success and failure marks of an enchant window. A mark shows afresh, plays its clip from the start, and both
-/// hide once the clip has run; a new mark replaces the wait of the one before.
+/// hide once the clip has run; a new mark replaces the wait of the one before. A window without a failure mark binds
+/// the success mark alone.
 class EnchantEffects {
 public:
     struct Clips {
@@ -36,14 +37,17 @@ public:
     };
 
     void Bind(Component& owner, Animation* animation, SceneObject& success, SceneObject& fail, Clips clips);
-    void ShowSuccess() { Show(*_success, *_fail, _clips.success); }
-    void ShowFail() { Show(*_fail, *_success, _clips.fail); }
+    void Bind(Component& owner, Animation* animation, SceneObject& success, std::string_view successClip);
+    void ShowSuccess() { Show(*_success, _fail.Get(), _clips.success); }
+    void ShowFail() {
+        if (_fail) Show(*_fail, _success.Get(), _clips.fail);
+    }
     /// Hides both marks and stops the wait.
     void HideAll();
     bool IsShowingSuccess() const;
 
 private:
-    void Show(SceneObject& shown, SceneObject& other, std::string_view clip);
+    void Show(SceneObject& shown, SceneObject* other, std::string_view clip);
 
     Component* _owner = nullptr;
     Ref<Animation> _animation;
