@@ -147,17 +147,22 @@ void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
 }
 
 void Model::UpdateMatrices() const {
-    // Code may move a node's object itself, and the pose takes that over as a clip would.
-    uint64_t stamp = Object().TransformVersion();
+    // Code may move a node's object itself, and the pose takes that over as a clip would. The chain reads only the
+    // locals and the model's own place, so the node objects' world matrices are left for whoever reads them.
+    bool hasChanged = std::exchange(_hasPoseChanged, false);
+    const uint32_t placeVersion = Object().TransformVersion();
+    hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
     for (const int node : _objectNodes) {
         const SceneObject* object = _nodes[node];
         if (!object) continue;
-        stamp += object->TransformVersion();
-        const_cast<BoneTransform&>(_locals[node]) = {object->LocalPosition(), object->LocalRotation(),
-                                                     object->LocalScale()};
+        BoneTransform& local = const_cast<BoneTransform&>(_locals[node]);
+        const Vec3 position = object->LocalPosition(), scale = object->LocalScale();
+        const Quat rotation = object->LocalRotation();
+        if (position == local.position && rotation == local.rotation && scale == local.scale) continue;
+        local = {position, rotation, scale};
+        hasChanged = true;
     }
-    if (!std::exchange(_hasPoseChanged, false) && stamp == _placeStamp) return;
-    _placeStamp = stamp;
+    if (!hasChanged) return;
 
     const std::vector<ModelNode>& nodes = _data->nodes;
     if (_parents.size() != nodes.size()) {

@@ -72,8 +72,8 @@ private:
     mutable std::vector<Mat4> _skinMatrices;
     mutable std::vector<size_t> _firstSkinMatrix;
     mutable bool _hasPoseChanged = true;
-    /// The sum of the transform versions of the object and of the node objects, which grows when any of them moves.
-    mutable uint64_t _placeStamp = 0;
+    /// The transform version of the object when the matrices were last worked out.
+    mutable std::optional<uint32_t> _placeVersion;
 };
 
 }  // namespace vosk
