@@ -59,7 +59,16 @@ Mat4 Camera::ProjectionMatrix() const {
                         : glm::frustum(-half.x, half.x, -half.y, half.y, closest, farPlane);
 }
 
-bool Camera::Sees(const Bounds& bounds) const { return Frustum(ProjectionMatrix() * ViewMatrix()).Touches(bounds); }
+bool Camera::Sees(const Bounds& bounds) const {
+    RefreshPose();
+    const View view{*_poseVersion, Screen::Width(), Screen::Height(), fieldOfView, nearPlane, farPlane,
+                    orthographicSize, orthographic};
+    if (_frustumView != view) {
+        _frustum = Frustum(ProjectionMatrix() * ViewMatrix());
+        _frustumView = view;
+    }
+    return _frustum.Touches(bounds);
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     const Vec3 local = ViewMatrix() * Vec4(point, 1);
