@@ -76,17 +76,19 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
         BoneTransform& bone = clipPose[track.node];
         _isAnimated[track.node] = true;
         if (track.property == ClipTrack::Property::kRotation) {
-            bone.rotation = keys.from + 1 == keys.to ? SlerpKeys(track, keys, share) : Slerp(ToQuat(from), ToQuat(to), share);
+            bone.rotation =
+                keys.from + 1 == keys.to ? SlerpKeys(track, keys, share) : Slerp(ToQuat(from), ToQuat(to), share);
         } else {
             (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) = glm::mix(from, to, share);
         }
     }
 
-    const bool isBlending = weight < 1 && _blendFrom.size() == nodes.size();
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (!_isAnimated[i]) continue;
-        model.SetLocal(i, isBlending ? Blended(_blendFrom[i], clipPose[i], weight) : clipPose[i]);
+    if (weight < 1 && _blendFrom.size() == nodes.size()) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (_isAnimated[i]) clipPose[i] = Blended(_blendFrom[i], clipPose[i], weight);
+        }
     }
+    model.SetLocals(clipPose, _isAnimated);
 }
 
 }  // namespace vosk
