@@ -39,10 +39,10 @@ Quat SlerpKeys(const ClipTrack& track, const KeySpan& span, float share) {
     const ClipTrack::Arc& arc = track.arcs[span.from];
     const Quat to = ToQuat(track.values[span.to]);
     const Quat z = arc.isFlipped ? -to : to;
-    const Quat blended = arc.isStraight ? Quat(glm::mix(from.w, z.w, share), glm::mix(from.x, z.x, share),
-                                               glm::mix(from.y, z.y, share), glm::mix(from.z, z.z, share))
-                                        : (std::sin((1.0f - share) * arc.angle) * from + std::sin(share * arc.angle) * z) /
-                                              arc.sinAngle;
+    const Quat blended =
+        arc.isStraight ? Quat(glm::mix(from.w, z.w, share), glm::mix(from.x, z.x, share), glm::mix(from.y, z.y, share),
+                              glm::mix(from.z, z.z, share))
+                       : (std::sin((1.0f - share) * arc.angle) * from + std::sin(share * arc.angle) * z) / arc.sinAngle;
     return glm::normalize(blended);
 }
 

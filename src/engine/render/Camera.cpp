@@ -61,8 +61,14 @@ Mat4 Camera::ProjectionMatrix() const {
 
 bool Camera::Sees(const Bounds& bounds) const {
     RefreshPose();
-    const View view{*_poseVersion, Screen::Width(), Screen::Height(), fieldOfView, nearPlane, farPlane,
-                    orthographicSize, orthographic};
+    const View view{.poseVersion = *_poseVersion,
+                    .width = Screen::Width(),
+                    .height = Screen::Height(),
+                    .fieldOfView = fieldOfView,
+                    .nearPlane = nearPlane,
+                    .farPlane = farPlane,
+                    .orthographicSize = orthographicSize,
+                    .orthographic = orthographic};
     if (_frustumView != view) {
         _frustum = Frustum(ProjectionMatrix() * ViewMatrix());
         _frustumView = view;

@@ -30,8 +30,8 @@ public:
 
     /// The local transforms of the nodes, in their order.
     const std::vector<BoneTransform>& Locals() const { return _locals; }
-    /// Moves each node `i` for which `which[i]` is set to `pose[i]`, and its object when it has one. Both are as long as
-    /// `Locals`.
+    /// Moves each node `i` for which `which[i]` is set to `pose[i]`, and its object when it has one. Both are as long
+    /// as `Locals`.
     void SetLocals(std::span<const BoneTransform> pose, std::span<const uint8_t> which);
     /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
     /// was left behind for an unseen model is right when code asks for a bone.
