@@ -1,5 +1,8 @@
 #include "engine/animation/Animation.h"
 
+#include <array>
+#include <span>
+
 #include "engine/animation/ObjectClip.h"
 #include "engine/render/Model.h"
 #include "engine/scene/RunningSet.h"
@@ -170,7 +173,20 @@ bool Animation::SendEvents(ClipState& state) {
     const uint32_t interruptions = _interruptions;
     while (state.nextEvent < events.size() && events[state.nextEvent].time <= reached) {
         const ClipEvent& event = events[state.nextEvent++];
-        const std::vector<Component*> receivers = Object().Components();
+        // A receiver may add or remove components, so the event goes to those that were there when it fired; their
+        // memory lasts until the end of the frame.
+        const std::vector<Component*>& components = Object().Components();
+        constexpr size_t kUsual = 16;
+        std::array<Component*, kUsual> usual;
+        std::vector<Component*> more;
+        std::span<Component*> receivers;
+        if (components.size() <= kUsual) {
+            std::ranges::copy(components, usual.begin());
+            receivers = std::span(usual).first(components.size());
+        } else {
+            more = components;
+            receivers = more;
+        }
         for (Component* receiver : receivers) {
             if (!receiver->IsDestroyed()) receiver->CallByName(event.method, event.argument, this);
         }

@@ -14,6 +14,38 @@ Quat ToQuat(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
 Quat Slerp(Quat from, Quat to, float share) { return share > 0 ? glm::normalize(glm::slerp(from, to, share)) : from; }
 
+/// `Slerp` between keys `span.from` and `span.to`, with the parts that depend only on the keys worked out once for
+/// the track. The same operations in the same order, so the result has the same bits.
+Quat SlerpKeys(const ClipTrack& track, const KeySpan& span, float share) {
+    const Quat from = ToQuat(track.values[span.from]);
+    if (!(share > 0)) return from;
+    if (track.arcs.size() + 1 != track.values.size()) {
+        track.arcs.clear();
+        for (size_t key = 0; key + 1 < track.values.size(); ++key) {
+            const Quat x = ToQuat(track.values[key]), y = ToQuat(track.values[key + 1]);
+            ClipTrack::Arc& arc = track.arcs.emplace_back();
+            float cosTheta = glm::dot(x, y);
+            if (cosTheta < 0.0f) {
+                arc.isFlipped = true;
+                cosTheta = -cosTheta;
+            }
+            arc.isStraight = cosTheta > 1.0f - glm::epsilon<float>();
+            if (!arc.isStraight) {
+                arc.angle = std::acos(cosTheta);
+                arc.sinAngle = std::sin(arc.angle);
+            }
+        }
+    }
+    const ClipTrack::Arc& arc = track.arcs[span.from];
+    const Quat to = ToQuat(track.values[span.to]);
+    const Quat z = arc.isFlipped ? -to : to;
+    const Quat blended =
+        arc.isStraight ? Quat(glm::mix(from.w, z.w, share), glm::mix(from.x, z.x, share), glm::mix(from.y, z.y, share),
+                              glm::mix(from.z, z.z, share))
+                       : (std::sin((1.0f - share) * arc.angle) * from + std::sin(share * arc.angle) * z) / arc.sinAngle;
+    return glm::normalize(blended);
+}
+
 BoneTransform Blended(const BoneTransform& from, const BoneTransform& to, float weight) {
     return {glm::mix(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
             glm::mix(from.scale, to.scale, weight)};
@@ -44,17 +76,19 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
         BoneTransform& bone = clipPose[track.node];
         _isAnimated[track.node] = true;
         if (track.property == ClipTrack::Property::kRotation) {
-            bone.rotation = Slerp(ToQuat(from), ToQuat(to), share);
+            bone.rotation =
+                keys.from + 1 == keys.to ? SlerpKeys(track, keys, share) : Slerp(ToQuat(from), ToQuat(to), share);
         } else {
             (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) = glm::mix(from, to, share);
         }
     }
 
-    const bool isBlending = weight < 1 && _blendFrom.size() == nodes.size();
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (!_isAnimated[i]) continue;
-        model.SetLocal(i, isBlending ? Blended(_blendFrom[i], clipPose[i], weight) : clipPose[i]);
+    if (weight < 1 && _blendFrom.size() == nodes.size()) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (_isAnimated[i]) clipPose[i] = Blended(_blendFrom[i], clipPose[i], weight);
+        }
     }
+    model.SetLocals(clipPose, _isAnimated);
 }
 
 }  // namespace vosk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Pose.h"
@@ -21,7 +22,7 @@ public:
 
 private:
     /// One for each node that some clip has moved.
-    std::vector<bool> _isAnimated;
+    std::vector<uint8_t> _isAnimated;
     /// Empty unless a blend has begun.
     std::vector<BoneTransform> _blendFrom;
 };

@@ -59,7 +59,22 @@ Mat4 Camera::ProjectionMatrix() const {
                         : glm::frustum(-half.x, half.x, -half.y, half.y, closest, farPlane);
 }
 
-bool Camera::Sees(const Bounds& bounds) const { return Frustum(ProjectionMatrix() * ViewMatrix()).Touches(bounds); }
+bool Camera::Sees(const Bounds& bounds) const {
+    RefreshPose();
+    const View view{.poseVersion = *_poseVersion,
+                    .width = Screen::Width(),
+                    .height = Screen::Height(),
+                    .fieldOfView = fieldOfView,
+                    .nearPlane = nearPlane,
+                    .farPlane = farPlane,
+                    .orthographicSize = orthographicSize,
+                    .orthographic = orthographic};
+    if (_frustumView != view) {
+        _frustum = Frustum(ProjectionMatrix() * ViewMatrix());
+        _frustumView = view;
+    }
+    return _frustum.Touches(bounds);
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     const Vec3 local = ViewMatrix() * Vec4(point, 1);

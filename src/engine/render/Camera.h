@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ray.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/FramePlan.h"
 #include "engine/scene/Component.h"
 
@@ -59,9 +60,21 @@ private:
     Vec2 HalfExtent(float distance) const;
     void RefreshPose() const;
 
+    /// What the frustum of `Sees` is made from.
+    struct View {
+        uint32_t poseVersion;
+        int width, height;
+        float fieldOfView, nearPlane, farPlane, orthographicSize;
+        bool orthographic;
+        bool operator==(const View&) const = default;
+    };
+
     mutable std::optional<uint32_t> _poseVersion;
     mutable Mat4 _toWorld{1};
     mutable Mat4 _view{1};
+    /// The frustum as of `_frustumView`, which every visibility test of a frame shares.
+    mutable std::optional<View> _frustumView;
+    mutable Frustum _frustum{Mat4(1)};
 };
 
 }  // namespace vosk

@@ -42,7 +42,6 @@ void Model::Declare(ClassInfo& type) {
     type.State(&Model::_data);
     type.State(&Model::_nodes);
     type.State(&Model::_objectNodes);
-    type.State(&Model::_hasHadObject);
     type.State(&Model::_locals);
     type.State(&Model::_renderers);
 }
@@ -66,7 +65,6 @@ void Model::BuildNodes() {
         if (node) node->DestroyNow();
     }
     _objectNodes.clear();
-    _hasHadObject.clear();
     _locals.clear();
     _renderers.clear();
     _keeper = nullptr;
@@ -77,7 +75,6 @@ void Model::BuildNodes() {
 
     const std::vector<ModelNode>& nodes = _data->nodes;
     _nodes.resize(nodes.size());
-    _hasHadObject.resize(nodes.size());
     for (const ModelNode& node : nodes) _locals.push_back({node.position, node.rotation, node.scale});
     // A renderer needs an object, and so do the ancestors that carry it.
     std::vector<bool> needsObject(nodes.size());
@@ -106,7 +103,6 @@ SceneObject& Model::MakeObject(size_t node) {
     object.SetPartOwner(this, static_cast<int>(node));
     _nodes[node] = object;
     _objectNodes.push_back(static_cast<int>(node));
-    _hasHadObject[node] = true;
     _hasPoseChanged = true;
     return object;
 }
@@ -133,12 +129,21 @@ void Model::OnPartAskedFor() {
     if (_keeper && _catchUp) std::exchange(_catchUp, nullptr)(*_keeper);
 }
 
-void Model::SetLocal(size_t node, const BoneTransform& local) {
-    _locals[node] = local;
+void Model::SetLocals(std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
+    bool hasMoved = false;
+    for (size_t i = 0; i < which.size(); ++i) {
+        if (!which[i]) continue;
+        _locals[i] = pose[i];
+        hasMoved = true;
+    }
+    if (!hasMoved) return;
     _hasPoseChanged = true;
     _catchUp = nullptr;
-    if (!_hasHadObject[node]) return;
-    if (SceneObject* object = _nodes[node]) object->SetLocalTransform(local.position, local.rotation, local.scale);
+    for (const int node : _objectNodes) {
+        if (!which[node]) continue;
+        const BoneTransform& local = _locals[node];
+        if (SceneObject* object = _nodes[node]) object->SetLocalTransform(local.position, local.rotation, local.scale);
+    }
 }
 
 void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
@@ -147,17 +152,22 @@ void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
 }
 
 void Model::UpdateMatrices() const {
-    // Code may move a node's object itself, and the pose takes that over as a clip would.
-    uint64_t stamp = Object().TransformVersion();
+    // Code may move a node's object itself, and the pose takes that over as a clip would. The chain reads only the
+    // locals and the model's own place, so the node objects' world matrices are left for whoever reads them.
+    bool hasChanged = std::exchange(_hasPoseChanged, false);
+    const uint32_t placeVersion = Object().TransformVersion();
+    hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
     for (const int node : _objectNodes) {
         const SceneObject* object = _nodes[node];
         if (!object) continue;
-        stamp += object->TransformVersion();
-        const_cast<BoneTransform&>(_locals[node]) = {object->LocalPosition(), object->LocalRotation(),
-                                                     object->LocalScale()};
+        BoneTransform& local = const_cast<BoneTransform&>(_locals[node]);
+        const Vec3 position = object->LocalPosition(), scale = object->LocalScale();
+        const Quat rotation = object->LocalRotation();
+        if (position == local.position && rotation == local.rotation && scale == local.scale) continue;
+        local = {position, rotation, scale};
+        hasChanged = true;
     }
-    if (!std::exchange(_hasPoseChanged, false) && stamp == _placeStamp) return;
-    _placeStamp = stamp;
+    if (!hasChanged) return;
 
     const std::vector<ModelNode>& nodes = _data->nodes;
     if (_parents.size() != nodes.size()) {

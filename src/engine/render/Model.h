@@ -30,8 +30,9 @@ public:
 
     /// The local transforms of the nodes, in their order.
     const std::vector<BoneTransform>& Locals() const { return _locals; }
-    /// Moves a node, and its object when it has one.
-    void SetLocal(size_t node, const BoneTransform& local);
+    /// Moves each node `i` for which `which[i]` is set to `pose[i]`, and its object when it has one. Both are as long
+    /// as `Locals`.
+    void SetLocals(std::span<const BoneTransform> pose, std::span<const uint8_t> which);
     /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
     /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
@@ -55,10 +56,8 @@ private:
 
     std::shared_ptr<const ModelData> _data;
     std::vector<Ref<SceneObject>> _nodes;
-    /// Those that were given objects, in the order they got them, and a mark for each node that has been: posing
-    /// reads the marks, which are near one another, and not the references, which are not.
+    /// Those that were given objects, in the order they got them.
     std::vector<int> _objectNodes;
-    std::vector<uint8_t> _hasHadObject;
     std::vector<BoneTransform> _locals;
     std::vector<Ref<MeshRenderer>> _renderers;
     bool _castShadows = true;
@@ -72,8 +71,8 @@ private:
     mutable std::vector<Mat4> _skinMatrices;
     mutable std::vector<size_t> _firstSkinMatrix;
     mutable bool _hasPoseChanged = true;
-    /// The sum of the transform versions of the object and of the node objects, which grows when any of them moves.
-    mutable uint64_t _placeStamp = 0;
+    /// The transform version of the object when the matrices were last worked out.
+    mutable std::optional<uint32_t> _placeVersion;
 };
 
 }  // namespace vosk

@@ -47,6 +47,18 @@ struct ClipTrack {
     std::vector<float> times;
     /// One for each time: (x, y, z, 0), or a unit quaternion as (x, y, z, w).
     std::vector<Vec4> values;
+
+    /// What a spherical blend between two neighbouring rotation keys needs beside the share, worked out once.
+    struct Arc {
+        float angle = 0;
+        float sinAngle = 0;
+        /// The keys are so near that a straight blend serves.
+        bool isStraight = true;
+        /// The second key is negated, so that the blend takes the short way round.
+        bool isFlipped = false;
+    };
+    /// One for each pair of neighbouring keys of a rotation, filled when the track is first played.
+    mutable std::vector<Arc> arcs;
 };
 
 struct ClipEvent {

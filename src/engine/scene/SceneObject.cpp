@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
@@ -272,8 +273,20 @@ Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rot
 Vec3 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-    if (glm::determinant(WorldMatrix()) == 0) return Vec3(0);
-    return glm::inverse(WorldMatrix()) * Vec4(worldPoint, 1);
+    // Name plates, minimap points and actors are placed under a few parents, many times a frame: the last inverse
+    // serves while the matrix has the same bits.
+    struct Inverse {
+        Mat4 of{0};
+        Mat4 inverse{0};
+        bool isSingular = true;
+    };
+    static Inverse last;
+    const Mat4& world = WorldMatrix();
+    if (std::memcmp(&world, &last.of, sizeof world) != 0) {
+        const bool isSingular = glm::determinant(world) == 0;
+        last = {world, isSingular ? Mat4(0) : glm::inverse(world), isSingular};
+    }
+    return last.isSingular ? Vec3(0) : Vec3(last.inverse * Vec4(worldPoint, 1));
 }
 
 void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->ToLocal(position) : position); }

@@ -2,6 +2,8 @@
 #include <random>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/BonePoser.h"
+#include "engine/animation/Keys.h"
 #include "engine/render/Model.h"
 #include "engine/render/Pose.h"
 #include "tests/support/EngineTest.h"
@@ -45,6 +47,44 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
     EXPECT_EQ(worlds[1], (parents[1] < 0 ? root : worlds[parents[1]]) *
                              TransformMatrix(locals[1].position, locals[1].rotation, locals[1].scale));
     EXPECT_EQ(rows[3 * 5 + 1], Vec4(skin[5][0][1], skin[5][1][1], skin[5][2][1], skin[5][3][1]));
+}
+
+struct Rotations : EngineTest {
+    Rotations() { StartEngine(); }
+};
+
+TEST_F(Rotations, BetweenKeysHaveTheBitsOfASphericalBlend) {
+    // Keys far apart, on opposite sides of the sphere, and so near that the blend is straight.
+    std::mt19937 random(25);
+    std::uniform_real_distribution<float> any(-1, 1);
+    std::vector<Quat> keys{glm::normalize(Quat(0.3f, 0.5f, -0.2f, 0.8f))};
+    for (int i = 0; i < 12; ++i) {
+        const Quat last = keys.back();
+        const Quat next = i % 3 == 0   ? -glm::normalize(Quat(any(random), any(random), any(random), any(random)))
+                          : i % 3 == 1 ? glm::normalize(last * FromEuler({0, 0.001f, 0}))
+                                       : glm::normalize(Quat(any(random), any(random), any(random), any(random)));
+        keys.push_back(next);
+    }
+    auto data = std::make_shared<ModelData>();
+    data->nodes.push_back({.name = "Bone"});
+    ClipTrack track{0, ClipTrack::Property::kRotation};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        track.times.push_back(static_cast<float>(i) * 0.25f);
+        track.values.emplace_back(keys[i].x, keys[i].y, keys[i].z, keys[i].w);
+    }
+    data->clips.push_back({"turn", 3, false, {track}});
+
+    Model& model = SceneObject::Create("Figure").Add<Model>();
+    model.SetData(data);
+    BonePoser poser;
+    for (float time = 0; time < 3.2f; time += 0.0371f) {
+        poser.Pose(model, data->clips[0], time, 1);
+        const KeySpan span = FindKeys(data->clips[0].tracks[0].times, time);
+        const Quat from = keys[span.from], to = keys[span.to];
+        const Quat expected = span.share > 0 ? glm::normalize(glm::slerp(from, to, span.share)) : from;
+        const Quat posed = model.Locals()[0].rotation;
+        EXPECT_EQ(std::memcmp(&posed, &expected, sizeof posed), 0) << "at " << time;
+    }
 }
 
 /// A skinned arm: Mesh, and the bones Root > Upper > Lower > Tip, with Spare beside Upper. "swing" turns Upper from 0

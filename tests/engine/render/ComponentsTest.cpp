@@ -50,6 +50,35 @@ TEST_F(Rendering, CamerasConvertBetweenWorldViewportAndScreen) {
     EXPECT_TRUE(Near(world.WorldToViewportPoint(point), {0.5f, 0.5f, 9}));
 }
 
+TEST_F(Rendering, WhatACameraSeesFollowsItsPlaceItsLensAndTheScreen) {
+    Load(R"(<Camera tag="MainCamera"/>)");
+    Camera& camera = *Camera::Main();
+    const Bounds box{{3.9f, -0.1f, 9.9f}, {4.1f, 0.1f, 10.1f}};
+    Screen::SetSize(1280, 720);
+    const auto sees = [&](auto change) {
+        change();
+        return camera.Sees(box);
+    };
+    EXPECT_TRUE(sees([] {}));
+    EXPECT_FALSE(sees([&] { camera.fieldOfView = 20; }));
+    EXPECT_TRUE(sees([&] { camera.fieldOfView = 60; }));
+    EXPECT_FALSE(sees([&] { camera.farPlane = 5; }));
+    EXPECT_TRUE(sees([&] { camera.farPlane = 200; }));
+    EXPECT_FALSE(sees([&] { camera.nearPlane = 11; }));
+    EXPECT_TRUE(sees([&] { camera.nearPlane = 0.3f; }));
+    EXPECT_FALSE(sees([&] { camera.Object().SetPosition({0, 0, 20}); }));
+    EXPECT_TRUE(sees([&] { camera.Object().SetPosition({0, 0, 0}); }));
+    EXPECT_FALSE(sees([&] { camera.Object().SetEuler({0, 90, 0}); }));
+    EXPECT_TRUE(sees([&] { camera.Object().SetEuler({0, 0, 0}); }));
+    EXPECT_FALSE(sees([] { Screen::SetSize(400, 800); }));
+    EXPECT_TRUE(sees([] { Screen::SetSize(1280, 720); }));
+    EXPECT_FALSE(sees([&] {
+        camera.orthographic = true;
+        camera.orthographicSize = 1;
+    }));
+    EXPECT_TRUE(sees([&] { camera.orthographicSize = 3; }));
+}
+
 TEST_F(Rendering, MaterialsAreSharedUntilARendererAsksForItsOwn) {
     SceneObject& original = Layouts::LoadText(R"(<MeshRenderer shape="cube" color="ff0000"/>)");
     Renderer &first = *original.Get<Renderer>(), &second = *original.Copy().Get<Renderer>();
