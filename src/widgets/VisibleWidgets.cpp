@@ -205,6 +205,14 @@ const Box& ReachOf(CollectedWidgets& kept) {
     return kept.reach;
 }
 
+/// Notes whether anything that a collection keeps shows, once its entries and its pieces are current.
+void NoteShowing(CollectedWidgets& kept) {
+    kept.showsAny = std::ranges::any_of(kept.shows, [](uint8_t shows) { return shows != 0; }) ||
+                    std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
+                        return piece.widget->Collection().kept->showsAny;
+                    });
+}
+
 /// How many of the widgets that a collection keeps show in its clip.
 enum class Showing { kAll, kNone, kSome };
 
@@ -216,11 +224,6 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
-    // A widget that chooses its children by the clip is asked again, as a visit would.
-    const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
-    const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
-    const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
-    if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
     // Nothing below clips, so every entry has the clip of the state.
     const Box& clip = kept.state.clip;
     if (showing == Showing::kSome) {
@@ -231,6 +234,14 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
         } else if (!at.Overlaps(clip)) {
             showing = Showing::kNone;
         }
+    }
+    // A widget that chooses its children by the clip is asked again, as a visit would, unless none of them would
+    // show: then it is asked once they may.
+    if (showing != Showing::kNone) {
+        const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
+        const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
+        const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
+        if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
     }
     for (size_t i = 0; i < kept.list.size(); ++i) {
         VisibleWidget& entry = kept.list[i];
@@ -245,6 +256,7 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
             return kept.isCurrent = false;
         }
     }
+    NoteShowing(kept);
     return true;
 }
 
@@ -314,6 +326,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.isReachCurrent = false;
         kept.isCurrent = true;
     }
+    NoteShowing(kept);
     collection.staleEpoch = 0;
 }
 
@@ -429,7 +442,8 @@ void Assemble(const CollectedWidgets& collected, std::vector<VisibleWidget>& lis
     for (const CollectedWidgets::Piece& piece : collected.pieces) {
         TakeShown(collected, taken, piece.before, list);
         taken = piece.before;
-        Assemble(*piece.widget->Collection().kept, list);
+        const CollectedWidgets& kept = *piece.widget->Collection().kept;
+        if (kept.showsAny) Assemble(kept, list);
     }
     TakeShown(collected, taken, collected.list.size(), list);
 }

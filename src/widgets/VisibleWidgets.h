@@ -49,6 +49,8 @@ struct CollectedWidgets {
     /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
     Box ownReach, reach;
     bool isReachCurrent = false;
+    /// Whether any entry below, its own or a piece's, shows.
+    bool showsAny = true;
     bool isCurrent = false;
     /// Whether nothing below chose or clipped its children, so that the same widgets moved elsewhere on the canvas may
     /// be moved with them.
