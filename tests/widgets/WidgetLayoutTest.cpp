@@ -352,8 +352,10 @@ TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
             "</Widget>",
             i, i * 97 % 1200 - 600, i * 61 % 800 - 400);
     }
-    const std::string view = "<Panel depth='3'><Widget name='View' size='500 300' clip='true'><Widget name='Map' "
-                             "size='1200 800'>" + labels + "</Widget></Widget></Panel>";
+    const std::string view =
+        "<Panel depth='3'><Widget name='View' size='500 300' clip='true'><Widget name='Map' "
+        "size='1200 800'>" +
+        labels + "</Widget></Widget></Panel>";
     struct Step {
         Vec2 place;
         int label;
@@ -372,7 +374,8 @@ TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
     for (int i = 0; i < 80; ++i) {
         // Mostly drags; now and then a label goes or comes back.
         const bool changesLabel = random() % 4 == 0;
-        steps.push_back({{coordinate(random), coordinate(random) * 0.6f}, changesLabel ? int(random() % 30) : -1,
+        steps.push_back({{coordinate(random), coordinate(random) * 0.6f},
+                         changesLabel ? int(random() % 30) : -1,
                          random() % 2 == 0});
         apply(*kept, steps.back());
         const std::vector<Shown> incremental = ShownBelow(*kept);
