@@ -98,26 +98,33 @@ using DepthKey = std::pair<int, int>;
 DepthKey KeyOf(const VisibleWidget& widget) { return {widget.panelDepth, widget.depth}; }
 
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
-/// few distinct depths, so they are counted rather than compared.
+/// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
+/// rather than compared.
 void SortBackToFront(std::vector<VisibleWidget>& list) {
     const auto isBefore = [](const VisibleWidget& a, const VisibleWidget& b) { return KeyOf(a) < KeyOf(b); };
-    if (std::is_sorted(list.begin(), list.end(), isBefore)) return;
+    struct Run {
+        size_t bucket, begin, end;
+    };
     struct Bucket {
         DepthKey key;
         size_t count;
     };
+    std::vector<Run> runs;
     std::vector<Bucket> buckets;
-    std::vector<uint8_t> bucketOf(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const DepthKey key = KeyOf(list[i]);
+    bool isSorted = true;
+    for (size_t begin = 0, end; begin < list.size(); begin = end) {
+        const DepthKey key = KeyOf(list[begin]);
+        for (end = begin + 1; end < list.size() && KeyOf(list[end]) == key;) ++end;
+        if (!runs.empty() && key < buckets[runs.back().bucket].key) isSorted = false;
         auto bucket = std::ranges::find(buckets, key, &Bucket::key);
         if (bucket == buckets.end()) {
             if (buckets.size() == kMostCountedDepths) return std::stable_sort(list.begin(), list.end(), isBefore);
             bucket = buckets.insert(bucket, {key, 0});
         }
-        ++bucket->count;
-        bucketOf[i] = static_cast<uint8_t>(bucket - buckets.begin());
+        bucket->count += end - begin;
+        runs.push_back({static_cast<size_t>(bucket - buckets.begin()), begin, end});
     }
+    if (isSorted) return;
     // Each bucket's first place in the sorted list, by the order of the keys.
     std::vector<size_t> order(buckets.size()), next(buckets.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -129,7 +136,10 @@ void SortBackToFront(std::vector<VisibleWidget>& list) {
     }
     std::vector<VisibleWidget>& out = *sorted;
     out.resize(list.size());
-    for (size_t i = 0; i < list.size(); ++i) out[next[bucketOf[i]]++] = list[i];
+    for (const Run& run : runs) {
+        std::copy(list.begin() + run.begin, list.begin() + run.end, out.begin() + next[run.bucket]);
+        next[run.bucket] += run.end - run.begin;
+    }
     list.swap(out);
 }
 
@@ -180,30 +190,73 @@ bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
            from.clip == to.clip && from.alpha == to.alpha && from.panelDepth == to.panelDepth && from.depth == to.depth;
 }
 
-bool Shows(const VisibleWidget& visible) {
-    return visible.toCanvas.Apply(visible.widget->LocalBox()).Grown(Vec2(kOverhang)).Overlaps(visible.clip);
+/// Moves what a widget keeps to `origin`, as a visit there would find it: the same widgets, each showing or not where
+/// it went, as long as each widget below still takes all its children. When that fails, the widget's collection and
+/// those on the way to the failure are out of date; what was moved before it is consistent and may be taken as it is.
+/// Where the widgets that a widget keeps may draw, from its origin.
+const Box& ReachOf(CollectedWidgets& kept) {
+    if (kept.isReachCurrent) return kept.reach;
+    kept.reach = kept.ownReach;
+    for (const CollectedWidgets::Piece& piece : kept.pieces) {
+        const Box& reach = ReachOf(*piece.widget->Collection().kept);
+        kept.reach = kept.reach.Union({reach.min + piece.offset, reach.max + piece.offset});
+    }
+    kept.isReachCurrent = true;
+    return kept.reach;
 }
 
-/// Moves what a widget keeps to `origin`, as a visit there would find it: the same widgets, as long as each still
-/// shows and each widget below still takes all its children. When that fails, the widget's collection and those on
-/// the way to the failure are out of date; what was moved before it is consistent and may be taken as it is.
-bool MoveKept(CollectedWidgets& kept, Vec2 origin) {
+/// Notes whether anything that a collection keeps shows, once its entries and its pieces are current.
+void NoteShowing(CollectedWidgets& kept) {
+    kept.showsAny = std::ranges::any_of(kept.shows, [](uint8_t shows) { return shows != 0; }) ||
+                    std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
+                        return piece.widget->Collection().kept->showsAny;
+                    });
+}
+
+/// How many of the widgets that a collection keeps show in its clip.
+enum class Showing { kAll, kNone, kSome };
+
+/// Room for rounding, in canvas units, by which a collection's reach must clear the edges of its clip before all its
+/// widgets are known to show, or none, without asking each.
+constexpr float kReachSlack = 1;
+
+bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome) {
     if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
-    // A widget that chooses its children by the clip is asked again, as a visit would.
-    const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
-    const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
-    const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
-    if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
+    // Nothing below clips, so every entry has the clip of the state.
+    const Box& clip = kept.state.clip;
+    if (showing == Showing::kSome) {
+        const Box& own = ReachOf(kept);
+        const Box at = Box{own.min + origin, own.max + origin}.Grown(Vec2(kReachSlack));
+        if (at.min.x >= clip.min.x && at.min.y >= clip.min.y && at.max.x <= clip.max.x && at.max.y <= clip.max.y) {
+            showing = Showing::kAll;
+        } else if (!at.Overlaps(clip)) {
+            showing = Showing::kNone;
+        }
+    }
+    // A widget that chooses its children by the clip is asked again, as a visit would, unless none of them would
+    // show: then it is asked once they may.
+    if (showing != Showing::kNone) {
+        const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
+        const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
+        const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
+        if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
+    }
     for (size_t i = 0; i < kept.list.size(); ++i) {
         VisibleWidget& entry = kept.list[i];
         entry.toCanvas.origin = origin + kept.offsets[i];
-        if (!Shows(entry)) return kept.isCurrent = false;
+        // As `Shows`, from the box that the visit found.
+        kept.shows[i] = showing == Showing::kSome
+                            ? entry.toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang)).Overlaps(clip)
+                            : showing == Showing::kAll;
     }
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
-        if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset)) return kept.isCurrent = false;
+        if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset, showing)) {
+            return kept.isCurrent = false;
+        }
     }
+    NoteShowing(kept);
     return true;
 }
 
@@ -241,6 +294,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             childState.widget = child.Get();
         }
         piece->isDirty = piece->isMoved = false;
+        kept.isReachCurrent = false;
         Refresh(*child, childState);
         kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
     }
@@ -249,6 +303,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
         kept.state = state;
         kept.list.clear();
+        kept.shows.clear();
         kept.isMovable = true;
         VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
         for (const Ref<Widget>& child : dirty) {
@@ -256,12 +311,22 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         }
         const Vec2 origin = state.toCanvas.origin;
         kept.offsets.resize(kept.list.size());
-        for (size_t i = 0; i < kept.list.size(); ++i) kept.offsets[i] = kept.list[i].toCanvas.origin - origin;
+        kept.boxes.resize(kept.list.size());
+        kept.ownReach = {Vec2(INFINITY), Vec2(-INFINITY)};
+        for (size_t i = 0; i < kept.list.size(); ++i) {
+            const VisibleWidget& entry = kept.list[i];
+            kept.offsets[i] = entry.toCanvas.origin - origin;
+            kept.boxes[i] = entry.widget->LocalBox();
+            const Box box = entry.toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
+            kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
+        }
         for (CollectedWidgets::Piece& piece : kept.pieces) {
             piece.offset = piece.widget->Collection().kept->state.toCanvas.origin - origin;
         }
+        kept.isReachCurrent = false;
         kept.isCurrent = true;
     }
+    NoteShowing(kept);
     collection.staleEpoch = 0;
 }
 
@@ -294,11 +359,8 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, C
         state.depth = 0;
     }
     const Box bounds = state.toCanvas.Apply(widget.LocalBox());
-    if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) {
-        list.push_back(state);
-    } else {
-        into.isMovable = false;
-    }
+    list.push_back(state);
+    into.shows.push_back(bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip));
     const std::span<SceneObject* const> children = widget.Object().Children();
     if (self) self->takesAllChildren = false;
     if (children.empty()) return;
@@ -367,15 +429,23 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     }
 }
 
-/// Puts the pieces together in tree order.
+/// Adds the entries `from` to `to` of `collected` that show.
+void TakeShown(const CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list) {
+    for (size_t i = from; i < to; ++i) {
+        if (collected.shows[i]) list.push_back(collected.list[i]);
+    }
+}
+
+/// Puts the pieces together in tree order, with the widgets that show.
 void Assemble(const CollectedWidgets& collected, std::vector<VisibleWidget>& list) {
     size_t taken = 0;
     for (const CollectedWidgets::Piece& piece : collected.pieces) {
-        list.insert(list.end(), collected.list.begin() + taken, collected.list.begin() + piece.before);
+        TakeShown(collected, taken, piece.before, list);
         taken = piece.before;
-        Assemble(*piece.widget->Collection().kept, list);
+        const CollectedWidgets& kept = *piece.widget->Collection().kept;
+        if (kept.showsAny) Assemble(kept, list);
     }
-    list.insert(list.end(), collected.list.begin() + taken, collected.list.end());
+    TakeShown(collected, taken, collected.list.size(), list);
 }
 
 }  // namespace
@@ -395,10 +465,13 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     ++from.epoch;
     from.isCollecting = true;
     from.top.list.clear();
+    from.top.shows.clear();
     from.top.pieces.clear();
     for (Canvas* canvas : Canvas::All()) VisitWidget(*canvas, {.clip = Canvas::Bounds(), .alpha = 1}, from.top);
     from.isCollecting = false;
+    const size_t before = list.size();
     list.clear();
+    list.reserve(before);
     Assemble(from.top, list);
     SortBackToFront(list);
 

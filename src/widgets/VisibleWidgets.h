@@ -26,8 +26,11 @@ struct VisibleWidget {
 struct CollectedWidgets {
     /// The widget's own, as the visit came to it.
     VisibleWidget state;
-    /// In tree order, but for the pieces.
+    /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
+    /// may take it out of view and bring it back.
     std::vector<VisibleWidget> list;
+    /// Whether each entry of `list` shows within its clip.
+    std::vector<uint8_t> shows;
     /// The widgets below that keep their own, each in its place: before entry `before` of `list`.
     struct Piece {
         size_t before;
@@ -41,9 +44,16 @@ struct CollectedWidgets {
     std::vector<Piece> pieces;
     /// Where each entry of `list` lies from the state's origin, as the visit found it.
     std::vector<Vec2> offsets;
+    /// The box of each entry's widget, in its own space, as the visit found it.
+    std::vector<Box> boxes;
+    /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
+    Box ownReach, reach;
+    bool isReachCurrent = false;
+    /// Whether any entry below, its own or a piece's, shows.
+    bool showsAny = true;
     bool isCurrent = false;
-    /// Whether the visit listed every widget below and nothing below chose or clipped its children, so that the same
-    /// widgets moved elsewhere on the canvas may be moved with them, as long as each still shows.
+    /// Whether nothing below chose or clipped its children, so that the same widgets moved elsewhere on the canvas may
+    /// be moved with them.
     bool isMovable = true;
     /// The state that it gives its children, and whether it takes all of them, so that one child may be visited
     /// again alone.

@@ -262,6 +262,42 @@ void Apply(SceneObject& root, const PlateChange& change) {
     }
 }
 
+/// A collected widget below a root, by its path under it.
+struct Shown {
+    std::string path;
+    Affine toCanvas;
+    Box clip;
+    float alpha;
+    int panelDepth, depth;
+};
+
+std::vector<Shown> ShownBelow(const SceneObject& root) {
+    std::vector<Shown> shown;
+    for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+        const SceneObject& object = visible.widget->Object();
+        if (!object.IsWithin(root)) continue;
+        shown.push_back({object.Path().substr(root.Path().size()), visible.toCanvas, visible.clip, visible.alpha,
+                         visible.panelDepth, visible.depth});
+    }
+    return shown;
+}
+
+bool IsNear(Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(1e-3f))); }
+
+/// Expects what a kept collection gives to be what a fresh one does, but for rounding.
+void ExpectSame(const std::vector<Shown>& incremental, const std::vector<Shown>& fresh, int step) {
+    ASSERT_EQ(incremental.size(), fresh.size()) << "step " << step;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        const Shown &a = incremental[i], &b = fresh[i];
+        ASSERT_EQ(a.path, b.path) << "step " << step << ", entry " << i;
+        EXPECT_TRUE(IsNear(a.toCanvas.origin, b.toCanvas.origin) && a.toCanvas.xAxis == b.toCanvas.xAxis &&
+                    a.toCanvas.yAxis == b.toCanvas.yAxis)
+            << "step " << step << ", " << a.path;
+        EXPECT_TRUE(IsNear(a.clip.min, b.clip.min) && IsNear(a.clip.max, b.clip.max)) << a.path;
+        EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
+    }
+}
+
 TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
     // Plates with parts, a frame that keeps its own collection and one that clips, moved on and off the screen.
     const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
@@ -270,24 +306,8 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
           <Widget name='Frame' size='30'><Widget name='Icon' size='20'><Sprite name='Dot' size='4'/></Widget></Widget>
           <Widget name='Window' clip='true' size='10'><Sprite name='Inner' size='40'/></Widget></Widget>
         </Widget></Panel>)";
-    struct Shown {
-        std::string path;
-        Affine toCanvas;
-        Box clip;
-        float alpha;
-        int panelDepth, depth;
-    };
-    const auto shownBelow = [](const SceneObject& root) {
-        std::vector<Shown> shown;
-        for (const VisibleWidget& visible : CollectVisibleWidgets()) {
-            const SceneObject& object = visible.widget->Object();
-            if (!object.IsWithin(root)) continue;
-            shown.push_back({object.Path().substr(root.Path().size()), visible.toCanvas, visible.clip, visible.alpha,
-                             visible.panelDepth, visible.depth});
-        }
-        return shown;
-    };
-    const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(1e-3f))); };
+    const auto shownBelow = ShownBelow;
+    const auto isNear = IsNear;
 
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-800, 800);
@@ -318,6 +338,54 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
             EXPECT_TRUE(isNear(a.clip.min, b.clip.min) && isNear(a.clip.max, b.clip.max)) << a.path;
             EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
         }
+    }
+}
+
+TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
+    // Labels spread over a map larger than the clipped view that holds it, as the world map's are: at each place some
+    // lie out of view, some across its edge, and they come back as the map goes to and fro.
+    std::string labels;
+    for (int i = 0; i < 30; ++i) {
+        labels += fmt::format(
+            "<Widget name='L{0}' size='60 20' position='{1} {2}'><Row anchor='center' gap='2'><Sprite name='Mark' "
+            "size='10'/><Stack><Sprite name='Back' anchor='fill'/><Label name='Name' caption='M{0}'/></Stack></Row>"
+            "</Widget>",
+            i, i * 97 % 1200 - 600, i * 61 % 800 - 400);
+    }
+    const std::string view =
+        "<Panel depth='3'><Widget name='View' size='500 300' clip='true'><Widget name='Map' "
+        "size='1200 800'>" +
+        labels + "</Widget></Widget></Panel>";
+    struct Step {
+        Vec2 place;
+        int label;
+        bool hides;
+    };
+    const auto apply = [](SceneObject& root, const Step& step) {
+        root.Find("View/Map")->SetLocalPosition({step.place, 0});
+        if (step.label >= 0) root.Find(fmt::format("View/Map/L{}", step.label))->SetActive(!step.hides);
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-700, 700);
+    std::vector<Step> steps;
+    Show(view);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    for (int i = 0; i < 80; ++i) {
+        // Mostly drags; now and then a label goes or comes back.
+        const bool changesLabel = random() % 4 == 0;
+        steps.push_back({{coordinate(random), coordinate(random) * 0.6f},
+                         changesLabel ? int(random() % 30) : -1,
+                         random() % 2 == 0});
+        apply(*kept, steps.back());
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(view);
+        for (const Step& step : steps) apply(*_root, step);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, i);
+        if (HasFatalFailure()) return;
     }
 }
 
