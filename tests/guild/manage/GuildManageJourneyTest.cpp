@@ -441,7 +441,7 @@ TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpenin
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[0]/Label_Button"), GetText("SL_Raid_Create"));
 }
 
-// Replies about raids without a row, beyond the panels or with codes the game does not know.
+// Replies about raids without a row, beyond the panels or with refusals the game has no text for.
 TEST_F(GuildManageJourney, RaidRepliesShowOnlyWhatTheGameKnows) {
     Join(2);
     OpenFromHud();
@@ -474,13 +474,24 @@ TEST_F(GuildManageJourney, RaidRepliesShowOnlyWhatTheGameKnows) {
     EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_NotEnoughKeyCount"));
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Open_Recv, 4).empty());
 
+    // A refusal without a text of its own is an invalid access, whatever its code, and the window refreshes.
+    for (const uint8_t code : {uint8_t{8}, uint8_t{42}}) {
+        WaitForReplies();
+        heard.clear();
+        me->Send(S2C_GuildRaid_Open_Send, code);
+        game.RunSeconds(1);
+        EXPECT_EQ(TakeToasts(), GetText("InvalidAccess")) << int(code);
+        EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u) << int(code);
+    }
+    WaitForReplies();
     heard.clear();
-    me->Send(S2C_GuildRaid_Open_Send, uint8_t{42});
     me->Send(S2C_GuildRaid_Join_Send, uint8_t{42});
     game.RunSeconds(1);
-    EXPECT_EQ(TakeToasts(), "");
-    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).empty());
+    EXPECT_EQ(TakeToasts(), GetText("InvalidAccess"));
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u);
     EXPECT_TRUE(GuildRaidUI::Instance->IsActive());
+    WaitForReplies();
+    heard.clear();
     me->Send(S2C_GuildRaid_Join_Send, uint8_t{5});
     game.RunSeconds(1);
     EXPECT_EQ(TakeToasts(), GetText("InvalidAccess"));
