@@ -497,13 +497,16 @@ TEST_F(GuildManageJourney, RaidRepliesShowOnlyWhatTheGameKnows) {
     EXPECT_EQ(TakeToasts(), GetText("InvalidAccess"));
     EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u);
 
-    // A rename answer the game does not know leaves the tickets alone.
+    // A rename answer the game does not know shows nothing, yet its count of tickets is the server's.
     vosk::Guild::Instance->_guildInfo.changeNameTicket = 2;
-    me->Send(S2C_Change_GuildName_Send, uint8_t{42}, uint8_t{0});
+    me->Send(S2C_Change_GuildName_Send, uint8_t{42}, uint8_t{3});
+    game.RunSeconds(1);
+    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 3);
+    EXPECT_EQ(TakeToasts(), "");
+    // Any refused edit of the settings is a manager's right that the player lacks.
     me->Send(S2C_Guild_InfoModify_Send, uint8_t{42});
     game.RunSeconds(1);
-    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 2);
-    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_EQ(TakeToasts(), GetText("kGuild_InfoModify_NotGuildManager"));
     me->Send(S2C_Change_GuildName_Send, uint8_t{2}, uint8_t{1});
     game.RunSeconds(1);
     EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 1);
