@@ -7,6 +7,7 @@
 #include "guild/join/GuildSelectMark.h"
 #include "guild/join/PopupGuildMarkChange.h"
 #include "guild/quests/GuildQuest.h"
+#include "guild/raid/GuildRaidTable.h"
 #include "guild/raid/GuildRaidUI.h"
 #include "items/data/Currencies.h"
 #include "network/PacketManager.h"
@@ -15,6 +16,7 @@
 #include "quests/window/QuestSlotUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
 #include "tests/support/game/GameTest.h"
@@ -26,6 +28,7 @@
 #include "wire/GuildContentMessages.h"
 #include "wire/GuildMessages.h"
 #include "wire/QuestMessages.h"
+#include "world/actor/NPCTable.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -415,6 +418,25 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
     EXPECT_FALSE(GuildRaidUI::Instance->IsActive());
     EXPECT_FALSE(GuildUI::Instance->IsActive());
     EXPECT_EQ(me->map ? me->map->row.ID : 0, 8);
+
+    // The boss falls: the raid is cleared, and no one opens or enters it again.
+    sandbox::World& world = director->world;
+    const auto boss = std::ranges::find_if(world.npcs, [&](const sandbox::Npc& npc) {
+        return npc.map == me->map && npc.row->ID == world.data.Find<GuildRaidTableData>(1)->BossNPCTID;
+    });
+    ASSERT_NE(boss, world.npcs.end());
+    sandbox::Hurt(world, *boss, 1'000'000'000, me);
+    game.RunSeconds(1);
+    GuildUI::Instance->Show();
+    WaitForReplies();
+    GuildUI::Instance->OnClick_GuildRaid();
+    game.RunSeconds(1);
+    EXPECT_EQ(panels[0]->Info()._raidState, kGuildRaidStateEnum_Clear);
+    EXPECT_TRUE(Ui::IsShown("GuildRaidUI/_guildRaidPanel[0]/Obj_Clear"));
+    EXPECT_EQ(GuildRaidUI::Instance->KeyCount(), 1);
+    GuildRaidUI::Instance->Send_GuildRaid_Join(1);
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_AlreadyClear"));
 }
 
 TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpeningOne) {
