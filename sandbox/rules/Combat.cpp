@@ -5,6 +5,7 @@
 #include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/Drops.h"
+#include "sandbox/rules/GuildManagement.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Pvp.h"
@@ -119,6 +120,7 @@ void Die(World& world, Actor& victim, Actor* killer) {
         return;
     }
     CountRaid(world, *victim.AsNpc());
+    ClearGuildRaid(world, *victim.AsNpc());
     // The crowd earns nothing, so that it stays as it is however long it runs.
     if (hunter && hunter->session) Reward(world, *hunter, *victim.AsNpc());
 }

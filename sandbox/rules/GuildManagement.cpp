@@ -219,7 +219,7 @@ uint8_t OpenGuildRaid(World& world, const Player& player, int32_t raidTID) {
     const NPCTableData* boss = world.data.Find<NPCTableData>(raid->BossNPCTID);
     if (arena && boss) {
         const Cell at{static_cast<int32_t>(raid->Gen_X), static_cast<int32_t>(raid->Gen_Z)};
-        Spawn(world, *boss, *arena, arena->RandomFreeCell(at, 1, world.random));
+        guild->raidBossUID[raidTID] = Spawn(world, *boss, *arena, arena->RandomFreeCell(at, 1, world.random)).uid;
     }
     return 0;
 }
@@ -237,6 +237,18 @@ uint8_t EnterGuildRaid(World& world, Player& player, int32_t raidTID) {
     Teleport(world, player, {arena.row.ID, arena.RandomFreeCell(at, 3, world.random)});
     player.Send(S2C_GuildRaid_Step_Send, 1, std::max(raid->Gen_Count, 1));
     return 0;
+}
+
+void ClearGuildRaid(World& world, const Npc& fallen) {
+    for (auto& [uid, guild] : world.guilds) {
+        const auto raised =
+            std::ranges::find(guild.raidBossUID, fallen.uid, [](const auto& entry) { return entry.second; });
+        if (raised == guild.raidBossUID.end()) continue;
+        guild.clearedRaids.insert(raised->first);
+        guild.raidCloseTime.erase(raised->first);
+        guild.raidBossUID.erase(raised);
+        return;
+    }
 }
 
 void RewardGuild(World& world, const Player& player, int64_t exp, int64_t points) {

@@ -28,6 +28,8 @@ std::vector<GuildRaidInfo> GuildRaids(World& world, const Player& player, int32_
 uint8_t OpenGuildRaid(World& world, const Player& player, int32_t raidTID);
 /// Takes the member into the raid's arena, and tells it of the raid's step.
 uint8_t EnterGuildRaid(World& world, Player& player, int32_t raidTID);
+/// A raid boss that falls clears the raid of the guild that raised it.
+void ClearGuildRaid(World& world, const Npc& fallen);
 
 /// The player's guild gains the experience and points of a mission its member finished.
 void RewardGuild(World& world, const Player& player, int64_t exp, int64_t points);

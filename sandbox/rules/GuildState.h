@@ -62,6 +62,8 @@ struct StoredGuild {
     int32_t raidKeys = 2;
     std::map<int32_t, int64_t> raidCloseTime;
     std::set<int32_t> clearedRaids;
+    /// The boss that each open raid raised, by raid: its fall clears the raid.
+    std::map<int32_t, int64_t> raidBossUID;
 };
 
 }  // namespace vosk::sandbox

@@ -195,9 +195,8 @@ void GuildManagementUI::OnClick_Btn_SaveGuildInfo() {
                      playRule);
 }
 
-// A code that the game does not know shows nothing.
+// Every refusal, whatever its code, is the manager's right that the player lacks.
 void GuildManagementUI::Recv_S2C_Guild_InfoModify(uint8_t result) {
-    if (result > kGuild_InfoModify_NotGuildMember) return;
     if (result != kGuild_InfoModify_Success) return Toast("kGuild_InfoModify_NotGuildManager");
     if (GuildUI::Instance) GuildUI::Instance->Send_C2S_Guild_Info();
     Toast("kGuild_InfoModify_Success");
@@ -226,9 +225,10 @@ void GuildManagementUI::Send_C2S_Change_GuildName(const std::string& text) {
     Network::Request(PacketHelper::C2S_Change_GuildName_Send, name);
 }
 
-// Every known answer brings the count of tickets left; one that the game does not know changes nothing.
+// Every answer brings the count of tickets left, the server's, whatever its result; one that the game does not know
+// shows nothing.
 void GuildManagementUI::Recv_S2C_Change_GuildName(uint8_t result, uint8_t changeTicketCount) {
-    if (!Guild::Instance || result > kChange_GuildName_Result_ParticipateInaSiegeAssaultGuild) return;
+    if (!Guild::Instance) return;
     Guild::Instance->SetChangeNameTicket(changeTicketCount);
     if (result == kChange_GuildName_Result_Success) {
         Toast("kChange_GuildName_Result_Success");

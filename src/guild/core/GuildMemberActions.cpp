@@ -1,6 +1,7 @@
 // What members do with each other from the member list: the two menus, grades, expelling and the mastership.
 
 #include "foundation/util/SystemUtil.h"
+#include "guild/core/GuildManagementUI.h"
 #include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildTable.h"
 #include "guild/core/GuildUI.h"
@@ -175,11 +176,14 @@ void OptionGuildMemberNormal::Show(const GuildMemberInfo& info, bool isMySlot) {
     }
 }
 
-// The leave request is the management tab's, which the member list's menu sends as it does.
+// The leave request is the management tab's, whose reply forgets the guild.
 void OptionGuildMemberNormal::OnClick_AddFriend() {
     if (_isMySlot) {
         Confirm(
-            GetText("Guild_Leave_Question"), [] { Network::Request(PacketHelper::C2S_Guild_Leave_Send); },
+            GetText("Guild_Leave_Question"),
+            [] {
+                if (GuildManagementUI::Instance) GuildManagementUI::Instance->Send_C2S_Guild_Leave();
+            },
             "SL_GuildLeave");
     }
     Hide();

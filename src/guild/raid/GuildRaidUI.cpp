@@ -232,9 +232,8 @@ void GuildRaidUI::Recv_S2C_GuildRaid_Info(int32_t keyCount, const std::vector<Gu
     for (size_t i = 0; i < raids.size() && i < _guildRaidPanel.size(); ++i) _guildRaidPanel[i]->SetPanel(raids[i]);
 }
 
-// A code that the game does not know shows nothing and asks nothing.
+// Every refusal without a text of its own, whatever its code, is an invalid access; each answer refreshes the window.
 void GuildRaidUI::Recv_S2C_GuildRaid_Open(uint8_t result) {
-    if (result > kGuildRaid_Open_Result_InvalidAccess) return;
     if (result != kGuildRaid_Open_Result_Success) ToastResult(kOpenFailures, result, "InvalidAccess");
     Send_GuildRaid_Info();
 }
@@ -246,7 +245,6 @@ void GuildRaidUI::Recv_S2C_GuildRaid_Join(uint8_t result) {
         Hide();
         return;
     }
-    if (result > kGuildRaid_Join_Result_InvalidAccess) return;
     ToastResult(kJoinFailures, result, "InvalidAccess");
     Send_GuildRaid_Info();
 }

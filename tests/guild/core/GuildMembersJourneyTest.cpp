@@ -592,6 +592,41 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._guildUID, -1);
 }
 
+// Leaving from the own row's menu goes as the management tab's leave does, and the sandbox lets the player go.
+TEST_F(GuildMembersJourney, AMemberLeavesFromItsOwnRowAndTheMasterCannot) {
+    Join(3);
+    OpenMembers();
+    Tap(MemberRow(0, "Btn_Setting"));
+    game.RunFrames(3);
+    ASSERT_TRUE(Ui::IsShown("OptionGuildMemberNormal"));
+    EXPECT_EQ(ui.Text("OptionGuildMemberNormal/SL_AddFriend"), GetText("Btn_Guild_ExitGuild"));
+    EXPECT_FALSE(Ui::Find("OptionGuildMemberNormal/Button_AddFriend")->Get<Button>()->IsEnabled());
+    Tap("OptionGuildMemberNormal/Btn_Close");
+    GuildUI::Instance->OnClick_BtnClose();
+    game.RunFrames(3);
+
+    // The master passes the grade on in the sandbox's books and is a member again with the next information.
+    sandbox::MemberOf(Oakheart(), me->info._chrUID)->grade = 1;
+    Guild::Instance->_memberType = kGuildNormalMember;
+    OpenMembers();
+    Guild::Instance->_memberType = kGuildNormalMember;
+    Tap(MemberRow(0, "Btn_Setting"));
+    game.RunFrames(3);
+    ASSERT_TRUE(Ui::Find("OptionGuildMemberNormal/Button_AddFriend")->Get<Button>()->IsEnabled());
+    heard.clear();
+    Tap("OptionGuildMemberNormal/Button_AddFriend");
+    game.RunFrames(3);
+    EXPECT_FALSE(Ui::IsShown("OptionGuildMemberNormal"));
+    EXPECT_EQ(ui.Text("PopupMessageNormal/Lab_Title"), GetText("SL_GuildLeave"));
+    Tap("Btn_TypeB_Confirm");
+    game.RunSeconds(1);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_Leave_Recv, 0).size(), 1u);
+    EXPECT_EQ(TakeToasts(), GetText("kGuild_Leave_Success"));
+    EXPECT_EQ(sandbox::MemberOf(Oakheart(), me->info._chrUID), nullptr);
+    EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._guildUID, -1);
+    EXPECT_EQ(GuildUI::Instance->CurrentTab(), GuildUI::kGuildTab_Recommend);
+}
+
 TEST_F(GuildMembersJourney, TheHistoryPagesTwentyFiveEntriesAPage) {
     Join(1);
     OpenMembers(Tab::History);

@@ -7,6 +7,7 @@
 #include "guild/join/GuildSelectMark.h"
 #include "guild/join/PopupGuildMarkChange.h"
 #include "guild/quests/GuildQuest.h"
+#include "guild/raid/GuildRaidTable.h"
 #include "guild/raid/GuildRaidUI.h"
 #include "items/data/Currencies.h"
 #include "network/PacketManager.h"
@@ -15,6 +16,7 @@
 #include "quests/window/QuestSlotUI.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
 #include "tests/support/game/GameTest.h"
@@ -26,6 +28,7 @@
 #include "wire/GuildContentMessages.h"
 #include "wire/GuildMessages.h"
 #include "wire/QuestMessages.h"
+#include "world/actor/NPCTable.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -415,6 +418,25 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
     EXPECT_FALSE(GuildRaidUI::Instance->IsActive());
     EXPECT_FALSE(GuildUI::Instance->IsActive());
     EXPECT_EQ(me->map ? me->map->row.ID : 0, 8);
+
+    // The boss falls: the raid is cleared, and no one opens or enters it again.
+    sandbox::World& world = director->world;
+    const auto boss = std::ranges::find_if(world.npcs, [&](const sandbox::Npc& npc) {
+        return npc.map == me->map && npc.row->ID == world.data.Find<GuildRaidTableData>(1)->BossNPCTID;
+    });
+    ASSERT_NE(boss, world.npcs.end());
+    sandbox::Hurt(world, *boss, 1'000'000'000, me);
+    game.RunSeconds(1);
+    GuildUI::Instance->Show();
+    WaitForReplies();
+    GuildUI::Instance->OnClick_GuildRaid();
+    game.RunSeconds(1);
+    EXPECT_EQ(panels[0]->Info()._raidState, kGuildRaidStateEnum_Clear);
+    EXPECT_TRUE(Ui::IsShown("GuildRaidUI/_guildRaidPanel[0]/Obj_Clear"));
+    EXPECT_EQ(GuildRaidUI::Instance->KeyCount(), 1);
+    GuildRaidUI::Instance->Send_GuildRaid_Join(1);
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_AlreadyClear"));
 }
 
 TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpeningOne) {
@@ -441,7 +463,7 @@ TEST_F(GuildManageJourney, AMemberSeesTheRaidEnterButtonAndAProbationerTheOpenin
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[0]/Label_Button"), GetText("SL_Raid_Create"));
 }
 
-// Replies about raids without a row, beyond the panels or with codes the game does not know.
+// Replies about raids without a row, beyond the panels or with refusals the game has no text for.
 TEST_F(GuildManageJourney, RaidRepliesShowOnlyWhatTheGameKnows) {
     Join(2);
     OpenFromHud();
@@ -474,25 +496,39 @@ TEST_F(GuildManageJourney, RaidRepliesShowOnlyWhatTheGameKnows) {
     EXPECT_EQ(TakeToasts(), GetText("kGuildRaid_Open_Result_NotEnoughKeyCount"));
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Open_Recv, 4).empty());
 
+    // A refusal without a text of its own is an invalid access, whatever its code, and the window refreshes.
+    for (const uint8_t code : {uint8_t{8}, uint8_t{42}}) {
+        WaitForReplies();
+        heard.clear();
+        me->Send(S2C_GuildRaid_Open_Send, code);
+        game.RunSeconds(1);
+        EXPECT_EQ(TakeToasts(), GetText("InvalidAccess")) << int(code);
+        EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u) << int(code);
+    }
+    WaitForReplies();
     heard.clear();
-    me->Send(S2C_GuildRaid_Open_Send, uint8_t{42});
     me->Send(S2C_GuildRaid_Join_Send, uint8_t{42});
     game.RunSeconds(1);
-    EXPECT_EQ(TakeToasts(), "");
-    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).empty());
+    EXPECT_EQ(TakeToasts(), GetText("InvalidAccess"));
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u);
     EXPECT_TRUE(GuildRaidUI::Instance->IsActive());
+    WaitForReplies();
+    heard.clear();
     me->Send(S2C_GuildRaid_Join_Send, uint8_t{5});
     game.RunSeconds(1);
     EXPECT_EQ(TakeToasts(), GetText("InvalidAccess"));
     EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildRaid_Info_Recv, 0).size(), 1u);
 
-    // A rename answer the game does not know leaves the tickets alone.
+    // A rename answer the game does not know shows nothing, yet its count of tickets is the server's.
     vosk::Guild::Instance->_guildInfo.changeNameTicket = 2;
-    me->Send(S2C_Change_GuildName_Send, uint8_t{42}, uint8_t{0});
+    me->Send(S2C_Change_GuildName_Send, uint8_t{42}, uint8_t{3});
+    game.RunSeconds(1);
+    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 3);
+    EXPECT_EQ(TakeToasts(), "");
+    // Any refused edit of the settings is a manager's right that the player lacks.
     me->Send(S2C_Guild_InfoModify_Send, uint8_t{42});
     game.RunSeconds(1);
-    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 2);
-    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_EQ(TakeToasts(), GetText("kGuild_InfoModify_NotGuildManager"));
     me->Send(S2C_Change_GuildName_Send, uint8_t{2}, uint8_t{1});
     game.RunSeconds(1);
     EXPECT_EQ(vosk::Guild::Instance->_guildInfo.changeNameTicket, 1);
