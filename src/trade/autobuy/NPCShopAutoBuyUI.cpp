@@ -106,7 +106,8 @@ void NPCShopAutoBuyUI::OnClick_AutoSetting() {
             if (count != 0) {
                 setting->_autoBuyCount = count;
             } else {
-                std::erase(_settings, *setting);
+                const ShopAutoBuyInfo dropped = *setting;
+                std::erase(_settings, dropped);
             }
         } else if (count > 0) {
             changes.push_back({lineID, count});

@@ -37,8 +37,8 @@ const NPCShopTableData* ShopLine(const Basket::Line& entry) {
 }  // namespace
 
 void NPCShopUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_shopScrollView, _shopTable, Obj_AutoBuy, Obj_GuildShopTip, Obj_ShopList, Obj_AutoSetting, Res_ShopSlot, Label_ShopTitle, _buyList,
-                _totalPrice, _bag, _keyPadUI, _itemDetailSmall);
+    VOSK_FIELDS(_shopScrollView, _shopTable, Obj_AutoBuy, Obj_GuildShopTip, Obj_ShopList, Obj_AutoSetting, Res_ShopSlot,
+                Label_ShopTitle, _buyList, _totalPrice, _bag, _keyPadUI, _itemDetailSmall);
     VOSK_METHODS(OnCloseButtonClick, UpdateTotalPriceLabel, BuyItemPlus10, BuyItemPlus100, BuyItemPlus49, BuyItemPlus84,
                  OnClickKeyPad, OnClick_BuyAll, OnClick_AutoBuy, OnClick_Btn_AutoSettingList);
 }

@@ -84,10 +84,11 @@ void SellShopUI::Show(int64_t npcUID) {
 }
 
 void SellShopUI::Hide() {
+    // Only an open shop gives the experience strip back.
+    if (IsActive() && TopInfoUI::Instance) TopInfoUI::Instance->ShowExpInfo();
     ReleaseBagSlots();
     _keyPadUI->Hide();
     _itemDetailSmall->Hide();
-    if (TopInfoUI::Instance) TopInfoUI::Instance->ShowExpInfo();
     EndFullScreen();
     WindowUI::Hide();
 }

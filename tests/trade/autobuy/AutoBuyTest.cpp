@@ -26,9 +26,10 @@ protected:
         CharacterSelectUI::Instance->SetActive(false);
         UseTestItems();
         const auto line = [](Line id, int32_t shop, Tid item, std::string_view rest) {
-            return fmt::format("ID='{}' NPCTableID='{}' ItemTableID='{}' CostItem='1001' Price='1' UseCharacter='0' "
-                               "AutoBuy='true' {}",
-                               static_cast<int>(id), shop, static_cast<int>(item), rest);
+            return fmt::format(
+                "ID='{}' NPCTableID='{}' ItemTableID='{}' CostItem='1001' Price='1' UseCharacter='0' "
+                "AutoBuy='true' {}",
+                static_cast<int>(id), shop, static_cast<int>(item), rest);
         };
         ASSERT_TRUE(LoadRows("NPCShopTable", {line(kNoviceLine, kChandler, kPotion, "BuyMaxLevel='5' AutoMax='50'"),
                                               line(kPotionLine, kChandler, kPotion, "AutoMax='12'"),
@@ -78,7 +79,8 @@ TEST_F(AutoBuyTest, ThePanelListsThisShopsLinesAndTheFirstRecordOfALineWins) {
     ui.Tap("NPCShopUI/Btn_AutoSave");
     EXPECT_EQ(TakeToasts(), GetText("kNPCShop_Buy_Result_Setting"));
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_NPCShop_AutoBuy_Set)), std::tuple(Settings{{kOreLine, 5000}}));
-    EXPECT_EQ(NPCShopAutoBuyUI::Instance->Settings(), (Settings{{kPotionLine, 20}, {kElsewhere, 40}, {kOreLine, 5000}}));
+    EXPECT_EQ(NPCShopAutoBuyUI::Instance->Settings(),
+              (Settings{{kPotionLine, 20}, {kElsewhere, 40}, {kOreLine, 5000}}));
 }
 
 TEST_F(AutoBuyTest, SavingAZeroForgetsTheLineAndNothingChangedSendsNothing) {

@@ -28,10 +28,10 @@ protected:
                 "UseableCharacter='0' PrevID='-1' NextID='-1' Grade='1' Weight='2' {}",
                 static_cast<int>(id), name, rest);
         };
-        ASSERT_TRUE(LoadRows("ItemTable", {row(kHerb, "Herb", "IsStack='true' SellGold='4'"),
-                                           row(kBlade, "Blade", "Enchant='3' SellGold='100'"),
-                                           row(kJunk, "Junk", "IsStack='true'"),
-                                           row(kGem, "Gem", "Grade='2' SellGold='50'")}));
+        ASSERT_TRUE(LoadRows(
+            "ItemTable",
+            {row(kHerb, "Herb", "IsStack='true' SellGold='4'"), row(kBlade, "Blade", "Enchant='3' SellGold='100'"),
+             row(kJunk, "Junk", "IsStack='true'"), row(kGem, "Gem", "Grade='2' SellGold='50'")}));
         MyCharacterInfo::Instance->_characterInfo._gold = 1000;
     }
 
@@ -67,7 +67,8 @@ TEST_F(SellShopTest, CountsStopAtTheStackAndTheButtonsAddOnlyWhatATapWould) {
     for (const int unsellable : {2, 3}) {
         Choose(unsellable);
         EXPECT_EQ(ui.Text(Bag(unsellable) + "/Label_SlotAction"), "");
-        for (const char* button : {"Btn_Plus10", "Btn_Plus100", "Btn_Max"}) ui.Tap(fmt::format("SellShopUI/{}", button));
+        for (const char* button : {"Btn_Plus10", "Btn_Plus100", "Btn_Max"})
+            ui.Tap(fmt::format("SellShopUI/{}", button));
         EXPECT_EQ(Counts(), std::vector<int64_t>{}) << unsellable;
     }
 
