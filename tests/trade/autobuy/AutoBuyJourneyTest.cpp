@@ -1,3 +1,4 @@
+#include "items/counter/Basket.h"
 #include "items/inventory/ItemInven.h"
 #include "sandbox/Player.h"
 #include "sandbox/Sandbox.h"
@@ -93,7 +94,7 @@ TEST_F(AutoBuyJourney, AmountsAreSavedUsedForTheOrderAndReset) {
     EXPECT_FALSE(ui.IsShown("NPCShopUI/Obj_AutoSetting"));
     game.RunFrames(3);
 
-    const std::vector<CPacket> saves = Heard(PacketType::protocol_C2S_NPCShop_AutoBuy_Set_Recv);
+    std::vector<CPacket> saves = Heard(PacketType::protocol_C2S_NPCShop_AutoBuy_Set_Recv);
     ASSERT_EQ(saves.size(), 1u);
     const auto [changes] = Decode(C2S_NPCShop_AutoBuy_Set_Recv, saves[0]);
     EXPECT_EQ(changes, (std::vector<ShopAutoBuyInfo>{{kHealingLine, held + 20}, {kManaLine, 5000}}));

@@ -1,6 +1,7 @@
 #include "items/counter/Basket.h"
 #include "items/inventory/ItemInven.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/game/TableText.h"
 #include "trade/autobuy/NPCShopAutoBuyUI.h"
 #include "trade/npcshop/NPCShopUI.h"
 #include "ui/frontend/CharacterSelectUI.h"
@@ -105,7 +106,6 @@ TEST_F(AutoBuyTest, SavingAZeroForgetsTheLineAndNothingChangedSendsNothing) {
 }
 
 TEST_F(AutoBuyTest, TheOrderTopsUpToTheAmountsWithinTheLinesMostAndTheDirectPurchaseDoesNot) {
-    ui.Tap("NPCShopUI/Btn_AutoBuy");
     Open({});
     ui.Tap("NPCShopUI/Btn_AutoBuy");
     EXPECT_EQ(TakeToasts(), GetText("kNPCShop_Buy_Auto"));
@@ -120,6 +120,9 @@ TEST_F(AutoBuyTest, TheOrderTopsUpToTheAmountsWithinTheLinesMostAndTheDirectPurc
     const auto [npcUID, lines] = gameServer.Expect(VOSK_MESSAGE(C2S_NPCShop_Buy));
     EXPECT_EQ(npcUID, kShopkeeper);
     EXPECT_EQ(lines, (std::vector<BuyItemInfo>{{kPotionLine, 15}, {kOreLine, 30}}));
+    gameServer.Reply(S2C_NPCShop_Buy_Send, int16_t{1}, int64_t{0}, std::vector<ItemInfo>{});
+    game.RunFrames(2);
+    EXPECT_EQ(TakeToasts(), GetText("kNPCShop_Buy_Result_NotEnoughCostItem"));
 
     // Enough held: nothing is ordered.
     Receive({Record(1, kPotion, 25)});

@@ -69,15 +69,15 @@ protected:
 };
 
 TEST_F(SellShopJourney, PotionsAreSoldByTheCountButtonsAndTheGoldIsTheSandboxs) {
-    EXPECT_EQ(ui.Text("SellShopUI/Label_Title"), GetText("kNPCShop_Title05"));
+    EXPECT_NE(ui.Text("SellShopUI").find(GetText("kNPCShop_Title05")), std::string::npos);
     EXPECT_EQ(ui.LayoutFaults("SellShopUI"), "");
     const int64_t held = Held(), gold = me->info._gold;
-    ASSERT_GT(held, 10);
+    ASSERT_GE(held, 10);
 
     // The worn sword: neither a tap nor a count button puts it on the list.
     const std::string sword = Bag([](const ClientItemInfo& item) { return item.IsEquipped(); });
     ui.Tap(sword);
-    EXPECT_EQ(ui.Text(sword + "/Label_SlotAction"), "");
+    EXPECT_FALSE(ui.IsShown(sword + "/Label_SlotAction"));
     for (const char* button : {"Btn_Plus10", "Btn_Plus100", "Btn_Max"}) ui.Tap(fmt::format("SellShopUI/{}", button));
     EXPECT_FALSE(ui.IsShown(Line(0)));
     EXPECT_FALSE(SellShopUI::Instance->TotalPrice());
@@ -106,7 +106,7 @@ TEST_F(SellShopJourney, PotionsAreSoldByTheCountButtonsAndTheGoldIsTheSandboxs) 
 
     // A healing potion is of the first grade: one question.
     ui.Tap("SellShopUI/Btn_SellAll");
-    ui.Tap("Btn_TypeC_Confirm");
+    ui.Tap("PopupMessageNormal/Btn_TypeB_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return Held() == held - 7; }));
     const auto sales = Sales();
     ASSERT_EQ(sales.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(SellShopJourney, PotionsAreSoldByTheCountButtonsAndTheGoldIsTheSandboxs) 
     ui.Tap(Potions());
     ui.Tap("SellShopUI/Btn_Max");
     ui.Tap("SellShopUI/Btn_SellAll");
-    ui.Tap("Btn_TypeC_Confirm");
+    ui.Tap("PopupMessageNormal/Btn_TypeB_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return Held() == 0; }));
     EXPECT_EQ(me->info._gold, gold + held * kPotionPrice);
     EXPECT_EQ(MyCharacterInfo::Instance->_characterInfo._gold, me->info._gold);

@@ -1,5 +1,6 @@
 #include "items/inventory/ItemInven.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/game/TableText.h"
 #include "trade/sellshop/SellShopUI.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/shared/Messages.h"
@@ -66,7 +67,7 @@ TEST_F(SellShopTest, CountsStopAtTheStackAndTheButtonsAddOnlyWhatATapWould) {
     // Junk is worth nothing, and the fourth stack is worn: neither goes in, by a tap or by a button.
     for (const int unsellable : {2, 3}) {
         Choose(unsellable);
-        EXPECT_EQ(ui.Text(Bag(unsellable) + "/Label_SlotAction"), "");
+        EXPECT_FALSE(ui.IsShown(Bag(unsellable) + "/Label_SlotAction"));
         for (const char* button : {"Btn_Plus10", "Btn_Plus100", "Btn_Max"})
             ui.Tap(fmt::format("SellShopUI/{}", button));
         EXPECT_EQ(Counts(), std::vector<int64_t>{}) << unsellable;
@@ -114,7 +115,7 @@ TEST_F(SellShopTest, AFullListRefusesAndEnchantedOrRareItemsAskTwice) {
     // Herbs of the first grade ask once.
     ui.Tap("SellShopUI/Btn_SellAll");
     ASSERT_TRUE(PopupShows(GetText("SellItem_Question")));
-    ui.Tap("Btn_TypeC_Confirm");
+    ui.Tap("PopupMessageNormal/Btn_TypeB_Confirm");
     const auto [npcUID, lines] = gameServer.Expect(VOSK_MESSAGE(C2S_Item_Sell));
     EXPECT_EQ(npcUID, kTrader);
     ASSERT_EQ(lines.size(), 20u);
@@ -134,7 +135,7 @@ TEST_F(SellShopTest, AFullListRefusesAndEnchantedOrRareItemsAskTwice) {
         ASSERT_TRUE(ui.IsShown("PopupMessageLarge")) << uid;
         ui.Tap("PopupMessageLarge/Btn_TypeB_Confirm");
         ASSERT_TRUE(PopupShows(GetText("SellItem_Question"))) << uid;
-        ui.Tap("Btn_TypeC_Confirm");
+        ui.Tap("PopupMessageNormal/Btn_TypeB_Confirm");
         EXPECT_EQ(std::get<1>(gameServer.Expect(VOSK_MESSAGE(C2S_Item_Sell))), (Lines{{uid, 1}}));
         gameServer.Reply(S2C_Item_Sell_Send, uint8_t{9}, Lines{}, int64_t{0});
         game.RunFrames(2);
