@@ -74,7 +74,7 @@ TEST_F(AutoBuyTest, ThePanelListsThisShopsLinesAndTheFirstRecordOfALineWins) {
     ui.Tap(Row(1) + "/Btn_Count");
     for (const char* key : {"5", "0", "0", "0", "Confirm"}) ui.Tap(fmt::format("NPCShopUI/_keyPadUI/Btn_{}", key));
     EXPECT_EQ(ui.Text(Row(1) + "/Label_Count"), "5,000");
-    // Saving the potions at 0 sends (line, 0) and forgets them; the other shop's amount stays.
+    // The keypad confirmed untouched keeps the potions' amount: only the ore's is sent, and the other shop's stays.
     ui.Tap(Row(0) + "/Btn_Count");
     ui.Tap("NPCShopUI/_keyPadUI/Btn_Confirm");
     ui.Tap("NPCShopUI/Btn_AutoSave");
