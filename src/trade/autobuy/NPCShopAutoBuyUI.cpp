@@ -1,5 +1,6 @@
 #include "trade/autobuy/NPCShopAutoBuyUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/Format.h"

@@ -1,5 +1,8 @@
 #include "trade/sellshop/SellShopUI.h"
 
+#include <algorithm>
+
+
 #include "combat/quickslots/QuickSlotUI.h"
 #include "foundation/util/SystemUtil.h"
 #include "items/counter/Basket.h"
