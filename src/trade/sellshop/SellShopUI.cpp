@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "combat/quickslots/QuickSlotUI.h"
 #include "foundation/util/SystemUtil.h"
 #include "items/counter/Basket.h"
