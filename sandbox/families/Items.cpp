@@ -123,7 +123,8 @@ void SetAutoBuy(Session& session, const std::vector<ShopAutoBuyInfo>& changes) {
     for (const auto& [lineID, count] : changes) {
         const auto* line = session.GetWorld().data.Find<NPCShopTableData>(lineID);
         session.player->autoBuy.erase(lineID);
-        if (line && line->AutoBuy && count > 0) session.player->autoBuy[lineID] = std::min(count, line->AutoMax);
+        // A typed amount may pass the line's most for one order; it is kept as typed.
+        if (line && line->AutoBuy && count > 0) session.player->autoBuy[lineID] = count;
     }
 }
 

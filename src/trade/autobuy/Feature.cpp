@@ -3,6 +3,6 @@
 
 namespace vosk {
 
-VOSK_FEATURE(trade_autobuy) { registry.Add<NPCShopAutoBuyUI>(); }
+VOSK_FEATURE(trade_autobuy) { registry.Add<NPCAutoPurchaseSlotUI, NPCShopAutoBuyUI>(); }
 
 }  // namespace vosk

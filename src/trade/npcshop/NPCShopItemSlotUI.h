@@ -15,11 +15,13 @@ class NPCShopItemSlotUI : public Component {
 
 public:
     void SetSlot(const NPCShopTableData& line);
+    const NPCShopTableData& Line() const { return *_line; }
+    /// Checks level, class and skill, and adds one piece to the order.
+    void OnClick_ThisSlot();
 
 private:
     /// The key of the reason why the line is no use to this character, or null.
     const char* Refusal() const;
-    void OnClick_ThisSlot();
     void OnClick_DetailInfo();
 
     const NPCShopTableData* _line = nullptr;

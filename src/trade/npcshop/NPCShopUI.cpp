@@ -37,8 +37,8 @@ const NPCShopTableData* ShopLine(const Basket::Line& entry) {
 }  // namespace
 
 void NPCShopUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_shopScrollView, _shopTable, Obj_AutoBuy, Obj_GuildShopTip, Res_ShopSlot, Label_ShopTitle, _buyList,
-                _totalPrice, _bag, _keyPadUI, _itemDetailSmall);
+    VOSK_FIELDS(_shopScrollView, _shopTable, Obj_AutoBuy, Obj_GuildShopTip, Obj_ShopList, Obj_AutoSetting, Res_ShopSlot,
+                Label_ShopTitle, _buyList, _totalPrice, _bag, _keyPadUI, _itemDetailSmall);
     VOSK_METHODS(OnCloseButtonClick, UpdateTotalPriceLabel, BuyItemPlus10, BuyItemPlus100, BuyItemPlus49, BuyItemPlus84,
                  OnClickKeyPad, OnClick_BuyAll, OnClick_AutoBuy, OnClick_Btn_AutoSettingList);
 }
@@ -64,6 +64,7 @@ void NPCShopUI::Show() {
     _bag->UpdateItemList();
     _bag->Reset();
     _buyList->Clear();
+    SetSettingMode(false);
     BeginFullScreen();
     Network::Send(PacketHelper::C2S_NPCShop_AutoBuy_List_Send);
 }
@@ -82,6 +83,7 @@ void NPCShopUI::SetShopItemList(int64_t npcUID, int32_t npcTableID, int32_t) {
     _shopList.Clear();
     _shopScrollView->ResetPosition();
     const NPCTableData* npc = NPCTable::GetProperty(npcTableID);
+    _shopID = npc ? npc->NPCShopTableID : 0;
     if (!npc) return;
 
     const NPCShopTable::List lines = NPCShopTable::GetItemList(npc->NPCShopTableID);
@@ -94,6 +96,30 @@ void NPCShopUI::SetShopItemList(int64_t npcUID, int32_t npcTableID, int32_t) {
     Obj_GuildShopTip->SetActive(npc->NPCSubType == eNPCSubType_GuildShop);
     Label_ShopTitle->SetText(npc->ShopTitle.empty() ? npc->Name : GetText(npc->ShopTitle));
     UpdateTotalPriceLabel();
+}
+
+std::vector<const NPCShopTableData*> NPCShopUI::ShownLines() const {
+    std::vector<const NPCShopTableData*> lines;
+    for (const Ref<NPCShopItemSlotUI>& row : _shopList) lines.push_back(&row->Line());
+    return lines;
+}
+
+Basket& NPCShopUI::BuyList() { return *_buyList; }
+
+void NPCShopUI::TapLine(int32_t lineID) {
+    for (const Ref<NPCShopItemSlotUI>& row : _shopList) {
+        if (row->Line().ID == lineID) return row->OnClick_ThisSlot();
+    }
+}
+
+void NPCShopUI::SetSettingMode(bool isOn) {
+    Obj_ShopList->SetActive(!isOn);
+    Obj_AutoSetting->SetActive(isOn);
+}
+
+void NPCShopUI::ShowAutoPurchaseKeyPad(NPCAutoPurchaseSlotUI& row) {
+    const auto confirm = [&row](int32_t count) { row.OnInputValue(count); };
+    _keyPadUI->Show(std::nullopt, confirm, {}, row.Count, 99'999);
 }
 
 void NPCShopUI::UpdateInvenCount() { _bag->UpdateInvenCount(); }

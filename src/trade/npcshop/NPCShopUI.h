@@ -13,6 +13,7 @@ class CostView;
 class ItemDetailSmall;
 class KeypadPublic;
 class Label;
+class NPCAutoPurchaseSlotUI;
 class NPCShopItemSlotUI;
 class ScrollView;
 struct NPCShopTableData;
@@ -38,6 +39,19 @@ public:
     /// Adds one piece of the line to the buy list.
     void OnClick_ShopItemListSlot(const NPCShopTableData& line);
 
+    // For the automatic purchase panel.
+    /// The lines of the shop's list, in their order.
+    std::vector<const NPCShopTableData*> ShownLines() const;
+    /// The open NPC's shop, 0 without one.
+    int32_t ShopID() const { return _shopID; }
+    int64_t NpcUID() const { return _npcUID; }
+    Basket& BuyList();
+    /// As a tap on the line's row of the list, when it is listed.
+    void TapLine(int32_t lineID);
+    /// The settings panel in place of the shop's list.
+    void SetSettingMode(bool isOn);
+    void ShowAutoPurchaseKeyPad(NPCAutoPurchaseSlotUI& row);
+
 private:
     /// The selected entry's template when it stacks. When it does not, buys one more of it and gives null.
     const ItemTableData* SelectedStackOrAddOne();
@@ -60,12 +74,13 @@ private:
     void Recv_S2C_NPCShop_Buy(int16_t result, int64_t gold, const std::vector<ItemInfo>& itemInfo);
 
     int64_t _npcUID = -1;
+    int32_t _shopID = 0;
     /// What the shop's first line is paid with; 0 while there is none.
     int32_t _costItemTID = 0;
     RowList<NPCShopItemSlotUI> _shopList;
 
     Ref<ScrollView> _shopScrollView;
-    Ref<SceneObject> _shopTable, Obj_AutoBuy, Obj_GuildShopTip;
+    Ref<SceneObject> _shopTable, Obj_AutoBuy, Obj_GuildShopTip, Obj_ShopList, Obj_AutoSetting;
     Ref<NPCShopItemSlotUI> Res_ShopSlot;
     Ref<Label> Label_ShopTitle;
     Ref<Basket> _buyList;
