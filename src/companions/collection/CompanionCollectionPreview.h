@@ -31,6 +31,7 @@ public:
     const std::vector<int32_t>& TableListID() const { return _tableListID; }
     int Page() const { return page; }
     size_t ShownRows() const { return _slotList.size(); }
+    const RowList<CompanionCollectionSlot>& Rows() const { return _slotList; }
 
 protected:
     /// The subclass names its family.
