@@ -83,7 +83,8 @@ void CompanionCollectionSlot::SetSlot(CompanionUI& window, int32_t tableID, Scro
     if (_tableData) {
         const std::vector<OptionInfo>& list = _tableData->OptionList;
         for (size_t i = 0; i < list.size(); ++i) {
-            const OptionDiscription* description = OptionDiscriptionTable::GetPropertyFromOptionType(list[i].OptionType);
+            const OptionDiscription* description =
+                OptionDiscriptionTable::GetPropertyFromOptionType(list[i].OptionType);
             if (!StringManager::IsShown(description)) continue;
             options += StringManager::GetOptionDiscription(description, list[i]);
             if (i + 1 != list.size()) options += '\n';
@@ -145,8 +146,8 @@ void CompanionCollection::Declare(ClassInfo& type) {
                 Table_List, Res_Row, Obj_ModelAnchor, Obj_ModelPanel, Obj_OptionPanel, Obj_OptionList,
                 Sprite_GradeFrame, Input_SearchName, Btn_AllOption, Btn_Prev, Btn_Next, Res_OptionEntry,
                 Table_OptionList, ScrollView_OptionList);
-    VOSK_METHODS(OnChangeCompleteTab, OnClick_ShowOption, OnSearchNameSubmit, OnClickSearchOptionType,
-                 HideOptionList, OnClickNext, OnClickPrev);
+    VOSK_METHODS(OnChangeCompleteTab, OnClick_ShowOption, OnSearchNameSubmit, OnClickSearchOptionType, HideOptionList,
+                 OnClickNext, OnClickPrev);
 }
 
 void CompanionCollection::SetUp(CompanionUI& window) {
@@ -194,7 +195,8 @@ void CompanionCollection::Show() {
     SetActive(true);
     CreateOnce();
     HideOptionList();
-    if (PopupItemSearchList::Instance && PopupItemSearchList::Instance->IsActive()) PopupItemSearchList::Instance->Hide();
+    if (PopupItemSearchList::Instance && PopupItemSearchList::Instance->IsActive())
+        PopupItemSearchList::Instance->Hide();
     UpdateOptionTotals();
     OnClick_MDCollectionSlot(nullptr);
     _searchID = -1;
@@ -267,8 +269,8 @@ void CompanionCollection::ShowPage() {
         const bool isShown = first + i < _filterList.size();
         row.SetActive(isShown);
         if (isShown) {
-            row.SetSlot(*_window, _filterList[first + i]->ID, ScrollView_List, [this] { CollectionListReposition(); },
-                        false);
+            row.SetSlot(
+                *_window, _filterList[first + i]->ID, ScrollView_List, [this] { CollectionListReposition(); }, false);
         }
     }
     const std::vector<const CompanionCollectionData*> rows = _window->Family().collections();

@@ -65,7 +65,8 @@ void CompanionCollectionPreview::BuildPage() {
     if (_tableListID.size() < start) return;
     CompanionUI& window = _family->window();
     for (size_t i = start; i < _tableListID.size() && i < start + MAX_PAGE_SLOT_COUNT; ++i) {
-        _slotList.Add().SetSlot(window, _tableListID[i], ScrollView_List, [this] { RepositionList(); }, true);
+        _slotList.Add().SetSlot(
+            window, _tableListID[i], ScrollView_List, [this] { RepositionList(); }, true);
     }
     // Pages are walked with the next button, which wraps round; the previous one shows after the first page.
     Btn_Prev->SetActive(page != 0);

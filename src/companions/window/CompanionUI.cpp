@@ -49,8 +49,8 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 void CompanionUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_list, _info, _synthesis, _bless, _exchange, _collection, Label_Title, Label_Shop, Toggle_MainTab, Sprite_RedDot,
-                Btn_Guide);
+    VOSK_FIELDS(_list, _info, _synthesis, _bless, _exchange, _collection, Label_Title, Label_Shop, Toggle_MainTab,
+                Sprite_RedDot, Btn_Guide);
     VOSK_METHODS(ShowType, OnBtnCloseClick, OnToggleChange_MainTab, OnClick_Buy, OnClick_Btn_BlessMDTip,
                  OnClick_Btn_Guide);
 }

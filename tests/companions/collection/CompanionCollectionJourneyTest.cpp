@@ -253,8 +253,8 @@ TEST_P(CompanionCollectionJourney, OwnedOnesRegisterAndTheBookFiltersSearchesAnd
     ui.Tap(Path("Toggle_Tab#0"));
     ui.Type(Path("Input_SearchName"), "");
     ui.Tap(Path("Btn_Search"));
-    EXPECT_EQ(TakeToasts(), GetText(book.isDoll ? "NoticeMessage_Pet_EnterPetName"
-                                                : "NoticeMessage_Transform_EnterTransformName"));
+    EXPECT_EQ(TakeToasts(),
+              GetText(book.isDoll ? "NoticeMessage_Pet_EnterPetName" : "NoticeMessage_Transform_EnterTransformName"));
     EXPECT_EQ(Collection().FilterList().size(), book.order.size()) << "an empty search clears it";
     ui.Tap(Path("Btn_OptionFilter"));
     ASSERT_TRUE(Ui::IsShown(Path("Obj_OptionList")));
