@@ -147,6 +147,8 @@ struct Player : Actor {
     std::map<int32_t, uint8_t> itemCollections;
     /// The owned dolls and cards, by table id.
     std::map<int32_t, MagicDollInfo> dolls, cards;
+    /// The registered slots of each doll and card collection, one bit a slot.
+    std::map<int32_t, uint8_t> dollCollections, cardCollections;
     /// The failed syntheses of grades 4, 5 and 6 of dolls and of cards.
     std::array<int64_t, 3> dollFails{}, cardFails{};
     /// The doll that walks beside it, and the card whose figure it has; -1 for none.

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "companions/collection/CompanionCollection.h"
 
 namespace vosk {
 
-class CharacterTransformCollection : public Component {
-    VOSK_COMPONENT(CharacterTransformCollection, Component)
+/// The card window's collection book.
+class CharacterTransformCollection : public CompanionCollection {
+    VOSK_COMPONENT(CharacterTransformCollection, CompanionCollection)
 
 public:
     static inline Ref<CharacterTransformCollection> Instance;
-    void SetSerchID(int32_t id, const std::string& text) { VOSK_UNBUILT(); }
 };
 
 inline void CharacterTransformCollection::Declare(ClassInfo&) {}

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "companions/collection/CompanionCollection.h"
 
 namespace vosk {
 
-class MagicDollCollection : public Component {
-    VOSK_COMPONENT(MagicDollCollection, Component)
+/// The doll window's collection book.
+class MagicDollCollection : public CompanionCollection {
+    VOSK_COMPONENT(MagicDollCollection, CompanionCollection)
 
 public:
     static inline Ref<MagicDollCollection> Instance;
-    void SetSerchID(int32_t id, const std::string& text) { VOSK_UNBUILT(); }
 };
 
 inline void MagicDollCollection::Declare(ClassInfo&) {}

@@ -1,5 +1,6 @@
 #include "companions/inventory/CharacterTransformInven.h"
 
+#include "companions/collection/CompanionCollectionPreview.h"
 #include "companions/collection/CompanionCollectionTables.h"
 #include "companions/data/CompanionTables.h"
 #include "companions/inventory/CompanionFamily.h"
@@ -7,6 +8,7 @@
 #include "companions/window/TransformGetUI.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/AttributionManager.h"
+#include "items/search/PopupItemSearchList.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/hud/MainUI.h"
@@ -76,6 +78,17 @@ const CompanionFamily kCardFamily{
     .setsFullText = "NoticeMessage_CantRegisterTransform",
     .otherGradeText = "NoticeMessage_NotEqualGradeTansformChoice",
     .marksBlessedMaterial = false,
+    .collectionPreview = []() -> CompanionCollectionPreview& { return *TransformCollectionPreview::Instance; },
+    .isCollectionComplete = &MyCharacterInfo::CheckTransformCollectionComplete,
+    .collectionOption = &MyCharacterInfo::GetTransformCollectionOption,
+    .nameSearch = static_cast<int>(PopupItemSearchList::Type::Transform),
+    .collectionGuide = "Transform_Collection_Guide01",
+    .collectionTotalsTitle = "Transform_Collection_ApplyTotalStats",
+    .collectionSearchHint = "Btn_Transform_NameSearch",
+    .collectionProgress = "Transform_Collection_Progress",
+    .showModelText = "Btn_TransformCollection_Close",
+    .showTotalsText = "Btn_ApplyStats",
+    .previewHeading = "PopUp_Title_TransformSeeCollection",
 };
 
 void CharacterTransformInven::Declare(ClassInfo&) {}

@@ -12,6 +12,7 @@ namespace vosk {
 
 class AttributionManager;
 class CompanionGetUI;
+class CompanionCollectionPreview;
 class CompanionInven;
 class CompanionUI;
 class MainUI;
@@ -19,6 +20,7 @@ class MyCharacterInfo;
 struct CompanionCollectionData;
 struct CompanionTableData;
 enum class MenuRedDotType;
+enum OptionTypeEnum : int32_t;
 
 /// Where a row's model is, and how a window shows it.
 struct CompanionModel {
@@ -99,6 +101,19 @@ struct CompanionFamily {
     std::string_view setsFullText, otherGradeText;
     /// The decomposition's places mark a blessed row.
     bool marksBlessedMaterial;
+
+    // The collection book and its preview.
+    CompanionCollectionPreview& (*collectionPreview)();
+    bool (MyCharacterInfo::*isCollectionComplete)(int32_t collectionID) const;
+    /// The total of one option over the complete collections.
+    int32_t (MyCharacterInfo::*collectionOption)(OptionTypeEnum optionType) const;
+    /// The name search's context, a `PopupItemSearchList::Type`.
+    int nameSearch;
+    std::string_view collectionGuide, collectionTotalsTitle, collectionSearchHint, collectionProgress;
+    /// The switch between the model and the totals: its caption while the totals show, and while the model shows.
+    std::string_view showModelText, showTotalsText;
+    /// The preview's heading; it takes the coloured name.
+    std::string_view previewHeading;
 };
 
 extern const CompanionFamily kDollFamily;

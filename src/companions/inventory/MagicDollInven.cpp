@@ -1,5 +1,6 @@
 #include "companions/inventory/MagicDollInven.h"
 
+#include "companions/collection/CompanionCollectionPreview.h"
 #include "companions/collection/CompanionCollectionTables.h"
 #include "companions/data/CompanionTables.h"
 #include "companions/inventory/CompanionFamily.h"
@@ -7,6 +8,7 @@
 #include "companions/window/MagicDollUI.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/AttributionManager.h"
+#include "items/search/PopupItemSearchList.h"
 #include "network/Network.h"
 #include "network/PacketManager.h"
 #include "ui/hud/MainUI.h"
@@ -77,6 +79,17 @@ const CompanionFamily kDollFamily{
     .setsFullText = "Msg_MaxRegistration",
     .otherGradeText = "Msg_CanNotRegisterDefferentCard",
     .marksBlessedMaterial = true,
+    .collectionPreview = []() -> CompanionCollectionPreview& { return *MagicDollCollectionPreview::Instance; },
+    .isCollectionComplete = &MyCharacterInfo::CheckMagicDollCollectionComplete,
+    .collectionOption = &MyCharacterInfo::GetMagicDollCollectionOption,
+    .nameSearch = static_cast<int>(PopupItemSearchList::Type::MagicDoll),
+    .collectionGuide = "MagicDoll_Collection_Guide01",
+    .collectionTotalsTitle = "MagicDoll_Collection_ApplyTotalStats",
+    .collectionSearchHint = "MagicDoll_Collection_NameSearch",
+    .collectionProgress = "MagicDoll_Collection_Progress",
+    .showModelText = "Btn_PetCollection_Close",
+    .showTotalsText = "Btn_PetCollection_ApplyStats",
+    .previewHeading = "PopUp_Title_PetSeeCollection",
 };
 
 void MagicDollInven::Declare(ClassInfo&) {}

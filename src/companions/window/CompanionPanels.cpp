@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/buffs/BuffTable.h"
+#include "companions/collection/CompanionCollection.h"
+#include "companions/collection/CompanionCollectionPreview.h"
 #include "companions/data/CompanionTables.h"
 #include "companions/follower/UICharacter.h"
 #include "companions/inventory/CompanionFamily.h"
@@ -211,7 +213,9 @@ void CompanionCardSlot::OnChange_Toggle() {
 void CompanionCardSlot::OnClick_Slot() {
     Obj_ClickEffect->SetActive(false);
     Obj_ClickEffect->SetActive(true);
-    if (_slotType == kInfoListSlot && _window) _window->OnClick_CardSlot(*this);
+    if (!_window) return;
+    if (_slotType == kInfoListSlot) _window->OnClick_CardSlot(*this);
+    if (_slotType == kCollectionSlot) _window->_collection->OnClick_MDCollectionSlot(this);
 }
 
 // The list.
@@ -544,15 +548,13 @@ void CompanionInfo::UpdateScrollSlot() {
     }
 }
 
-void CompanionInfo::ShowModel(const CompanionTableData& row, bool isOwned) {
-    if (_model) _model->Object().Destroy();
-    _model = nullptr;
-    const CompanionModel model = _window->Family().model(row);
+UICharacter* PlaceCompanionModel(const CompanionFamily& family, const CompanionTableData& row, SceneObject& anchor,
+                                 bool isOwned) {
+    const CompanionModel model = family.model(row);
     const auto source = FindModel(model);
-    if (!source) return;
-    SceneObject& instance = source->Instantiate(&Obj_ModelDummy->Object());
+    if (!source) return nullptr;
+    SceneObject& instance = source->Instantiate(&anchor);
     UICharacter& preview = instance.Add<UICharacter>();
-    preview.BindTouches(*Obj_ModelDummy);
     instance.SetLocalPosition({row.UI_X, row.UI_Y, 0});
     instance.SetLocalScale(Vec3(row.UI_Scale));
     preview.PlayAnimation("idle");
@@ -563,7 +565,13 @@ void CompanionInfo::ShowModel(const CompanionTableData& row, bool isOwned) {
             for (const MaterialPtr& material : renderer->Materials()) material->SetColor(ColorString::Black);
         }
     }
-    _model = preview;
+    return &preview;
+}
+
+void CompanionInfo::ShowModel(const CompanionTableData& row, bool isOwned) {
+    if (_model) _model->Object().Destroy();
+    _model = PlaceCompanionModel(_window->Family(), row, Obj_ModelDummy->Object(), isOwned);
+    if (_model) _model->BindTouches(*Obj_ModelDummy);
 }
 
 void CompanionInfo::OnChangeObj(CompanionCardSlot& slot) {
@@ -655,8 +663,7 @@ void CompanionInfo::OnClick_Btn_Lock() {
 }
 
 void CompanionInfo::OnClick_Btn_Preview() {
-    // The collection preview belongs to the collection page.
-    if (_selected) VOSK_UNBUILT();
+    if (_selected) _window->Family().collectionPreview().Show(*_selected);
 }
 
 void CompanionInfo::OnClick_Btn_HideSetting() {

@@ -31,6 +31,10 @@ struct CompanionStatLines {
 };
 CompanionStatLines StatLinesOf(const CompanionTableData& row);
 
+/// The row's model under `anchor`, playing "idle", black when not owned; null when the model cannot be loaded.
+UICharacter* PlaceCompanionModel(const CompanionFamily& family, const CompanionTableData& row, SceneObject& anchor,
+                                 bool isOwned);
+
 /// One doll or card: the copies beyond the first, and its lock and new marks.
 class CompanionCardSlot : public Component {
     VOSK_COMPONENT(CompanionCardSlot, Component)

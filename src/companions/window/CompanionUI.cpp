@@ -1,6 +1,7 @@
 #include "companions/window/CompanionUI.h"
 
 #include "combat/settings/NearByTargetSettingUI.h"
+#include "companions/collection/CompanionCollection.h"
 #include "companions/inventory/CompanionFamily.h"
 #include "companions/inventory/CompanionInven.h"
 #include "engine/text/Utf.h"
@@ -29,6 +30,7 @@ struct TabPage {
 constexpr TabPage kTabPages[] = {
     {.tab = CompanionUI::Info, .list = true, .info = true},
     {.tab = CompanionUI::Synthesis, .list = true, .info = false},
+    {.tab = CompanionUI::Collection, .list = false, .info = false},
     {.tab = CompanionUI::Bless, .list = true, .info = false},
 };
 
@@ -47,8 +49,8 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 void CompanionUI::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_list, _info, _synthesis, _bless, _exchange, Label_Title, Label_Shop, Toggle_MainTab, Sprite_RedDot,
-                Btn_Guide);
+    VOSK_FIELDS(_list, _info, _synthesis, _bless, _exchange, _collection, Label_Title, Label_Shop, Toggle_MainTab,
+                Sprite_RedDot, Btn_Guide);
     VOSK_METHODS(ShowType, OnBtnCloseClick, OnToggleChange_MainTab, OnClick_Buy, OnClick_Btn_BlessMDTip,
                  OnClick_Btn_Guide);
 }
@@ -81,6 +83,7 @@ void CompanionUI::OnCreate() {
     _info->SetUp(*this);
     _synthesis->SetUp(*this, CompanionSetKind::kSynthesis);
     _bless->SetUp(*this);
+    _collection->SetUp(*this);
     SetActive(false);
 }
 
@@ -106,6 +109,7 @@ void CompanionUI::Hide() {
     if (MainUI::Instance) _family->checkHudButton();
     _list->Hide();
     _info->Hide();
+    _collection->Hide();
     _mainTab = None;
 }
 
@@ -114,10 +118,12 @@ void CompanionUI::RefleshUI(bool listTabReflesh) {
     if (!page) return;
     if (_mainTab != Synthesis) _synthesis->Hide();
     if (_mainTab != Bless) _bless->Hide();
+    if (_mainTab != Collection) _collection->Hide();
     _exchange->Hide();
     if (!page->info) _info->Hide();
     if (!page->list) {
         _list->Hide();
+        if (_mainTab == Collection) _collection->Show();
         return;
     }
     _list->Show();

@@ -10,6 +10,7 @@
 
 namespace vosk {
 
+class CompanionCollection;
 class CompanionInven;
 class Label;
 class Sprite;
@@ -59,6 +60,7 @@ public:
     Ref<CompanionSynthesis> _synthesis;
     Ref<CompanionBless> _bless;
     Ref<CompanionExchange> _exchange;
+    Ref<CompanionCollection> _collection;
 
 protected:
     /// The subclass names its family before the window is set up.
