@@ -110,6 +110,18 @@ def feature_faults(path):
             yield f"{path}:{number}: a feature's header may not include another feature's window {header}"
 
 
+# A test macro expands to an if with an else, so an unbraced if around one leaves that else dangling; gcc refuses it.
+UNBRACED_CHECK = re.compile(r"^\s*(?:\}\s*else\s+)?if\s*\(.*\)\s*(?:EXPECT|ASSERT)_\w+\(")
+
+
+def check_faults(path):
+    if not path.startswith(("tests/", "benchmarks/")):
+        return
+    for number, line in enumerate((ROOT / path).read_text(encoding="utf-8").splitlines(), 1):
+        if UNBRACED_CHECK.match(line):
+            yield f"{path}:{number}: put the check under an if in braces, or the test macro's else dangles"
+
+
 def format_faults(path):
     if subprocess.run(["clang-format-16", "--dry-run", "-Werror", ROOT / path], capture_output=True).returncode:
         return [f"{path}: not formatted; run clang-format-16 -i on it"]
@@ -119,7 +131,7 @@ def format_faults(path):
 def main():
     paths = sorted(str(path.relative_to(ROOT)) for folder in ("src", "content", "sandbox", "tests", "benchmarks")
                    for path in (ROOT / folder).rglob("*") if path.suffix in (".h", ".cpp"))
-    faults = [fault for path in paths for fault in (*layering_faults(path), *feature_faults(path))]
+    faults = [fault for path in paths for fault in (*layering_faults(path), *feature_faults(path), *check_faults(path))]
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         faults += [fault for found in pool.map(format_faults, paths) for fault in found]
     print(*faults, f"{len(faults)} faults in {len(paths)} files", sep="\n")

@@ -323,7 +323,9 @@ TEST_P(CompanionCollectionJourney, ThePreviewListsTheCollectionsOfOneTemplateWit
     EXPECT_FALSE(Ui::IsShown(name + "/Btn_Next")) << "one page";
     for (const CompanionCollectionSlot* row : preview.Rows()) {
         for (const CompanionCardSlot* tile : row->Tiles()) {
-            if (tile->IsActive()) EXPECT_EQ(tile->Type(), CompanionCardSlot::kCollectionSlot);
+            if (tile->IsActive()) {
+                EXPECT_EQ(tile->Type(), CompanionCardSlot::kCollectionSlot);
+            }
         }
     }
     // Its tiles are icons only: a tap shows no model in the book.
