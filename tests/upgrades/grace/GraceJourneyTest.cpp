@@ -1,4 +1,5 @@
 #include "engine/text/Markup.h"
+#include "foundation/util/SystemUtil.h"
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Random.h"
@@ -10,6 +11,7 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "upgrades/grace/GracePhaseUI.h"
 #include "upgrades/grace/GraceUI.h"
+#include "widgets/Button.h"
 #include "widgets/Sprite.h"
 #include "wire/UpgradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -304,15 +306,28 @@ TEST_F(GraceJourney, BrowsingComparesTheNextStepsOptions) {
     EXPECT_TRUE(Ui::IsShown("GraceUI/Row_Option[1]/Obj_Arrow"));
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[1]/Label_Value"), "120");
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[1]/Label_NextValue"), "140");
+
+    // The last step: nothing further to view or to try.
+    me->grace[kDawn] = Step(kDawn, 10, 3);
+    ui.Tap("GraceUI/Obj_PhaseInfo/Btn_Close");
+    ui.Tap("GraceUI/_gracePhaseUI/Btn_Back");
+    game.RunFrames(2);
+    OpenPanel();
+    EXPECT_EQ(Panel().CurrentTab(), 9);
+    const Ref<SceneObject> enchant = SystemUtil::FindChild(&GraceUI::Instance->Object(), "Btn_Enchant");
+    ASSERT_TRUE(enchant);
+    EXPECT_FALSE(enchant->Get<Button>()->IsEnabled());
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_EnchantInfo"));
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_NextBtn"));
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_PhaseInfo"));
 }
 
 // The client's own table offers the dew alone at the second rate; the sandbox still takes either.
 TEST_F(GraceJourney, AnOfferWithoutTheChosenAlternativeFallsBackToTheFirst) {
     std::vector<GracePercentTableData> offers(GracePercentTable::TableList().begin(),
                                               GracePercentTable::TableList().end());
-    const auto second = std::ranges::find_if(offers, [](const GracePercentTableData& row) {
-        return row.IsAt(kDawn, 1, 1) && row.Rate == 600;
-    });
+    const auto second = std::ranges::find_if(
+        offers, [](const GracePercentTableData& row) { return row.IsAt(kDawn, 1, 1) && row.Rate == 600; });
     ASSERT_NE(second, offers.end());
     second->MaterialItemID = {kDawnDew, -1, -1};
     GracePercentTable::SetDataList(std::move(offers));
