@@ -1,4 +1,5 @@
 #include "engine/text/Markup.h"
+#include "foundation/util/SystemUtil.h"
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Random.h"
@@ -10,6 +11,7 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "upgrades/grace/GracePhaseUI.h"
 #include "upgrades/grace/GraceUI.h"
+#include "widgets/Button.h"
 #include "widgets/Sprite.h"
 #include "wire/UpgradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -304,6 +306,60 @@ TEST_F(GraceJourney, BrowsingComparesTheNextStepsOptions) {
     EXPECT_TRUE(Ui::IsShown("GraceUI/Row_Option[1]/Obj_Arrow"));
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[1]/Label_Value"), "120");
     EXPECT_EQ(Ui::Text("GraceUI/Row_Option[1]/Label_NextValue"), "140");
+
+    // The last step: nothing further to view or to try.
+    me->grace[kDawn] = Step(kDawn, 10, 3);
+    ui.Tap("GraceUI/Obj_PhaseInfo/Btn_Close");
+    ui.Tap("GraceUI/_gracePhaseUI/Btn_Back");
+    game.RunFrames(2);
+    OpenPanel();
+    EXPECT_EQ(Panel().CurrentTab(), 9);
+    const Ref<SceneObject> enchant = SystemUtil::FindChild(&GraceUI::Instance->Object(), "Btn_Enchant");
+    ASSERT_TRUE(enchant);
+    EXPECT_FALSE(enchant->Get<Button>()->IsEnabled());
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_EnchantInfo"));
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_NextBtn"));
+    EXPECT_FALSE(Ui::IsShown("GraceUI/Obj_PhaseInfo"));
+}
+
+// The client's own table offers the dew alone at the second rate; the sandbox still takes either.
+TEST_F(GraceJourney, AnOfferWithoutTheChosenAlternativeFallsBackToTheFirst) {
+    std::vector<GracePercentTableData> offers(GracePercentTable::TableList().begin(),
+                                              GracePercentTable::TableList().end());
+    const auto second = std::ranges::find_if(
+        offers, [](const GracePercentTableData& row) { return row.IsAt(kDawn, 1, 1) && row.Rate == 600; });
+    ASSERT_NE(second, offers.end());
+    second->MaterialItemID = {kDawnDew, -1, -1};
+    GracePercentTable::SetDataList(std::move(offers));
+    Open();
+    OpenPanel();
+    ui.Tap("GraceUI/Btn_ReplaceMat");
+    ui.Tap("Res_ItemSubstituteSlot#1");
+    ui.Tap("PopupItemSubstituteList/Btn_Confirm");
+    ASSERT_EQ(Plain("GraceUI/Label_MatName"), "Sunstone");
+    ui.Tap("GraceUI/Obj_Rate_Plus");
+    ASSERT_EQ(Ui::Text("GraceUI/Label_Rate"), "60 %");
+    EXPECT_EQ(Plain("GraceUI/Label_MatName"), "Dawn Dew") << "the offer has no second alternative";
+    EXPECT_EQ(Plain("GraceUI/Label_MatCount"), "30 / 1");
+    ui.Tap("GraceUI/Btn_ReplaceMat");
+    EXPECT_FALSE(Ui::IsShown("PopupItemSubstituteList")) << "one alternative leaves nothing to choose";
+
+    // The roll is set to miss: the dew is spent, and a reply of none left takes it from the bag.
+    uint64_t seed = 1;
+    while (RandomSource(seed).Range(0, 1000) < 600) ++seed;
+    nextRolls = RandomSource(seed);
+    const int64_t dew = FirstUID(kDawnDew);
+    std::vector<LevelUpRequest> sent = Attempt();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].materialItemUID, dew);
+    EXPECT_EQ(sent[0].rate, 600);
+    EXPECT_EQ(Owned(kDawnDew), 29);
+    TakeToast();
+    game.RunSeconds(1.5);
+    GraceUI::Instance->Recv_S2C_Grace_LevelUp(kGrace_LevelUp_Result_Fail, dew, 0, {kDawn, Step(kDawn, 1, 1)});
+    EXPECT_EQ(ItemInven::Instance->GetItemInfoFromUID(dew), nullptr);
+    EXPECT_EQ(Plain("GraceUI/Label_MatCount"), "0 / 1 ") << "red, as the offer shows a missing material";
+    EXPECT_FALSE(Panel().CanEnchant());
 }
 
 // What the sandbox never sends: longer lists, unknown steps and results.
