@@ -1,5 +1,6 @@
 #include "trade/goods/ShopUI.h"
 
+#include "combat/settings/NearByTargetSettingUI.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/MagicDollUI.h"
 #include "foundation/sdk/PlatformSdkManager.h"
@@ -119,6 +120,8 @@ void ShopUI::Show() {
 void ShopUI::ShowContents(int mainTab, int subTab) {
     if (mainTab - 1 < 0) return Show();
     OpenOn(mainTab, subTab);
+    // Opened from another window, the shop takes the place of the target settings that may lie over it.
+    if (NearByTargetSettingUI::Instance) NearByTargetSettingUI::Instance->OnClick_Close();
 }
 
 void ShopUI::Hide() {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "combat/settings/NearByTargetSettingUI.h"
 #include "foundation/util/SystemUtil.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Clock.h"
@@ -206,9 +207,11 @@ TEST_F(Shop, ASaleCountsDownByTheClockToItsEndWhileTheShopShows) {
 }
 
 TEST_F(Shop, OtherWindowsOpenItsTabsAndTheRatesPageOpensOnlyInTheBrowser) {
-    // The dungeon's "Buy time" opens the adventure tab on the dungeon's time.
+    // The dungeon's "Buy time" opens the adventure tab on the dungeon's time, and closes the target settings.
+    NearByTargetSettingUI::Instance->Show();
     ShopUI::Instance->ShowContents(2, 2500);
     Settle();
+    EXPECT_FALSE(NearByTargetSettingUI::Instance->IsActive());
     EXPECT_NE(ShopUI::Instance->FindSlotFromShopID(250001), nullptr);
     EXPECT_EQ(ShopUI::Instance->FindSlotFromShopID(260001), nullptr);
     // A sub tab that the main tab lacks opens its first.
@@ -218,8 +221,11 @@ TEST_F(Shop, OtherWindowsOpenItsTabsAndTheRatesPageOpensOnlyInTheBrowser) {
     ShopUI::Instance->ShowContents(5, 5100);
     Settle();
     EXPECT_NE(ShopUI::Instance->FindSlotFromShopID(510001), nullptr);
-    // Promoted goods of a sub-tab layout are listed with the others.
     EXPECT_EQ(ui.LayoutFaults("ShopUI"), "");
+    // Promoted goods of a sub-tab layout are listed with the others.
+    ShopUI::Instance->ShowContents(5, 5000);
+    Settle();
+    EXPECT_NE(ShopUI::Instance->FindSlotFromShopID(500002), nullptr);
     ShopUI::Instance->ShowContents(0, 0);
     Settle();
     EXPECT_NE(ShopUI::Instance->FindSlotFromShopID(100001), nullptr);

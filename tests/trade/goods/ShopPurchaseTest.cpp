@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 
+#include "platform/Device.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "tests/support/game/GameTest.h"
 #include "trade/goods/ShopBuyMessageBoxUI.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
+#include "ui/frontend/CharacterSelectUI.h"
 #include "ui/hud/MainUI.h"
+#include "ui/shared/Messages.h"
+#include "widgets/Sprite.h"
 #include "wire/TradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -133,11 +137,25 @@ TEST_F(ShopPurchaseTest, RefusalsShowTheirReasonAndSendNothing) {
         {4, 0, 500001, "Goods for real money are not sold here."},
         {3, 1, 410001, "Only guild members can buy these goods."},
     };
+    // A shortage of red diamonds reads as one of rubies.
+    ShopItemData dear = *ShopItemTable::GetProperty(260003);
+    dear.Price = 500;
+    ShopBuyMessageBoxUI::Instance->PushMessageBox(dear);
+    EXPECT_EQ(Confirm(), std::nullopt);
+    EXPECT_TRUE(Toasted().ends_with("You do not have enough rubies.")) << Toasted();
     for (const Case& c : cases) {
         Open(c.mainTab, c.subTab, c.shopID);
         EXPECT_EQ(Confirm(), std::nullopt) << c.toast;
         EXPECT_TRUE(Toasted().ends_with(c.toast)) << Toasted();
+        // The box closes before its checks, so a refusal leaves it closed.
+        EXPECT_FALSE(ShopBuyMessageBoxUI::Instance->IsActive()) << c.toast;
     }
+    // At the most character slots, no more are bought.
+    ASSERT_NE(CharacterSelectUI::Instance, nullptr);
+    CharacterSelectUI::Instance->chrSlot = 5;
+    Open(3, 0, 400002);
+    EXPECT_EQ(Confirm(), std::nullopt);
+    EXPECT_TRUE(Toasted().ends_with(GetText("eShopBuy_MaxCharacterSlot"))) << Toasted();
     // Every one of the day's purchases is made.
     server.Push(S2C_Shop_ItemBuyCount_Send, std::vector<ShopBuyCountInfo>{{100002, 5}});
     game.RunFrames(2);
@@ -145,6 +163,34 @@ TEST_F(ShopPurchaseTest, RefusalsShowTheirReasonAndSendNothing) {
     EXPECT_EQ(ShopBuyMessageBoxUI::Instance->BuyCount(), 1);
     EXPECT_EQ(Confirm(), std::nullopt);
     EXPECT_TRUE(Toasted().ends_with("You have bought as many as you may.")) << Toasted();
+}
+
+TEST_F(ShopPurchaseTest, ResultsWithoutATextOfTheirOwnShowTheTextOfTheirName) {
+    const std::pair<int16_t, const char*> cases[] = {{3, "You already have this package."},
+                                                     {10, "These goods are for another quest."},
+                                                     {14, "The purchase could not be made."}};
+    for (const auto& [result, toast] : cases) {
+        Open(1, 1, 260001);
+        EXPECT_EQ(Confirm(result), (std::pair{260001, 1})) << result;
+        EXPECT_TRUE(Toasted().ends_with(toast)) << result << ": " << Toasted();
+    }
+}
+
+TEST_F(ShopPurchaseTest, ALocalPriceThatIsNoWholeNumberShowsAsWritten) {
+    const std::tuple<const char*, int32_t, const char*, const char*> cases[] = {
+        {"zh_MO", 500002, "39.5", "Icon_Goods_MOP"},
+        {"zh_TW", 500002, "150", "Icon_Goods_TWD"},
+        {"en_US", 500001, "1,200", "Icon_Goods_Won"},
+    };
+    for (const auto& [locale, shopID, price, icon] : cases) {
+        Device::Override().locale = locale;
+        ui.Tap("ShopUI/Toggle_MainTab[0]");
+        ui.Tap("ShopUI/Toggle_MainTab[4]");
+        SceneObject* slot = ShopUI::Instance->FindSlotFromShopID(shopID);
+        ASSERT_NE(slot, nullptr) << locale;
+        EXPECT_EQ(Ui::Text(*slot->Find("Label_Price")), price) << locale;
+        EXPECT_EQ(slot->Find("Sprite_Currency")->Get<Sprite>()->SpriteName(), icon) << locale;
+    }
 }
 
 TEST_F(ShopPurchaseTest, APriceTimesCountBeyond32BitsIsWeighedInFull) {
