@@ -223,9 +223,15 @@ void ItemExchangeSearchUI::UpdateTableIdList() {
     ShowHeaders(false);
     ClearRows();
     _slotList.Bind(Res_ItemExchangeSlotB, Table_ItemExchangeSlot->Object());
+    // A name search is used up by the list it asked for, even one that cannot be shown, so that it never turns the
+    // next category into a search for that name.
+    const int32_t searched = std::exchange(searchTableID, 0);
     const ItemExchangeSubTabTableData* subTab =
         ItemExchangeSubTabTable::GetItemSubTypeData(static_cast<ItemSubTypeEnum>(nowItemSubType));
-    if (!subTab) return;
+    if (!subTab) {
+        SL_Empty->SetActive(true);
+        return;
+    }
     const auto found = _subTypeItemList.find(nowItemSubType);
     static const std::vector<ExchangeItemInfo> kNone;
     const std::vector<ExchangeItemInfo>& listings =
@@ -234,7 +240,6 @@ void ItemExchangeSearchUI::UpdateTableIdList() {
     const int32_t group = subTab->GroupID;
     const auto families = GroupBy(
         listings, [group](const ExchangeItemInfo& x) { return FamilyKey(x._tableID, group); }, &keys);
-    const int32_t searched = std::exchange(searchTableID, 0);
     if (searched <= 0) {
         const int selectType =
             group > kLastEquipmentGroup ? ItemExchangeSlotUI::kSelectListing : ItemExchangeSlotUI::kSelectEnchant;

@@ -89,25 +89,27 @@ void ItemExchangeSettlementUI::Recv_S2C_Item_Exchange_UnSettlementList(
     const std::vector<UnSettlementItemInfo>& settlementList) {
     _slotList.Clear();
     int64_t total = 0;
+    // Every sale's rubies are collected together, so the total and the dot count a sale that has no row too.
     for (const UnSettlementItemInfo& info : settlementList) {
-        if (!ItemTable::GetProperty(info._tableID)) continue;
-        _slotList.Add().SetSlot(info, ScrollView_Settlement);
         total += info._recvRuby;
+        if (ItemTable::GetProperty(info._tableID)) _slotList.Add().SetSlot(info, ScrollView_Settlement);
     }
+    _waitingCount = settlementList.size();
     Label_SettlementTotalCount->SetText(GetText("Label_SettlementTotalCount", _slotList.size()));
     Label_SettlementTotalPrice->SetText(FormatAmount(total));
     SL_SellItemDontHave->SetActive(_slotList.empty());
     _isReposition_SlotList = true;
-    ShowDot(!_slotList.empty());
+    ShowDot(_waitingCount > 0);
 }
 
 void ItemExchangeSettlementUI::OnClick_Btn_SettlementGetAll() {
-    if (_slotList.empty()) return;
+    if (_waitingCount == 0) return;
     Network::Request(PacketHelper::C2S_Item_Exchange_UnSettlementGetAll_Send);
 }
 
 void ItemExchangeSettlementUI::Recv_S2C_Item_Exchange_UnSettlementGetAll(int64_t, int64_t getRubyCount) {
     _slotList.Clear();
+    _waitingCount = 0;
     _isReposition_SlotList = true;
     if (getRubyCount > 0) Toast("GetSettlementRubyAll", FormatAmount(getRubyCount));
     Label_SettlementTotalPrice->SetText("0");

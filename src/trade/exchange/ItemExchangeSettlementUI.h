@@ -55,6 +55,8 @@ private:
     void Recv_S2C_Item_Exchange_Sell_Completed_Noti();
 
     bool _isAwake = false;
+    /// Sales whose rubies wait, shown or not: a row is only drawn for a template the game knows.
+    size_t _waitingCount = 0;
     bool _isReposition_SlotList = false;
     RowList<ExchangeSettlementSlotUI> _slotList;
 

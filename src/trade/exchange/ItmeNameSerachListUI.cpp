@@ -13,11 +13,7 @@
 namespace vosk {
 
 std::vector<const ItemTableData*> ExchangeNameCandidates(std::string_view text) {
-    std::vector<const ItemTableData*> found;
-    for (const ItemTableData& data : ItemTable::TableList()) {
-        if (!data.Exchange || data.Enchant != 0) continue;
-        if (data.GetNameNonColor().find(text) != std::string::npos) found.push_back(&data);
-    }
+    std::vector<const ItemTableData*> found = ItemTable::GetContainsItemNameExchangeList(text);
     std::stable_sort(found.begin(), found.end(), [](const ItemTableData* x, const ItemTableData* y) {
         return x->Grade != y->Grade ? x->Grade > y->Grade : x->ID < y->ID;
     });

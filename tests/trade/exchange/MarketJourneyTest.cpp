@@ -193,6 +193,23 @@ TEST_F(MarketJourney, BrowsesACategoryBuysAListingAndFindsAnItemByName) {
     ASSERT_EQ(Search().Rows().size(), 1u) << "the +0 swords share one family and one enchant level";
 }
 
+TEST_F(MarketJourney, ANameSearchOfAnUnlistedKindLeavesTheNextCategoryAlone) {
+    OpenMarket();
+    // A template whose sub type the market has no category for: its list can show nothing.
+    Search().SearchFromName(kHealingPotion, kItemSubType_MagicDoll);
+    Settle();
+    EXPECT_EQ(Take(PacketType::protocol_C2S_Item_Exchange_ListInfo_Recv).size(), 1u);
+    EXPECT_TRUE(Search().Rows().empty());
+    EXPECT_TRUE(Ui::IsShown("ItemExchangeUI/SL_Empty"));
+
+    // Healing potions by category show their families, not the potion named before.
+    ui.Tap("ItemExchangeUI/Toggles_MainTab[4]");
+    ui.Tap("ItemExchangeUI/Toggles_SubTab[0]");
+    Settle();
+    ASSERT_EQ(Search().Rows().size(), 2u);
+    EXPECT_EQ(RowText(0, "Label_SellPrice"), "3") << "a family row counts its listings";
+}
+
 TEST_F(MarketJourney, TheCollectionBookOpensTheMarketOnAnEnchantedSwordsLevels) {
     // The opening goes first; the search runs with its answer.
     ItemExchangeUI::Instance->ShowItemSearch(2010203, kWeapon_OneHandSword);

@@ -205,7 +205,7 @@ TEST_F(Market, TheUnsettledListLightsTheDotsAndCollectingEmptiesIt) {
     EXPECT_TRUE(ItemExchangeUI::Instance->IsRedDotShown(kDot));
     ItemExchangeSettlementUI& settlement = ItemExchangeUI::Instance->SettlementPanel();
     ASSERT_EQ(settlement.Rows().size(), 3u);
-    EXPECT_EQ(Shown(settlement, "Label_SettlementTotalPrice"), "2,000");
+    EXPECT_EQ(Shown(settlement, "Label_SettlementTotalPrice"), "2,007") << "what collecting brings, unshown sale too";
     EXPECT_EQ(Shown(settlement, "Label_SettlementTotalCount"), GetText("Label_SettlementTotalCount", 3));
     EXPECT_EQ(Shown(settlement.Rows()[0], "Label_SellTime"), GetText("Label_SellTiem", SystemUtil::TimeString(3'600)));
 
@@ -220,6 +220,20 @@ TEST_F(Market, TheUnsettledListLightsTheDotsAndCollectingEmptiesIt) {
     game.RunFrames(2);
     const std::vector<std::string> pending = gameServer.Pending();
     EXPECT_TRUE(std::ranges::none_of(pending, [](const std::string& name) { return name.ends_with("GetAll"); }));
+
+    // Only a sale of a template this game does not know: no row, but its rubies can still be collected.
+    gameServer.Reply(S2C_Item_Exchange_UnSettlementList_Send,
+                     std::vector{UnSettlementItemInfo{._uid = 5, ._tableID = 999'999, ._recvRuby = 40}});
+    game.RunFrames(2);
+    EXPECT_TRUE(settlement.Rows().empty());
+    EXPECT_TRUE(ItemExchangeUI::Instance->IsRedDotShown(kDot));
+    EXPECT_EQ(Shown(settlement, "Label_SettlementTotalPrice"), "40");
+    settlement.OnClick_Btn_SettlementGetAll();
+    gameServer.Expect(PacketType::protocol_C2S_Item_Exchange_UnSettlementGetAll_Recv);
+    gameServer.Reply(S2C_Item_Exchange_UnSettlementGetAll_Send, 0, 40);
+    game.RunFrames(2);
+    EXPECT_EQ(StripMarkup(TakeToasts()), GetText("GetSettlementRubyAll", "40"));
+    EXPECT_FALSE(ItemExchangeUI::Instance->IsRedDotShown(kDot));
 }
 
 }  // namespace
