@@ -1,6 +1,7 @@
 #include "upgrades/gems/GemStoneOperationUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Animation.h"
 #include "engine/text/Format.h"
@@ -27,17 +28,30 @@ const ItemPtr kNoItem;
 
 bool IsGem(const ItemTableData& data) { return data.ItemType == kEquipItem && data.IsGemStone(); }
 
+/// The start that shows the connecting overlay now, 0 when none does. A stopped start's frame is freed only at the
+/// end of the frame, after a new start may have shown the overlay again, and the overlay is also shown for
+/// connecting: a start hides only the overlay that it showed itself.
+uint64_t g_overlayStart = 0;
+uint64_t g_lastStart = 0;
+
+void ReleaseOverlay(uint64_t start) {
+    if (start == 0 || start != g_overlayStart) return;
+    g_overlayStart = 0;
+    if (ConnectUI::Instance) ConnectUI::Instance->Hide();
+}
+
 /// Hides the connecting overlay however the start routine ends: the clip ran out, a slot emptied, the tab or the
 /// window closed while the clip played.
 struct ConnectingOverlay {
     ConnectingOverlay() {
+        g_overlayStart = start;
         if (ConnectUI::Instance) ConnectUI::Instance->Show();
     }
-    ~ConnectingOverlay() {
-        if (ConnectUI::Instance) ConnectUI::Instance->Hide();
-    }
+    ~ConnectingOverlay() { ReleaseOverlay(start); }
     ConnectingOverlay(const ConnectingOverlay&) = delete;
     ConnectingOverlay& operator=(const ConnectingOverlay&) = delete;
+
+    const uint64_t start = ++g_lastStart;
 };
 
 }  // namespace
@@ -243,12 +257,13 @@ bool GemStoneOperationUI::IsStarting() const { return HasRoutine(kStartRoutine);
 void GemStoneOperationUI::AbortStart() {
     StopRoutine(kStartRoutine);
     Obj_Start->SetActive(false);
-    // A routine that never ran its first step has shown nothing; the overlay is hidden all the same.
-    if (ConnectUI::Instance) ConnectUI::Instance->Hide();
+    // At once, not when the stopped routine's frame is freed; an overlay that no start of this tab showed stays.
+    ReleaseOverlay(std::exchange(_overlayStart, 0));
 }
 
 Routine GemStoneOperationUI::EnchantStart() {
     const ConnectingOverlay overlay;
+    _overlayStart = overlay.start;
     _effects.HideAll();
     Obj_Start->SetActive(true);
     const std::string_view clip = _operation.startClip;

@@ -132,6 +132,8 @@ private:
     void (*_listClick)(ItemSlotUI&) = nullptr;
     /// The pool's slots that have their handlers; the pool only grows.
     size_t _configuredRows = 0;
+    /// The start of this tab whose connecting overlay shows, or 0.
+    uint64_t _overlayStart = 0;
 };
 
 }  // namespace vosk

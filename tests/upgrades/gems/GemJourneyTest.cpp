@@ -2,6 +2,7 @@
 #include "items/equipment/ItemEquipSlotUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
+#include "network/ConnectUI.h"
 #include "network/PacketManager.h"
 #include "quests/quest/PopupMission.h"
 #include "sandbox/Director.h"
@@ -309,6 +310,35 @@ TEST_F(GemJourney, ClosingWhileTheStartClipPlaysSendsNothingAndLeavesNoOverlay) 
     EXPECT_TRUE(Sent(PacketType::protocol_C2S_Item_GemStoneEnchant_Recv, C2S_Item_GemStoneEnchant_Recv).empty());
     EXPECT_EQ(GemStoneEnchantUI::Instance->GemSlot()._item, nullptr) << "leaving the tab empties it";
     EXPECT_EQ(Bag().Find(scroll)->_itemCount, 6);
+}
+
+TEST_F(GemJourney, AStartHidesOnlyTheConnectingOverlayThatItShowed) {
+    const int64_t amber = Owned(Gem(kAmber, 1, 0)).at(0), scroll = Owned(kEnchantScroll).at(0);
+    Open();
+    ShowTab(GemStoneContentsUI::Enchant);
+    // Shown for connecting: neither a change of tab nor closing the window, with no start playing, takes it away.
+    ConnectUI::Instance->Show();
+    Window().ShowType(GemStoneContentsUI::RankUp);
+    game.RunFrames(1);
+    EXPECT_TRUE(Ui::IsShown("ConnectUI")) << "a change of tab";
+    Window().Hide();
+    game.RunFrames(1);
+    EXPECT_TRUE(Ui::IsShown("ConnectUI")) << "closing the window";
+    ConnectUI::Instance->Hide();
+
+    // Starting again while the clip plays: the first start's end does not hide the second one's overlay.
+    Window().ShowType(GemStoneContentsUI::Enchant);
+    game.RunFrames(2);
+    TapListed(*GemStoneEnchantUI::Instance, amber);
+    TapListed(*GemStoneEnchantUI::Instance, scroll);
+    ui.Tap("_gemstoneEnchantUI/Btn_EnchantStart");
+    game.RunFrames(1);
+    ASSERT_TRUE(Ui::IsShown("ConnectUI"));
+    GemStoneEnchantUI::Instance->CallByName("OnBtnEnchantStartClick", "", nullptr);
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("ConnectUI")) << "the second start's clip still plays";
+    AwaitReply();
+    EXPECT_EQ(Sent(PacketType::protocol_C2S_Item_GemStoneEnchant_Recv, C2S_Item_GemStoneEnchant_Recv).size(), 1u);
 }
 
 TEST_F(GemJourney, ARerollKeepsTheLockedOptionsAndIsPricedByTheLocks) {
