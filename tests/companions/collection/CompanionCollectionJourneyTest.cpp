@@ -391,8 +391,8 @@ TEST_P(CompanionCollectionJourney, ThePreviewPagesByTenWithTheNextButtonWrapping
     const std::string table = book.isDoll ? "MagicDollCollectionTable" : "TransformCollectionTable";
     std::vector<std::string> rows;
     for (int id = 1; id <= 11; ++id) {
-        rows.push_back(fmt::format("ID='{0}' Name='Set {0}' {1}_1='{2}'", id, book.isDoll ? "MagicDollID" : "TransformID",
-                                   book.owned[0]));
+        rows.push_back(fmt::format("ID='{0}' Name='Set {0}' {1}_1='{2}'", id,
+                                   book.isDoll ? "MagicDollID" : "TransformID", book.owned[0]));
     }
     ASSERT_TRUE(TableCatalog::Load(TableSet::Client(), table, TableText(table, rows)));
     ui.Tap("Btn_ExtendMenu");
