@@ -7,10 +7,14 @@
 #include "companions/inventory/MagicDollInven.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/MagicDollUI.h"
+#include "engine/render/Renderer.h"
+#include "foundation/tables/TableCatalog.h"
+#include "foundation/tables/TableSet.h"
 #include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TableText.h"
 #include "ui/shared/Messages.h"
 #include "wire/CompanionMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -37,6 +41,9 @@ struct Book {
     /// Every collection, incomplete ones first, then by id; and how many are complete.
     std::vector<int32_t> order;
     int complete;
+    /// A collection that lists none, complete from the start, and the bonus it would grant; 0 for none.
+    int32_t emptyCollection;
+    OptionTypeEnum emptyBonus;
     /// The collections that list `owned[0]`, incomplete first, and a bonus filter with what it leaves.
     std::vector<int32_t> preview;
     const char* bonusName;
@@ -45,6 +52,8 @@ struct Book {
     int32_t missingCollection;
     size_t missingTile;
 };
+
+void PrintTo(const Book& book, std::ostream* out) { *out << book.name; }
 
 const Book kDollBook{
     .name = "Dolls",
@@ -58,6 +67,8 @@ const Book kDollBook{
     .requests = {{1, 1}, {5, 1}, {9, 0}, {1, 0}, {5, 0}, {7, 0}, {10, 0}},
     .order = {2, 3, 4, 5, 6, 8, 9, 10, 11, 1, 7, 12},
     .complete = 3,
+    .emptyCollection = 12,
+    .emptyBonus = eOption_MaxHp,
     .preview = {5, 9, 1},
     .bonusName = "Defense",
     .withBonus = {4, 5, 8},
@@ -77,6 +88,8 @@ const Book kCardBook{
     .requests = {{1, 1}, {4, 0}, {7, 2}, {3, 1}, {4, 1}, {7, 4}},
     .order = {1, 2, 3, 5, 6, 7, 4},
     .complete = 1,
+    .emptyCollection = 0,
+    .emptyBonus = eOption_None,
     .preview = {3, 7, 4},
     .bonusName = "Defense",
     .withBonus = {2, 6},
@@ -169,6 +182,19 @@ protected:
     sandbox::Player* me = nullptr;
 };
 
+/// Every material of the model is black: the figure of one not registered.
+bool IsSilhouette(const UICharacter& model) {
+    bool any = false;
+    for (Renderer* renderer : model.Object().GetAllInChildren<Renderer>()) {
+        for (const MaterialPtr& material : renderer->Materials()) {
+            const Color color = material->GetColor();
+            if (color.r != 0 || color.g != 0 || color.b != 0) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
 TEST_P(CompanionCollectionJourney, OwnedOnesRegisterAndTheBookFiltersSearchesAndPages) {
     const Book& book = GetParam();
     // The owned ones fill every slot that lists them, one request each, without waiting.
@@ -197,6 +223,20 @@ TEST_P(CompanionCollectionJourney, OwnedOnesRegisterAndTheBookFiltersSearchesAnd
     game.RunFrames(2);
     EXPECT_TRUE(Sent(book.registration).empty()) << "filled slots are not asked for again";
     CloseNotices();
+    if (book.emptyCollection) {
+        // It counts as complete but grants its bonus only once the server keeps a record of it.
+        EXPECT_TRUE((info.*complete)(book.emptyCollection));
+        EXPECT_FALSE(info.GetMagicDollCollectionInfo(book.emptyCollection));
+        int32_t granted = 0;
+        for (const int32_t id : book.order) {
+            const auto* row = MagicDollCollectionTable::GetProperty(id);
+            if (!info.GetMagicDollCollectionInfo(id) || !(info.*complete)(id)) continue;
+            for (const OptionInfo& option : row->OptionList) {
+                if (option.OptionType == book.emptyBonus) granted += option.OptionValue;
+            }
+        }
+        EXPECT_EQ(info.GetMagicDollCollectionOption(book.emptyBonus), granted);
+    }
 
     ui.Tap("Btn_ExtendMenu");
     ui.Tap(fmt::format("Obj_ExtendMenu/{}", book.hudButton));
@@ -287,8 +327,17 @@ TEST_P(CompanionCollectionJourney, OwnedOnesRegisterAndTheBookFiltersSearchesAnd
     EXPECT_FALSE(Collection().IsOptionPanelShown());
     EXPECT_TRUE(Ui::IsShown(Path("Obj_ModelPanel")));
     EXPECT_NE(Ui::Text(Path("Label_ModelName")), "");
+    ASSERT_TRUE(Collection().Model());
+    EXPECT_TRUE(IsSilhouette(*Collection().Model())) << "its first slot is not registered";
     EXPECT_EQ(ui.LayoutFaults(book.window), "");
     SaveBoth("collection-model");
+    ui.Tap(Path("Toggle_Tab#2"));
+    CompanionCollectionSlot* done = ShownRow(book.order[book.order.size() - book.complete]);
+    ASSERT_TRUE(done);
+    ui.Tap(*done->Tiles()[0]);
+    ASSERT_TRUE(Collection().Model());
+    EXPECT_FALSE(IsSilhouette(*Collection().Model())) << "a registered slot shows its colours";
+    ui.Tap(Path("Toggle_Tab#0"));
     ui.Tap(Path("Btn_ShowOption"));
     EXPECT_TRUE(Collection().IsOptionPanelShown());
     EXPECT_TRUE(Ui::IsShown(Path("Obj_OptionPanel")));
@@ -335,6 +384,43 @@ TEST_P(CompanionCollectionJourney, ThePreviewListsTheCollectionsOfOneTemplateWit
     SaveBoth("collection-preview");
     ui.Tap(name + "/Btn_Close");
     EXPECT_FALSE(preview.IsActive());
+}
+
+TEST_P(CompanionCollectionJourney, ThePreviewPagesByTenWithTheNextButtonWrappingRound) {
+    const Book& book = GetParam();
+    const std::string table = book.isDoll ? "MagicDollCollectionTable" : "TransformCollectionTable";
+    std::vector<std::string> rows;
+    for (int id = 1; id <= 11; ++id) {
+        rows.push_back(fmt::format("ID='{0}' Name='Set {0}' {1}_1='{2}'", id,
+                                   book.isDoll ? "MagicDollID" : "TransformID", book.owned[0]));
+    }
+    ASSERT_TRUE(TableCatalog::Load(TableSet::Client(), table, TableText(table, rows)));
+    ui.Tap("Btn_ExtendMenu");
+    ui.Tap(fmt::format("Obj_ExtendMenu/{}", book.hudButton));
+    ASSERT_TRUE(game.RunUntil([&] { return Ui::IsShown(book.window); }));
+    game.RunFrames(2);
+    CompanionCollectionPreview& preview = Window().Family().collectionPreview();
+    const std::string name = preview.Object().Name();
+    ui.Tap(fmt::format("{}/_info/Btn_Preview", book.window));
+    ASSERT_TRUE(preview.IsActive());
+    ASSERT_EQ(preview.TableListID().size(), 11u);
+    const auto expectPage = [&](int page, size_t shown) {
+        EXPECT_EQ(preview.Page(), page);
+        EXPECT_EQ(preview.ShownRows(), shown);
+        EXPECT_EQ(Ui::Text(name + "/Label_Page"), GetText("Label_Page", page + 1));
+        EXPECT_TRUE(Ui::IsShown(name + "/Btn_Next")) << "on every page";
+        EXPECT_EQ(Ui::IsShown(name + "/Btn_Prev"), page != 0);
+    };
+    expectPage(0, 10);
+    EXPECT_EQ(ui.LayoutFaults(name), "");
+    ui.Tap(name + "/Btn_Next");
+    expectPage(1, 1);
+    EXPECT_EQ(preview.Rows()[0].Row()->ID, preview.TableListID()[10]);
+    ui.Tap(name + "/Btn_Prev");
+    expectPage(0, 10);
+    ui.Tap(name + "/Btn_Next");
+    ui.Tap(name + "/Btn_Next");
+    expectPage(0, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, CompanionCollectionJourney, ::testing::Values(kDollBook, kCardBook),
