@@ -19,7 +19,8 @@ constexpr int kLinesPerPage = 5;
 }  // namespace
 
 void Basket::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_places, _dragScrollSlotPanel, Sprite_ItemIcon, Label_Count, Label_Enchant, Label_AfterWeight, Sprite_Weight);
+    VOSK_FIELDS(_places, _dragScrollSlotPanel, Sprite_ItemIcon, Label_Count, Label_Enchant, Label_AfterWeight,
+                Sprite_Weight);
     VOSK_METHODS(OnClick_Slot);
     type.Field("change", &Self::onChange);
 }
