@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/Format.h"
 #include "items/data/ItemAtlas.h"
 #include "ui/shared/DragScrollSlotPanel.h"
 #include "ui/shared/Messages.h"
@@ -18,7 +19,8 @@ constexpr int kLinesPerPage = 5;
 }  // namespace
 
 void Basket::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_places, _dragScrollSlotPanel, Sprite_ItemIcon, Label_Count, Label_AfterWeight, Sprite_Weight);
+    VOSK_FIELDS(_places, _dragScrollSlotPanel, Sprite_ItemIcon, Label_Count, Label_Enchant, Label_AfterWeight,
+                Sprite_Weight);
     VOSK_METHODS(OnClick_Slot);
     type.Field("change", &Self::onChange);
 }
@@ -53,6 +55,8 @@ void Basket::Select(int index) {
     _places->Select(index);
     _dragScrollSlotPanel->MovePage(index / kLinesPerPage);
 }
+
+void Basket::Deselect() { _places->Select(-1); }
 
 const Basket::Line* Basket::Selected() const {
     const int index = _places->SelectedIndex();
@@ -101,7 +105,10 @@ void Basket::Redraw() {
         const ItemTableData* data = i < _lines.size() ? _lines[i].item->TableData() : nullptr;
         Sprite_ItemIcon[i]->SetActive(data != nullptr);
         Label_Count[i]->SetActive(data != nullptr);
+        // An enchanted item says how far, so that a +5 is not sold for a plain one by mistake.
+        Label_Enchant[i]->SetActive(data && data->Enchant > 0);
         if (!data) continue;
+        if (data->Enchant > 0) Label_Enchant[i]->SetText(Format("+{0}", data->Enchant));
         Sprite_ItemIcon[i]->SetSprite(GetItemSubTypeAtlas(*data), data->IconID);
         Label_Count[i]->SetText(FormatNumber(_lines[i].count));
     }

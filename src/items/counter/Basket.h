@@ -38,6 +38,8 @@ public:
     void Remove(int index);
     void Clear();
     void Select(int index);
+    /// Leaves no place selected, so that the count buttons act on none.
+    void Deselect();
     /// Null when the selected place is empty.
     const Line* Selected() const;
     void SetSelectedCount(int64_t count);
@@ -56,7 +58,7 @@ private:
     Ref<ToggleGroup> _places;
     Ref<DragScrollSlotPanel> _dragScrollSlotPanel;
     std::vector<Ref<Sprite>> Sprite_ItemIcon;
-    std::vector<Ref<Label>> Label_Count;
+    std::vector<Ref<Label>> Label_Count, Label_Enchant;
     Ref<Label> Label_AfterWeight;
     Ref<Sprite> Sprite_Weight;
 };

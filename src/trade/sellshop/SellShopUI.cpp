@@ -113,7 +113,12 @@ bool SellShopUI::IsInSellList(int64_t itemUID) const { return _sellList->IndexOf
 void SellShopUI::OnClick_ItemInvenSlot(ItemSlotUI& slot) {
     const ItemPtr item = slot._item;
     if (!item) return;
-    if (const int index = _sellList->IndexOf(item->UID()); index >= 0) return _sellList->Remove(index);
+    if (const int index = _sellList->IndexOf(item->UID()); index >= 0) {
+        // The place it leaves is let go: the item that moves up into it was not picked.
+        if (const Basket::Line* selected = _sellList->Selected(); selected && selected->id == item->UID())
+            _sellList->Deselect();
+        return _sellList->Remove(index);
+    }
     if (!IsSellable(*item)) return;
     if (!_sellList->Add({item, item->UID(), 1, item->Count()})) Toast("NoticeMessage_SellNPC_ListFull");
 }

@@ -6,6 +6,7 @@
 #include "trade/npcshop/NPCShopUI.h"
 #include "ui/frontend/CharacterSelectUI.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Slider.h"
 #include "wire/TradeMessages.h"
 
 namespace vosk::test {
@@ -103,6 +104,31 @@ TEST_F(AutoBuyTest, SavingAZeroForgetsTheLineAndNothingChangedSendsNothing) {
     ui.Tap("NPCShopUI/Btn_AutoReset");
     EXPECT_EQ(gameServer.Pending(), Names{});
     EXPECT_EQ(ui.Text(Row(0) + "/Label_Count"), "0");
+}
+
+TEST_F(AutoBuyTest, TheSliderSpansTheLinesMostAndRoundsHalvesToEven) {
+    Open({{kPotionLine, 6}});
+    ui.Tap("NPCShopUI/Btn_AutoSetting");
+    Slider& slider = *Ui::Find(Row(0) + "/_slider")->Get<Slider>();
+    EXPECT_FLOAT_EQ(slider.Value(), 0.5f) << "six of the line's twelve";
+    const auto slide = [&](float value) {
+        slider.SetValue(value);
+        slider.onChange.Invoke(slider);
+        return ui.Text(Row(0) + "/Label_Count");
+    };
+    // A twelfth and a half of a twelfth: 1.5 goes to 2, 4.5 to 4; the end is the line's most.
+    EXPECT_EQ(slide(0.125f), "2");
+    EXPECT_EQ(slide(0.375f), "4");
+    EXPECT_EQ(slide(1), "12");
+    ui.Tap("NPCShopUI/Btn_AutoSave");
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_NPCShop_AutoBuy_Set)), std::tuple(Settings{{kPotionLine, 12}}));
+
+    // Typed after the 12, past the most: the amount stays and the slider stands at its end.
+    ui.Tap("NPCShopUI/Btn_AutoSetting");
+    ui.Tap(Row(0) + "/Btn_Count");
+    for (const char* key : {"9", "9", "Confirm"}) ui.Tap(fmt::format("NPCShopUI/_keyPadUI/Btn_{}", key));
+    EXPECT_EQ(ui.Text(Row(0) + "/Label_Count"), "1,299");
+    EXPECT_FLOAT_EQ(Ui::Find(Row(0) + "/_slider")->Get<Slider>()->Value(), 1.0f);
 }
 
 TEST_F(AutoBuyTest, TheOrderTopsUpToTheAmountsWithinTheLinesMostAndTheDirectPurchaseDoesNot) {

@@ -142,6 +142,33 @@ TEST_F(SellShopTest, AFullListRefusesAndEnchantedOrRareItemsAskTwice) {
     }
 }
 
+TEST_F(SellShopTest, AnItemTakenOutFromTheBagLetsItsPlaceGoAndEnchantedLinesSayHowFar) {
+    Open({Record(1, kHerb, 8), Record(2, kBlade), Record(3, kHerb, 250)});
+    Choose(0);
+    Choose(1);
+    Choose(2);
+    const auto enchant = [](int place) { return fmt::format("SellShopUI/Line[{}]/Label_Enchant", place); };
+    EXPECT_FALSE(ui.IsShown(enchant(0)));
+    ASSERT_TRUE(ui.IsShown(enchant(1)));
+    EXPECT_EQ(ui.Text(enchant(1)), "+3");
+    EXPECT_FALSE(ui.IsShown(enchant(2)));
+
+    // The herbs' place is selected, and the herbs are taken out by the bag: the blade moves up into that place
+    // unpicked, so the keypad has nothing to count.
+    ui.Tap("SellShopUI/Line[0]");
+    ui.Tap(Bag(0));
+    ui.Tap(Bag(0));
+    EXPECT_EQ(Counts(), (std::vector<int64_t>{1, 1}));
+    EXPECT_TRUE(ui.IsShown(enchant(0))) << "the label moves with its item";
+    EXPECT_FALSE(ui.IsShown(enchant(1)));
+    ui.Tap("SellShopUI/Btn_KeyPad");
+    EXPECT_FALSE(ui.IsShown("SellShopUI/_keyPadUI"));
+    // Picked again, it counts.
+    ui.Tap("SellShopUI/Line[0]");
+    ui.Tap("SellShopUI/Btn_KeyPad");
+    EXPECT_TRUE(ui.IsShown("SellShopUI/_keyPadUI"));
+}
+
 TEST_F(SellShopTest, ASaleTakesThePiecesSkipsUnknownItemsAndSetsTheGold) {
     Open({Record(1, kHerb, 8), Record(2, kGem)});
     Choose(0);
