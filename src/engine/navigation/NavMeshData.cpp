@@ -60,6 +60,8 @@ void Load(dtNavMesh& mesh, const NavMeshFile& file) {
 /// A polygon's corners as seen from above, counterclockwise.
 struct Outline {
     std::array<Vec2, DT_VERTS_PER_POLYGON> corners;
+    /// Of the edge from each corner, outward and of unit length; zero for an edge of no length.
+    std::array<Vec2, DT_VERTS_PER_POLYGON> normals{};
     int count = 0;
 
     Outline(const dtMeshTile& tile, const dtPoly& poly) : count(poly.vertCount) {
@@ -75,20 +77,18 @@ struct Outline {
         }
         if (!(area != 0)) count = 0;
         else if (area < 0) std::reverse(corners.begin(), corners.begin() + count);
-    }
-
-    /// The outward normal of the edge from corner `i`, of unit length; zero for an edge of no length.
-    Vec2 Normal(int i) const {
-        const Vec2 edge = corners[(i + 1) % count] - corners[i];
-        const float length = glm::length(edge);
-        return length > 0 ? Vec2(edge.y, -edge.x) / length : Vec2(0);
+        for (int i = 0; i < count; ++i) {
+            const Vec2 edge = corners[(i + 1) % count] - corners[i];
+            const float length = glm::length(edge);
+            normals[i] = length > 0 ? Vec2(edge.y, -edge.x) / length : Vec2(0);
+        }
     }
 
     /// Whether `point` lies at least `margin` inside every edge.
     bool HoldsDeep(Vec2 point, float margin) const {
         if (count < 3) return false;
         for (int i = 0; i < count; ++i) {
-            const Vec2 normal = Normal(i);
+            const Vec2 normal = normals[i];
             if (normal == Vec2(0) || !(glm::dot(point - corners[i], normal) <= -margin)) return false;
         }
         return true;
@@ -99,7 +99,7 @@ struct Outline {
     bool IsApartFrom(const Outline& other) const {
         const auto splits = [](const Outline& inner, const Outline& outer) {
             for (int i = 0; i < inner.count; ++i) {
-                const Vec2 normal = inner.Normal(i);
+                const Vec2 normal = inner.normals[i];
                 if (normal == Vec2(0)) continue;
                 const Vec2 base = inner.corners[i];
                 const auto side = [&](const Outline& outline, float limit, bool below) {
@@ -123,22 +123,30 @@ struct NavMeshData::Query {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    /// By tile and polygon: 0 not known yet, 1 no other polygon lies over or under it, 2 another may.
-    mutable std::vector<std::vector<uint8_t>> alone;
+    /// What is known of a polygon once it was first walked on.
+    struct Known {
+        std::optional<Outline> outline;
+        /// Whether every column through its inside finds it among its candidates and no other polygon there.
+        bool alone = false;
+    };
+    mutable std::vector<std::vector<Known>> known;
 
-    /// Whether every column through the polygon's inside finds it among its candidates and no other polygon there.
-    bool IsAlone(dtPolyRef polygon, const dtMeshTile& tile, const dtPoly& poly) const {
+    const Known& KnownOf(dtPolyRef polygon, const dtMeshTile& tile, const dtPoly& poly) const {
+        static const Known kNone;
         const unsigned tileIndex = mesh.decodePolyIdTile(polygon), polyIndex = mesh.decodePolyIdPoly(polygon);
-        if (alone.size() <= tileIndex) alone.resize(tileIndex + 1);
-        std::vector<uint8_t>& known = alone[tileIndex];
-        if (known.size() != static_cast<size_t>(tile.header->polyCount)) known.assign(tile.header->polyCount, 0);
-        if (polyIndex >= known.size()) return false;
-        if (known[polyIndex] == 0) known[polyIndex] = FindAlone(polygon, tile, poly) ? 1 : 2;
-        return known[polyIndex] == 1;
+        if (known.size() <= tileIndex) known.resize(tileIndex + 1);
+        std::vector<Known>& inTile = known[tileIndex];
+        if (inTile.size() != static_cast<size_t>(tile.header->polyCount)) inTile.assign(tile.header->polyCount, {});
+        if (polyIndex >= inTile.size()) return kNone;
+        Known& found = inTile[polyIndex];
+        if (!found.outline) {
+            found.outline.emplace(tile, poly);
+            found.alone = FindAlone(polygon, *found.outline);
+        }
+        return found;
     }
 
-    bool FindAlone(dtPolyRef polygon, const dtMeshTile& tile, const dtPoly& poly) const {
-        const Outline outline(tile, poly);
+    bool FindAlone(dtPolyRef polygon, const Outline& outline) const {
         if (outline.count < 3) return false;
         Vec2 low = outline.corners[0], high = low;
         for (int i = 1; i < outline.count; ++i) {
@@ -170,9 +178,8 @@ struct NavMeshData::Query {
         if (!polygon || dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return std::nullopt;
         if (poly->getType() != DT_POLYTYPE_GROUND || !(poly->flags & filter.getIncludeFlags()) ||
             (poly->flags & filter.getExcludeFlags())) return std::nullopt;
-        if (!Outline(*tile, *poly).HoldsDeep({point.x, point.z}, kInside) || !IsAlone(polygon, *tile, *poly)) {
-            return std::nullopt;
-        }
+        const Known& known = KnownOf(polygon, *tile, *poly);
+        if (!known.alone || !known.outline->HoldsDeep({point.x, point.z}, kInside)) return std::nullopt;
         Vec3 closest;
         if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return std::nullopt;
         const bool isOver = std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < 0.001f;
@@ -232,6 +239,14 @@ struct NavMeshData::Query {
         if (!IsWithinWorld(point) || !(maxDistance >= 0)) return std::nullopt;
         maxDistance = std::min(maxDistance, 1e6f);
         if (const std::optional<Spot> spot = OnPolygon(hint, point, maxDistance)) return spot;
+        // A walker that left its polygon is most often on a neighbour.
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (hint && dtStatusSucceed(mesh.getTileAndPolyByRef(hint, &tile, &poly))) {
+            for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+                if (const std::optional<Spot> spot = OnPolygon(tile->links[link].ref, point, maxDistance)) return spot;
+            }
+        }
         if (const std::optional<Spot> spot = InColumn(point, maxDistance)) return spot;
 
         // A wide box would visit every polygon of the map, so it grows only as far as it must.
