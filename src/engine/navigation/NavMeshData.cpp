@@ -75,8 +75,10 @@ struct Outline {
             const Vec2 a = corners[i], b = corners[(i + 1) % count];
             area += a.x * b.y - b.x * a.y;
         }
-        if (!(area != 0)) count = 0;
-        else if (area < 0) std::reverse(corners.begin(), corners.begin() + count);
+        if (!(area != 0))
+            count = 0;
+        else if (area < 0)
+            std::reverse(corners.begin(), corners.begin() + count);
         for (int i = 0; i < count; ++i) {
             const Vec2 edge = corners[(i + 1) % count] - corners[i];
             const float length = glm::length(edge);
@@ -159,7 +161,8 @@ struct NavMeshData::Query {
         dtPolyRef polygons[kColumnPolygons];
         int count = 0;
         query.queryPolygons(&centre.x, &extents.x, &filter, polygons, &count, kColumnPolygons);
-        if (count >= kColumnPolygons || std::find(polygons, polygons + count, polygon) == polygons + count) return false;
+        if (count >= kColumnPolygons || std::find(polygons, polygons + count, polygon) == polygons + count)
+            return false;
         for (const dtPolyRef other : std::span(polygons, count)) {
             if (other == polygon) continue;
             const dtMeshTile* otherTile = nullptr;
@@ -177,7 +180,8 @@ struct NavMeshData::Query {
         const dtPoly* poly = nullptr;
         if (!polygon || dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return std::nullopt;
         if (poly->getType() != DT_POLYTYPE_GROUND || !(poly->flags & filter.getIncludeFlags()) ||
-            (poly->flags & filter.getExcludeFlags())) return std::nullopt;
+            (poly->flags & filter.getExcludeFlags()))
+            return std::nullopt;
         const Known& known = KnownOf(polygon, *tile, *poly);
         if (!known.alone || !known.outline->HoldsDeep({point.x, point.z}, kInside)) return std::nullopt;
         Vec3 closest;

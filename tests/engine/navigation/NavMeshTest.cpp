@@ -49,7 +49,7 @@ TEST(NavMesh, AWalkersHintLeavesEveryAnswerAsItWas) {
     for (size_t i = 0; i < walkable.size(); ++i) walkable[i] = random() % 6 != 0;
     const NavMeshData hills(BuildNavMesh({kSide, kSide, [&](int x, int z) -> bool { return walkable[z * kSide + x]; },
                                           [](float x, float z) { return std::sin(x / 5) * std::cos(z / 7) * 2; }}));
-    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30},  {30, 0, 0},
+    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30}, {30, 0, 0},
                                     {10, 5, 0}, {10, 5, 30}, {20, 5, 30}, {20, 5, 0}};
     const NavMeshData bridge(BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
 
@@ -66,7 +66,9 @@ TEST(NavMesh, AWalkersHintLeavesEveryAnswerAsItWas) {
             const std::optional<Vec3> full = mesh->SamplePosition(point, reach);
             const std::optional<Vec3> hinted = mesh->SamplePosition(point, reach, hint);
             ASSERT_EQ(hinted.has_value(), full.has_value()) << i;
-            if (full) ASSERT_EQ(*hinted, *full) << i << " at " << point.x << ", " << point.y << ", " << point.z;
+            if (full) {
+                ASSERT_EQ(*hinted, *full) << i << " at " << point.x << ", " << point.y << ", " << point.z;
+            }
         }
         EXPECT_FALSE(mesh->SamplePosition({NAN, 0, 5}, 100, hint));
     }
