@@ -23,4 +23,9 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) {
     return ground ? ground->SamplePosition(point, maxDistance) : std::nullopt;
 }
 
+std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance, NavMeshData::GroundHint& hint) {
+    const NavMeshData* ground = Current();
+    return ground ? ground->SamplePosition(point, maxDistance, hint) : std::nullopt;
+}
+
 }  // namespace vosk

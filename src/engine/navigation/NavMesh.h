@@ -19,6 +19,7 @@ public:
     static const NavMeshData* Current();
     /// The ground straight above or below `point`, or else the nearest ground, within `maxDistance`.
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+    static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, NavMeshData::GroundHint& hint);
 
 private:
     std::shared_ptr<NavMeshData> _data;

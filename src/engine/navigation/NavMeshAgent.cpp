@@ -73,7 +73,7 @@ void NavMeshAgent::Move() {
         const float distance = GroundDistance(position, _corners.back());
         if (distance > stride + kArrivalTolerance) {
             position = glm::mix(position, _corners.back(), stride / distance);
-            if (const std::optional<Vec3> ground = NavMesh::SamplePosition(position, kGroundReach))
+            if (const std::optional<Vec3> ground = NavMesh::SamplePosition(position, kGroundReach, _ground))
                 position.y = ground->y;
             break;
         }

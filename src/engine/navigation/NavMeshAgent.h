@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Component.h"
 
 namespace vosk {
@@ -55,6 +56,7 @@ private:
     std::optional<Vec3> _destination;
     /// The next one is last.
     std::vector<Vec3> _corners;
+    NavMeshData::GroundHint _ground;
 };
 
 }  // namespace vosk

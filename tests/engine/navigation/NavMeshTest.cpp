@@ -41,6 +41,39 @@ TEST(NavMesh, HoldsExactlyTheWalkableCellsAtTheHeightOfTheGround) {
     }
 }
 
+TEST(NavMesh, AWalkersHintLeavesEveryAnswerAsItWas) {
+    // Hills with holes, and a floor under a bridge, where a column meets two polygons.
+    constexpr int kSide = 48;
+    std::mt19937 random(11);
+    std::vector<bool> walkable(kSide * kSide);
+    for (size_t i = 0; i < walkable.size(); ++i) walkable[i] = random() % 6 != 0;
+    const NavMeshData hills(BuildNavMesh({kSide, kSide, [&](int x, int z) -> bool { return walkable[z * kSide + x]; },
+                                          [](float x, float z) { return std::sin(x / 5) * std::cos(z / 7) * 2; }}));
+    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30}, {30, 0, 0},
+                                    {10, 5, 0}, {10, 5, 30}, {20, 5, 30}, {20, 5, 0}};
+    const NavMeshData bridge(BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+
+    for (const NavMeshData* mesh : {&hills, &bridge}) {
+        NavMeshData::GroundHint hint;
+        Vec3 point(5, 0, 5);
+        std::uniform_real_distribution<float> step(-0.3f, 0.3f), anywhere(-5, 55), height(-3, 8);
+        for (int i = 0; i < 20'000; ++i) {
+            // Mostly a walk, now and then a jump; the hint may come from the other mesh.
+            if (i % 500 == 0) point = {anywhere(random), height(random), anywhere(random)};
+            if (i % 3000 == 1) hint = {};
+            point += Vec3(step(random), step(random) * 0.2f, step(random));
+            const float reach = std::array{4.0f, 100.0f, 0.5f, 0.0f}[i / 250 % 4];
+            const std::optional<Vec3> full = mesh->SamplePosition(point, reach);
+            const std::optional<Vec3> hinted = mesh->SamplePosition(point, reach, hint);
+            ASSERT_EQ(hinted.has_value(), full.has_value()) << i;
+            if (full) {
+                ASSERT_EQ(*hinted, *full) << i << " at " << point.x << ", " << point.y << ", " << point.z;
+            }
+        }
+        EXPECT_FALSE(mesh->SamplePosition({NAN, 0, 5}, 100, hint));
+    }
+}
+
 TEST(NavMesh, PathsGoRoundWallsAndStopShortOfIslands) {
     // A wall at x = 10 with a gap at its far end, and an unbroken one at x = 20.
     const NavMeshData mesh(BuildNavMesh({30, 20, [](int x, int z) { return (x != 10 || z >= 18) && x != 20; }}));
