@@ -417,5 +417,28 @@ TEST_F(MarketJourney, APriceUnderTheLowestGoesAndTheRefusalNamesTheBounds) {
     EXPECT_TRUE(ItemExchangeSellRegistUI::Instance->Rows().empty());
 }
 
+TEST_F(MarketJourney, TheSellTabKeepsItsFilterWhenShownAgain) {
+    director->Give(kArcaneCrystal, 2);
+    OpenMarket();
+    ui.Tap("ItemExchangeUI/Toggles_Tab[1]");
+    Settle();
+    const auto shown = [] {
+        size_t equipment = 0, others = 0;
+        for (const Ref<ItemSlotUI>& slot : ItemExchangeSellRegistUI::Instance->Bag().Slots()) {
+            if (slot->IsActive()) ++(slot->ItemData()->IsEquipment() ? equipment : others);
+        }
+        return std::pair{equipment, others};
+    };
+    ui.Tap("ItemExchangeUI/Tab_Other");
+    ASSERT_EQ(shown().first, 0u);
+    ASSERT_GT(shown().second, 0u);
+    ui.Tap("ItemExchangeUI/Toggles_Tab[0]");
+    Settle();
+    ui.Tap("ItemExchangeUI/Toggles_Tab[1]");
+    Settle();
+    EXPECT_EQ(shown().first, 0u) << "still on the other items";
+    EXPECT_GT(shown().second, 0u);
+}
+
 }  // namespace
 }  // namespace vosk::test
