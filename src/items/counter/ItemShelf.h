@@ -32,6 +32,8 @@ public:
     void SetItems(const std::vector<ItemPtr>& items);
     /// Back to the first tab and the top.
     void Reset();
+    /// The chosen tab again, as if the player had picked it.
+    void Refilter() { OnChangeTab(); }
     /// Those that the tab hides too.
     const RowList<ItemSlotUI>& Slots() const { return _slotList; }
     void SetCount(int64_t used, int64_t size);

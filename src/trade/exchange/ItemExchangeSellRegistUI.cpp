@@ -77,7 +77,7 @@ void ItemExchangeSellRegistUI::AwakeInstance() {
 void ItemExchangeSellRegistUI::Show() {
     SetActive(true);
     _bag->UpdateItemList();
-    _bag->Reset();
+    _bag->Refilter();
     if (ItemExchangeSellRegistWindowUI::Instance) ItemExchangeSellRegistWindowUI::Instance->Hide();
     SL_DontHaveSellRegistItem->SetActive(false);
     Send_C2S_Item_Exchange_SellList();

@@ -380,5 +380,65 @@ TEST_F(MarketJourney, ListsCancelsSellsAndCollectsAndReadsBothHistories) {
     SavePictures("market-history");
 }
 
+TEST_F(MarketJourney, APriceUnderTheLowestGoesAndTheRefusalNamesTheBounds) {
+    director->Give(kArcaneCrystal, 2);
+    me->info._gold = 20'000;
+    OpenMarket();
+    ui.Tap("ItemExchangeUI/Toggles_Tab[1]");
+    Settle();
+    ItemSlotUI* crystal = nullptr;
+    for (const Ref<ItemSlotUI>& slot : ItemExchangeSellRegistUI::Instance->Bag().Slots()) {
+        if (slot->IsActive() && slot->_item && slot->_item->TableID() == kArcaneCrystal) crystal = slot.Get();
+    }
+    ASSERT_NE(crystal, nullptr);
+    ui.Tap(*crystal);
+    ui.Tap("ItemExchangeUI/Button_SellRegist");
+    Settle();
+    ASSERT_TRUE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
+    EXPECT_EQ(Ui::Text("ItemExchangeSellRegistWindowUI/SL_SellRegistTip_1"),
+              "The fee is 2% plus a siege tax of 3%: 5% in all, taken when the item sells.");
+    EXPECT_EQ(Ui::Text("ItemExchangeSellRegistWindowUI/SL_SellLowPriceTip"), "The lowest total price is 10 rubies.");
+
+    // A total of 1 ruby is typed and sent as it stands; the server's refusal names the bounds.
+    ui.Tap("ItemExchangeSellRegistWindowUI/Toggles_Number[1]");
+    ui.Tap("ItemExchangeSellRegistWindowUI/Btn_Back");
+    EXPECT_EQ(Ui::Text("ItemExchangeSellRegistWindowUI/Label_TotalSellPrice"), "1");
+    EXPECT_EQ(Ui::Text("ItemExchangeSellRegistWindowUI/Label_EstimateSettlePrice"), "0");
+    ui.Tap("ItemExchangeSellRegistWindowUI/Btn_Ok");
+    Settle();
+    EXPECT_FALSE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
+    std::vector<CPacket> asked = Take(PacketType::protocol_C2S_Item_Exchange_SellRegist_Recv);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Decode(C2S_Item_Exchange_SellRegist_Recv, asked[0]), std::make_tuple(crystal->_item->UID(), 1, 1));
+    EXPECT_NE(Ui::Text("ToastMessageUI").find("The total price must be from 10 to 9999999 rubies."), std::string::npos)
+        << Ui::Text("ToastMessageUI");
+    EXPECT_EQ(me->bag.Count(kArcaneCrystal), 2);
+    EXPECT_EQ(me->info._gold, 20'000);
+    EXPECT_TRUE(ItemExchangeSellRegistUI::Instance->Rows().empty());
+}
+
+TEST_F(MarketJourney, TheSellTabKeepsItsFilterWhenShownAgain) {
+    director->Give(kArcaneCrystal, 2);
+    OpenMarket();
+    ui.Tap("ItemExchangeUI/Toggles_Tab[1]");
+    Settle();
+    const auto shown = [] {
+        size_t equipment = 0, others = 0;
+        for (const Ref<ItemSlotUI>& slot : ItemExchangeSellRegistUI::Instance->Bag().Slots()) {
+            if (slot->IsActive()) ++(slot->ItemData()->IsEquipment() ? equipment : others);
+        }
+        return std::pair{equipment, others};
+    };
+    ui.Tap("ItemExchangeUI/Tab_Other");
+    ASSERT_EQ(shown().first, 0u);
+    ASSERT_GT(shown().second, 0u);
+    ui.Tap("ItemExchangeUI/Toggles_Tab[0]");
+    Settle();
+    ui.Tap("ItemExchangeUI/Toggles_Tab[1]");
+    Settle();
+    EXPECT_EQ(shown().first, 0u) << "still on the other items";
+    EXPECT_GT(shown().second, 0u);
+}
+
 }  // namespace
 }  // namespace vosk::test
