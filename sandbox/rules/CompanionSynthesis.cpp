@@ -56,8 +56,9 @@ std::map<int32_t, int64_t> Takings(const World& world, Player& player, Companion
         const CompanionTableData* row = RowOf(world, kind, stack->first);
         if (!row || !accepts(*row)) return {};
         int64_t& taken = takings[stack->first];
+        // Compared before adding, so that no count, however large, wraps the sum.
+        if (entry._count >= stack->second._itemCount - taken) return {};
         taken += entry._count;
-        if (taken >= stack->second._itemCount) return {};
     }
     return takings;
 }

@@ -519,6 +519,8 @@ TEST_P(CompanionSynthesisJourney, TheSandboxRefusesWhatTheWindowWouldNeverSend) 
         {{._uid = uid(F().grade2), ._count = 2}, {._uid = uid(F().grade3), ._count = 2}},  // two grades
         {{._uid = uid(F().blessed[0]), ._count = 1}},                                      // blessed
         {{._uid = uid(F().grade2), ._count = -4}},
+        // A sum that would wrap round to a set of four.
+        {{._uid = uid(F().grade2), ._count = 1}, {._uid = uid(F().grade2), ._count = INT64_MAX}},
     };
     for (const auto& request : refused) {
         Network::Request(Window().Family().synthesis, request);
@@ -528,6 +530,9 @@ TEST_P(CompanionSynthesisJourney, TheSandboxRefusesWhatTheWindowWouldNeverSend) 
     }
     Network::Request(Window().Family().decomposition,
                      std::vector<MDSynthesisInfo>{{._uid = uid(F().grade2), ._count = 1}});
+    Network::Request(Window().Family().decomposition,
+                     std::vector<MDSynthesisInfo>{{._uid = uid(F().blessed[0]), ._count = 1},
+                                                  {._uid = uid(F().blessed[0]), ._count = INT64_MAX}});
     Network::Request(Window().Family().blessSynthesis,
                      std::vector<MDSynthesisInfo>{{._uid = uid(F().grade3), ._count = 4}});
     WaitForReplies();
