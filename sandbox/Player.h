@@ -13,6 +13,7 @@
 #include "wire/CharacterStatsInfo.h"
 #include "wire/ItemMailInfo.h"
 #include "wire/MagicDollInfo.h"
+#include "wire/MagicDollTempInfo.h"
 #include "wire/MissionInfo.h"
 #include "wire/PVPHistoryInfo.h"
 #include "wire/QuestInfo.h"
@@ -151,6 +152,8 @@ struct Player : Actor {
     std::map<int32_t, uint8_t> dollCollections, cardCollections;
     /// The failed syntheses of grades 4, 5 and 6 of dolls and of cards.
     std::array<int64_t, 3> dollFails{}, cardFails{};
+    /// The drawn dolls and cards of high grade that wait to be kept or redrawn, in order of arrival.
+    std::vector<MagicDollTempInfo> pendingDolls, pendingCards;
     /// The doll that walks beside it, and the card whose figure it has; -1 for none.
     int32_t summonedDoll = -1;
     int32_t transformID = -1;

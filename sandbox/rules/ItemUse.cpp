@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "sandbox/rules/Achievements.h"
 #include "sandbox/rules/Character.h"
+#include "sandbox/rules/CompanionDraws.h"
 #include "sandbox/rules/Dungeons.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
@@ -82,14 +83,18 @@ void UseItem(World& world, Player& player, int64_t uid, const std::function<void
     const auto& row = world.data.Get<ItemTableData>(player.bag.Find(uid)->_tableID);
     player.nextUseTime[row.ItemSubType] = ReadyTime(row.UseDelay);
     ++player.totals.itemsUsed;
-    reply(Consume(player, uid, 1));
+    const int64_t left = Consume(player, uid, 1);
+    // A doll or card box tells what it gave, with the count left, before the use is answered: the client shows the
+    // result only for a box that it still holds.
+    const bool isCompanionBox = OpenCompanionBox(world, player, row.ID, uid, left);
+    reply(left);
     // The user's own client plays the effect from the reply.
     for (const Player* other : world.Players()) {
         if (other != &player && other->inView.contains(player.uid)) {
             other->Send(S2C_Item_Use_Notify_Send, player.uid, row.ID);
         }
     }
-    TakeEffect(world, player, row);
+    if (!isCompanionBox) TakeEffect(world, player, row);
     AdvanceQuest(world, player, kMissionClearType_ItemUse, row.ID);
     CountMissions(world, player, kMissionClearType_ItemUse, row.ID);
     CountAchievements(world, player, kMissionClearType_ItemUse, row.ID);

@@ -2,6 +2,7 @@
 
 #include "items/data/Currencies.h"
 #include "platform/Clock.h"
+#include "sandbox/rules/CompanionDraws.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Mail.h"
 #include "trade/goods/ShopTables.h"
@@ -117,7 +118,9 @@ ShopBuyResult BuyGoods(World& world, Account& account, Player& player, int32_t s
     }
     player.mileage += int64_t{row->Mileage} * count;
 
-    for (const ShopPackagePresent& present : presents) {
+    // Draws of dolls and cards are opened at once; other goods go to the bag or by mail.
+    const bool isDraw = DrawFromShop(world, player, *row, count);
+    for (const ShopPackagePresent& present : isDraw ? std::vector<ShopPackagePresent>{} : presents) {
         if (!world.data.Find<ItemTableData>(present.PresentItemID)) continue;
         const int64_t amount = int64_t{present.PresentItemCount} * count;
         if (GoesToBag(*row))

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "companions/data/CompanionTables.h"
+#include "ui/popups/PopupMessageLarge.h"
 #include "wire/CPacket.h"
 #include "wire/MDSynthesisInfo.h"
 
@@ -114,6 +116,26 @@ struct CompanionFamily {
     std::string_view showModelText, showTotalsText;
     /// The preview's heading; it takes the coloured name.
     std::string_view previewHeading;
+
+    // The draw result window and the pending draws.
+    /// The global parameters of the lowest grade that the draw scene presents, and of the lowest that waits as a
+    /// pending draw.
+    std::string_view notiGradeKey, retryGradeMinKey;
+    /// The cover of a card that the draw scene presents, and of any other.
+    std::string_view specialCover, plainCover;
+    /// The toast of a revealed card that waits as a pending draw.
+    std::string_view pendingGradeText;
+    /// The result pane's card drops its cover and idle effect itself before it turns.
+    bool paneHidesCover;
+    RetryContentsType retryKind;
+    void (PopupMessageLarge::*showRerollPopup)(PopupMessageLarge::Redraw offer);
+    std::string_view rerollTitle, rerollCaution, keepTitle, keepGuide, keptText, exchangeTip;
+    MessageWriter<int64_t> reroll, keep;
+    /// A row shows its re-rolls left out of five beside the card.
+    bool showsRetryCount;
+    /// Leaving the pending draws refreshes the HUD's button of them.
+    bool exchangeHideRefreshesHud;
+    std::string_view rerollCaption, keepCaption;
 };
 
 extern const CompanionFamily kDollFamily;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "companions/follower/UICharacter.h"
+#include "companions/window/CompanionExchange.h"
 #include "engine/scene/Component.h"
 #include "ui/shared/RowList.h"
 #include "ui/shared/TabBar.h"
@@ -202,30 +203,5 @@ private:
     double _hideSettingActivatedTime = 0;
 };
 
-/// Lists the pending draws.
-class CompanionExchange : public Component {
-    VOSK_COMPONENT(CompanionExchange, Component)
-
-public:
-    enum CheckType { CheckType_ObjRedDot };
-
-    void Show() { VOSK_UNBUILT(); }
-    void Hide() { SetActive(false); }
-    /// Takes away the slot of a draw that was kept.
-    void Temp_Confirm(int64_t uid) { VOSK_UNBUILT(); }
-    void UpdateSlotInfo(int64_t uid) { VOSK_UNBUILT(); }
-    /// Hides the mark that says that the draw's kind is not owned.
-    void HideCollectionRedDot(int64_t uid) { VOSK_UNBUILT(); }
-    /// Whether any slot shows that dot.
-    bool CheckRedDotType(CheckType type) const {
-        VOSK_UNBUILT();
-        return false;
-    }
-
-    /// The draws that came or changed since the marks were last cleared, and those of a kind that is not owned.
-    std::vector<int64_t> _Newuid, _NewuidForCollection;
-};
-
-inline void CompanionExchange::Declare(ClassInfo&) {}
 
 }  // namespace vosk

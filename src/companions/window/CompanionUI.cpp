@@ -32,6 +32,7 @@ constexpr TabPage kTabPages[] = {
     {.tab = CompanionUI::Synthesis, .list = true, .info = false},
     {.tab = CompanionUI::Collection, .list = false, .info = false},
     {.tab = CompanionUI::Bless, .list = true, .info = false},
+    {.tab = CompanionUI::Exchange, .list = false, .info = false},
 };
 
 const TabPage* PageOf(CompanionUI::TabType tab) {
@@ -84,6 +85,7 @@ void CompanionUI::OnCreate() {
     _synthesis->SetUp(*this, CompanionSetKind::kSynthesis);
     _bless->SetUp(*this);
     _collection->SetUp(*this);
+    _exchange->SetUp(*this);
     SetActive(false);
 }
 
@@ -110,6 +112,7 @@ void CompanionUI::Hide() {
     _list->Hide();
     _info->Hide();
     _collection->Hide();
+    _exchange->Hide();
     _mainTab = None;
 }
 
@@ -121,6 +124,7 @@ void CompanionUI::RefleshUI(bool listTabReflesh) {
     if (_mainTab != Collection) _collection->Hide();
     _exchange->Hide();
     if (!page->info) _info->Hide();
+    if (_mainTab == Exchange) _exchange->Show();
     if (!page->list) {
         _list->Hide();
         if (_mainTab == Collection) _collection->Show();

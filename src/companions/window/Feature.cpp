@@ -1,5 +1,7 @@
 #include "companions/follower/UICharacter.h"
 #include "companions/window/CharacterTransformUI.h"
+#include "companions/window/CompanionExchange.h"
+#include "companions/window/GachaSceneManager.h"
 #include "companions/window/MagicDollGetUI.h"
 #include "companions/window/MagicDollUI.h"
 #include "companions/window/TransformGetUI.h"
@@ -58,6 +60,8 @@ VOSK_FEATURE(companions_window) {
     registry
         .Add<CompanionCardSlot, CompanionList, CompanionInfo, CompanionSynthesis, CompanionBless, CompanionExchange>();
     registry.Add<CompanionSynthesisPlace, CompanionSynthesisSet>();
+    registry.Add<CompanionGachaSlot, ActCardResult, CompanionChangeSlot, MagicDollChangeUI>();
+    registry.Add<GachaSceneManager, gacha_scene_script>();
     registry.Add<UICharacter>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }

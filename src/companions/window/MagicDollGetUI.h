@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/inventory/CompanionFamily.h"
 #include "companions/window/CompanionGetUI.h"
 
 namespace vosk {
@@ -9,6 +10,11 @@ class MagicDollGetUI : public CompanionGetUI {
 
 public:
     static inline Ref<MagicDollGetUI> Instance;
+
+    void OnCreate() override {
+        _family = &kDollFamily;
+        CompanionGetUI::OnCreate();
+    }
 };
 
 inline void MagicDollGetUI::Declare(ClassInfo&) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companions/inventory/CompanionFamily.h"
 #include "companions/window/CompanionGetUI.h"
 
 namespace vosk {
@@ -9,6 +10,11 @@ class TransformGetUI : public CompanionGetUI {
 
 public:
     static inline Ref<TransformGetUI> Instance;
+
+    void OnCreate() override {
+        _family = &kCardFamily;
+        CompanionGetUI::OnCreate();
+    }
 };
 
 inline void TransformGetUI::Declare(ClassInfo&) {}

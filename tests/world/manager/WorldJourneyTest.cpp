@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Stage.h"
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
@@ -27,6 +29,7 @@
 #include "quests/restore/DeathPenaltyUI.h"
 #include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChattingTypeEnum.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/world/grid/PlainPathFinder.h"
 #include "ui/hud/MainUI.h"
@@ -944,6 +947,12 @@ TEST_F(WorldJourney, AClipsCameraEventShakesTheCameraAlsoFromAModelThatIsNoActor
 }
 
 TEST_F(WorldJourney, APresentationThatCannotLoadEndsAndGivesTheFogBack) {
+    // The scene's file is missing.
+    Stage& stage = Stage::Get();
+    const Layouts::Source source = stage.layoutSource;
+    stage.layoutSource = [source](const std::string& file) -> std::optional<std::string> {
+        return file == "gacha_scene.xml" ? std::nullopt : source(file);
+    };
     const bool fog = Graphics::HasFog();
     int ended = 0;
     World().GachaSceneLoad(4, [&] { ++ended; });
@@ -953,6 +962,8 @@ TEST_F(WorldJourney, APresentationThatCannotLoadEndsAndGivesTheFogBack) {
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(World().IsGachaScenePlay());
     EXPECT_EQ(Graphics::HasFog(), fog);
+    stage.layoutSource = source;
+    TakeErrors("gacha_scene");
 }
 
 TEST_F(WorldJourney, TheReturnToTownEndsTheRaidGraphicsAndCoolsThePadDown) {
