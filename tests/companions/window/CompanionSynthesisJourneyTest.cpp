@@ -94,20 +94,6 @@ protected:
         PutQuestsAside();
         me = MyPlayer();
         ASSERT_TRUE(me);
-        // Calls to windows that are not built yet say so in the log, which the journeys read.
-        Debug::SetVerbose(true);
-        previousSink = Debug::SetSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::kNormal) {
-                logged.emplace_back(line);
-            } else if (previousSink) {
-                previousSink(level, line);
-            }
-        });
-    }
-
-    void TearDown() override {
-        Debug::SetSink(previousSink);
-        Debug::SetVerbose(false);
     }
 
     const Family& F() const { return GetParam(); }
@@ -221,16 +207,18 @@ protected:
         const std::string text = arg < 0 ? GetText(key) : GetText(key, arg);
         return Ui::Text("ToastMessageUI").find(text) != std::string::npos;
     }
-    /// Whether the draw result window was asked to show a synthesis: it opened, or, while it is not built, said so.
+    /// Whether the draw result window opened on the synthesis; it is then turned over and closed.
     bool ResultWindowCalled() {
         const CompanionGetUI& result = F().kind == CompanionKind::kDoll
                                            ? static_cast<const CompanionGetUI&>(*MagicDollGetUI::Instance)
                                            : *TransformGetUI::Instance;
-        const bool called = result.IsActive() || std::ranges::any_of(logged, [](const std::string& line) {
-                                return line.find("Show_Get_Synthesis") != std::string::npos;
-                            });
-        logged.clear();
-        return called;
+        if (!result.IsActive() || result.Mode() != CompanionGetUI::kGetUIMode_Gacha_Synthesis) return false;
+        const std::string window = result.Object().Name();
+        ui.Tap(window + "/Btn_AllOpen");
+        if (Ui::IsShown(window + "/Btn_Skip")) ui.Tap(window + "/Btn_Skip");
+        const bool ended = game.RunUntil([&] { return Ui::IsShown(window + "/Btn_OK"); }, 5);
+        if (ended) ui.Tap(window + "/Btn_OK");
+        return ended && !result.IsActive();
     }
     void Confirm(std::string_view popup) {
         ASSERT_TRUE(Ui::IsShown(popup));
@@ -248,8 +236,6 @@ protected:
     }
 
     std::vector<CPacket> heard;
-    std::vector<std::string> logged;
-    Debug::Sink previousSink;
     sandbox::Player* me = nullptr;
 };
 
