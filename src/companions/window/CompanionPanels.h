@@ -203,5 +203,4 @@ private:
     double _hideSettingActivatedTime = 0;
 };
 
-
 }  // namespace vosk
