@@ -194,6 +194,16 @@ protected:
             },
             60));
     }
+    /// The drawn ones register in the collection books on their own; a collection that they complete announces
+    /// itself above every window until the player closes the notice.
+    void CloseCollectionNotices() {
+        WaitForReplies();
+        game.RunFrames(2);
+        while (Ui::IsShown("PopupMission")) {
+            ui.Tap("PopupMission/Btn_Close");
+            game.RunFrames(2);
+        }
+    }
     int HighCards(int from) const {
         int high = 0;
         for (const CompanionGachaSlot* slot : Results().UsedSlots()) high += slot->Grade() >= from;
@@ -312,6 +322,7 @@ TEST_P(CompanionDrawJourney, APendingDrawIsRedrawnAtItsPriceAndThenKept) {
     ui.Tap(In("Btn_Skip"));
     FinishCards();
     ui.Tap(In("Btn_OK"));
+    CloseCollectionNotices();
     const std::vector<MagicDollTempInfo> pending = me->*F().pending;
     ASSERT_FALSE(pending.empty());
     const MagicDollTempInfo first = pending.front();
@@ -592,6 +603,7 @@ TEST_P(CompanionDrawJourney, TheStandAlonePendingWindowListsThePendingDolls) {
     ui.Tap(In("Btn_Skip"));
     FinishCards();
     ui.Tap(In("Btn_OK"));
+    CloseCollectionNotices();
     ui.Tap("InventoryUI/Btn_Close");
     MagicDollChangeUI::Instance->Show();
     game.RunFrames(3);

@@ -414,6 +414,14 @@ TEST_P(CompanionSynthesisJourney, BlessingSynthesisSizesItsSetsByGradeAndReopens
     EXPECT_TRUE(Rows(panel.Sets()).empty());
 
     // The automatic choice measures each grade by its own set size: grade 6, in threes, from four spare copies.
+    // The blessed twins register in the doll book on their own; a collection that they complete announces itself
+    // above the window until the player closes the notice.
+    WaitForReplies();
+    game.RunFrames(2);
+    while (Ui::IsShown("PopupMission")) {
+        ui.Tap("PopupMission/Btn_Close");
+        game.RunFrames(2);
+    }
     ui.Tap(Path("_bless/_blessSynthesis/Btn_SynthsisAutoSet"));
     game.RunFrames(1);
     const int32_t six = F().plain[2];
