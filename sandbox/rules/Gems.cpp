@@ -1,6 +1,7 @@
 #include "sandbox/rules/Gems.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -64,6 +65,38 @@ int64_t LeftOf(Player& player, int64_t uid) {
 
 ItemInfo Missing(int64_t uid) { return ItemInfo{._uid = uid, ._equipSlot = -1}; }
 
+/// What a refusal answers: the gem as it stands, or an empty one of that UID, and the scrolls left.
+GemOutcome Refusal(Player& player, int64_t gemUID, int64_t scrollUID, int16_t result) {
+    const ItemInfo* gem = player.bag.Find(gemUID);
+    return {.result = result, .item = gem ? *gem : Missing(gemUID), .scrollCount = LeftOf(player, scrollUID)};
+}
+
+/// The gem and the scroll of a request that spends one scroll on one gem.
+struct GemAndScroll {
+    /// The codes a request refuses with when the gem is missing, the scroll is not of its kind, or either is locked.
+    struct Refusals {
+        int16_t noGem, wrongScroll, gemLocked, scrollLocked;
+    };
+
+    /// Looks both up and checks their locks, in that order; gives the refusal, or nothing when both may be used.
+    std::optional<int16_t> Find(World& world, Player& player, int64_t gemUID, int64_t scrollUID, int scrollSubType,
+                                const Refusals& refusals) {
+        gem = player.bag.Find(gemUID);
+        row = gem ? GemRow(world, *gem) : nullptr;
+        if (!row) return refusals.noGem;
+        const ItemInfo* scroll = player.bag.Find(scrollUID);
+        scrollRow = scroll ? world.data.Find<ItemTableData>(scroll->_tableID) : nullptr;
+        if (!scrollRow || scrollRow->ItemSubType != scrollSubType) return refusals.wrongScroll;
+        if (gem->_isLock) return refusals.gemLocked;
+        if (scroll->_isLock) return refusals.scrollLocked;
+        return std::nullopt;
+    }
+
+    ItemInfo* gem = nullptr;
+    const ItemTableData* row = nullptr;
+    const ItemTableData* scrollRow = nullptr;
+};
+
 }  // namespace
 
 void RollGemOptions(World& world, ItemInfo& gem) {
@@ -76,23 +109,17 @@ void RollGemOptions(World& world, ItemInfo& gem) {
 
 GemOutcome EnchantGem(World& world, Player& player, int64_t gemUID, int64_t scrollUID) {
     GemOutcome outcome;
-    const auto refuse = [&](int16_t result) {
-        const ItemInfo* gem = player.bag.Find(gemUID);
-        outcome.item = gem ? *gem : Missing(gemUID);
-        outcome.result = result;
-        outcome.scrollCount = LeftOf(player, scrollUID);
-        return outcome;
-    };
-    ItemInfo* gem = player.bag.Find(gemUID);
-    const ItemTableData* row = gem ? GemRow(world, *gem) : nullptr;
-    if (!row) return refuse(kItem_GemStoneEnchant_Result_CantEnchantNotFoundEquipItem);
-    const ItemInfo* scroll = player.bag.Find(scrollUID);
-    const ItemTableData* scrollRow = scroll ? world.data.Find<ItemTableData>(scroll->_tableID) : nullptr;
-    if (!scrollRow || scrollRow->ItemSubType != kItem_GemEnchantScroll) {
-        return refuse(kItem_GemStoneEnchant_Result_DontEnchant);
+    const auto refuse = [&](int16_t result) { return Refusal(player, gemUID, scrollUID, result); };
+    GemAndScroll used;
+    if (auto refused = used.Find(
+            world, player, gemUID, scrollUID, kItem_GemEnchantScroll,
+            {kItem_GemStoneEnchant_Result_CantEnchantNotFoundEquipItem, kItem_GemStoneEnchant_Result_DontEnchant,
+             kItem_GemStoneEnchant_Result_GemStoneLock, kItem_GemStoneEnchant_Result_ScrollLock})) {
+        return refuse(*refused);
     }
-    if (gem->_isLock) return refuse(kItem_GemStoneEnchant_Result_GemStoneLock);
-    if (scroll->_isLock) return refuse(kItem_GemStoneEnchant_Result_ScrollLock);
+    ItemInfo* gem = used.gem;
+    const ItemTableData* row = used.row;
+    const ItemTableData* scrollRow = used.scrollRow;
     if (row->EnchantGroup != scrollRow->EnchantGroup || row->NextID <= 0 ||
         !world.data.Find<ItemTableData>(row->NextID)) {
         return refuse(kItem_GemStoneEnchant_Result_DontEnchant);
@@ -120,23 +147,18 @@ GemOutcome EnchantGem(World& world, Player& player, int64_t gemUID, int64_t scro
 GemOutcome ReproduceGem(World& world, Player& player, int64_t gemUID, int64_t scrollUID,
                         const std::array<bool, 5>& locks) {
     GemOutcome outcome;
-    const auto refuse = [&](int16_t result) {
-        const ItemInfo* gem = player.bag.Find(gemUID);
-        outcome.item = gem ? *gem : Missing(gemUID);
-        outcome.result = result;
-        outcome.scrollCount = LeftOf(player, scrollUID);
-        return outcome;
-    };
-    ItemInfo* gem = player.bag.Find(gemUID);
-    const ItemTableData* row = gem ? GemRow(world, *gem) : nullptr;
-    if (!row) return refuse(kItem_GemStoneReproduction_Result_CantReproductionNotFoundEquipItem);
-    const ItemInfo* scroll = player.bag.Find(scrollUID);
-    const ItemTableData* scrollRow = scroll ? world.data.Find<ItemTableData>(scroll->_tableID) : nullptr;
-    if (!scrollRow || scrollRow->ItemSubType != kItem_OptionResetScroll) {
-        return refuse(kItem_GemStoneReproduction_Result_DontReproduction);
+    const auto refuse = [&](int16_t result) { return Refusal(player, gemUID, scrollUID, result); };
+    GemAndScroll used;
+    if (auto refused =
+            used.Find(world, player, gemUID, scrollUID, kItem_OptionResetScroll,
+                      {kItem_GemStoneReproduction_Result_CantReproductionNotFoundEquipItem,
+                       kItem_GemStoneReproduction_Result_DontReproduction,
+                       kItem_GemStoneReproduction_Result_GemStoneLock, kItem_GemStoneReproduction_Result_ScrollLock})) {
+        return refuse(*refused);
     }
-    if (gem->_isLock) return refuse(kItem_GemStoneReproduction_Result_GemStoneLock);
-    if (scroll->_isLock) return refuse(kItem_GemStoneReproduction_Result_ScrollLock);
+    ItemInfo* gem = used.gem;
+    const ItemTableData* row = used.row;
+    const ItemTableData* scrollRow = used.scrollRow;
     if (row->EnchantGroup != scrollRow->EnchantGroup || (row->Grade <= 1 && row->NextID != -1)) {
         return refuse(kItem_GemStoneReproduction_Result_DontReproduction);
     }

@@ -10,6 +10,7 @@
 #include "sandbox/rules/Inventory.h"
 #include "social/chat/ChatAllianceSlotUI.h"
 #include "social/chat/ChattingUI.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/hud/MainUI.h"
@@ -26,65 +27,8 @@ using namespace PacketHelper;
 using Dot = GuildInfoUI::GuildInfoRedDotType;
 
 /// A new character in the sandbox, whose game requests the test reads as the sandbox got them.
-class GuildJourney : public SandboxGameTest {
+class GuildJourney : public GuildFixture {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
-        me = &director->player;
-    }
-
-    /// Joins the townsperson's guild with that grade, and waits for the client to know.
-    void Join(uint8_t grade, bool attendedYesterday = false, int64_t prevWeeklyPoint = 0) {
-        director->SetLevel(20);
-        director->JoinGuild(grade, attendedYesterday, prevWeeklyPoint);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }));
-        game.RunSeconds(3);
-        heard.clear();
-    }
-
-    void OpenFromHud() {
-        if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) ui.Tap("Btn_ExtendMenu");
-        ui.Tap("Obj_ExtendMenu/Btn_Guild");
-        game.RunFrames(5);
-    }
-
-    /// The game requests of that type that have not been taken yet, each checked to carry `bodySize` bytes; they are
-    /// taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
-
-    /// The toasts that show; they are let go.
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
-    }
-
-    /// The tabs of the strip that show, in their order.
-    static std::vector<int> Strip() {
-        std::vector<int> shown;
-        for (const SceneObject* tab : Ui::Find("GuildUI/Table_Tab")->Children()) {
-            if (!tab->IsActive()) continue;
-            const std::string& name = tab->Name();
-            shown.push_back(std::stoi(name.substr(name.find('[') + 1)));
-        }
-        return shown;
-    }
-
     static std::string Info(std::string_view part) { return fmt::format("GuildUI/_guildInfoUI/{}", part); }
     static std::string Row(int index, std::string_view part = {}) {
         const std::string row = Info(fmt::format("Table_List/Res_GuildDiplomacySlotUI#{}", index));
@@ -110,19 +54,6 @@ protected:
         for (const auto& row : Panel().Rows(list)) names.push_back(row->Info.guildName);
         return names;
     }
-
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(GuildJourney, WithoutAGuildTheWindowOpensOnTheFourTabsOfJoiningOnceTheLevelAllows) {

@@ -9,6 +9,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/GuildMembers.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
@@ -27,7 +28,7 @@ using namespace PacketHelper;
 using Tab = GuildMemberList::TabType;
 
 /// A member of the sandbox's sample guild, whose game requests the test reads as the sandbox got them.
-class GuildMembersJourney : public SandboxGameTest {
+class GuildMembersJourney : public GuildFixture {
 protected:
     void SetUp() override {
         // Only the client's own requests: the second player's are read from its connection.
@@ -41,13 +42,6 @@ protected:
         director->SetLevel(20);
         game.RunSeconds(1);
         WaitForReplies();
-    }
-
-    void Join(uint8_t grade) {
-        director->JoinGuild(grade);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }));
-        game.RunSeconds(3);
-        heard.clear();
     }
 
     sandbox::StoredGuild& Oakheart() { return *sandbox::FindGuild(director->world, sandbox::kOakheart); }
@@ -77,21 +71,6 @@ protected:
         ui.Tap(target);
     }
 
-    /// The game requests of that type not taken yet, each checked to carry `bodySize` bytes; they are taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
-
     /// The fields of the one request of the reader's type.
     template <class... Fields>
     std::tuple<Fields...> Sent(PacketType type, void (*reader)(CPacket&, Fields&...), size_t bodySize) {
@@ -99,12 +78,6 @@ protected:
         EXPECT_EQ(found.size(), 1u) << static_cast<int>(type);
         if (found.empty()) return {};
         return Decode(reader, found[0]);
-    }
-
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
     }
 
     static std::vector<std::string> Names(const RowList<GuildRequestSlotUI>& rows) {
@@ -145,15 +118,6 @@ protected:
         game.RunFrames(3);
     }
 
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
-
     /// A second player in the game beside the client, outside any guild, at the joining level.
     ScriptedClient& SecondPlayer() {
         sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
@@ -165,9 +129,6 @@ protected:
         return *other;
     }
 
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
     sandbox::Player* bo = nullptr;
     std::optional<ScriptedClient> other;
 };

@@ -7,6 +7,7 @@
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
@@ -21,13 +22,10 @@ using namespace PacketHelper;
 using Slot = GuildRequestPresentSlotUI;
 
 /// A character of the joining level outside any guild, whose game requests the test reads as the sandbox got them.
-class GuildJoinJourney : public SandboxGameTest {
+class GuildJoinJourney : public GuildFixture {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
+        GuildFixture::SetUp();
         // The new character is brought up to the joining level as a whisper to the townsperson does.
         ASSERT_LT(director->player.info._chrLevel, 10);
         ASSERT_TRUE(sandbox::PlayGuildCommand(director->world, director->player, "recruit"));
@@ -37,21 +35,12 @@ protected:
 
     void Open() {
         heard.clear();
-        if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) ui.Tap("Btn_ExtendMenu");
-        ui.Tap("Obj_ExtendMenu/Btn_Guild");
-        game.RunSeconds(1);
+        OpenFromHud();
         ASSERT_TRUE(GuildUI::Instance->IsActive());
     }
 
     /// The game requests of that type not taken yet; they are taken.
-    std::vector<CPacket> Heard(PacketType type) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            (packet.getType() == type ? found : others).push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
+    std::vector<CPacket> Heard(PacketType type) { return TakeRequests(heard, type); }
 
     /// The one request of that type, checked to carry `bodySize` bytes.
     CPacket HeardOnce(PacketType type, size_t bodySize) {
@@ -68,22 +57,6 @@ protected:
         CPacket packet = HeardOnce(type, bodySize);
         if (packet.getType() != type) return {};
         return Decode(reader, packet);
-    }
-
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
-    }
-
-    static std::vector<int> Strip() {
-        std::vector<int> shown;
-        for (const SceneObject* tab : Ui::Find("GuildUI/Table_Tab")->Children()) {
-            if (!tab->IsActive()) continue;
-            const std::string& name = tab->Name();
-            shown.push_back(std::stoi(name.substr(name.find('[') + 1)));
-        }
-        return shown;
     }
 
     static std::vector<std::string> Listed() {
@@ -104,18 +77,6 @@ protected:
     static std::string Request(int index, std::string_view part) {
         return fmt::format("_guildRequestPresentUI/Table_List/Res_GuildRequestPresentSlotUI#{}/{}", index, part);
     }
-
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
 };
 
 TEST_F(GuildJoinJourney, FindsGuildsByNameAppliesWithdrawsAndJoinsOneThatTakesAnyone) {

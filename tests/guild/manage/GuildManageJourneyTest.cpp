@@ -19,6 +19,7 @@
 #include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
@@ -37,74 +38,17 @@ namespace {
 using namespace PacketHelper;
 
 /// A character in the sandbox, whose game requests the test reads as the sandbox got them.
-class GuildManageJourney : public SandboxGameTest {
+class GuildManageJourney : public GuildFixture {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
-        me = &director->player;
+        GuildFixture::SetUp();
         director->SetLevel(20);
         game.RunSeconds(1);
-    }
-
-    void Join(uint8_t grade) {
-        director->JoinGuild(grade);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }));
-        game.RunSeconds(2);
-        heard.clear();
-    }
-
-    void OpenFromHud() {
-        if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) ui.Tap("Btn_ExtendMenu");
-        ui.Tap("Obj_ExtendMenu/Btn_Guild");
-        game.RunSeconds(1);
-    }
-
-    void OpenTab(int tab) {
-        WaitForReplies();
-        ui.Tap(fmt::format("GuildUI/Toggle_Tab[{}]", tab));
-        game.RunSeconds(1);
-    }
-
-    /// The requests of that type not taken yet, each checked to carry `bodySize` bytes; they are taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
-
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
-    }
-
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
     }
 
     static std::string Manage(std::string_view part) { return fmt::format("GuildUI/GuildManagementUI/{}", part); }
     static std::string Create(std::string_view part) { return fmt::format("GuildUI/GuildCreateUI/{}", part); }
     static std::string Select(std::string_view part) { return fmt::format("GuildUI/GuildSelectMark/{}", part); }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 // The founding with a mark, then the settings, the name and the mark of the new guild, and its dissolution.

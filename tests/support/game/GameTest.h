@@ -34,6 +34,8 @@ protected:
     void HearGameRequests(std::vector<CPacket>& heard);
     /// The sandbox's record of the character that is playing.
     sandbox::Player* MyPlayer();
+    /// The text of the toast that shows, or "" when none does; when one shows, runs `seconds` so that it has gone.
+    std::string TakeToasts(double seconds = 2.2) { return test::TakeToasts(game, seconds); }
 
     GameHarness game;
     Ui& ui = game.ui;

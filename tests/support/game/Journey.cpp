@@ -1,5 +1,7 @@
 #include "tests/support/game/Journey.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleDownload.h"
 #include "foundation/resources/BundleTable.h"
@@ -123,6 +125,28 @@ void SkipFirstStart(GameHarness& game) {
         FillBundleCache();
         if (earlier) earlier();
     };
+}
+
+std::string TakeToasts(GameHarness& game, double seconds) {
+    const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
+    if (!text.empty()) game.RunSeconds(seconds);
+    return text;
+}
+
+std::vector<CPacket> TakeRequests(std::vector<CPacket>& heard, PacketType type, std::optional<size_t> bodySize) {
+    std::vector<CPacket> found, others;
+    for (CPacket& packet : std::exchange(heard, {})) {
+        if (packet.getType() != type) {
+            others.push_back(std::move(packet));
+            continue;
+        }
+        if (bodySize) {
+            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + *bodySize) << static_cast<int>(type);
+        }
+        found.push_back(std::move(packet));
+    }
+    heard = std::move(others);
+    return found;
 }
 
 void PutQuestsAside(GameHarness& game) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/game/GameHarness.h"
+#include "wire/CPacket.h"
 
 namespace vosk::test {
 
@@ -27,6 +30,13 @@ void EnterWorld(GameHarness& game, const NewCharacter& character = {}, const std
 /// Sets aside the quest line's greeting, which meets a new character and again on a new map: skips its dialogue and
 /// declines the offer, so that the HUD takes the next tap.
 void PutQuestsAside(GameHarness& game);
+
+/// The text of the toast that shows, or "" when none does; when one shows, runs `seconds` so that it has gone.
+std::string TakeToasts(GameHarness& game, double seconds = 2.2);
+
+/// Takes from `heard` the requests of that type, in order, each checked to carry `bodySize` bytes when it is given.
+std::vector<CPacket> TakeRequests(std::vector<CPacket>& heard, PacketType type,
+                                  std::optional<size_t> bodySize = std::nullopt);
 
 /// Lets the next start find the terms accepted and the sample content downloaded, as on a second start.
 void SkipFirstStart(GameHarness& game);

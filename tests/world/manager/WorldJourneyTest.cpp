@@ -1422,7 +1422,7 @@ DropItem* DropOf(int64_t uid) {
 
 /// The toast lines shown now; they are gone when it returns.
 /// The HUD's notice of a heavy bag is left out.
-std::string TakeToasts(GameHarness& game) {
+std::string TakeToastsBesideWeight(GameHarness& game) {
     std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
     const std::string heavy = GetText("Msg_InvenWeightRate50");
     if (const size_t at = text.find(heavy); at != std::string::npos) text.erase(at, heavy.size() + 1);
@@ -1465,7 +1465,7 @@ TEST_F(WorldJourney, APickUpIsRefusedByAFullBagUnlessTheDropStacksOnWhatIsHeldAn
         EXPECT_EQ(asked, test.refusal.empty() ? 1 : 0) << test.what << ": once a second at most";
         EXPECT_EQ(World().TargetDropItem() != nullptr, true) << test.what << ": a player who is not hunting keeps it";
         World().RemoveDropItem(uid);
-        EXPECT_EQ(TakeToasts(game), test.refusal) << test.what;
+        EXPECT_EQ(TakeToastsBesideWeight(game), test.refusal) << test.what;
     }
 
     // While hunting a refusal gives the drop up, so that the hunt goes on.
@@ -1475,7 +1475,7 @@ TEST_F(WorldJourney, APickUpIsRefusedByAFullBagUnlessTheDropStacksOnWhatIsHeldAn
     World().SetTargetDropItem(DropOf(uid));
     game.RunFrames();
     EXPECT_FALSE(World().TargetDropItem());
-    EXPECT_EQ(TakeToasts(game), heavy);
+    EXPECT_EQ(TakeToastsBesideWeight(game), heavy);
     AutoManager::Instance->SetAuto(false);
 }
 
@@ -1508,7 +1508,7 @@ TEST_F(WorldJourney, AnAttackIsRefusedAtTheWeightLimitAndWithABowButNoArrows) {
         EXPECT_EQ(std::ranges::count(server.Pending(), "C2S_AttackMonster") > 0, test.refusal.empty()) << test.what;
         EXPECT_EQ(World()._currentAttackUID, -1) << test.what;
         World().RemoveTarget();
-        EXPECT_EQ(TakeToasts(game), test.refusal) << test.what;
+        EXPECT_EQ(TakeToastsBesideWeight(game), test.refusal) << test.what;
     }
 }
 
@@ -1596,7 +1596,7 @@ TEST_F(WorldJourney, APickUpAnswerSaysWhyItWasRefusedAndNothingOnSuccessDistance
     };
     for (const auto& [result, text] : cases) {
         server.Push(S2C_WorldMap_DropItem_Get_Send, result);
-        EXPECT_EQ(TakeToasts(game), text) << int{result};
+        EXPECT_EQ(TakeToastsBesideWeight(game), text) << int{result};
     }
 }
 
