@@ -47,12 +47,7 @@ protected:
         Settle();
     }
 
-    /// The toasts shown since the last call, a line each.
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunFrames(200);
-        return text;
-    }
+    std::string TakeToasts() { return ScriptedGameTest::TakeToasts(200 * GameHarness::kFrameSeconds); }
 };
 
 TEST_F(MissionsTab, ListsTheReportedMissionsFinishedFirstAndTakesOneOrAll) {

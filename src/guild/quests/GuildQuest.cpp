@@ -200,13 +200,8 @@ void GuildQuest::OnClick_BtnAllComplete() {
 
 void GuildQuest::Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID) {
     if (result == 0) {
-        QuestSlotUI* row = FindRow(tableID);
-        MissionInfo* entry = QuestSlotUI::FindEntry(tableID);
-        if (row && entry) {
-            entry->isGetReward = true;
-            row->SetSubSlot(*entry, QuestSlotUI::Guild);
-            MyCharacterInfo::Instance->MissionUIRedDotUpdate();
-            if (row->MissionRow()) SetInfo(*row->MissionRow());
+        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(FindRow(tableID), tableID, QuestSlotUI::Guild)) {
+            SetInfo(*shown);
         }
         UpdateSlot();
     }

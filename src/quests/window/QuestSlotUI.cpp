@@ -63,6 +63,15 @@ MissionInfo* QuestSlotUI::FindEntry(int32_t missionID) {
     return found != entries.end() ? &*found : nullptr;
 }
 
+const SubQuestTableData* QuestSlotUI::MarkRewarded(QuestSlotUI* row, int32_t missionID, SlotType slotType) {
+    MissionInfo* entry = FindEntry(missionID);
+    if (!row || !entry) return nullptr;
+    entry->isGetReward = true;
+    row->SetSubSlot(*entry, slotType);
+    MyCharacterInfo::Instance->MissionUIRedDotUpdate();
+    return row->MissionRow();
+}
+
 MissionInfo* QuestSlotUI::Entry() const { return _tabType == QuestUI::Sub ? FindEntry(_missionID) : nullptr; }
 
 int QuestSlotUI::SlotState() const {

@@ -33,6 +33,9 @@ public:
     /// The player's entry for the row's mission, or null.
     MissionInfo* Entry() const;
     static MissionInfo* FindEntry(int32_t missionID);
+    /// Marks the mission's reward taken on its entry and on `row`, a row of that type showing it, and updates the
+    /// missions' red dot; gives the mission's row for the detail, or null when `row` or the entry is missing.
+    static const SubQuestTableData* MarkRewarded(QuestSlotUI* row, int32_t missionID, SlotType slotType);
 
     /// -1 without an entry, 1 in progress, 2 rewarded, 0 finished with its reward waiting.
     int SlotState() const;

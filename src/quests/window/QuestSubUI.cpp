@@ -207,13 +207,8 @@ void QuestSubUI::Send_Mission_Immediately_Clear(int32_t missionID) {
 
 void QuestSubUI::Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID) {
     if (result == 0) {
-        QuestSlotUI* row = FindRow(tableID);
-        MissionInfo* entry = QuestSlotUI::FindEntry(tableID);
-        if (row && entry) {
-            entry->isGetReward = true;
-            row->SetSubSlot(*entry, QuestSlotUI::Quest);
-            MyCharacterInfo::Instance->MissionUIRedDotUpdate();
-            if (row->MissionRow()) SetInfo(*row->MissionRow());
+        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(FindRow(tableID), tableID, QuestSlotUI::Quest)) {
+            SetInfo(*shown);
         }
         UpdateSlot();
     }

@@ -155,11 +155,6 @@ protected:
             game.RunFrames(2);
         }
     }
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunFrames(65);
-        return text;
-    }
     std::vector<CPacket> Sent(PacketType type) {
         std::vector<CPacket> found;
         std::erase_if(heard, [&](CPacket& packet) {

@@ -79,12 +79,6 @@ protected:
         return std::ranges::any_of(ChattingUI::Instance->Lines(),
                                    [&](const Ref<ChatSlotUI>& slot) { return StripMarkup(slot->Text()) == line; });
     }
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunFrames(65);
-        return text;
-    }
-
     std::vector<CPacket> heard;
     sandbox::Player* me = nullptr;
 };

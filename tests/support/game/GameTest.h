@@ -65,6 +65,8 @@ protected:
     void Settle();
     /// `me`, as the character list shows it.
     LightUserCharacterInfo ListEntry() const;
+    /// The text of the toast that shows, or "" when none does; when one shows, runs `seconds` so that it has gone.
+    std::string TakeToasts(double seconds = 2.2) { return test::TakeToasts(game, seconds); }
 
     /// A knight of level 10 in the town.
     UserCharacterInfo me;

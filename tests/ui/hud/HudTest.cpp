@@ -65,12 +65,6 @@ protected:
         return shown;
     }
 
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
-    }
-
     /// In pixels.
     static Vec2 PadCentre() {
         return Canvas::ToScreen(Widget::Of(*Ui::Find("_padCenterSprite"))->CanvasBox().Center());

@@ -55,12 +55,6 @@ protected:
         ui.Tap("Obj_ExtendMenu/Btn_ItemCollection");
         ASSERT_TRUE(Ui::IsShown("ItemCollectionUI"));
     }
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunFrames(65);
-        return text;
-    }
-
     static ItemCollection& Book() { return *ItemCollection::Instance; }
     /// The collections on the page, in order.
     static std::vector<int32_t> Page() {

@@ -96,11 +96,7 @@ protected:
         }
         return requests;
     }
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? StripMarkup(Ui::Text("ToastMessageUI")) : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
-    }
+    std::string TakeToasts() { return StripMarkup(SandboxGameTest::TakeToasts()); }
     int64_t Owned(int32_t tid) const { return me->bag.Count(tid); }
     static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
 

@@ -80,11 +80,6 @@ protected:
         }
         return rows;
     }
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunFrames(65);
-        return text;
-    }
     sandbox::Player& Me() { return *MyPlayer(); }
 
     std::vector<std::vector<int64_t>> sent;

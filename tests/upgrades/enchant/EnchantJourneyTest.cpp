@@ -110,11 +110,6 @@ protected:
         }
         return sent;
     }
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunFrames(65);
-        return text;
-    }
     int32_t TemplateOf(int64_t uid) {
         const ItemPtr item = ItemInven::Instance->GetItemInfoFromUID(uid);
         return item ? item->TableID() : 0;
