@@ -4,6 +4,7 @@
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Achievements.h"
+#include "tests/quests/QuestTabFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/TableText.h"
 #include "ui/hud/MainUI.h"
@@ -26,28 +27,14 @@ bool AchievementDot() { return QuestUI::Instance->IsRedDotShown(QuestUI::kAchiev
 float Bar() { return Ui::Find("QuestUI/Slider_AchiveMentGoal")->Get<ProgressBar>()->Value(); }
 
 /// The achievements as a test's server reports them.
-class Achievements : public ScriptedGameTest {
+class Achievements : public QuestTabFixture {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-        MyCharacterInfo::Instance->_questInfo = {101, kQuestState_Progress, 0};
-    }
-
     void Report(const std::vector<AchievementInfo>& records) {
         server.Push(S2C_Achievement_List_Send, records);
         game.RunFrames(3);
     }
 
-    void OpenAchievements() {
-        ui.Tap("Btn_Quest");
-        Settle();
-        ui.Tap("QuestUI/Toggles_MainTab[3]");
-        Settle();
-    }
-
-    std::string TakeToasts() { return ScriptedGameTest::TakeToasts(200 * GameHarness::kFrameSeconds); }
+    void OpenAchievements() { OpenMainTab(3); }
 };
 
 TEST_F(Achievements, ReachedStagesComeFirstAndEachRewardMovesItsGroupOn) {

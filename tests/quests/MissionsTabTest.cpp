@@ -5,6 +5,7 @@
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Missions.h"
+#include "tests/quests/QuestTabFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/hud/MainUI.h"
 #include "widgets/Toggle.h"
@@ -26,28 +27,14 @@ bool Shows(const std::string& path) { return Ui::IsShown(path); }
 bool MissionDot() { return QuestUI::Instance->IsRedDotShown(QuestUI::kSubQuest_RedDot); }
 
 /// The missions as the server reports them, and the tab that shows them, against a test's server.
-class MissionsTab : public ScriptedGameTest {
+class MissionsTab : public QuestTabFixture {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-        MyCharacterInfo::Instance->_questInfo = {101, kQuestState_Progress, 0};
-    }
-
     void Report(const std::vector<MissionInfo>& missions) {
         server.Push(S2C_Mission_List_Send, missions);
         game.RunFrames(3);
     }
 
-    void OpenMissions() {
-        ui.Tap("Btn_Quest");
-        Settle();
-        ui.Tap("QuestUI/Toggles_MainTab[1]");
-        Settle();
-    }
-
-    std::string TakeToasts() { return ScriptedGameTest::TakeToasts(200 * GameHarness::kFrameSeconds); }
+    void OpenMissions() { OpenMainTab(1); }
 };
 
 TEST_F(MissionsTab, ListsTheReportedMissionsFinishedFirstAndTakesOneOrAll) {

@@ -21,11 +21,7 @@ std::string SideTab(int index) { return fmt::format("QuestUI/Res_QuestLevelSideT
 /// A knight of level 10 in the town, whose main quest record the test sets before opening the window.
 class QuestWindow : public ScriptedGameTest {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-    }
+    void SetUp() override { EnterAsListed(); }
 
     void Open(int32_t questID, vosk::QuestState state, int32_t progress = 0) {
         MyCharacterInfo::Instance->_questInfo = {questID, static_cast<uint8_t>(state), progress};

@@ -27,11 +27,7 @@ bool HudDot() { return MainUI::Instance->IsRedDotShown(MenuRedDotType::kScenario
 /// A knight of level 10, whose scenario record the test sends.
 class ScenarioWindow : public ScriptedGameTest {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-    }
+    void SetUp() override { EnterAsListed(); }
 
     void Open(int32_t questID, vosk::QuestState state, int32_t progress = 0) {
         server.Push(S2C_ScenarioQuestInfo_Send, QuestInfo{questID, static_cast<uint8_t>(state), progress});

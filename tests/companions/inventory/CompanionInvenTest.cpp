@@ -21,9 +21,7 @@ constexpr int32_t kSlime = 1, kDragon = 2;
 class CompanionInven : public ScriptedGameTest {
 protected:
     void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
+        EnterAsListed();
         served.clear();
     }
 

@@ -24,9 +24,7 @@ protected:
         stats._dex = 12;
         stats._con = 16;
         stats._bonusStat = 2;
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
+        EnterAsListed();
         ASSERT_TRUE(LoadRows("StatStrTable", {"ID='16' AttackDamage_Melee='11'", "ID='17' AttackDamage_Melee='12'"}));
         ASSERT_TRUE(LoadRows("StatDexTable", {"ID='12' AttackRate_Range='6'", "ID='13' AttackRate_Range='6'"}));
         ASSERT_TRUE(LoadRows("StatConTable", {"ID='16' ArmorClass='37' WeightPoint='100' BonusHp='10'"}));

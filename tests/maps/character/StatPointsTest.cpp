@@ -27,9 +27,7 @@ protected:
         stats._int = 10;
         stats._wiz = 10;
         stats._bonusStat = 3;
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
+        EnterAsListed();
         ASSERT_TRUE(LoadRows("StatConTable",
                              {"ID='16' ArmorClass='37'", "ID='17' ArmorClass='40'", "ID='18' ArmorClass='42'"}));
         ASSERT_TRUE(LoadRows("StatDexTable", {"ID='12' Dodge_Range='9' AttackRate_Range='6'"}));

@@ -18,9 +18,7 @@ class DungeonWindow : public ScriptedGameTest {
 protected:
     void SetUp() override {
         me._chrLevel = 5;
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
+        EnterAsListed();
         ASSERT_TRUE(LoadRows("DungeonMainTabTable",
                              {"ID='1' Name='Halls' MainGroup='1'", "ID='2' Name='Empty' MainGroup='9'"}));
         // The first group's dungeons come in the order [-1, 10] of their lower bounds, the second's [10, -1]; the

@@ -11,11 +11,7 @@ using namespace PacketHelper;
 /// The calendars' answers as a server may send them, whatever the sandbox would do.
 class AttendanceReplies : public ScriptedGameTest {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-    }
+    void SetUp() override { EnterAsListed(); }
     static std::string Toasts() { return Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : ""; }
 };
 

@@ -37,11 +37,7 @@ using namespace PacketHelper;
 /// A knight of level 10 in the town, whose quest records the test sends.
 class QuestStates : public ScriptedGameTest {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-    }
+    void SetUp() override { EnterAsListed(); }
 
     void Tell(int32_t questID, vosk::QuestState state, bool isScenario = false) {
         const QuestInfo info{questID, static_cast<uint8_t>(state), 0};

@@ -11,11 +11,7 @@ using namespace PacketHelper;
 
 class DeathPenalty : public ScriptedGameTest {
 protected:
-    void SetUp() override {
-        ReachTitle();
-        LogIn({ListEntry()});
-        EnterWorld();
-    }
+    void SetUp() override { EnterAsListed(); }
 
     void Die(int64_t exp, const std::vector<int32_t>& lostItems) {
         server.Push(S2C_Death_Penalty_Send, exp, lostItems);

@@ -5,6 +5,7 @@
 #include "social/pvp/PVPFameUI.h"
 #include "social/pvp/PVPRankingFameUI.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/social/ranking/HonorRows.h"
 #include "ui/shared/Messages.h"
 #include "wire/SocialMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -18,13 +19,7 @@ using HonorRows = std::vector<HonorRankInfo>;
 constexpr int64_t kMe = 77;
 
 HonorRankInfo Honor(int16_t rank, int32_t honor, int64_t uid, std::string nickname) {
-    return {._rank = rank,
-            ._prevRank = rank,
-            ._honorPoint = honor,
-            ._chrUID = uid,
-            ._chrTID = 3,
-            ._nickname = std::move(nickname),
-            ._guildUID = -1};
+    return HonorRow(rank, rank, honor, uid, std::move(nickname), 3);
 }
 
 /// The honour tabs of the PVP window, shown as its tab change shows them, before a scripted game server.
@@ -32,10 +27,7 @@ class FameTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        MyCharacterInfo& me = *MyCharacterInfo::Instance;
-        me._characterInfo._chrUID = kMe;
-        me._characterInfo._nickName = "Aldric";
-        me._characterGuildInfo._guildUID = -1;
+        PlayAldricWithoutGuild(kMe);
         PVPContentsUI::Instance->SetActive(true);
     }
     static void SetHonor(int32_t honor, int32_t penalty) {

@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "social/ranking/RankingUI.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/social/ranking/HonorRows.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Sprite.h"
 #include "wire/SocialMessages.h"
@@ -29,13 +30,7 @@ RankChrInfo Chr(int16_t rank, int16_t prevRank, int64_t uid, int16_t classID = 1
 }
 
 HonorRankInfo Honor(int16_t rank, int16_t prevRank, int32_t honor, int64_t uid, std::string nickname = "Bryn") {
-    return {._rank = rank,
-            ._prevRank = prevRank,
-            ._honorPoint = honor,
-            ._chrUID = uid,
-            ._chrTID = 2,
-            ._nickname = std::move(nickname),
-            ._guildUID = -1};
+    return HonorRow(rank, prevRank, honor, uid, std::move(nickname), 2);
 }
 
 /// The ranking window in front of a scripted game server, for a level 10 knight.
@@ -43,10 +38,7 @@ class RankingTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        MyCharacterInfo& me = *MyCharacterInfo::Instance;
-        me._characterInfo._chrUID = kMe;
-        me._characterInfo._nickName = "Aldric";
-        me._characterGuildInfo._guildUID = -1;
+        PlayAldricWithoutGuild(kMe);
     }
 
     /// Opens the window and answers the honour request that opening makes.

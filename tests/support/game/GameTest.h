@@ -57,6 +57,12 @@ protected:
     void LogIn(const std::vector<LightUserCharacterInfo>& characters, uint8_t openSlots = 3);
     /// Answers the entry with `me`, `stats` and empty lists. Returns with nothing pending and no request waiting.
     void EnterWorld();
+    /// Logs in from the start to an account with `me` alone, and enters the world with it.
+    void EnterAsListed() {
+        ReachTitle();
+        LogIn({ListEntry()});
+        EnterWorld();
+    }
     /// The reply that `Serve` gives to every request of this type.
     void Answer(PacketType request, CPacket reply) { _answers.insert_or_assign(request, std::move(reply)); }
     /// Takes every pending message of `server`, and answers or at least releases each request.
