@@ -9,11 +9,11 @@
 #include "companions/window/CompanionPanels.h"
 #include "companions/window/CompanionUI.h"
 #include "engine/text/Format.h"
+#include "items/data/ItemOptionText.h"
 #include "items/data/OptionDiscriptionTable.h"
 #include "items/data/StringManager.h"
 #include "items/search/PopupItemSearchList.h"
 #include "ui/shared/Messages.h"
-#include "ui/shared/OptionColumns.h"
 #include "widgets/Button.h"
 #include "widgets/InputField.h"
 #include "widgets/Label.h"
@@ -42,21 +42,6 @@ const CompanionCollectionData* FindCollection(const CompanionFamily& family, int
         if (row->ID == collectionID) return row;
     }
     return nullptr;
-}
-
-std::string TrimEnd(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    return text;
-}
-
-/// The option types that have a description, ascending, each with its first row.
-std::vector<const OptionDiscription*> DescribedOptions() {
-    std::vector<const OptionDiscription*> options;
-    for (const OptionDiscription& row : OptionDiscriptionTable::TableList()) {
-        if (OptionDiscriptionTable::GetPropertyFromOptionType(row.OptionType) == &row) options.push_back(&row);
-    }
-    std::ranges::sort(options, {}, &OptionDiscription::OptionType);
-    return options;
 }
 
 }  // namespace
@@ -218,15 +203,11 @@ void CompanionCollection::Hide() {
 
 void CompanionCollection::UpdateOptionTotals() {
     const CompanionFamily& family = _window->Family();
-    OptionColumns totals;
-    for (const OptionDiscription* description : DescribedOptions()) {
-        const int32_t total = (MyCharacterInfo::Instance.Get()->*family.collectionOption)(description->OptionType);
-        if (total <= 0 || !StringManager::IsShown(description)) continue;
-        totals.Add(description->Name, StringManager::GetOptionValue(description, {description->OptionType, total}));
-    }
-    Label_OptionNames->SetText(TrimEnd(totals.Titles()));
-    Label_OptionValues->SetText(TrimEnd(totals.Values()));
-    Label_Empty->SetActive(totals.IsEmpty());
+    const auto [titles, values] = OptionTotalsText(
+        [&](OptionTypeEnum type) { return (MyCharacterInfo::Instance.Get()->*family.collectionOption)(type); });
+    Label_OptionNames->SetText(titles);
+    Label_OptionValues->SetText(values);
+    Label_Empty->SetActive(values.empty());
 }
 
 void CompanionCollection::OnChangeCompleteTab() {

@@ -4,6 +4,7 @@
 #include "items/data/ClientItemInfo.h"
 #include "items/data/ItemTable.h"
 #include "items/data/StringManager.h"
+#include "ui/shared/OptionColumns.h"
 
 namespace vosk {
 namespace {
@@ -42,6 +43,21 @@ std::string ItemOptionText(const ClientItemInfo& item) {
         if (StringManager::IsShown(row)) AddLine(text, StringManager::GetOptionValue(row, option));
     }
     return TrimEnd(std::move(text));
+}
+
+std::pair<std::string, std::string> OptionTotalsText(const std::function<int32_t(OptionTypeEnum)>& totalOf) {
+    std::vector<const OptionDiscription*> described;
+    for (const OptionDiscription& row : OptionDiscriptionTable::TableList()) {
+        if (OptionDiscriptionTable::GetPropertyFromOptionType(row.OptionType) == &row) described.push_back(&row);
+    }
+    std::ranges::sort(described, {}, &OptionDiscription::OptionType);
+    OptionColumns totals;
+    for (const OptionDiscription* description : described) {
+        const int32_t total = totalOf(description->OptionType);
+        if (total <= 0 || !StringManager::IsShown(description)) continue;
+        totals.Add(description->Name, StringManager::GetOptionValue(description, {description->OptionType, total}));
+    }
+    return {TrimEnd(totals.Titles()), TrimEnd(totals.Values())};
 }
 
 }  // namespace vosk

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "items/data/OptionInfo.h"
 
@@ -15,5 +17,10 @@ struct ItemTableData;
 std::string OptionLinesText(std::span<const OptionInfo> options);
 /// A template's options, then the owned item's additional options as their values; a display item has none of those.
 std::string ItemOptionText(const ClientItemInfo& item);
+
+/// The totals of every option type that has a shown description, ascending by type, as a title column and a value
+/// column with no line break after their last lines; a type whose total is 0 or less is left out. Both are empty
+/// when no total is left.
+std::pair<std::string, std::string> OptionTotalsText(const std::function<int32_t(OptionTypeEnum)>& totalOf);
 
 }  // namespace vosk

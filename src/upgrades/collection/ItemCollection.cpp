@@ -7,6 +7,7 @@
 #include "foundation/util/SystemUtil.h"
 #include "items/data/ClientItemInfo.h"
 #include "items/data/EnumTypeNameTable.h"
+#include "items/data/ItemOptionText.h"
 #include "items/data/ItemTable.h"
 #include "items/data/OptionDiscriptionTable.h"
 #include "items/data/StringManager.h"
@@ -65,16 +66,6 @@ void ShowProgress(const std::vector<const ItemCollectionTableData*>& rows, Label
     const double share = total == 0 ? 0 : static_cast<double>(done) / total;
     percent.SetText(total == 0 ? std::string("0%") : fmt::format("{:.2f}%", share * 100));
     bar.SetValue(static_cast<float>(share));
-}
-
-/// The option types that have a description, ascending, each with its first row.
-std::vector<const OptionDiscription*> DescribedOptions() {
-    std::vector<const OptionDiscription*> options;
-    for (const OptionDiscription& row : OptionDiscriptionTable::TableList()) {
-        if (OptionDiscriptionTable::GetPropertyFromOptionType(row.OptionType) == &row) options.push_back(&row);
-    }
-    std::ranges::sort(options, {}, &OptionDiscription::OptionType);
-    return options;
 }
 
 }  // namespace
@@ -316,19 +307,11 @@ void ItemCollection::OnClickItemClose() {
 void ItemCollection::UpdateCollectionOptionLabel() {
     Obj_OptionPanel->SetActive(true);
     Obj_ItemPanel->SetActive(false);
-    OptionColumns totals;
-    for (const OptionDiscription* description : DescribedOptions()) {
-        const int32_t total = MyCharacterInfo::Instance->GetItemCollectionOption(description->OptionType);
-        if (total <= 0 || !StringManager::IsShown(description)) continue;
-        totals.Add(description->Name, StringManager::GetOptionValue(description, {description->OptionType, total}));
-    }
-    const auto trimmed = [](std::string text) {
-        while (!text.empty() && text.back() == '\n') text.pop_back();
-        return text;
-    };
-    Label_OptionTitles->SetText(trimmed(totals.Titles()));
-    Label_OptionValues->SetText(trimmed(totals.Values()));
-    Label_NoOption->SetActive(totals.IsEmpty());
+    const auto [titles, values] =
+        OptionTotalsText([](OptionTypeEnum type) { return MyCharacterInfo::Instance->GetItemCollectionOption(type); });
+    Label_OptionTitles->SetText(titles);
+    Label_OptionValues->SetText(values);
+    Label_NoOption->SetActive(values.empty());
 
     const int tab = ItemCollectionUI::Instance->_currectTab;
     if (tab >= 0 && tab < ItemCollectionUI::kTabCount) Label_TabProgressTitle->SetText(GetText(kTabKeys[tab]));
