@@ -64,6 +64,20 @@ struct StoredGuild {
     std::set<int32_t> clearedRaids;
     /// The boss that each open raid raised, by raid: its fall clears the raid.
     std::map<int32_t, int64_t> raidBossUID;
+    /// The buffs it bought from the guild shop, by shop row: the purchases of the row's limit period, and when each
+    /// buff ends (seconds since 1970).
+    struct ShopBuff {
+        int32_t buyCount = 0;
+        int64_t period = 0;
+        int64_t endsAt = 0;
+    };
+    std::map<int32_t, ShopBuff> shopBuffs;
+    /// Its rents, by house: when each ends (seconds since 1970), and whether its members were told that it ended.
+    struct HouseRent {
+        int64_t endsAt = 0;
+        bool isEndTold = false;
+    };
+    std::map<int32_t, HouseRent> houses;
 };
 
 }  // namespace vosk::sandbox

@@ -6,6 +6,7 @@
 #include "sandbox/rules/Character.h"
 #include "sandbox/rules/CompanionDraws.h"
 #include "sandbox/rules/Dungeons.h"
+#include "sandbox/rules/GuildBenefits.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Quests.h"
@@ -58,6 +59,11 @@ void TakeEffect(World& world, Player& player, const ItemTableData& row) {
     if (OptionOf(row, eOption_Teleport)) Blink(world, player);
     if (OptionOf(row, eOption_ReturnTown)) Teleport(world, player, TownOf(world, player));
     if (OptionOf(row, eOption_DungeonTimePlus)) ChargeDungeonTime(world, player, row);
+    if (int32_t house = 0; OptionOf(row, eOption_ReturnGuildHouse) && FindGuildHouse(world, player, house) == 0) {
+        if (const Map* map = world.FindMap(house)) {
+            Teleport(world, player, {house, map->RandomFreeCell(map->start, 2, world.random)});
+        }
+    }
 }
 
 }  // namespace
@@ -75,6 +81,9 @@ UseResult CheckUse(const World& world, Player& player, int64_t uid) {
     if (KnowsAnyStep(world, player, OptionOf(row, eOption_LearnSkill))) return UseResult::kAlreadyLearned;
     if (IsBox(row) && std::ssize(player.bag.items) >= player.info._itemInvenSize) return UseResult::kInventoryFull;
     if (OptionOf(row, eOption_Teleport) && !player.map->row.IsUseTeleport) return UseResult::kNoTeleportHere;
+    if (int32_t house = 0; OptionOf(row, eOption_ReturnGuildHouse)) {
+        return static_cast<UseResult>(FindGuildHouse(world, player, house));
+    }
     if (OptionOf(row, eOption_DungeonTimePlus)) return CheckDungeonCharge(world, player, row);
     return UseResult::kSuccess;
 }

@@ -15,7 +15,9 @@ enum class UseResult : uint8_t {
     kNoTeleportHere = 9,
     kOverLevel,
     kNotNow,
+    kNoGuildHouse = 13,
     kNoDungeonCharges = 15,
+    kGuildHouseEnded = 17,
     kDungeonTimeFull = 18,
 };
 

@@ -15,25 +15,6 @@ constexpr int32_t kHonorCoinTID = 2001;
 constexpr int kMaxCount = 100;
 constexpr int64_t kDay = 24 * 60 * 60;
 
-/// The number of the limit period that now lies in, in the server's time (UTC). Resets come at midnight, on
-/// Mondays and on the first of the month.
-int64_t PeriodOf(ShopBuyLimitType type) {
-    const int64_t now = Clock::UnixSeconds();
-    switch (type) {
-        case kShopBuyLimitType_Daily:
-            return now / kDay;
-        case kShopBuyLimitType_Weekly:
-            // 1970-01-01 was a Thursday; weeks begin on Monday.
-            return (now / kDay + 3) / 7;
-        case kShopBuyLimitType_Monthly: {
-            const DateTime date = DateTime::Utc(now * 1000);
-            return int64_t{date.year} * 12 + date.month;
-        }
-        default:
-            return 0;
-    }
-}
-
 const std::map<int32_t, ShopBought>& BookOf(const ShopItemData& row, const Account& account, const Player& player) {
     return row.LimitType == kShopBuyLimitType_CountLimit ? account.shopBought : player.shopBought;
 }
@@ -75,6 +56,24 @@ std::optional<Price> PriceOf(ShopItemPayType type) {
 bool GoesToBag(const ShopItemData& row) { return row.ItemType == kShop_Item || row.ItemType == kShop_Guild; }
 
 }  // namespace
+
+// Resets come at midnight, on Mondays and on the first of the month, in the server's time (UTC).
+int64_t PeriodOf(ShopBuyLimitType type) {
+    const int64_t now = Clock::UnixSeconds();
+    switch (type) {
+        case kShopBuyLimitType_Daily:
+            return now / kDay;
+        case kShopBuyLimitType_Weekly:
+            // 1970-01-01 was a Thursday; weeks begin on Monday.
+            return (now / kDay + 3) / 7;
+        case kShopBuyLimitType_Monthly: {
+            const DateTime date = DateTime::Utc(now * 1000);
+            return int64_t{date.year} * 12 + date.month;
+        }
+        default:
+            return 0;
+    }
+}
 
 ShopBuyResult BuyGoods(World& world, Account& account, Player& player, int32_t shopItemID, int32_t count) {
     const ShopItemData* row = world.data.Find<ShopItemData>(shopItemID);

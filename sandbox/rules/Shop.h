@@ -2,6 +2,7 @@
 
 #include "sandbox/Accounts.h"
 #include "sandbox/rules/World.h"
+#include "trade/goods/ShopEnums.h"
 #include "wire/ShopBuyCountInfo.h"
 
 // The goods shop: goods for the player's currencies, with limits per period, delivered to the bag or by mail.
@@ -27,6 +28,9 @@ enum class ShopBuyResult : int16_t {
     kOnlyGuildMember,
     kDBError
 };
+
+/// The number of the limit period that now lies in; 0 for a limit without periods.
+int64_t PeriodOf(ShopBuyLimitType type);
 
 ShopBuyResult BuyGoods(World& world, Account& account, Player& player, int32_t shopItemID, int32_t count);
 

@@ -6,6 +6,7 @@
 #include "sandbox/rules/Crowd.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Dungeons.h"
+#include "sandbox/rules/GuildBenefits.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Pvp.h"
 #include "sandbox/rules/Raid.h"
@@ -61,6 +62,7 @@ void World::Step() {
     StepRaids(*this);
     StepDrops(*this);
     StepMarket(*this);
+    StepGuildHouses(*this);
 
     if (Clock::Now() < _nextViewTime) return;
     _nextViewTime = Clock::Now() + kViewSeconds;

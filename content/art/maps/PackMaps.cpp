@@ -29,6 +29,9 @@ const SharedGround kSharedGrounds[] = {
     {7, 3, {32, 40}, {}},
     // The guild raids' arena, whose boss the server raises as a raid opens.
     {8, 3, {32, 40}, {}},
+    // The guild houses, each an instance of its own that the guild house scroll leads to.
+    {31, 1, {32, 27}, {}},
+    {32, 3, {32, 40}, {}},
     // The timed dungeons, each an instance on the crypt's ground.
     {21, 3, {32, 11}, {{1101, {10, 34}, 6, 5}, {1102, {10, 25}, 5, 5}, {1103, {32, 30}, 7, 6}, {1105, {32, 55}, 2, 1}}},
     {22, 3, {32, 11}, {{1101, {10, 34}, 6, 5}, {1104, {54, 36}, 5, 6}, {1105, {32, 55}, 2, 1}}},

@@ -7,7 +7,7 @@
 namespace vosk {
 
 VOSK_FEATURE(guild_buffs) {
-    registry.Add<GuildBuffUI, GuildShopAndBuffUI>();
+    registry.Add<GuildBuffListSlotUI, GuildBuffUI, GuildBuffShopListSlotUI, GuildShopAndBuffUI>();
     DeclareTable<GuildShopTableData>(registry, {.file = "GuildBuffShopTable",
                                                 .row = "GuildShopData",
                                                 .root = "GuildShopTable",

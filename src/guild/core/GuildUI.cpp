@@ -272,6 +272,8 @@ void GuildUI::HideRedDot(GuildTableTabRedDotType dot) {
 
 void GuildUI::CheckRedDotbySideTab() { _tabRedDots.Refresh(); }
 
+int32_t GuildUI::GuildScrollID() { return GlobalTable::Note("Guild_House_TeleportScroll"); }
+
 std::string GuildUI::GetGuildPolicy(uint8_t policy) {
     return GetText(policy != 0 ? "Btn_Guild_StrictPlay" : "Btn_Guild_FreePlay");
 }

@@ -97,6 +97,8 @@ public:
     /// The row of the guild's level, or that of level 1 before there is one.
     const GuildData* GuildTableData() const;
 
+    /// The template of the scroll that takes members to their guild house.
+    static int32_t GuildScrollID();
     static std::string GetGuildPolicy(uint8_t policy);
     static int32_t GetGuildEmblemToInt(int32_t bg, int32_t color, int32_t mark);
     static void SetGuildEmblem(int32_t id, Sprite& spBg, Sprite& spMark);

@@ -6,7 +6,7 @@
 namespace vosk {
 
 VOSK_FEATURE(guild_house) {
-    registry.Add<GuildDominion>();
+    registry.Add<GuildDominionSlotUI, GuildDominion>();
     DeclareTable<GuildHouseTableData>(
         registry, {.file = "GuildHouseTable", .row = "GuildHouseData", .after = "GuildBuffShopTable"});
 }
