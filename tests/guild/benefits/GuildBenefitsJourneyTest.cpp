@@ -137,8 +137,9 @@ TEST_F(GuildBenefitsJourney, TheBenefitsTabListsEveryLevelWithTheGuildsOwnMarked
 
     const GuildBuffListSlotUI& third = rows[2];
     EXPECT_EQ(TextOf(third, "Label_GuildMember"), GetText("Guild_Info_MaxMemberCount", 25, 3));
-    EXPECT_EQ(TextOf(third, "Label_GuildBuff"), GuildBuffLines(*BuffTable::GetDataFromID(700003)));
-    EXPECT_EQ(TextOf(third, "Label_GuildBuff").find('\n') != std::string::npos, true) << "one line an option";
+    EXPECT_EQ(TextOf(third, "Label_GuildBuff"), "Max HP +150\nDefense +2\nExperience gain +2%");
+    // The siege's steps lead each line with a mark.
+    EXPECT_EQ(GuildBuffLines(*BuffTable::GetDataFromID(700002), "* "), "* Max HP +100\n* Defense +1");
     EXPECT_TRUE(Shows(third, "Sprite_GuildLevel"));
     // The unlisted buff of level 1 is still named under its level.
     EXPECT_EQ(TextOf(rows[0], "Label_GuildShop"), "Hunters' Fortune\nFounders' Blessing");
