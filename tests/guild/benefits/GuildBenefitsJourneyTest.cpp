@@ -395,5 +395,36 @@ TEST_F(GuildBenefitsJourney, TheHousePageIsLockedBelowItsLevelAndShowsEachRentAf
     EXPECT_TRUE(Shows(hall, "Button_Open"));
 }
 
+TEST_F(GuildBenefitsJourney, TheHousesAreFilledAgainForAnotherGuildAndAnEmptyTableAsksNothing) {
+    Join(2);
+    OpenTab(GuildUI::kGuildTab_Dominion);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).size(), 1u);
+    const auto& rows = GuildDominion::Instance->Rows();
+    ASSERT_TRUE(rows[0]->Data);
+    EXPECT_EQ(rows[0]->Data->ID, 1);
+
+    // The rows are filled for each guild: another guild's page, with no house in the table, shows none and asks
+    // nothing.
+    const std::vector<GuildHouseTableData> houses(GuildHouseTable::TableList().begin(),
+                                                  GuildHouseTable::TableList().end());
+    int64_t& membership = MyCharacterInfo::Instance->_characterInfo._guildUID;
+    const int64_t oakheart = membership;
+    GuildHouseTable::RemoveAll();
+    membership = sandbox::kIronwood;
+    OpenTab(GuildUI::kGuildTab_Dominion);
+    EXPECT_TRUE(std::ranges::none_of(rows, [](const auto& row) { return row->IsActive(); }));
+    EXPECT_FALSE(Ui::IsShown("GuildDominion/Obj_LockMessage"));
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).empty());
+
+    GuildHouseTable::SetDataList(houses);
+    membership = oakheart;
+    OpenTab(GuildUI::kGuildTab_Dominion);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).size(), 1u);
+    WaitForReplies();
+    EXPECT_TRUE(rows[0]->IsActive());
+    EXPECT_TRUE(rows[1]->IsActive());
+    EXPECT_TRUE(Shows(*rows[0], "Button_Open"));
+}
+
 }  // namespace
 }  // namespace vosk::test
