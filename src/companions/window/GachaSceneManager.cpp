@@ -21,7 +21,7 @@ void PlayUISound(std::string_view name) { SoundManager::Instance->PlaySoundUI(na
 
 void GachaSceneManager::Declare(ClassInfo& type) {
     VOSK_FIELDS(GachaAnim, Button_Skip);
-    VOSK_METHODS(OnClick, OnClickSkip);
+    VOSK_METHODS(OnClick, OnClickSkip, StepUnlockEventA, StepUnlockEventB, StepOpenEvent);
 }
 
 int GachaSceneManager::UnlockAColour(int a) {
@@ -48,8 +48,13 @@ Routine GachaSceneManager::WaitForIdle() {
 
 void GachaSceneManager::PlayColoured(Step step, int colour) {
     GachaAnim->Play(Format("{0}{1}", Anim[step], Grade[colour]));
-    PlayUISound("sfx_uibook_unlock");
 }
+
+void GachaSceneManager::StepUnlockEventA() { PlayUISound("sfx_uibook_unlock"); }
+
+void GachaSceneManager::StepUnlockEventB() { PlayUISound("sfx_uibook_unlock"); }
+
+void GachaSceneManager::StepOpenEvent() { PlayUISound("sfx_uibook_open"); }
 
 void GachaSceneManager::OnClick() {
     if (_isEnded) return;
@@ -63,17 +68,19 @@ void GachaSceneManager::OnClick() {
             StopRoutine("Steps");
             _step = UnLock_A;
             PlayColoured(UnLock_A, UnlockAColour(Random::Range(grade - 1, grade + 2)));
+            StepUnlockEventA();
             return;
         case UnLock_A:
             if (GachaAnim->IsPlaying()) return;
             _step = UnLock_B;
             PlayColoured(UnLock_B, UnlockBColour(grade));
+            StepUnlockEventB();
             return;
         case UnLock_B:
             if (GachaAnim->IsPlaying()) return;
             _step = Open;
             GachaAnim->Play(Anim[Open]);
-            PlayUISound("sfx_uibook_open");
+            StepOpenEvent();
             StartRoutine(WaitForOpen(), "Steps");
             return;
     }

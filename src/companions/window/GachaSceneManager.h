@@ -27,6 +27,10 @@ public:
     void OnStart() override;
     void OnClick();
     void OnClickSkip();
+    /// The sounds of the two unlocks and of the opening.
+    void StepUnlockEventA();
+    void StepUnlockEventB();
+    void StepOpenEvent();
     void EndEvent();
 
     Step CurrentStep() const { return _step; }

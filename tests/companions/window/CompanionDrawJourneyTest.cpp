@@ -13,6 +13,7 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Markup.h"
+#include "foundation/sound/SoundManager.h"
 #include "items/inventory/InventoryUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
@@ -168,20 +169,39 @@ protected:
     static bool ScenePlays() { return WorldManager::Instance->IsGachaScenePlay(); }
     static GachaSceneManager& Scene() { return *Ui::Find("GachaScene")->Get<GachaSceneManager>(); }
     bool PaneShown() const { return Ui::IsShown(In("actCardResult")); }
-    /// Plays the draw scene through by taps: the start clip, then a tap for each seal and the opening.
+    /// How many of that sound play now.
+    static int Playing(std::string_view name) {
+        return static_cast<int>(std::ranges::count_if(SoundManager::Instance->Object().Children(),
+                                                      [&](const SceneObject* sound) { return sound->Name() == name; }));
+    }
+    /// Plays the draw scene through by taps: the start clip, then a tap for each seal and the opening, each with
+    /// its stage's sound.
     void TapThroughScene() {
         ASSERT_TRUE(game.RunUntil(
             [] { return Ui::IsShown("GachaScene") && Scene().CurrentStep() == GachaSceneManager::Idle; }, 10));
-        ui.Tap("GachaScene/Tap_Surface");
+        const auto tapSounding = [&](std::string_view sound) {
+            const int before = Playing(sound);
+            ui.Tap("GachaScene/Tap_Surface");
+            return Playing(sound) - before;
+        };
+        EXPECT_EQ(tapSounding("sfx_uibook_unlock"), 1);
         EXPECT_EQ(Scene().CurrentStep(), GachaSceneManager::UnLock_A);
-        ui.Tap("GachaScene/Tap_Surface");
-        EXPECT_EQ(Scene().CurrentStep(), GachaSceneManager::UnLock_A) << "a tap during the clip does nothing";
+        EXPECT_EQ(tapSounding("sfx_uibook_unlock"), 0) << "a tap during the clip does nothing";
+        EXPECT_EQ(Scene().CurrentStep(), GachaSceneManager::UnLock_A);
         game.RunSeconds(1);
-        ui.Tap("GachaScene/Tap_Surface");
+        EXPECT_EQ(tapSounding("sfx_uibook_unlock"), 1);
         EXPECT_EQ(Scene().CurrentStep(), GachaSceneManager::UnLock_B);
         game.RunSeconds(1);
-        ui.Tap("GachaScene/Tap_Surface");
+        EXPECT_EQ(tapSounding("sfx_uibook_open"), 1);
         EXPECT_EQ(Scene().CurrentStep(), GachaSceneManager::Open);
+        // The stage sounds answer by name as well, as the scene's own events.
+        for (const auto& [event, sound] : {std::pair{"StepUnlockEventA", "sfx_uibook_unlock"},
+                                           {"StepUnlockEventB", "sfx_uibook_unlock"},
+                                           {"StepOpenEvent", "sfx_uibook_open"}}) {
+            const int before = Playing(sound);
+            EXPECT_TRUE(Scene().CallByName(event)) << event;
+            EXPECT_EQ(Playing(sound), before + 1) << event;
+        }
         ASSERT_TRUE(game.RunUntil([&] { return !ScenePlays() && PaneShown(); }, 10));
     }
     /// Skips every scene and closes every pane until all cards are face up and the end buttons show.
