@@ -109,6 +109,7 @@ const CompanionFamily kCardFamily{
     .exchangeHideRefreshesHud = true,
     .rerollCaption = "Btn_Exchage",
     .keepCaption = "Btn_Decide",
+    .statConfirmText = "Btn_Transform_Confirm",
 };
 
 void CharacterTransformInven::Declare(ClassInfo&) {}

@@ -136,6 +136,8 @@ struct CompanionFamily {
     /// Leaving the pending draws refreshes the HUD's button of them.
     bool exchangeHideRefreshesHud;
     std::string_view rerollCaption, keepCaption;
+    /// The confirm button of the stat preview that a pending draw's row opens.
+    std::string_view statConfirmText;
 };
 
 extern const CompanionFamily kDollFamily;

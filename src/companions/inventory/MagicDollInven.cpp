@@ -110,6 +110,7 @@ const CompanionFamily kDollFamily{
     .exchangeHideRefreshesHud = false,
     .rerollCaption = "Btn_Pet_Exchange",
     .keepCaption = "Btn_Pet_Decide",
+    .statConfirmText = "Btn_Pet_Confirm",
 };
 
 void MagicDollInven::Declare(ClassInfo&) {}

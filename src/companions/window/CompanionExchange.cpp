@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/collection/CompanionCollectionPreview.h"
 #include "companions/data/CompanionTables.h"
 #include "companions/inventory/CompanionFamily.h"
 #include "companions/inventory/CompanionInven.h"
@@ -37,12 +38,32 @@ const CompanionExchange* PanelOf(const CompanionFamily& family) {
 
 }  // namespace
 
+// The stat preview.
+
+void CompanionStatPreview::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Label_Name, Label_OptionNames, Label_OptionValues, Label_Confirm);
+    VOSK_METHODS(OnClick_Confirm);
+}
+
+void CompanionStatPreview::OnCreate() { SetActive(false); }
+
+void CompanionStatPreview::SetUp(const CompanionFamily& family) { Label_Confirm->SetTextKey(family.statConfirmText); }
+
+void CompanionStatPreview::Show(const CompanionTableData* tableData) {
+    if (!tableData) return;
+    WindowUI::Show();
+    Label_Name->SetText(GetText("PopUp_Title_StatPreview", tableData->GetColorName()));
+    const CompanionStatLines lines = StatLinesOf(*tableData);
+    Label_OptionNames->SetText(lines.names);
+    Label_OptionValues->SetText(lines.values);
+}
+
 // One row.
 
 void CompanionChangeSlot::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_mdSlotUI, Label_ChangeCount, Label_ChangeEndTime, SL_BtnExchange, SL_BtnDecide, Btn_Change, Btn_Decide,
-                Obj_RedDot, Sprite_RedDot);
-    VOSK_METHODS(OnClick_Btn_Change, OnClick_Btn_Decide);
+    VOSK_FIELDS(_mdSlotUI, Label_ChangeCount, Label_ChangeEndTime, Label_PreviewCollection, SL_BtnExchange,
+                SL_BtnDecide, Btn_Change, Btn_Decide, Obj_RedDot, Sprite_RedDot);
+    VOSK_METHODS(OnClick_Btn_Change, OnClick_Btn_Decide, OnClick_Btn_Preview, OnClick_Btn_Detail);
 }
 
 const MagicDollTempInfo* CompanionChangeSlot::Info() const {
@@ -64,6 +85,7 @@ void CompanionChangeSlot::SetSlot(const CompanionFamily& family, int64_t uid, Sc
     _uid = uid;
     SL_BtnExchange->SetTextKey(family.rerollCaption);
     SL_BtnDecide->SetTextKey(family.keepCaption);
+    Label_PreviewCollection->SetTextKey("Btn_Transform_CollectionView");
     Label_ChangeCount->SetActive(family.showsRetryCount);
     SetButtons(true, true);
     const MagicDollTempInfo* info = Info();
@@ -138,6 +160,20 @@ void CompanionChangeSlot::OnClick_Btn_Change() {
                 if (self) self->Send_Temp_Change();
             },
     });
+}
+
+const CompanionTableData* CompanionChangeSlot::Row() const {
+    const MagicDollTempInfo* info = Info();
+    return info ? _family->row(info->_tableID) : nullptr;
+}
+
+void CompanionChangeSlot::OnClick_Btn_Preview() {
+    if (const CompanionTableData* row = Row()) _family->collectionPreview().Show(*row);
+}
+
+void CompanionChangeSlot::OnClick_Btn_Detail() {
+    const CompanionExchange* panel = _family ? PanelOf(*_family) : nullptr;
+    if (const CompanionTableData* row = Row(); row && panel) panel->DetailInfo().Show(row);
 }
 
 void CompanionChangeSlot::Send_Temp_Change() { Network::Request(_family->reroll, _uid); }
@@ -218,7 +254,7 @@ void CompanionChangeRows::RefreshMarks() const {
 // The panel.
 
 void CompanionExchange::Declare(ClassInfo& type) {
-    VOSK_FIELDS(SL_Title, Label_Value, SL_Tip, ScrollView_MagicDollList, Table_MagicDollList,
+    VOSK_FIELDS(PopupDetailInfo, SL_Title, Label_Value, SL_Tip, ScrollView_MagicDollList, Table_MagicDollList,
                 Res_MagicDollChangeSlotUI);
 }
 
@@ -230,10 +266,12 @@ void CompanionExchange::OnCreate() {
 void CompanionExchange::SetUp(CompanionUI& window) {
     _window = &window;
     SL_Tip->SetTextKey(window.Family().exchangeTip);
+    PopupDetailInfo->SetUp(window.Family());
 }
 
 void CompanionExchange::Show() {
     SetActive(true);
+    PopupDetailInfo->Hide();
     _rows._isChangeAni = false;
     _rows.Rebuild(_window->Family());
     Label_Value->SetText(std::to_string(_rows.Rows().size()));

@@ -21,6 +21,24 @@ class Sprite;
 class TableLayout;
 class Widget;
 struct CompanionFamily;
+struct CompanionTableData;
+
+/// The stats of a drawn doll or card, which its pending draw's row shows before it is kept.
+class CompanionStatPreview : public WindowUI {
+    VOSK_COMPONENT(CompanionStatPreview, WindowUI)
+
+public:
+    using WindowUI::Show;
+
+    void OnCreate() override;
+    void SetUp(const CompanionFamily& family);
+    /// Nothing without a row.
+    void Show(const CompanionTableData* tableData);
+    void OnClick_Confirm() { Hide(); }
+
+private:
+    Ref<Label> Label_Name, Label_OptionNames, Label_OptionValues, Label_Confirm;
+};
 
 /// One pending draw: its card, the re-rolls and the time left, and the buttons that re-roll and keep it.
 class CompanionChangeSlot : public Component {
@@ -36,6 +54,10 @@ public:
 
     void OnClick_Btn_Change();
     void OnClick_Btn_Decide();
+    /// The collections that list the drawn one.
+    void OnClick_Btn_Preview();
+    /// Its stats.
+    void OnClick_Btn_Detail();
     void Send_Temp_Change();
     void Send_Temp_Confirm();
 
@@ -49,9 +71,11 @@ public:
 
 private:
     void SetButtons(bool canChange, bool canDecide);
+    /// The drawn one's row, while the draw is pending and the table has it.
+    const CompanionTableData* Row() const;
 
     Ref<CompanionCardSlot> _mdSlotUI;
-    Ref<Label> Label_ChangeCount, Label_ChangeEndTime, SL_BtnExchange, SL_BtnDecide;
+    Ref<Label> Label_ChangeCount, Label_ChangeEndTime, Label_PreviewCollection, SL_BtnExchange, SL_BtnDecide;
     Ref<Button> Btn_Change, Btn_Decide;
     Ref<Widget> Obj_RedDot;
     Ref<Sprite> Sprite_RedDot;
@@ -114,6 +138,7 @@ public:
     bool CheckRedDotType(CheckType type) const;
     bool IsChangeAni() const { return _rows._isChangeAni; }
     const RowList<CompanionChangeSlot>& Rows() const { return _rows.Rows(); }
+    CompanionStatPreview& DetailInfo() const { return *PopupDetailInfo; }
 
     /// The draws that came or changed since the marks were last cleared, and those of a kind that is not owned.
     std::vector<int64_t> _Newuid, _NewuidForCollection;
@@ -121,6 +146,7 @@ public:
 private:
     Routine RemoveRow(Ref<CompanionChangeSlot> row);
 
+    Ref<CompanionStatPreview> PopupDetailInfo;
     Ref<Label> SL_Title, Label_Value, SL_Tip;
     Ref<ScrollView> ScrollView_MagicDollList;
     Ref<TableLayout> Table_MagicDollList;

@@ -60,7 +60,7 @@ VOSK_FEATURE(companions_window) {
     registry
         .Add<CompanionCardSlot, CompanionList, CompanionInfo, CompanionSynthesis, CompanionBless, CompanionExchange>();
     registry.Add<CompanionSynthesisPlace, CompanionSynthesisSet>();
-    registry.Add<CompanionGachaSlot, ActCardResult, CompanionChangeSlot, MagicDollChangeUI>();
+    registry.Add<CompanionGachaSlot, ActCardResult, CompanionChangeSlot, CompanionStatPreview, MagicDollChangeUI>();
     registry.Add<GachaSceneManager, gacha_scene_script>();
     registry.Add<UICharacter>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });

@@ -1,11 +1,14 @@
 #include <array>
 #include <cstring>
 
+#include "companions/collection/CompanionCollectionPreview.h"
 #include "companions/data/CompanionTables.h"
+#include "companions/inventory/CompanionFamily.h"
 #include "companions/inventory/CharacterTransformInven.h"
 #include "companions/inventory/MagicDollInven.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/CompanionExchange.h"
+#include "companions/window/CompanionPanels.h"
 #include "companions/window/GachaSceneManager.h"
 #include "companions/window/MagicDollGetUI.h"
 #include "companions/window/MagicDollUI.h"
@@ -359,6 +362,31 @@ TEST_P(CompanionDrawJourney, APendingDrawIsRedrawnAtItsPriceAndThenKept) {
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WorldNotifyUI/Obj_Msg"); }, 30));
     EXPECT_EQ(ui.LayoutFaults(F().companions), "");
     SavePictures("pending-draws");
+
+    // The row shows the drawn one's stats and the collections that list it.
+    const CompanionFamily& family = F().inventory().Family();
+    const CompanionTableData& drawn = *family.row(first._tableID);
+    const std::string detail = fmt::format("{}/_exchange/PopupDetailInfo", F().companions);
+    ui.Tap(Row(0, "Btn_Detail"));
+    ASSERT_TRUE(Ui::IsShown(detail));
+    EXPECT_EQ(Plain(detail + "/Label_Name"), StripMarkup(GetText("PopUp_Title_StatPreview", drawn.GetColorName())));
+    EXPECT_EQ(Ui::Text(detail + "/Label_OptionNames"), StatLinesOf(drawn).names);
+    EXPECT_EQ(Ui::Text(detail + "/Label_OptionValues"), StatLinesOf(drawn).values);
+    EXPECT_FALSE(StatLinesOf(drawn).names.empty());
+    EXPECT_EQ(Plain(detail + "/Label_Confirm"), GetText(family.statConfirmText));
+    EXPECT_EQ(ui.LayoutFaults(detail), "");
+    SavePictures("pending-draw-stats");
+    ui.Tap(detail + "/Btn_Confirm");
+    EXPECT_FALSE(Ui::IsShown(detail));
+    EXPECT_EQ(Plain(Row(0, "Label_PreviewCollection")), GetText("Btn_Transform_CollectionView"));
+    ui.Tap(Row(0, "Btn_Preview"));
+    game.RunFrames(2);
+    CompanionCollectionPreview& preview = family.collectionPreview();
+    ASSERT_TRUE(preview.IsActiveInHierarchy());
+    EXPECT_NE(Plain(preview.Object().Name() + "/Label_Heading").find(StripMarkup(drawn.GetColorName())),
+              std::string::npos);
+    preview.Hide();
+    game.RunFrames(1);
 
     // A redraw at the grade's price: the new card shows alone.
     const int grade = F().inventory().Family().row(first._tableID)->Grade;
