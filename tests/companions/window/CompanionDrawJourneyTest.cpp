@@ -50,14 +50,16 @@ struct DrawFamily {
     int32_t bundleBox, singleBox, chest, shopRow;
     const char *window, *companions, *hudButton, *drewText;
     PacketType reroll, keep;
-    CompanionGetUI& (*results)();
-    CompanionUI& (*companionWindow)();
-    CompanionInven& (*inventory)();
+    const CompanionFamily* family;
     std::vector<MagicDollTempInfo> sandbox::Player::*pending;
     std::map<int32_t, MagicDollInfo> sandbox::Player::*stacks;
     std::vector<int32_t> chestGives;
     /// A row of each grade from 2 to 5.
     std::array<int32_t, 4> byGrade;
+
+    CompanionGetUI& results() const { return family->resultWindow(); }
+    CompanionUI& companionWindow() const { return family->window(); }
+    CompanionInven& inventory() const { return family->inventory(); }
 };
 
 const DrawFamily kDolls{
@@ -72,9 +74,7 @@ const DrawFamily kDolls{
     .drewText = "drew the doll",
     .reroll = PacketType::protocol_C2S_MagicDollTemp_Change_Recv,
     .keep = PacketType::protocol_C2S_MagicDollTemp_Confirm_Recv,
-    .results = []() -> CompanionGetUI& { return *MagicDollGetUI::Instance; },
-    .companionWindow = []() -> CompanionUI& { return *MagicDollUI::Instance; },
-    .inventory = []() -> CompanionInven& { return *MagicDollInven::Instance; },
+    .family = &kDollFamily,
     .pending = &sandbox::Player::pendingDolls,
     .stacks = &sandbox::Player::dolls,
     .chestGives = {1, 2},
@@ -93,9 +93,7 @@ const DrawFamily kCards{
     .drewText = "drew the card",
     .reroll = PacketType::protocol_C2S_TransformCardTemp_Change_Recv,
     .keep = PacketType::protocol_C2S_TransformCardTemp_Confirm_Recv,
-    .results = []() -> CompanionGetUI& { return *TransformGetUI::Instance; },
-    .companionWindow = []() -> CompanionUI& { return *CharacterTransformUI::Instance; },
-    .inventory = []() -> CompanionInven& { return *CharacterTransformInven::Instance; },
+    .family = &kCardFamily,
     .pending = &sandbox::Player::pendingCards,
     .stacks = &sandbox::Player::cards,
     .chestGives = {105},
@@ -206,6 +204,12 @@ protected:
             EXPECT_EQ(Playing(sound), before + 1) << event;
         }
         ASSERT_TRUE(game.RunUntil([&] { return !ScenePlays() && PaneShown(); }, 10));
+    }
+    /// Opens all the cards and turns each over, skipping the scenes and closing the panes; with `skip`, all at once.
+    void OpenAll(bool skip = false) {
+        ui.Tap(In("Btn_AllOpen"));
+        if (skip) ui.Tap(In("Btn_Skip"));
+        FinishCards();
     }
     /// Skips every scene and closes every pane until all cards are face up and the end buttons show.
     void FinishCards() {
@@ -341,9 +345,7 @@ TEST_P(CompanionDrawJourney, APendingDrawIsRedrawnAtItsPriceAndThenKept) {
     Give(kRedrawStone, 10);
     UseBox(F().bundleBox);
     ASSERT_TRUE(game.RunUntil([&] { return Ui::IsShown(F().window); }));
-    ui.Tap(In("Btn_AllOpen"));
-    ui.Tap(In("Btn_Skip"));
-    FinishCards();
+    OpenAll(true);
     ui.Tap(In("Btn_OK"));
     CloseCollectionNotices();
     const std::vector<MagicDollTempInfo> pending = me->*F().pending;
@@ -403,8 +405,7 @@ TEST_P(CompanionDrawJourney, APendingDrawIsRedrawnAtItsPriceAndThenKept) {
     EXPECT_EQ(Results().Mode(), CompanionGetUI::kGetUIMode_Gacha_Change);
     EXPECT_EQ(Plain(In("Labe_Title")), GetText("SL_GachaRetryResult"));
     EXPECT_FALSE(Ui::IsShown(In("Obj_Property")));
-    ui.Tap(In("Btn_AllOpen"));
-    FinishCards();
+    OpenAll();
     EXPECT_FALSE(Ui::IsShown(In("Btn_OneMore"))) << "a redraw ends with OK alone";
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WorldNotifyUI/Obj_Msg"); }, 30));
     EXPECT_EQ(ui.LayoutFaults(F().window), "");
@@ -439,8 +440,7 @@ TEST_P(CompanionDrawJourney, AShopDrawOffersThePurchaseAgainAndAChestGivesWithou
     EXPECT_EQ(me->info._ruby, rubies - 100);
     EXPECT_EQ(Ui::Text(In("Label_MyCost")), FormatAmount(rubies - 100)) << "the rubies left";
     EXPECT_EQ(Ui::Text(In("Label_BtnCost")), "100");
-    ui.Tap(In("Btn_AllOpen"));
-    FinishCards();
+    OpenAll();
     ui.Tap(In("Btn_OneMore"));
     EXPECT_TRUE(Ui::IsShown("ShopBuyMessageBoxUI"));
     ui.Tap("ShopBuyMessageBoxUI/Btn_Cancel");
@@ -481,8 +481,7 @@ TEST_P(CompanionDrawJourney, ACardOfAMissingRowIsSkipped) {
     EXPECT_TRUE(Results().IsSingleMode());
     ASSERT_EQ(Results().Cards().size(), 1u);
     EXPECT_EQ(Results().Cards().front()->tableID, known);
-    ui.Tap(In("Btn_AllOpen"));
-    FinishCards();
+    OpenAll();
     ui.Tap(In("Btn_OK"));
 
     // A synthesis of one card still lays it out among the many, and ends with OK alone.
@@ -492,8 +491,7 @@ TEST_P(CompanionDrawJourney, ACardOfAMissingRowIsSkipped) {
     EXPECT_EQ(Results().UsedSlots().size(), 1u);
     EXPECT_EQ(Plain(In("Labe_Title")), GetText("SL_SynthesisResult"));
     EXPECT_FALSE(Ui::IsShown(In("Obj_Property")));
-    ui.Tap(In("Btn_AllOpen"));
-    FinishCards();
+    OpenAll();
     EXPECT_FALSE(Ui::IsShown(In("Btn_OneMore")));
 }
 
@@ -647,9 +645,7 @@ TEST_P(CompanionDrawJourney, TheStandAlonePendingWindowListsThePendingDolls) {
     Give(F().bundleBox, 1);
     UseBox(F().bundleBox);
     ASSERT_TRUE(game.RunUntil([&] { return Ui::IsShown(F().window); }));
-    ui.Tap(In("Btn_AllOpen"));
-    ui.Tap(In("Btn_Skip"));
-    FinishCards();
+    OpenAll(true);
     ui.Tap(In("Btn_OK"));
     CloseCollectionNotices();
     ui.Tap("InventoryUI/Btn_Close");

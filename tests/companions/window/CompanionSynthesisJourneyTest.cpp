@@ -33,6 +33,7 @@ using sandbox::CompanionKind;
 struct Family {
     const char* name;
     CompanionKind kind;
+    const CompanionFamily* family;
     const char* window;
     const char* hudButton;
     PacketType synthesis, blessSynthesis, decomposition, failReward;
@@ -47,6 +48,7 @@ struct Family {
 const Family kDolls{
     .name = "Dolls",
     .kind = CompanionKind::kDoll,
+    .family = &kDollFamily,
     .window = "MagicDollUI",
     .hudButton = "Btn_MagicDoll",
     .synthesis = PacketType::protocol_C2S_MagicDoll_Synthesis_Recv,
@@ -67,6 +69,7 @@ const Family kDolls{
 const Family kCards{
     .name = "Cards",
     .kind = CompanionKind::kCard,
+    .family = &kCardFamily,
     .window = "CharacterTransformUI",
     .hudButton = "Btn_Transform",
     .synthesis = PacketType::protocol_C2S_TransformCard_Synthesis_Recv,
@@ -97,14 +100,8 @@ protected:
     }
 
     const Family& F() const { return GetParam(); }
-    CompanionUI& Window() const {
-        if (F().kind == CompanionKind::kDoll) return *MagicDollUI::Instance;
-        return *CharacterTransformUI::Instance;
-    }
-    CompanionInven& Inventory() const {
-        if (F().kind == CompanionKind::kDoll) return *MagicDollInven::Instance;
-        return *CharacterTransformInven::Instance;
-    }
+    CompanionUI& Window() const { return F().family->window(); }
+    CompanionInven& Inventory() const { return F().family->inventory(); }
     std::map<int32_t, MagicDollInfo>& Stacks() const {
         return F().kind == CompanionKind::kDoll ? me->dolls : me->cards;
     }
@@ -209,9 +206,7 @@ protected:
     }
     /// Whether the draw result window opened on the synthesis; it is then turned over and closed.
     bool ResultWindowCalled() {
-        const CompanionGetUI& result = F().kind == CompanionKind::kDoll
-                                           ? static_cast<const CompanionGetUI&>(*MagicDollGetUI::Instance)
-                                           : *TransformGetUI::Instance;
+        const CompanionGetUI& result = F().family->resultWindow();
         if (!result.IsActive() || result.Mode() != CompanionGetUI::kGetUIMode_Gacha_Synthesis) return false;
         const std::string window = result.Object().Name();
         ui.Tap(window + "/Btn_AllOpen");
@@ -224,6 +219,31 @@ protected:
         ASSERT_TRUE(Ui::IsShown(popup));
         ui.Tap(fmt::format("{}/Btn_TypeB_Confirm", popup));
         game.RunFrames(1);
+    }
+    /// Taps a start button and confirms; the one request sent holds these rows' stacks with these counts, in this
+    /// order. Then the reply comes.
+    void StartAndExpect(std::string_view button, PacketType type,
+                        const std::vector<std::pair<int32_t, int64_t>>& expected) {
+        ui.Tap(Path(button));
+        Confirm("PopupMessageLarge");
+        const auto stacks = SentStacks(type);
+        ASSERT_EQ(stacks.size(), expected.size());
+        for (size_t i = 0; i < stacks.size(); ++i) {
+            EXPECT_EQ(stacks[i]._uid, UIDOf(expected[i].first)) << "entry " << i;
+            EXPECT_EQ(stacks[i]._count, expected[i].second) << "entry " << i;
+        }
+        WaitForReplies();
+        game.RunFrames(2);
+    }
+    /// New ones register in the book on their own; a collection that they complete announces itself above the
+    /// window until the player closes the notice.
+    void CloseCollectionNotices() {
+        WaitForReplies();
+        game.RunFrames(2);
+        while (Ui::IsShown("PopupMission")) {
+            ui.Tap("PopupMission/Btn_Close");
+            game.RunFrames(2);
+        }
     }
     void SaveBothPictures(const std::string& name) {
         SavePicture(name);
@@ -288,14 +308,7 @@ TEST_P(CompanionSynthesisJourney, SetsOfFourAreFilledByHandAndAutomaticallyAndSy
     // Two full sets of one stack go as one entry of 8; the reply takes them and gives one for each set.
     const int64_t ownedBefore = AllOwned();
     const std::array<int64_t, 3> failsBefore = sandbox::FailCounts(*me, F().kind);
-    ui.Tap(Path("_synthesis/Btn_SynthsisStart"));
-    Confirm("PopupMessageLarge");
-    const auto stacks = SentStacks(F().synthesis);
-    ASSERT_EQ(stacks.size(), 1u);
-    EXPECT_EQ(stacks[0]._uid, UIDOf(two));
-    EXPECT_EQ(stacks[0]._count, 8);
-    WaitForReplies();
-    game.RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(StartAndExpect("_synthesis/Btn_SynthsisStart", F().synthesis, {{two, 8}}));
     EXPECT_TRUE(ResultWindowCalled());
     EXPECT_EQ(AllOwned(), ownedBefore - 8 + 2) << "nothing lost or doubled";
     EXPECT_GE(Stacks().at(two)._itemCount, 1) << "one copy always stays";
@@ -399,14 +412,8 @@ TEST_P(CompanionSynthesisJourney, BlessingSynthesisSizesItsSetsByGradeAndReopens
     SaveBothPictures(fmt::format("{}-bless-synthesis", F().name));
 
     const int64_t ownedBefore = AllOwned();
-    ui.Tap(Path("_bless/_blessSynthesis/Btn_SynthsisStart"));
-    Confirm("PopupMessageLarge");
-    const auto stacks = SentStacks(F().blessSynthesis);
-    ASSERT_EQ(stacks.size(), 1u);
-    EXPECT_EQ(stacks[0]._uid, UIDOf(five));
-    EXPECT_EQ(stacks[0]._count, 4);
-    WaitForReplies();
-    game.RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(
+        StartAndExpect("_bless/_blessSynthesis/Btn_SynthsisStart", F().blessSynthesis, {{five, 4}}));
     EXPECT_TRUE(ResultWindowCalled());
     EXPECT_EQ(AllOwned(), ownedBefore - 4 + 2);
     EXPECT_EQ(Stacks().at(F().blessed[1])._itemCount, 2) << "each set gave its blessed twin";
@@ -414,14 +421,7 @@ TEST_P(CompanionSynthesisJourney, BlessingSynthesisSizesItsSetsByGradeAndReopens
     EXPECT_TRUE(Rows(panel.Sets()).empty());
 
     // The automatic choice measures each grade by its own set size: grade 6, in threes, from four spare copies.
-    // The blessed twins register in the doll book on their own; a collection that they complete announces itself
-    // above the window until the player closes the notice.
-    WaitForReplies();
-    game.RunFrames(2);
-    while (Ui::IsShown("PopupMission")) {
-        ui.Tap("PopupMission/Btn_Close");
-        game.RunFrames(2);
-    }
+    CloseCollectionNotices();
     ui.Tap(Path("_bless/_blessSynthesis/Btn_SynthsisAutoSet"));
     game.RunFrames(1);
     const int32_t six = F().plain[2];
@@ -486,16 +486,7 @@ TEST_P(CompanionSynthesisJourney, LockedOnesStayOutOfTheDecompositionOfUpToEight
     SaveBothPictures(fmt::format("{}-decomposition", F().name));
 
     const int64_t ownedBefore = AllOwned();
-    ui.Tap(Path("_bless/Btn_DeComposition"));
-    Confirm("PopupMessageLarge");
-    const auto stacks = SentStacks(F().decomposition);
-    ASSERT_EQ(stacks.size(), 2u);
-    EXPECT_EQ(stacks[0]._uid, UIDOf(five));
-    EXPECT_EQ(stacks[0]._count, 2);
-    EXPECT_EQ(stacks[1]._uid, UIDOf(four));
-    EXPECT_EQ(stacks[1]._count, 6);
-    WaitForReplies();
-    game.RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(StartAndExpect("_bless/Btn_DeComposition", F().decomposition, {{five, 2}, {four, 6}}));
     EXPECT_TRUE(Toasted("Msg_MagicDoll_DeComposition"));
     EXPECT_EQ(AllOwned(), ownedBefore - 8 + 16) << "two for each";
     EXPECT_EQ(Stacks().at(four)._itemCount, 2);
