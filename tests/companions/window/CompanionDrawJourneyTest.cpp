@@ -3,8 +3,8 @@
 
 #include "companions/collection/CompanionCollectionPreview.h"
 #include "companions/data/CompanionTables.h"
-#include "companions/inventory/CompanionFamily.h"
 #include "companions/inventory/CharacterTransformInven.h"
+#include "companions/inventory/CompanionFamily.h"
 #include "companions/inventory/MagicDollInven.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/CompanionExchange.h"
