@@ -150,8 +150,10 @@ class Protocol:
         for field in record.fields:
             if field.is_list or (field.type == "string" and not field.length):
                 raise WireError(field.where, f"{field.name} needs a fixed length")
-            if field.is_player_text or field.is_secret:
-                raise WireError(field.where, f"{PLAYER_TEXT} text and {SECRET}s are carried in messages only")
+            if field.is_player_text:
+                raise WireError(field.where, f"{PLAYER_TEXT} text is read in messages only")
+            if field.is_secret:
+                raise WireError(field.where, f"a {SECRET} is carried in messages only")
         size = sum(self.width(field.type, field.where) * (field.length or 1) for field in record.fields)
         if record.alias_of:
             self.width(record.alias_of, record.where)

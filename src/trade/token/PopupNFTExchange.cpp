@@ -5,6 +5,7 @@
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/Network.h"
+#include "trade/token/NFTExchangeUI.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
@@ -42,7 +43,9 @@ void PopupNFTExchange::OnCreate() {
 void PopupNFTExchange::Hide() {
     Input_Secret->SetText({});
     WindowUI::Hide();
-    if (TopInfoUI::Instance) TopInfoUI::Instance->ShowExpInfo();
+    // Over the exchange, which covers the screen, the strip stays away.
+    const bool isCovered = NFTExchangeUI::Instance && NFTExchangeUI::Instance->IsActive();
+    if (TopInfoUI::Instance && !isCovered) TopInfoUI::Instance->ShowExpInfo();
 }
 
 void PopupNFTExchange::Push(const ItemPtr& item, NFTExchangeMode mode) {
