@@ -94,7 +94,7 @@ WalletState TellWallet(World& world, Account& account) {
 }
 
 WalletLinkResult LinkWallet(Account& account, const Account* addressOwner, std::string_view address,
-                      std::string_view secret) {
+                            std::string_view secret) {
     if (account.wallet.isLinked) return WalletLinkResult::kAlreadyLinkOtherWallet;
     if (addressOwner && addressOwner != &account && addressOwner->wallet.isLinked)
         return WalletLinkResult::kAlreadyLinkOtherMember;

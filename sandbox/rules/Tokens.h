@@ -58,9 +58,15 @@ struct WalletState {
 };
 WalletState TellWallet(World& world, Account& account);
 
-enum class WalletLinkResult : uint8_t { kSuccess, kMisMatchAddrSecret, kAlreadyLinkOtherMember, kAlreadyLinkOtherWallet };
+enum class WalletLinkResult : uint8_t {
+    kSuccess,
+    kMisMatchAddrSecret,
+    kAlreadyLinkOtherMember,
+    kAlreadyLinkOtherWallet
+};
 /// `addressOwner` is the account that the address belongs to, or null.
-WalletLinkResult LinkWallet(Account& account, const Account* addressOwner, std::string_view address, std::string_view secret);
+WalletLinkResult LinkWallet(Account& account, const Account* addressOwner, std::string_view address,
+                            std::string_view secret);
 
 enum class TokenSwapResult : uint8_t {
     kSuccess,

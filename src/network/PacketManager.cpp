@@ -87,9 +87,8 @@ void PacketManager::ClearWaitPacket() {
 }
 
 void PacketManager::DropSecretRequests() {
-    const auto dropped = std::erase_if(_recvWaitPacket, [](const CPacket& request) {
-        return CarriesSecret(request.getType());
-    });
+    const auto dropped =
+        std::erase_if(_recvWaitPacket, [](const CPacket& request) { return CarriesSecret(request.getType()); });
     if (dropped > 0 && _recvWaitPacket.empty()) ClearWaitPacket();
 }
 

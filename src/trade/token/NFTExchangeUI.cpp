@@ -37,14 +37,13 @@ constexpr double kRefreshSeconds = 10;
 constexpr int64_t kSecretLimit = 100;
 constexpr std::string_view kResetCountdown = "ResetCountdown";
 
-constexpr ResultText kPointSwapResults[] = {
-    {0, "kBAccount_MoxPoint2MoxToken_Result_Success"},
-    {1, "kBAccount_MoxPoint2MoxToken_Result_ServerDailySwapTokenZero"},
-    {2, "kBAccount_MoxPoint2MoxToken_Result_NotEnoughMoxPoint"},
-    {3, "kBAccount_MoxPoint2MoxToken_Result_NotLinkAccount"},
-    {4, "kBAccount_MoxPoint2MoxToken_Result_AccountDailySwapTokenOver"},
-    {5, "kBAccount_MoxPoint2MoxToken_Result_TokenTransferError"},
-    {6, "kBAccount_MoxPoint2MoxToken_Result_CantSwap"}};
+constexpr ResultText kPointSwapResults[] = {{0, "kBAccount_MoxPoint2MoxToken_Result_Success"},
+                                            {1, "kBAccount_MoxPoint2MoxToken_Result_ServerDailySwapTokenZero"},
+                                            {2, "kBAccount_MoxPoint2MoxToken_Result_NotEnoughMoxPoint"},
+                                            {3, "kBAccount_MoxPoint2MoxToken_Result_NotLinkAccount"},
+                                            {4, "kBAccount_MoxPoint2MoxToken_Result_AccountDailySwapTokenOver"},
+                                            {5, "kBAccount_MoxPoint2MoxToken_Result_TokenTransferError"},
+                                            {6, "kBAccount_MoxPoint2MoxToken_Result_CantSwap"}};
 // A draw over the account's daily count has no text of its own; it says what the swap over it says.
 constexpr ResultText kDrawResults[] = {{0, "kBAccount_MoxTokenDailyDraw_Result_Success"},
                                        {1, "kBAccount_MoxTokenDailyDraw_Result_Fail"},
@@ -65,23 +64,17 @@ constexpr ResultText kLinkResults[] = {{1, "kBAccount_Link_Result_MisMatchAddrSe
                                        {3, "kBAccount_Link_Result_AlreadyLinkOtherWallet"},
                                        {4, "kBAccount_Link_Result_DBError"}};
 // A wrong secret says what a wrong link says.
-constexpr ResultText kExportResults[] = {{0, "kBAccount_NFTExport_Result_Success"},
-                                         {1, "kBAccount_NFTExport_Result_MintFail"},
-                                         {2, "kBAccount_NFTExport_Result_NotServerNFT"},
-                                         {3, "kBAccount_NFTExport_Result_TransferError"},
-                                         {4, "kBAccount_NFTExport_Result_NotEnoughCost"},
-                                         {5, "kBAccount_NFTExport_Result_NotLinkAccount"},
-                                         {6, "kBAccount_NFTExport_Result_CantExport"},
-                                         {7, "kBAccount_NFTExport_Result_IsLock"},
-                                         {8, "kBAccount_Link_Result_MisMatchAddrSecret"}};
-constexpr ResultText kImportResults[] = {{0, "kBAccount_NFTImport_Result_Success"},
-                                         {1, "kBAccount_NFTImport_Result_TransferError"},
-                                         {2, "kBAccount_NFTImport_Result_NotEnoughCost"},
-                                         {3, "kBAccount_NFTImport_Result_NotLinkAccount"},
-                                         {4, "kBAccount_NFTImport_Result_CantImport"},
-                                         {5, "kBAccount_NFTImport_Result_InventoryFull"},
-                                         {6, "kBAccount_NFTImport_Result_NotOwnerTokenId"},
-                                         {7, "kBAccount_Link_Result_MisMatchAddrSecret"}};
+constexpr ResultText kExportResults[] = {
+    {0, "kBAccount_NFTExport_Result_Success"},       {1, "kBAccount_NFTExport_Result_MintFail"},
+    {2, "kBAccount_NFTExport_Result_NotServerNFT"},  {3, "kBAccount_NFTExport_Result_TransferError"},
+    {4, "kBAccount_NFTExport_Result_NotEnoughCost"}, {5, "kBAccount_NFTExport_Result_NotLinkAccount"},
+    {6, "kBAccount_NFTExport_Result_CantExport"},    {7, "kBAccount_NFTExport_Result_IsLock"},
+    {8, "kBAccount_Link_Result_MisMatchAddrSecret"}};
+constexpr ResultText kImportResults[] = {
+    {0, "kBAccount_NFTImport_Result_Success"},         {1, "kBAccount_NFTImport_Result_TransferError"},
+    {2, "kBAccount_NFTImport_Result_NotEnoughCost"},   {3, "kBAccount_NFTImport_Result_NotLinkAccount"},
+    {4, "kBAccount_NFTImport_Result_CantImport"},      {5, "kBAccount_NFTImport_Result_InventoryFull"},
+    {6, "kBAccount_NFTImport_Result_NotOwnerTokenId"}, {7, "kBAccount_Link_Result_MisMatchAddrSecret"}};
 
 bool IsListed(const ClientItemInfo& item) {
     const ItemTableData* data = item.TableData();

@@ -30,7 +30,8 @@ void PopupNFTWalletLink::OnClick_Btn_WalletLink() {
 
 void PopupNFTWalletLink::OpenTokenMarket() {
     // The platform opens web addresses only.
-    if (const GuideAddressTableData* page = GuideAddressTable::GetData("TokenMarket")) Application::OpenUrl(page->Address);
+    if (const GuideAddressTableData* page = GuideAddressTable::GetData("TokenMarket"))
+        Application::OpenUrl(page->Address);
 }
 
 }  // namespace vosk

@@ -209,7 +209,8 @@ TEST_F(TokenExchangeTest, TheWalletTabListsTokenItemsAndChecksTheFeeAndTheBagBef
     EXPECT_EQ(PopupNFTExchange::Instance->Mode(), PopupNFTExchange::NFTExchangeMode::kImport);
     ui.Type("PopupNFTExchange/Input_Secret", "hunter2");
     ui.Tap("PopupNFTExchange/Btn_Confirm");
-    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_BAccount_NFTImport)), std::tuple(int64_t{901}, std::string("hunter2")));
+    EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_BAccount_NFTImport)),
+              std::tuple(int64_t{901}, std::string("hunter2")));
     gameServer.Reply(S2C_BAccount_NFTImport_Send, uint8_t{7}, int64_t{901});
     game.RunFrames(3);
     EXPECT_EQ(TakeToasts(), GetText("kBAccount_Link_Result_MisMatchAddrSecret")) << "a wrong secret";

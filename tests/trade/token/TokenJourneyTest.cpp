@@ -137,16 +137,16 @@ TEST_F(TokenJourney, AWalletIsLinkedThenPointsBuyTokensADrawAddsSomeAndTokensBuy
     SavePictures("token-exchange-unlinked");
 
     // Unlinked, every operation refuses on the spot.
-    for (const auto& [button, key] : {std::pair{"Btn_DailySwapMoxToken", "kBAccount_MoxToken2RedDia_Result_NotLinkAccount"},
-                                      std::pair{"Btn_DailyDrawMoxToken", "kBAccount_MoxTokenDailyDraw_Result_NotLinkAccount"},
-                                      std::pair{"Btn_SwapRedDia", "kBAccount_MoxToken2RedDia_Result_NotLinkAccount"}}) {
+    for (const auto& [button, key] :
+         {std::pair{"Btn_DailySwapMoxToken", "kBAccount_MoxToken2RedDia_Result_NotLinkAccount"},
+          std::pair{"Btn_DailyDrawMoxToken", "kBAccount_MoxTokenDailyDraw_Result_NotLinkAccount"},
+          std::pair{"Btn_SwapRedDia", "kBAccount_MoxToken2RedDia_Result_NotLinkAccount"}}) {
         ui.Tap(fmt::format("NFTExchangeUI/{}", button));
         EXPECT_TRUE(Toasted(key)) << button;
     }
     Settle();
-    EXPECT_TRUE(std::ranges::none_of(heard, [](const CPacket& packet) {
-        return MessageName(packet.getType()).starts_with("C2S_BAccount");
-    }));
+    EXPECT_TRUE(std::ranges::none_of(
+        heard, [](const CPacket& packet) { return MessageName(packet.getType()).starts_with("C2S_BAccount"); }));
 
     // The link pop-up asks for the address before the secret; a wrong secret is refused and must be typed again.
     ui.Tap("NFTExchangeUI/Btn_MoxTokenLinkWallet");
