@@ -151,6 +151,10 @@ TEST_F(TokenJourney, AWalletIsLinkedThenPointsBuyTokensADrawAddsSomeAndTokensBuy
     // The link pop-up asks for the address before the secret; a wrong secret is refused and must be typed again.
     ui.Tap("NFTExchangeUI/Btn_MoxTokenLinkWallet");
     EXPECT_EQ(ui.LayoutFaults("PopupNFTWalletLink"), "");
+    // Both of its wallet buttons open the token market's page in the browser.
+    ui.Tap("PopupNFTWalletLink/Btn_FindWallet");
+    ui.Tap("PopupNFTWalletLink/Btn_NewWallet");
+    EXPECT_EQ(game.OpenedUrls(), std::vector<std::string>(2, "http://127.0.0.1:8480/guide/token-market"));
     ui.Tap("PopupNFTWalletLink/Btn_WalletLink");
     EXPECT_TRUE(Toasted("LinkWallet_EnterWalletAddr"));
     ui.Type("PopupNFTWalletLink/Input_Addr", address);
