@@ -45,7 +45,6 @@ public:
 
     bool IsLinked() const { return !_walletAddr.empty(); }
     int SelectedTab() const { return _tabs.Shown(); }
-    const std::string& WalletAddress() const { return _walletAddr; }
     int64_t TokenCount() const { return _moxTokenCount; }
 
 private:
