@@ -23,6 +23,7 @@ FIELD = re.compile(r"(\w+):(\w+)(?:\((\d+)\)|(\[\]))?(?:\{([^{}]*)\})?")
 LIMITS = {"byte": (0, 255), "short": (-2**15, 2**15 - 1), "ushort": (0, 2**16 - 1), "int": (-2**31, 2**31 - 1),
           "long": (-2**63, 2**63 - 1)}
 PLAYER_TEXT = "player"
+SECRET = "secret"
 VALUE = re.compile(r"-?\d+")
 
 
@@ -43,10 +44,18 @@ class Field:
     ranges: list = dataclasses.field(default_factory=list)
     # Text that another player wrote.
     is_player_text: bool = False
+    # A password or key that the player typed, which must not outlive the connection it was sent on.
+    is_secret: bool = False
 
 
 def parse_constraint(field, text):
-    """`{0..22}` is a range, `{1,2,5}` an enumeration, and `{player}` marks text that another player wrote."""
+    """`{0..22}` is a range, `{1,2,5}` an enumeration, `{player}` marks text that another player wrote, and `{secret}`
+    a secret that the player typed."""
+    if text == SECRET:
+        if field.type != "string":
+            raise WireError(field.where, f"only a string can be a {SECRET}")
+        field.is_secret = True
+        return
     if text == PLAYER_TEXT:
         if field.type != "string":
             raise WireError(field.where, f"only a string can be {PLAYER_TEXT} text")
@@ -143,6 +152,8 @@ class Protocol:
                 raise WireError(field.where, f"{field.name} needs a fixed length")
             if field.is_player_text:
                 raise WireError(field.where, f"{PLAYER_TEXT} text is read in messages only")
+            if field.is_secret:
+                raise WireError(field.where, f"a {SECRET} is carried in messages only")
         size = sum(self.width(field.type, field.where) * (field.length or 1) for field in record.fields)
         if record.alias_of:
             self.width(record.alias_of, record.where)
@@ -325,9 +336,10 @@ def catalogue_source(protocol, families):
     lines += ["", "constexpr MessageInfo kMessages[] = {"]
     for message in messages:
         fields = f"k{message.name}" if message.fields else "{}"
+        secret = "true" if any(field.is_secret for field in message.fields) else "false"
         lines.append(f'    {{PacketType::protocol_{message.name}_Send, "{message.name}", {fields},')
         lines.append(f"     [](CPacket& packet) {{ return Transcribe(packet, PacketHelper::{message.name}_Recv, "
-                     f"PacketHelper::{message.name}_Send); }}}},")
+                     f"PacketHelper::{message.name}_Send); }}, {secret}}},")
     lines += ["};", "", "std::span<const MessageInfo> AllMessages() { return kMessages; }"]
     return source(["Catalogue"] + [f"{family}Messages" for family in families], lines)
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sandbox/Player.h"
+#include "sandbox/rules/Tokens.h"
 
 namespace vosk::sandbox {
 
@@ -22,6 +23,8 @@ struct Account {
     std::map<int32_t, ShopBought> shopBought;
     /// Crafts made under a limit per account, by recipe.
     std::map<int32_t, int32_t> crafts;
+    /// Its external wallet, which it links in the token exchange.
+    Wallet wallet;
 
     Player* FindPlayer(int64_t chrUID);
 };

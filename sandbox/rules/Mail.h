@@ -19,7 +19,8 @@ enum class MailKind : uint8_t {
     kDollSynthesisFailReward = 10,
     kCardSynthesisFailReward = 15,
     kGuildWeeklyContributionReward = 16,
-    kGuildDonationReward = 17
+    kGuildDonationReward = 17,
+    kSwapMoxToken2RedDia = 20
 };
 
 /// Puts items or currency in the character's mail box, for `keepSeconds` or for good, and lights its client's dot.

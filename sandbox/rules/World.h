@@ -8,6 +8,7 @@
 #include "sandbox/rules/GuildState.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Market.h"
+#include "sandbox/rules/Tokens.h"
 #include "wire/DropItemInfo.h"
 
 namespace vosk::sandbox {
@@ -91,6 +92,8 @@ public:
     std::map<int64_t, StoredGuild> guilds;
     /// The player market; its sample listings come with the first question about it.
     MarketState market;
+    /// What the token exchange has left to give today.
+    TokenPools tokenPools;
 
 private:
     void Populate(const XmlNode& place);

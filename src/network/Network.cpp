@@ -68,6 +68,7 @@ void Network::ConnectGameServer() {
 
 void Network::Connect(ServerStep step, const std::string& host, int port) {
     PacketManager::Instance->StopWaitPacket();
+    PacketManager::Instance->DropSecretRequests();
     _bConnect = false;
     _isConnecting = true;
     _step = step;
@@ -135,6 +136,8 @@ void Network::ChangeStep(ServerStep step) {
 }
 
 void Network::Shutdown() {
+    // A secret goes out on the connection it was typed for, and on no other.
+    if (PacketManager::Instance) PacketManager::Instance->DropSecretRequests();
     _isConnecting = false;
     _connection.Close();
     _bConnect = false;

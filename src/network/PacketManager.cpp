@@ -86,6 +86,12 @@ void PacketManager::ClearWaitPacket() {
     Report(ConnectionOutcome::kRepliesArrived);
 }
 
+void PacketManager::DropSecretRequests() {
+    const auto dropped =
+        std::erase_if(_recvWaitPacket, [](const CPacket& request) { return CarriesSecret(request.getType()); });
+    if (dropped > 0 && _recvWaitPacket.empty()) ClearWaitPacket();
+}
+
 Routine PacketManager::SendAndWait() {
     _isWait = true;
     while (!_recvWaitPacket.empty()) {

@@ -57,6 +57,8 @@ public:
     void StopWaitPacket();
     /// Forgets every request and hides the busy overlay.
     void ClearWaitPacket();
+    /// Forgets the requests that carry a typed secret, sent or not, so that no later connection carries them.
+    void DropSecretRequests();
 
 private:
     struct Registration {

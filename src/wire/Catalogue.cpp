@@ -14,6 +14,11 @@ const MessageInfo* FindMessage(std::string_view name) {
     return found != messages.end() ? &*found : nullptr;
 }
 
+bool CarriesSecret(PacketType type) {
+    const MessageInfo* message = FindMessage(type);
+    return message && message->carriesSecret;
+}
+
 std::string MessageName(PacketType type) {
     const MessageInfo* message = FindMessage(type);
     return message ? std::string(message->name) : fmt::format("message {}", static_cast<int>(type));

@@ -23,12 +23,17 @@ struct MessageInfo {
     std::span<const WireField> fields;
     /// Runs the message's reader, and its writer on what was read.
     CPacket (*transcribe)(CPacket& packet);
+    /// It carries a secret that the player typed (`{secret}` in its declaration): it is sent once, on the connection
+    /// of its time, and never again.
+    bool carriesSecret = false;
 };
 
 /// Every message that the client can write or read, by ascending number.
 std::span<const MessageInfo> AllMessages();
 const MessageInfo* FindMessage(PacketType type);
 const MessageInfo* FindMessage(std::string_view name);
+/// Whether a request of this type carries a typed secret; false for a type that is not the client's.
+bool CarriesSecret(PacketType type);
 /// The name, or the number of a message that is not the client's.
 std::string MessageName(PacketType type);
 

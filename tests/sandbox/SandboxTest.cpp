@@ -168,6 +168,8 @@ TEST_F(SandboxTest, NoLogLineCarriesAPacketsBody) {
     chat->Push(C2S_Chat_Send, uint8_t(ChattingTypeEnum::kChattingType_World), "my secret words");
     chat->Push(C2S_Chat_Whisper_Send, "nobody", "my secret words");
     game->ExpectAnswerTo(game->Request(C2S_BAccount_Link_Send, "ann-token", "ann-token"));
+    // A request that the sandbox does not play is named in the log, and its body left out.
+    game->ExpectAnswerTo(game->Request(C2S_RegisterPushKey_Send, uint8_t{1}, "ann-token", uint8_t{1}, uint8_t{0}));
     // The same request under the number of no message, and under that of a reply.
     for (const auto type : {uint16_t{0xFFFF}, static_cast<uint16_t>(FindMessage("S2C_Connect_GameServer")->type)}) {
         CPacket request;

@@ -22,6 +22,8 @@ REFUSED = {
     "1 S2C_A a:int{1..2..3}": "test.wire:1: expected a range low..high or values a,b,c, not '1..2..3'",
     "1 S2C_A a:int{player}": "test.wire:1: only a string can be player text",
     "record R 6\n  a:string(3){player}": "test.wire:2: player text is read in messages only",
+    "1 C2S_A a:long{secret}": "test.wire:1: only a string can be a secret",
+    "record R 6\n  a:string(3){secret}": "test.wire:2: a secret is carried in messages only",
 }
 
 ACCEPTED = """
@@ -31,6 +33,8 @@ record Pair 4
     first:Slot
     second:Slot
 1 S2C_A kind:byte{0,2,5..7} slots:Slot[] pair:Pair text:string{player} ids:int[]{1..9}
+2 C2S_B name:string key:string{secret}
+3 C2S_C name:string
 """
 
 # What the reader of S2C_A and the records check, in the generated sources.
@@ -48,6 +52,8 @@ CHECKS = {
         'if (std::string fault = value.Fault(); !fault.empty()) return "second: " + fault;',
     ],
     "Pair.h": ["std::string Fault() const;"],
+    # Only the request that carries a secret says so.
+    "AllMessages.cpp": ["PacketHelper::C2S_B_Send); }, true},", "PacketHelper::C2S_C_Send); }, false},"],
 }
 
 

@@ -234,11 +234,14 @@ void SellShopUI::Recv_S2C_Item_Sell(uint8_t result, const std::vector<SellItemIn
     if (result != 0) return;
     ItemInven& inventory = *ItemInven::Instance;
     for (const auto& [uid, count] : sellIteminfo) {
+        // A line that sold nothing, or says it sold less than nothing, leaves the item as it is.
+        if (count <= 0) continue;
         if (const ItemPtr item = inventory.GetItemInfoFromUID(uid)) {
             const ItemTableData* data = item->TableData();
             Character* player = WorldManager::Instance ? WorldManager::Instance->_playerCharacter : nullptr;
             if (data && !data->EffectID.empty() && player) player->CharacterAddEffect(data->EffectID);
-            item->SetCount(std::max<int64_t>(SaturatingCast<int64_t>(static_cast<double>(item->Count()) - count), 0));
+            // More than is held sells the whole stack.
+            item->SetCount(item->Count() - std::min<int64_t>(count, item->Count()));
             item->SetLastUpdateTime();
             if (item->Count() < 1) inventory.RemoveItemFromUID(uid);
         }

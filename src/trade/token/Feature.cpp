@@ -1,5 +1,8 @@
 #include "engine/scene/Registry.h"
 #include "trade/token/NFTExchangeUI.h"
+#include "trade/token/PopupNFTExchange.h"
+#include "trade/token/PopupNFTWalletLink.h"
+#include "trade/token/WalletNFTItemListSlotUI.h"
 #include "ui/hud/HudMenus.h"
 
 namespace vosk {
@@ -18,7 +21,7 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(trade_token) {
-    registry.Add<NFTExchangeUI>();
+    registry.Add<WalletNFTItemListSlotUI, PopupNFTExchange, PopupNFTWalletLink, NFTExchangeUI>();
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

@@ -187,5 +187,20 @@ TEST_F(SellShopTest, ASaleTakesThePiecesSkipsUnknownItemsAndSetsTheGold) {
     EXPECT_FALSE(SellShopUI::Instance->IsActive());
 }
 
+TEST_F(SellShopTest, ASoldCountBelowOneChangesNothingAndOneAboveTheStackSellsItOut) {
+    Open({Record(1, kHerb, 8), Record(2, kHerb, 6), Record(3, kHerb, 4)});
+    gameServer.Reply(
+        S2C_Item_Sell_Send, uint8_t{0},
+        Lines{{1, -5}, {2, 0}, {3, std::numeric_limits<int64_t>::max()}, {1, std::numeric_limits<int64_t>::min()}},
+        int64_t{1000});
+    game.RunFrames(3);
+    EXPECT_EQ(Inven().GetItemInfoFromUID(1)->Count(), 8);
+    EXPECT_EQ(Inven().GetItemInfoFromUID(2)->Count(), 6);
+    EXPECT_EQ(Inven().GetItemInfoFromUID(3), nullptr);
+    EXPECT_EQ(ui.Text(Bag(0)), "8");
+    EXPECT_EQ(ui.Text(Bag(1)), "6");
+    EXPECT_FALSE(ui.IsShown(Bag(2)));
+}
+
 }  // namespace
 }  // namespace vosk::test
