@@ -7,6 +7,8 @@
 
 #include "wire/GuildHistoryInfo.h"
 #include "wire/GuildInfo.h"
+#include "wire/GuildItemExchangeHistoryInfo.h"
+#include "wire/GuildItemExchangeInfo.h"
 
 namespace vosk::sandbox {
 
@@ -37,6 +39,14 @@ struct GuildMember {
     int64_t donationDay = -1;
     /// Its comment for the guild.
     std::string message;
+};
+
+/// A listing of a guild's exchange: the record with its seconds left as of now, and whose it is.
+struct GuildExchangeListing {
+    GuildItemExchangeInfo info;
+    /// -1 for a member that the sandbox plays.
+    int64_t sellerUID = -1;
+    double endsAt = 0;
 };
 
 /// A guild in memory: its record as the client reads it, its members and its relations with other guilds.
@@ -78,6 +88,9 @@ struct StoredGuild {
         bool isEndTold = false;
     };
     std::map<int32_t, HouseRent> houses;
+    /// Its exchange's listings in the order they came, and its finished trades, the latest first.
+    std::vector<GuildExchangeListing> exchange;
+    std::vector<GuildItemExchangeHistoryInfo> exchangeHistory;
 };
 
 }  // namespace vosk::sandbox

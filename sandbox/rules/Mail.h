@@ -17,6 +17,8 @@ enum class MailKind : uint8_t {
     kItemSellCancel = 7,
     kCraftRefund = 9,
     kDollSynthesisFailReward = 10,
+    kGuildItemExchangeBuyItem = 12,
+    kGuildItemSellCancel = 13,
     kCardSynthesisFailReward = 15,
     kGuildWeeklyContributionReward = 16,
     kGuildDonationReward = 17

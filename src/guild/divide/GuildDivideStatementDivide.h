@@ -10,7 +10,10 @@ class GuildDivideStatementDivide : public Component {
 
 public:
     static inline Ref<GuildDivideStatementDivide> Instance;
+    void AwakeAddPackets() { VOSK_UNBUILT(); }
     void Send_GuildRuby_Distribution_HistoryIdxList() { VOSK_UNBUILT(); }
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
 };
 
 inline void GuildDivideStatementDivide::Declare(ClassInfo&) {}
