@@ -9,6 +9,8 @@
 #include "wire/GuildInfo.h"
 #include "wire/GuildItemExchangeHistoryInfo.h"
 #include "wire/GuildItemExchangeInfo.h"
+#include "wire/GuildRubyDistributionHistoryIdxInfo.h"
+#include "wire/GuildRubyDistributionHistoryInfo.h"
 
 namespace vosk::sandbox {
 
@@ -47,6 +49,12 @@ struct GuildExchangeListing {
     /// -1 for a member that the sandbox plays.
     int64_t sellerUID = -1;
     double endsAt = 0;
+};
+
+/// One distribution of a guild's rubies, with who received how much.
+struct GuildDistribution {
+    GuildRubyDistributionHistoryIdxInfo record;
+    std::vector<GuildRubyDistributionHistoryInfo> receivers;
 };
 
 /// A guild in memory: its record as the client reads it, its members and its relations with other guilds.
@@ -91,6 +99,8 @@ struct StoredGuild {
     /// Its exchange's listings in the order they came, and its finished trades, the latest first.
     std::vector<GuildExchangeListing> exchange;
     std::vector<GuildItemExchangeHistoryInfo> exchangeHistory;
+    /// Its distributions of rubies, the latest first.
+    std::vector<GuildDistribution> distributions;
 };
 
 }  // namespace vosk::sandbox

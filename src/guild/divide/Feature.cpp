@@ -15,6 +15,8 @@ VOSK_FEATURE(guild_divide) {
     registry.Add<GuildDivideRegistWindowUI, GuildDivideStatementDivide, GuildDivideStatementTrade, GuildDivideMain>();
     registry.Add<GuildDivideUI, GuildDivideTrade, GuildDivideRegist, GuildExchangeSlot>();
     registry.Add<SlotDivideGuildMemberPopup, GuildDividePopup>();
+    registry.Add<SlotDivideGuildMember, SlotGuildDivideStatementTrade, SlotGuildDivideTime,
+                 SlotGuildDivideStatementDivide>();
 }
 
 }  // namespace vosk
