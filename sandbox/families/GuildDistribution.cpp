@@ -25,7 +25,8 @@ void TellGuildRuby(Session& session) {
 }
 
 void TellDistributions(Session& session) {
-    session.Reply(S2C_GuildRuby_Distribution_HistoryIdxList_Send, ListDistributions(session.GetWorld(), *session.player));
+    session.Reply(S2C_GuildRuby_Distribution_HistoryIdxList_Send,
+                  ListDistributions(session.GetWorld(), *session.player));
 }
 
 void TellReceivers(Session& session, int64_t distributionIdx) {

@@ -24,7 +24,7 @@ int64_t NextIndex(const StoredGuild& guild) {
 
 // Checked whole before anything moves: a refusal pays nobody.
 GuildDistributionResult PayOut(Accounts& accounts, StoredGuild& guild, const GuildMember& manager,
-                            const std::vector<GuildRubyDistributionInfo>& allotment) {
+                               const std::vector<GuildRubyDistributionInfo>& allotment) {
     if (manager.grade < kSubMaster) return GuildDistributionResult::kNotGuildManager;
     if (allotment.empty()) return GuildDistributionResult::kInvalidRubyCount;
     std::set<int64_t> named;
@@ -47,7 +47,8 @@ GuildDistributionResult PayOut(Accounts& accounts, StoredGuild& guild, const Gui
                     ._distributionTotalRubyCount = total};
     for (const GuildRubyDistributionInfo& share : allotment) {
         const GuildMember& member = *MemberOf(guild, share._chrUID);
-        entry.receivers.push_back({._nickname = member.nickname, ._distributionRubyCount = share._distributionRubyCount});
+        entry.receivers.push_back(
+            {._nickname = member.nickname, ._distributionRubyCount = share._distributionRubyCount});
         if (Player* receiver = member.isScripted ? nullptr : accounts.FindPlayer(share._chrUID)) {
             Post(*receiver, MailKind::kGuildDistributionRuby, kRubyTID, share._distributionRubyCount);
         }

@@ -53,7 +53,8 @@ void SlotDivideGuildMember::OnClickDivideRuby() {
     GuildDivideMain* page = GuildDivideMain::Instance;
     if (!page) return;
     page->Keypad().ShowLong(
-        std::nullopt, [row = Ref<SlotDivideGuildMember>(this)](int64_t ruby) {
+        std::nullopt,
+        [row = Ref<SlotDivideGuildMember>(this)](int64_t ruby) {
             if (row) row->OnChange_Ruby(ruby);
         },
         nullptr, 0, page->CalculGuildRuby());
@@ -88,15 +89,16 @@ void SlotDivideGuildMember::OnClick_Refresh() {
 }
 
 void GuildDivideMain::Declare(ClassInfo& type) {
-    VOSK_FIELDS(_keyPad, SL_GuildMemberList, SL_DividePrice, SL_WeelkyPrice, SL_Ruby_Divide_Msg,
-                SL_Ruby_Divide, SL_Ruby_Value, SL_Ruby_rest, SL_Ruby_rest_value, SL_Btn_Divide, SL_Btn_Reset,
-                Table_GuildMemberList, ScrollVIew_GuildMemberList, Res_DivideGuildMemberSlot);
+    VOSK_FIELDS(_keyPad, SL_GuildMemberList, SL_DividePrice, SL_WeelkyPrice, SL_Ruby_Divide_Msg, SL_Ruby_Divide,
+                SL_Ruby_Value, SL_Ruby_rest, SL_Ruby_rest_value, SL_Btn_Divide, SL_Btn_Reset, Table_GuildMemberList,
+                ScrollVIew_GuildMemberList, Res_DivideGuildMemberSlot);
     VOSK_METHODS(OnClick_Distribution, OnClick_ResetRuby);
 }
 
+// The replies are answered from scene load, as the host would register them.
 void GuildDivideMain::OnCreate() {
+    AwakeAddPackets();
     _guildMemberSlots.Bind(Res_DivideGuildMemberSlot, Table_GuildMemberList->Object());
-
 }
 
 void GuildDivideMain::OnStart() {

@@ -46,7 +46,8 @@ void SlotGuildDivideTime::SetSlot(const GuildRubyDistributionHistoryIdxInfo& inf
 }
 
 void SlotGuildDivideTime::OnClick_Slot() {
-    if (GuildDivideStatementDivide::Instance) GuildDivideStatementDivide::Instance->Send_GuildRuby_Distribution_HistoryInfoList(this);
+    if (GuildDivideStatementDivide::Instance)
+        GuildDivideStatementDivide::Instance->Send_GuildRuby_Distribution_HistoryInfoList(this);
 }
 
 void SlotGuildDivideTime::SetSelected(bool isSelected) { _selectObj->SetActive(isSelected); }
@@ -150,7 +151,8 @@ void GuildDivideStatementDivide::Send_GuildRuby_Distribution_HistoryInfoList(Slo
         UpdateInfoList(cached->second);
         return;
     }
-    if (PacketManager::Instance->IsWaitPacketType(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Send)) {
+    if (PacketManager::Instance->IsWaitPacketType(
+            PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Send)) {
         return;
     }
     _askedIdx = _selectIdx;
@@ -186,15 +188,16 @@ void GuildDivideStatementDivide::Recv_S2C_GuildRuby_Distribution_HistoryInfoList
         UpdateInfoList(guildRubyDistributionHistoryInfoList);
         return;
     }
-    if (SlotGuildDivideTime* picked =
-            _DivideTimeList.Find([&](const SlotGuildDivideTime& row) { return row.Info()._distributionIdx == _selectIdx; })) {
+    if (SlotGuildDivideTime* picked = _DivideTimeList.Find(
+            [&](const SlotGuildDivideTime& row) { return row.Info()._distributionIdx == _selectIdx; })) {
         Send_GuildRuby_Distribution_HistoryInfoList(picked);
     }
 }
 
 void GuildDivideStatementDivide::UpdateInfoList(const std::vector<GuildRubyDistributionHistoryInfo>& list) {
     _GuildMemeberList.Clear();
-    const auto found = std::ranges::find(_historyIdxInfo, _selectIdx, &GuildRubyDistributionHistoryIdxInfo::_distributionIdx);
+    const auto found =
+        std::ranges::find(_historyIdxInfo, _selectIdx, &GuildRubyDistributionHistoryIdxInfo::_distributionIdx);
     if (found == _historyIdxInfo.end()) return;
     for (const GuildRubyDistributionHistoryInfo& receiver : list) {
         _GuildMemeberList.Add().SetSlot(receiver, found->_managerNIckname, ScrollVIew_GuildMemberList.Get());

@@ -51,9 +51,7 @@ void GuildDivideStatementTrade::Declare(ClassInfo& type) {
                 ScrollView_ItemList);
 }
 
-void GuildDivideStatementTrade::OnCreate() {
-    _slotList.Bind(Res_SlotStatementTrade, Table_ItemList->Object());
-}
+void GuildDivideStatementTrade::OnCreate() { _slotList.Bind(Res_SlotStatementTrade, Table_ItemList->Object()); }
 
 void GuildDivideStatementTrade::OnStart() {
     SL_ItemName->SetText(GetText("SL_Item"));

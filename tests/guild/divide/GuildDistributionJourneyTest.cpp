@@ -263,9 +263,9 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
 
     // The master distributes while the player is away; the next login finds a newer index and lights the dot.
     game.Stop();
-    ASSERT_EQ(sandbox::ScriptedDistribute(director->world, game.GetSandbox().GetAccounts(), sandbox::kOakheart, "Wren",
-                                          100),
-              sandbox::GuildDistributionResult::kSuccess);
+    ASSERT_EQ(
+        sandbox::ScriptedDistribute(director->world, game.GetSandbox().GetAccounts(), sandbox::kOakheart, "Wren", 100),
+        sandbox::GuildDistributionResult::kSuccess);
     game.Start();
     EnterWorld();
     game.RunSeconds(3);
@@ -295,9 +295,14 @@ TEST_F(GuildDistributionJourney, AMemberReadsTheTradeStatementButSeesNoDistribut
     TakePictures("guild-trade-statement");
 
     // The exchange's new trades come first.
-    sandbox::RecordExchange(Oakheart(), {._uid = 900, ._exchangeTime = 1'800'000'000, ._registerNickname = "Tansy",
-                                         ._buyerNickname = "Alder", ._actionType = 1, ._registPrice = 9,
-                                         ._tableID = 10101, ._itemCount = 1});
+    sandbox::RecordExchange(Oakheart(), {._uid = 900,
+                                         ._exchangeTime = 1'800'000'000,
+                                         ._registerNickname = "Tansy",
+                                         ._buyerNickname = "Alder",
+                                         ._actionType = 1,
+                                         ._registPrice = 9,
+                                         ._tableID = 10101,
+                                         ._itemCount = 1});
     OpenSubTab(0);
     OpenSubTab(2);
     ASSERT_EQ(GuildDivideStatementTrade::Instance->Rows().size(), 4u);
@@ -343,6 +348,35 @@ TEST_F(GuildDistributionJourney, RefusalsKeepTheAmountsAndTheSandboxPaysNobodyOn
                                   {{._chrUID = me->info._chrUID, ._distributionRubyCount = 48'001}}),
               sandbox::GuildDistributionResult::kTotalRubyOver);
     EXPECT_EQ(Oakheart().info.guildRuby, 48'000);
+}
+
+// The stored index is per character: another character's entry is left alone, and only a newer index lights the dot.
+TEST(GuildDistributionDot, TheStoredNewestIndexDecidesWhetherTheDotLights) {
+    GameHarness game;
+    StartInterface(game);
+    MyCharacterInfo::Instance->_characterInfo._chrUID = 77;
+    struct Case {
+        std::optional<std::string> saved, index;
+        int64_t newest;
+        bool lights;
+        std::string storedAfter;
+    };
+    const Case cases[] = {{{}, {}, 5, true, "5"},
+                          {"77", "5", 5, false, "5"},
+                          {"77", "4", 5, true, "5"},
+                          {"77", "x", 5, true, "5"},
+                          {"78", "4", 5, false, "4"}};
+    GuildDivideUI& host = *GuildDivideUI::Instance;
+    for (const Case& c : cases) {
+        Settings::Delete("GuildDivide_IsSaveDivideHistory77");
+        Settings::Delete("GuildDivide_HistoryIdx77");
+        if (c.saved) Settings::SetString("GuildDivide_IsSaveDivideHistory77", *c.saved);
+        if (c.index) Settings::SetString("GuildDivide_HistoryIdx77", *c.index);
+        host.HideRedDot(GuildDivideUI::Guild_StatementDivide);
+        GuildDivideStatementDivide::Instance->CheckDividePref(c.newest);
+        EXPECT_EQ(host.IsRedDotShown(GuildDivideUI::Guild_StatementDivide), c.lights) << c.index.value_or("none");
+        EXPECT_EQ(Settings::GetString("GuildDivide_HistoryIdx77", "-1"), c.storedAfter) << c.index.value_or("none");
+    }
 }
 
 }  // namespace
