@@ -16,10 +16,10 @@ enum class MailKind : uint8_t {
     kItemExchangeBuyItem = 6,
     kItemSellCancel = 7,
     kCraftRefund = 9,
-    kGuildDistributionRuby = 14,
     kDollSynthesisFailReward = 10,
     kGuildItemExchangeBuyItem = 12,
     kGuildItemSellCancel = 13,
+    kGuildDistributionRuby = 14,
     kCardSynthesisFailReward = 15,
     kGuildWeeklyContributionReward = 16,
     kGuildDonationReward = 17

@@ -51,10 +51,12 @@ protected:
     sandbox::StoredGuild& Oakheart() { return *sandbox::FindGuild(director->world, sandbox::kOakheart); }
 
     void OpenGuildWindow() {
-        if (GuildUI::Instance->IsActive()) return;
-        if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) Tap("Btn_ExtendMenu");
-        Tap("Obj_ExtendMenu/Btn_Guild");
-        WaitForReplies();
+        if (!GuildUI::Instance->IsActive()) {
+            if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) Tap("Btn_ExtendMenu");
+            Tap("Obj_ExtendMenu/Btn_Guild");
+            WaitForReplies();
+        }
+        if (GuildDivideUI::Instance->IsActive()) return;
         Tap("GuildUI/Table_Tab/Toggle_Tab[9]");
         WaitForReplies();
     }
@@ -107,11 +109,11 @@ protected:
         return -1;
     }
     static std::string MemberRow(std::string_view nickname, std::string_view part) {
-        return fmt::format("GuildDivideMain/Table_GuildMemberList/Res_DivideGuildMemberSlot#{}/{}", RowOf(nickname),
+        return fmt::format("_guildDivideMain/Table_GuildMemberList/Res_DivideGuildMemberSlot#{}/{}", RowOf(nickname),
                            part);
     }
     static std::string DateRow(int index, std::string_view part = {}) {
-        return fmt::format("GuildDivideStatementDivide/Table_DivideTime/Res_SlotDivideTime#{}{}{}", index,
+        return fmt::format("_guildDivideStatementDivide/Table_DivideTime/Res_SlotDivideTime#{}{}{}", index,
                            part.empty() ? "" : "/", part);
     }
     static std::vector<std::string> Receivers() {
@@ -119,7 +121,7 @@ protected:
         const auto& rows = GuildDivideStatementDivide::Instance->ReceiverRows();
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string row =
-                fmt::format("GuildDivideStatementDivide/Table_GuildMemberList/Res_SlotStatementDivide#{}", i);
+                fmt::format("_guildDivideStatementDivide/Table_GuildMemberList/Res_SlotStatementDivide#{}", i);
             std::string line = Ui::Text(row + "/Label_GuildMemberName") + " " + Ui::Text(row + "/SL_ItemPrice") + " " +
                                Ui::Text(row + "/Label_DividerName");
             if (Ui::IsShown(row + "/Label_LeaveMember")) line += " (" + Ui::Text(row + "/Label_LeaveMember") + ")";
@@ -135,12 +137,12 @@ protected:
                GuildUI::Instance->IsRedDotShown(GuildUI::kGuildDivide);
     }
 
-    void TakePictures(std::string_view name) {
+    void TakePictures(std::string_view name, const char* window = "GuildUI") {
         SavePicture(name);
         Screen::SetSize(960, 720);
         game.RunFrames(2);
         SavePicture(fmt::format("{}-4x3", name));
-        EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
+        EXPECT_EQ(ui.LayoutFaults(window), "");
         Screen::SetSize(1280, 720);
         game.RunFrames(2);
     }
@@ -152,7 +154,11 @@ protected:
 
 TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesWithTheNextLogin) {
     Join(2);
-    // The guild information asked for the distributions unopened: the first list a character hears of lights the dot.
+    // The guild information asks for the distributions with the divide tab unopened: the first list a character hears
+    // of lights the dot.
+    Tap("Btn_ExtendMenu");
+    Tap("Obj_ExtendMenu/Btn_Guild");
+    WaitForReplies();
     EXPECT_EQ(StoredIndex(), "2");
     EXPECT_TRUE(IsStatementDotLit());
 
@@ -161,18 +167,25 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
     ASSERT_EQ(GuildDivideMain::Instance->Rows().size(), 13u);
     // The master leads, then the sub-masters by level.
     EXPECT_EQ(GuildDivideMain::Instance->Rows()[0].Info().nickname, "Wren");
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_Value"), "48,000");
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_rest_value"), "48,000");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_Value"), "48,000");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_rest_value"), "48,000");
     EXPECT_TRUE(Ui::IsShown(MemberRow("Hazel", "SL_Touch")));
 
     // Nothing allotted: the divide button does nothing.
-    Tap("GuildDivideMain/Btn_Divide");
+    Tap("_guildDivideMain/Btn_Divide");
     EXPECT_FALSE(GuildDividePopup::Instance->IsActive());
 
     // The keypad's maximum is what the other rows leave; a row entered again replaces its amount.
     Tap(MemberRow("Hazel", "Btn_Ruby"));
     Type(60'000);
     EXPECT_EQ(ui.Text(MemberRow("Hazel", "Label_Ruby")), "48,000");
+    // The row's own 48,000 count as spent: nothing is left to enter, and the row empties.
+    Tap(MemberRow("Hazel", "Btn_Ruby"));
+    Type(1'200);
+    EXPECT_EQ(ui.Text(MemberRow("Hazel", "Label_Ruby")), "");
+    EXPECT_TRUE(Ui::IsShown(MemberRow("Hazel", "SL_Touch")));
+    Tap(MemberRow("Hazel", "Btn_Ruby"));
+    Type(40'000);
     Tap(MemberRow("Hazel", "Btn_Ruby"));
     Type(1'200);
     EXPECT_EQ(ui.Text(MemberRow("Hazel", "Label_Ruby")), "1,200");
@@ -181,21 +194,21 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
     Type(500);
     Tap(MemberRow("Bramble", "Btn_Ruby"));
     Type(300);
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_rest_value"), "46,000");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_rest_value"), "46,000");
     // A row's reset gives its amount back.
     Tap(MemberRow("Bramble", "Btn_Reset"));
     EXPECT_EQ(ui.Text(MemberRow("Bramble", "Label_Ruby")), "");
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_rest_value"), "46,300");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_rest_value"), "46,300");
 
     // The pop-up lists the receivers in row order with the total and what is left.
-    Tap("GuildDivideMain/Btn_Divide");
+    Tap("_guildDivideMain/Btn_Divide");
     ASSERT_TRUE(GuildDividePopup::Instance->IsActive());
     EXPECT_EQ(GuildDividePopup::Instance->Rows().size(), 2u);
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_DivideCount"), GetText("PopUp_Distribution_TotalMember", 2));
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_TotalValue"), "1,700");
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_AfterValue"), "46,300");
     EXPECT_EQ(ui.Text("GuildDividePopup/SL_Title"), GetText("PopUp_Title_Distribution"));
-    TakePictures("guild-distribution-popup");
+    TakePictures("guild-distribution-popup", "GuildDividePopup");
     // A receiver's row is no candidate to pick.
     Tap("GuildDividePopup/Table_List/Res_SlotDivideGuildMemberPopup#0/Btn_Pick");
     EXPECT_EQ(GuildDividePopup::Instance->iNowSelectNumber, -1);
@@ -224,8 +237,8 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
     EXPECT_EQ(me->mails.back().info._mailType, 14);
     EXPECT_EQ(me->mails.back().info._itemTableID, kRubyTID);
     EXPECT_EQ(me->mails.back().info._itemCount, 500);
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_Value"), "46,300");
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_rest_value"), "46,300");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_Value"), "46,300");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_rest_value"), "46,300");
     EXPECT_EQ(ui.Text(MemberRow("Hazel", "Label_Ruby")), "");
     // The notice takes the next index for the new distribution.
     EXPECT_EQ(StoredIndex(), "3");
@@ -241,7 +254,7 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
     EXPECT_EQ(Decode(C2S_GuildRuby_Distribution_HistoryInfoList_Recv, asked[0]), std::tuple(int64_t{3}));
     ASSERT_EQ(GuildDivideStatementDivide::Instance->DateRows().size(), 3u);
     EXPECT_TRUE(Ui::IsShown(DateRow(0, "_selectObj")));
-    EXPECT_EQ(ui.Text("GuildDivideStatementDivide/SL_AvailableGuildRuby"), "46300");
+    EXPECT_EQ(ui.Text("_guildDivideStatementDivide/SL_AvailableGuildRuby"), "46300");
     const std::string myName = me->info._nickName;
     const std::vector<std::string> ownShares = {"Hazel 1,200 " + myName, myName + " 500 " + myName};
     const std::vector<std::string> ownSharesReversed = {myName + " 500 " + myName, "Hazel 1,200 " + myName};
@@ -284,7 +297,7 @@ TEST_F(GuildDistributionJourney, AMemberReadsTheTradeStatementButSeesNoDistribut
     EXPECT_EQ(Heard(PacketType::protocol_C2S_GuildItem_Exchange_History_Recv, 0).size(), 1u);
     ASSERT_EQ(GuildDivideStatementTrade::Instance->Rows().size(), 3u);
     const auto row = [](int index, std::string_view part) {
-        return fmt::format("GuildDivideStatementTrade/Table_ItemList/Res_SlotStatementTrade#{}/{}", index, part);
+        return fmt::format("_guildDivideStatementTrade/Table_ItemList/Res_SlotStatementTrade#{}/{}", index, part);
     };
     EXPECT_EQ(ui.Text(row(0, "Label_RegisterName")), GetText("SL_Register") + ": Hazel");
     EXPECT_EQ(ui.Text(row(0, "Label_Buyername")), GetText("SL_Buyer") + ": Sorrel");
@@ -328,16 +341,16 @@ TEST_F(GuildDistributionJourney, RefusalsKeepTheAmountsAndTheSandboxPaysNobodyOn
         EXPECT_EQ(TakeToasts(), text) << int(code);
     }
     EXPECT_EQ(ui.Text(MemberRow("Hazel", "Label_Ruby")), "700");
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_Value"), "48,000");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_Value"), "48,000");
 
     // The guild's ruby falls below what a row holds: entering it again cuts it to what is left.
     me->Send(S2C_GuildRubyCount_Send, int64_t{400});
     game.RunFrames(3);
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_rest_value"), "-300");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_rest_value"), "-300");
     GuildDivideMain::Instance->Rows()[RowOf("Hazel")].OnChange_Ruby(700);
     EXPECT_EQ(ui.Text(MemberRow("Hazel", "Label_Ruby")), "");
     EXPECT_TRUE(Ui::IsShown(MemberRow("Hazel", "SL_Touch")));
-    EXPECT_EQ(ui.Text("GuildDivideMain/SL_Ruby_rest_value"), "400");
+    EXPECT_EQ(ui.Text("_guildDivideMain/SL_Ruby_rest_value"), "400");
 
     // The sandbox refuses a share for someone outside the guild, and pays nobody.
     EXPECT_EQ(sandbox::Distribute(director->world, game.GetSandbox().GetAccounts(), *me,
