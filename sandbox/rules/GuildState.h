@@ -99,6 +99,7 @@ struct StoredGuild {
     /// Its exchange's listings in the order they came, and its finished trades, the latest first.
     std::vector<GuildExchangeListing> exchange;
     std::vector<GuildItemExchangeHistoryInfo> exchangeHistory;
+    bool isExchangeSeeded = false;
     /// Its distributions of rubies, the latest first.
     std::vector<GuildDistribution> distributions;
 };

@@ -114,9 +114,51 @@ protected:
 
     static GuildDivideUI& Host() { return *GuildDivideUI::Instance; }
 
+    static std::string Popup(std::string_view part) { return fmt::format("ItemExchangeSellRegistWindowUI/{}", part); }
+    static std::string BuyRow(int row, std::string_view part) {
+        return fmt::format("_guildDivideTrade/_listTable/Res_SlotGuildDivideTrade#{}/{}", row, part);
+    }
+    static std::string RegistRow(int row, std::string_view part) {
+        return fmt::format("_guildDivideRegist/Table_SellItemList/Res_SlotGuildDivideResist#{}/{}", row, part);
+    }
+    void Keys(std::string_view keys) {
+        for (const char key : keys) ui.Tap(Popup(fmt::format("Btn_{}", key)));
+    }
+
+    ItemSlotUI& PickerSlot(int64_t itemUID) {
+        for (const Ref<ItemSlotUI>& slot : GuildDivideRegist::Instance->Bag().Slots()) {
+            if (slot->IsActive() && slot->_item && slot->_item->UID() == itemUID) return *slot;
+        }
+        throw std::runtime_error("the item is not on the shelf");
+    }
+
+    static std::vector<std::string> Sellers(const RowList<GuildExchangeSlot>& rows) {
+        std::vector<std::string> names;
+        for (const Ref<GuildExchangeSlot>& row : rows) names.push_back(row->Info()->_registerNickname);
+        return names;
+    }
+
+    /// A second member of the guild, in the game beside the client, with ruby to spend.
+    ScriptedClient& SecondMember() {
+        sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+        bo = &accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
+        bo->info._chrLevel = 20;
+        bo->info._ruby = 1'000;
+        other.emplace(game.GetSandbox().GamePort(), [this] { game.RunFrames(); });
+        other->Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo->uid);
+        other->Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
+        sandbox::JoinGuild(director->world, *bo, sandbox::kOakheart, 1);
+        return *other;
+    }
+
+    /// The last mail of the character's box.
+    static const ItemMailInfo& LastMail(const sandbox::Player& player) { return player.mails.back().info; }
+
     std::vector<CPacket> heard;
     std::optional<sandbox::Director> director;
     sandbox::Player* me = nullptr;
+    sandbox::Player* bo = nullptr;
+    std::optional<ScriptedClient> other;
 };
 
 // The first showing opens the buy tab; each showing asks again, a normal member sees no distribution, and the
@@ -170,6 +212,125 @@ TEST_F(GuildExchangeJourney, TheDivideTabSwitchesItsSubTabsAndFeedsItsDot) {
     OpenDivide();
     EXPECT_FALSE(Ui::IsShown("GuildDivideUI/Toggle_Tab[3]"));
     EXPECT_EQ(Host().CurrentTab(), Tab::kGuildDivide_Trade);
+}
+
+// Three potions listed by taps for 100 rubies; a second member's client buys them, and the seller's share comes by
+// mail. A second listing is withdrawn and comes back by mail; a refusal keeps its row.
+TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdrawsAnother) {
+    Join(2);
+    const int64_t potions = director->Give(10101, 5);
+    const int64_t herbs = director->Give(7002, 2);
+    me->info._gold = 50'000;
+    OpenDivide();
+    heard.clear();
+    OpenSubTab(Tab::kGuildDivide_Regist);
+    EXPECT_EQ(ListRequests(), 1u);
+    // A sub-master sees every listing: the sample guild's four, none of them the player's.
+    EXPECT_EQ(Sellers(GuildDivideRegist::Instance->Rows()),
+              (std::vector<std::string>{"Hazel", "Rowan", "Hazel", "Rowan"}));
+    for (const Ref<ItemSlotUI>& slot : GuildDivideRegist::Instance->Bag().Slots()) {
+        if (slot->IsActive()) EXPECT_TRUE(GuildDivideRegist::IsRegistrable(*slot->_item));
+    }
+
+    // With nothing chosen the register button does nothing; a chosen slot opens the pop-up.
+    Tap("_guildDivideRegist/Btn_Regist");
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
+    ui.Tap(PickerSlot(potions));
+    Tap("_guildDivideRegist/Btn_Regist");
+    game.RunFrames(2);
+    ASSERT_TRUE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
+    EXPECT_EQ(ui.Text(Popup("SL_Title")), GetText("Guild_Exchange_RegistTitle"));
+    EXPECT_EQ(ui.Text(Popup("SL_RegistFee")), GetText("Guild_Exchange_RegisterFee"));
+    EXPECT_EQ(ui.Text(Popup("Label_SellTax")), GetText("Sell_Tex", 10));
+    EXPECT_FALSE(Ui::IsShown(Popup("Obj_LatestPrice")));
+    EXPECT_EQ(ui.Text(Popup("Label_SellCount")), "1");
+    EXPECT_EQ(ui.Text(Popup("Label_TotalSellPrice")), "10");
+    EXPECT_EQ(ui.Text(Popup("Label_PricePerUnit")), "10");
+    EXPECT_EQ(ui.Text(Popup("Label_EstimateSettlePrice")), "9");
+    EXPECT_EQ(ui.Text(Popup("Label_RegistFeeGold")), "1,000");
+    EXPECT_EQ(ui.LayoutFaults("ItemExchangeSellRegistWindowUI"), "");
+    TakePictures("guild-exchange-regist-popup");
+
+    // Three for 100: 33 each in whole rubies, 90 to expect, a fee of 100 gold a ruby.
+    ui.Tap(Popup("Btn_Back"));
+    Keys("3");
+    ui.Tap(Popup("Toggles_Number[1]"));
+    for (int i = 0; i < 2; ++i) ui.Tap(Popup("Btn_Back"));
+    Keys("100");
+    EXPECT_EQ(ui.Text(Popup("Label_PricePerUnit")), "33");
+    EXPECT_EQ(ui.Text(Popup("Label_EstimateSettlePrice")), "90");
+    EXPECT_EQ(ui.Text(Popup("Label_RegistFeeGold")), "10,000");
+    heard.clear();
+    const int64_t potionsBefore = me->bag.Count(10101);
+    ui.Tap(Popup("Btn_Ok"));
+    EXPECT_FALSE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
+    game.RunSeconds(1);
+    EXPECT_EQ(
+        Sent(PacketType::protocol_C2S_GuildItem_Exchange_SellRegist_Recv, C2S_GuildItem_Exchange_SellRegist_Recv, 16),
+        std::tuple(potions, 3, 100));
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_SellRegist_Result_Success"));
+    EXPECT_EQ(ListRequests(), 1u);
+    EXPECT_EQ(me->info._gold, 40'000);
+    EXPECT_EQ(me->bag.Count(10101), potionsBefore - 3);
+    ASSERT_EQ(Sellers(GuildDivideRegist::Instance->Rows()).front(), me->info._nickName);
+    const int64_t listed = GuildDivideRegist::Instance->Rows()[0].Info()->_uid;
+    EXPECT_EQ(ui.Text(RegistRow(0, "Label_RegisterName")),
+              fmt::format("{}: {}", GetText("SL_Register"), me->info._nickName));
+    EXPECT_EQ(ui.Text(RegistRow(0, "Label_ItemPrice")), "100");
+    EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
+    TakePictures("guild-exchange-regist");
+
+    // Bo buys them whole: the ruby goes with a fresh character record, the potions come by mail, and the seller's
+    // nine tenths too.
+    ScriptedClient& client = SecondMember();
+    client.Request(C2S_GuildItem_Exchange_Buy_Send, listed);
+    EXPECT_EQ(client.Expect(VOSK_MESSAGE(S2C_GuildItem_Exchange_Buy)), std::tuple(uint8_t{0}, listed));
+    EXPECT_EQ(bo->info._ruby, 900);
+    EXPECT_EQ(LastMail(*bo)._mailType, static_cast<uint8_t>(sandbox::MailKind::kGuildItemExchangeBuyItem));
+    EXPECT_EQ(LastMail(*bo)._itemCount, 3);
+    EXPECT_EQ(LastMail(*me)._mailType, static_cast<uint8_t>(sandbox::MailKind::kGuildItemExchangeBuyItem));
+    EXPECT_EQ(LastMail(*me)._itemTableID, kRubyTID);
+    EXPECT_EQ(LastMail(*me)._itemCount, 90);
+    // Sold meanwhile: the client's withdrawal hears so and drops the row.
+    heard.clear();
+    Tap(RegistRow(0, "Btn_SellCancel"));
+    WaitForReplies();
+    EXPECT_EQ(Sent(PacketType::protocol_C2S_GuildItem_Exchange_SellRegistCancel_Recv,
+                   C2S_GuildItem_Exchange_SellRegistCancel_Recv, 8),
+              std::tuple(listed));
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_SellRegistCancel_Result_AlreadySell"));
+    EXPECT_EQ(GuildDivideRegist::Instance->Rows().size(), 4u);
+
+    // Another listing, withdrawn: the herbs come back by mail.
+    ASSERT_EQ(sandbox::RegisterGuildListing(director->world, *me, herbs, 2, 40),
+              sandbox::GuildExchangeRegistResult::kSuccess);
+    OpenSubTab(Tab::kGuildDivide_Trade);
+    OpenSubTab(Tab::kGuildDivide_Regist);
+    ASSERT_EQ(Sellers(GuildDivideRegist::Instance->Rows()).front(), me->info._nickName);
+    const int64_t withdrawn = GuildDivideRegist::Instance->Rows()[0].Info()->_uid;
+    heard.clear();
+    Tap(RegistRow(0, "Btn_SellCancel"));
+    WaitForReplies();
+    EXPECT_EQ(Sent(PacketType::protocol_C2S_GuildItem_Exchange_SellRegistCancel_Recv,
+                   C2S_GuildItem_Exchange_SellRegistCancel_Recv, 8),
+              std::tuple(withdrawn));
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_SellRegistCancel_Result_Success"));
+    EXPECT_EQ(Sellers(GuildDivideRegist::Instance->Rows()),
+              (std::vector<std::string>{"Hazel", "Rowan", "Hazel", "Rowan"}));
+    EXPECT_EQ(LastMail(*me)._mailType, static_cast<uint8_t>(sandbox::MailKind::kGuildItemSellCancel));
+    EXPECT_EQ(LastMail(*me)._itemTableID, 7002);
+    EXPECT_EQ(LastMail(*me)._itemCount, 2);
+
+    // A refusal keeps the row: a normal member cannot withdraw another's listing.
+    const int64_t others = GuildDivideRegist::Instance->Rows()[0].Info()->_uid;
+    sandbox::MemberOf(Oakheart(), me->uid)->grade = 1;
+    client.Request(C2S_GuildItem_Exchange_SellRegistCancel_Send, others);
+    EXPECT_EQ(client.Expect(VOSK_MESSAGE(S2C_GuildItem_Exchange_SellRegistCancel)), std::tuple(uint8_t{3}, others));
+    Tap(RegistRow(0, "Btn_SellCancel"));
+    WaitForReplies();
+    game.RunFrames(2);
+    EXPECT_EQ(GuildDivideRegist::Instance->Rows().size(), 4u);
 }
 
 }  // namespace
