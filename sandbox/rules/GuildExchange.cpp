@@ -35,14 +35,30 @@ constexpr Sample kSamples[] = {
     {"Rowan", 10102, 5, 120, 240},
 };
 
-/// The guild's exchange, with the sample guild's listings put up on first use.
-StoredGuild* ExchangeOf(World& world, const Player& player) {
-    StoredGuild* guild = GuildOf(world, player);
-    if (!guild || guild->info.uid != kOakheart || std::exchange(guild->isExchangeSeeded, true)) return guild;
+int64_t AddListing(World& world, StoredGuild& guild, std::string_view nickname, int32_t tid, int32_t count,
+                   int32_t price, int64_t seconds) {
+    GuildExchangeListing& listing = guild.exchange.emplace_back();
+    listing.info = {._uid = world.NewUID(),
+                    ._registerNickname = std::string(nickname),
+                    ._tableID = tid,
+                    ._itemCount = count,
+                    ._price = price};
+    listing.endsAt = Clock::Now() + static_cast<double>(seconds);
+    return listing.info._uid;
+}
+
+/// Puts up the sample guild's listings on the first use of its exchange.
+void Seed(World& world, StoredGuild& guild) {
+    if (guild.info.uid != kOakheart || std::exchange(guild.isExchangeSeeded, true)) return;
     for (const Sample& sample : kSamples) {
         if (world.data.Find<ItemTableData>(sample.tid))
-            ListAsScripted(world, *guild, sample.seller, sample.tid, sample.count, sample.price, sample.seconds);
+            AddListing(world, guild, sample.seller, sample.tid, sample.count, sample.price, sample.seconds);
     }
+}
+
+StoredGuild* ExchangeOf(World& world, const Player& player) {
+    StoredGuild* guild = GuildOf(world, player);
+    if (guild) Seed(world, *guild);
     return guild;
 }
 
@@ -149,14 +165,8 @@ GuildExchangeRegistResult RegisterGuildListing(World& world, Player& player, int
 
 int64_t ListAsScripted(World& world, StoredGuild& guild, std::string_view nickname, int32_t tid, int32_t count,
                        int32_t price, int64_t seconds) {
-    GuildExchangeListing& listing = guild.exchange.emplace_back();
-    listing.info = {._uid = world.NewUID(),
-                    ._registerNickname = std::string(nickname),
-                    ._tableID = tid,
-                    ._itemCount = count,
-                    ._price = price};
-    listing.endsAt = Clock::Now() + static_cast<double>(seconds);
-    return listing.info._uid;
+    Seed(world, guild);
+    return AddListing(world, guild, nickname, tid, count, price, seconds);
 }
 
 GuildExchangeBuyResult BuyGuildListing(World& world, Accounts& accounts, Player& buyer, int64_t exchangeUID) {

@@ -1,3 +1,4 @@
+#include "foundation/util/SystemUtil.h"
 #include "guild/core/GuildUI.h"
 #include "guild/divide/GuildDivideRegist.h"
 #include "guild/divide/GuildDivideRegistWindowUI.h"
@@ -229,7 +230,9 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     EXPECT_EQ(Sellers(GuildDivideRegist::Instance->Rows()),
               (std::vector<std::string>{"Hazel", "Rowan", "Hazel", "Rowan"}));
     for (const Ref<ItemSlotUI>& slot : GuildDivideRegist::Instance->Bag().Slots()) {
-        if (slot->IsActive()) EXPECT_TRUE(GuildDivideRegist::IsRegistrable(*slot->_item));
+        if (slot->IsActive()) {
+            EXPECT_TRUE(GuildDivideRegist::IsRegistrable(*slot->_item));
+        }
     }
 
     // With nothing chosen the register button does nothing; a chosen slot opens the pop-up.
@@ -331,6 +334,93 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     WaitForReplies();
     game.RunFrames(2);
     EXPECT_EQ(GuildDivideRegist::Instance->Rows().size(), 4u);
+}
+
+// A normal member's buy tab: the running listings with their count, the ruby checked before the time, a purchase by
+// the large pop-up, a listing sold meanwhile, and one whose time runs out on the row.
+TEST_F(GuildExchangeJourney, AMemberBuysAListingWholeAndIsRefusedWhatHeCannotBuy) {
+    Join(1);
+    director->GuildMemberLists(7003, 1, 500, 0);
+    const int64_t soon = director->GuildMemberLists(10103, 2, 60, 60);
+    me->info._ruby = 150;
+    me->Send(S2C_CharacterInfo_Send, me->info);
+    OpenDivide();
+    EXPECT_FALSE(Ui::IsShown("GuildDivideUI/Toggle_Tab[3]"));
+    // The ended listing has no row.
+    const RowList<GuildExchangeSlot>& rows = GuildDivideTrade::Instance->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(ui.Text("_guildDivideTrade/Obj_Count/Label_Count"), GetText("Guild_Exchange_RegisterCount", 5, 30));
+    EXPECT_EQ(ui.Text(BuyRow(0, "Label_RegisterName")), "Hazel");
+    EXPECT_EQ(ui.Text(BuyRow(0, "Label_ItemPrice")), "200");
+    EXPECT_EQ(ui.Text(BuyRow(0, "Label_Btn")), GetText("SL_BuyDo"));
+    EXPECT_EQ(ui.Text(BuyRow(0, "Label_SellEndTimer")),
+              GetText("Label_ItemExchangeEndTime",
+                      SystemUtil::TimeString(static_cast<double>(rows[0].Info()->_sellEndTime))));
+    EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
+    TakePictures("guild-exchange-buy");
+
+    // 150 rubies do not buy 200 rubies' worth: told at once, nothing asked.
+    heard.clear();
+    Tap(BuyRow(0, "SL_BtnPurchase"));
+    game.RunFrames(2);
+    EXPECT_EQ(TakeToasts(), GetText("Label_NotEnoughRuby"));
+    EXPECT_FALSE(Ui::IsShown("PopupMessageLarge"));
+
+    // Exactly the price passes; the purchase takes the ruby and mails the potions, and the row goes.
+    me->info._ruby = 200;
+    me->Send(S2C_CharacterInfo_Send, me->info);
+    const int64_t potions = rows[0].Info()->_uid;
+    Tap(BuyRow(0, "SL_BtnPurchase"));
+    game.RunFrames(2);
+    ASSERT_TRUE(Ui::IsShown("PopupMessageLarge"));
+    EXPECT_EQ(ui.Text("PopupMessageLarge/Lab_TypeC_PurchaseQuantity"), "20");
+    SavePicture("guild-exchange-buy-popup");
+    ui.Tap("PopupMessageLarge/Btn_TypeC_Confirm");
+    game.RunSeconds(1);
+    EXPECT_EQ(Sent(PacketType::protocol_C2S_GuildItem_Exchange_Buy_Recv, C2S_GuildItem_Exchange_Buy_Recv, 8),
+              std::tuple(potions));
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_Buy_Result_Success"));
+    EXPECT_EQ(MyCharacterInfo::Instance->GetRubyCount(), 0);
+    EXPECT_EQ(LastMail(*me)._itemTableID, 10101);
+    EXPECT_EQ(LastMail(*me)._itemCount, 20);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(ui.Text("_guildDivideTrade/Obj_Count/Label_Count"), GetText("Guild_Exchange_RegisterCount", 4, 30));
+
+    // Sold to another member meanwhile: the refusal leaves the list as it is.
+    me->info._ruby = 10'000;
+    me->Send(S2C_CharacterInfo_Send, me->info);
+    const int64_t sword = rows[0].Info()->_uid;
+    ASSERT_TRUE(director->GuildMemberBuys(sword));
+    Tap(BuyRow(0, "SL_BtnPurchase"));
+    game.RunFrames(2);
+    ui.Tap("PopupMessageLarge/Btn_TypeC_Confirm");
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_Buy_Result_AlreadySell"));
+    EXPECT_EQ(rows.size(), 4u);
+
+    // The last row's seconds run out on the row; its buy button then refuses without asking.
+    ASSERT_EQ(rows[3].Info()->_uid, soon);
+    ASSERT_GT(rows[3].Info()->_sellEndTime, 1);
+    game.RunSeconds(static_cast<double>(rows[3].Info()->_sellEndTime) + 1);
+    EXPECT_EQ(ui.Text(BuyRow(3, "Label_SellEndTimer")), GetText("Label_ItemExchangeEndTimeZero"));
+    EXPECT_EQ(rows[3].Info()->_sellEndTime, 0);
+    heard.clear();
+    Tap(BuyRow(3, "SL_BtnPurchase"));
+    game.RunFrames(2);
+    EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_Buy_Result_SellTimeOver"));
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildItem_Exchange_Buy_Recv, 8).empty());
+}
+
+// The seller's share and the price for one, as the registration pop-up shows them.
+TEST(GuildExchangeFigures, TheSellersShareAndTheUnitPriceFollowTheirRules) {
+    const std::pair<int64_t, int64_t> shares[] = {{10, 9}, {15, 14}, {9, 8}, {100, 90}, {9'999'999, 8'999'999}, {0, 0}};
+    for (const auto& [total, share] : shares) {
+        EXPECT_EQ(GuildDivideRegistWindowUI::ExpectedProceeds(total), share) << total;
+        EXPECT_EQ(sandbox::GuildExchangeProceeds(static_cast<int32_t>(total)), share) << total;
+    }
+    const std::tuple<int64_t, int64_t, int64_t> units[] = {{10, 1, 10}, {10, 3, 3}, {10, 0, 10}, {100, 7, 14}};
+    for (const auto& [total, count, unit] : units)
+        EXPECT_EQ(GuildDivideRegistWindowUI::UnitPrice(total, count), unit) << total << " " << count;
 }
 
 }  // namespace
