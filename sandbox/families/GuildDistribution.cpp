@@ -1,5 +1,4 @@
-// The guild's rubies and their distribution among the members, the distribution statement and the trade statement of
-// the guild exchange.
+// The guild's rubies, their distribution among the members and the distribution statement.
 
 #include "sandbox/rules/GuildDistribution.h"
 
@@ -34,10 +33,6 @@ void TellReceivers(Session& session, int64_t distributionIdx) {
                   ListReceivers(session.GetWorld(), *session.player, distributionIdx));
 }
 
-void TellExchangeHistory(Session& session) {
-    session.Reply(S2C_GuildItem_Exchange_History_Send, ListExchangeHistory(session.GetWorld(), *session.player));
-}
-
 }  // namespace
 
 VOSK_FAMILY(GuildDistribution) {
@@ -45,7 +40,6 @@ VOSK_FAMILY(GuildDistribution) {
     VOSK_ROUTE(kGame, C2S_GuildRubyCount, TellGuildRuby);
     VOSK_ROUTE(kGame, C2S_GuildRuby_Distribution_HistoryIdxList, TellDistributions);
     VOSK_ROUTE(kGame, C2S_GuildRuby_Distribution_HistoryInfoList, TellReceivers);
-    VOSK_ROUTE(kGame, C2S_GuildItem_Exchange_History, TellExchangeHistory);
 }
 
 }  // namespace vosk::sandbox

@@ -15,7 +15,6 @@ namespace {
 using namespace PacketHelper;
 
 constexpr uint8_t kSubMaster = 2;
-constexpr size_t kExchangeHistorySize = 30;
 constexpr int64_t kDay = 86'400;
 
 int64_t NextIndex(const StoredGuild& guild) {
@@ -118,16 +117,6 @@ std::vector<GuildRubyDistributionHistoryInfo> ListReceivers(World& world, const 
         if (entry.record._distributionIdx == index) return entry.receivers;
     }
     return {};
-}
-
-std::vector<GuildItemExchangeHistoryInfo> ListExchangeHistory(World& world, const Player& player) {
-    const StoredGuild* guild = GuildOf(world, player);
-    return guild ? guild->exchangeHistory : std::vector<GuildItemExchangeHistoryInfo>{};
-}
-
-void RecordExchange(StoredGuild& guild, GuildItemExchangeHistoryInfo entry) {
-    guild.exchangeHistory.insert(guild.exchangeHistory.begin(), std::move(entry));
-    if (guild.exchangeHistory.size() > kExchangeHistorySize) guild.exchangeHistory.resize(kExchangeHistorySize);
 }
 
 // Two distributions by Wren and its sub-master, one to a member who has since left.

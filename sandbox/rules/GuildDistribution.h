@@ -30,12 +30,8 @@ int64_t GuildRubyOf(World& world, const Player& player);
 /// The distributions of the player's guild, the latest first, and the receivers of one of them.
 std::vector<GuildRubyDistributionHistoryIdxInfo> ListDistributions(World& world, const Player& player);
 std::vector<GuildRubyDistributionHistoryInfo> ListReceivers(World& world, const Player& player, int64_t index);
-/// The finished listings of the player's guild's exchange, the latest first.
-std::vector<GuildItemExchangeHistoryInfo> ListExchangeHistory(World& world, const Player& player);
-/// Records a finished listing; the statement keeps the latest 30.
-void RecordExchange(StoredGuild& guild, GuildItemExchangeHistoryInfo entry);
 
-/// The sample guild's rubies, its past distributions and finished trades.
+/// The sample guild's rubies and past distributions, and the trades its exchange finished before.
 void SeedDistributions(StoredGuild& guild);
 
 }  // namespace vosk::sandbox

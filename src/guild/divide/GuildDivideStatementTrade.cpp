@@ -1,9 +1,8 @@
 #include "guild/divide/GuildDivideStatementTrade.h"
 
-#include <cmath>
-
 #include "engine/text/Format.h"
 #include "foundation/util/SystemUtil.h"
+#include "guild/divide/GuildDivideRegistWindowUI.h"
 #include "items/data/ItemTable.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/Network.h"
@@ -16,13 +15,6 @@
 #include "wire/GuildContentMessages.h"
 
 namespace vosk {
-
-// Each step rounds to single precision: 9 gives 8, since 9 times 0.9 times 10 falls just below 81.
-int32_t GuildSellerProceeds(int32_t price) {
-    const float share = static_cast<float>(price) * 0.9f;
-    const float tenths = std::floor(share * 10.0f);
-    return SaturatingCast<int32_t>(std::ceil(static_cast<float>(SaturatingCast<int32_t>(tenths)) / 10.0f));
-}
 
 void SlotGuildDivideStatementTrade::Declare(ClassInfo& type) {
     VOSK_FIELDS(Item_SlotUI, Label_ItemName, Label_Class, Label_RegisterName, Label_Buyername, Label_SellEndTimer,
@@ -42,8 +34,8 @@ void SlotGuildDivideStatementTrade::SetSlot(const GuildItemExchangeHistoryInfo& 
     Label_Buyername->SetText(
         Format("{0}: {1}", GetText(isWithdrawn ? "SL_Canceler" : "SL_Buyer"), info._buyerNickname));
     Label_SellEndTimer->SetText(SystemUtil::DateTimeString(info._exchangeTime));
-    // A withdrawn listing shows the seller's share all the same.
-    Label_SellPrice->SetText(FormatAmount(GuildSellerProceeds(info._registPrice)));
+    // A withdrawn listing shows the seller's share all the same, by the registration form's rule.
+    Label_SellPrice->SetText(FormatAmount(GuildDivideRegistWindowUI::ExpectedProceeds(info._registPrice)));
 }
 
 void GuildDivideStatementTrade::Declare(ClassInfo& type) {

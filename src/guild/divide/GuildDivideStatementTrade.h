@@ -11,9 +11,6 @@ class Label;
 class ScrollView;
 class TableLayout;
 
-/// The seller's 90 % of a guild listing's price, worked out in single precision as the guild exchange shows it.
-int32_t GuildSellerProceeds(int32_t price);
-
 /// One finished guild listing: bought, or withdrawn by its seller.
 class SlotGuildDivideStatementTrade : public Component {
     VOSK_COMPONENT(SlotGuildDivideStatementTrade, Component)

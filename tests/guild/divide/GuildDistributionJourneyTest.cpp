@@ -12,6 +12,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/GuildDistribution.h"
+#include "sandbox/rules/GuildExchange.h"
 #include "sandbox/rules/Mail.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
@@ -307,18 +308,13 @@ TEST_F(GuildDistributionJourney, AMemberReadsTheTradeStatementButSeesNoDistribut
     EXPECT_EQ(ui.Text(row(1, "Label_SellPrice")), "810");
     TakePictures("guild-trade-statement");
 
-    // The exchange's new trades come first.
-    sandbox::RecordExchange(Oakheart(), {._uid = 900,
-                                         ._exchangeTime = 1'800'000'000,
-                                         ._registerNickname = "Tansy",
-                                         ._buyerNickname = "Alder",
-                                         ._actionType = 1,
-                                         ._registPrice = 9,
-                                         ._tableID = 10101,
-                                         ._itemCount = 1});
+    // The exchange's own trades come first.
+    const int64_t listing = director->GuildMemberLists(10101, 1, 9);
+    ASSERT_TRUE(sandbox::BuyAsScripted(director->world, game.GetSandbox().GetAccounts(), Oakheart(), "Alder", listing));
     OpenSubTab(0);
     OpenSubTab(2);
     ASSERT_EQ(GuildDivideStatementTrade::Instance->Rows().size(), 4u);
+    EXPECT_EQ(ui.Text(row(0, "Label_Buyername")), GetText("SL_Buyer") + ": Alder");
     EXPECT_EQ(ui.Text(row(0, "Label_SellPrice")), "8");
 }
 
