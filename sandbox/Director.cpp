@@ -7,6 +7,7 @@
 #include "sandbox/rules/Companions.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Guild.h"
+#include "sandbox/rules/GuildExchange.h"
 #include "sandbox/rules/GuildManagement.h"
 #include "sandbox/rules/GuildMembers.h"
 #include "sandbox/rules/Inventory.h"
@@ -223,6 +224,30 @@ void Director::GuildRenames(std::string_view name) {
 void Director::SetGuildRaidKeys(int32_t keys) { sandbox::SetGuildRaidKeys(world, player, keys); }
 
 void Director::SetGuildLevel(int16_t level) { sandbox::SetGuildLevel(world, player, level); }
+
+namespace {
+
+std::pair<StoredGuild&, const GuildMember&> ScriptedMemberOf(World& world, const Player& player) {
+    StoredGuild* guild = GuildOf(world, player);
+    if (!guild) throw std::invalid_argument("the character is in no guild");
+    for (const GuildMember& member : guild->members) {
+        if (member.isScripted) return {*guild, member};
+    }
+    throw std::invalid_argument("the character's guild has no member that the sandbox plays");
+}
+
+}  // namespace
+
+int64_t Director::GuildMemberLists(int32_t tid, int32_t count, int32_t price, int64_t seconds) {
+    auto [guild, member] = ScriptedMemberOf(world, player);
+    return ListAsScripted(world, guild, member.nickname, tid, count, price, seconds);
+}
+
+bool Director::GuildMemberBuys(int64_t exchangeUID) {
+    if (!sandbox) throw std::logic_error("only a director made from the sandbox finds the seller");
+    auto [guild, member] = ScriptedMemberOf(world, player);
+    return BuyAsScripted(world, sandbox->GetAccounts(), guild, member.nickname, exchangeUID);
+}
 
 void Director::SetMission(int32_t missionID, int32_t actionCount) {
     std::vector<MissionInfo> missions = Missions(world, player);

@@ -79,6 +79,10 @@ public:
     /// The raid keys and the level of the character's guild.
     void SetGuildRaidKeys(int32_t keys);
     void SetGuildLevel(int16_t level);
+    /// A member of the character's guild whom the sandbox plays lists that many of a template on the guild exchange,
+    /// for `seconds`, and returns the listing's uid; or buys a listing, false when it is gone or ended.
+    int64_t GuildMemberLists(int32_t tid, int32_t count, int32_t price, int64_t seconds = 24 * 3600);
+    bool GuildMemberBuys(int64_t exchangeUID);
     /// How far the character is in a mission, and tells its client.
     void SetMission(int32_t missionID, int32_t actionCount);
 

@@ -5,6 +5,7 @@
 #include "guild/donation/GuildDonationTable.h"
 #include "platform/Clock.h"
 #include "sandbox/rules/Character.h"
+#include "sandbox/rules/GuildDistribution.h"
 #include "sandbox/rules/GuildMembers.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Mail.h"
@@ -75,6 +76,7 @@ void Seed(std::map<int64_t, StoredGuild>& guilds) {
     oak.enemies = {kDuskmoor};
     oak.allies = {kWillow};
     SeedHistory(oak);
+    SeedDistributions(oak);
     guilds[kOakheart] = std::move(oak);
 
     const std::tuple<int64_t, int16_t, const char*, int32_t, const char*> others[] = {

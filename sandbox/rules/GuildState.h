@@ -7,6 +7,10 @@
 
 #include "wire/GuildHistoryInfo.h"
 #include "wire/GuildInfo.h"
+#include "wire/GuildItemExchangeHistoryInfo.h"
+#include "wire/GuildItemExchangeInfo.h"
+#include "wire/GuildRubyDistributionHistoryIdxInfo.h"
+#include "wire/GuildRubyDistributionHistoryInfo.h"
 
 namespace vosk::sandbox {
 
@@ -37,6 +41,20 @@ struct GuildMember {
     int64_t donationDay = -1;
     /// Its comment for the guild.
     std::string message;
+};
+
+/// A listing of a guild's exchange: the record with its seconds left as of now, and whose it is.
+struct GuildExchangeListing {
+    GuildItemExchangeInfo info;
+    /// -1 for a member that the sandbox plays.
+    int64_t sellerUID = -1;
+    double endsAt = 0;
+};
+
+/// One distribution of a guild's rubies, with who received how much.
+struct GuildDistribution {
+    GuildRubyDistributionHistoryIdxInfo record;
+    std::vector<GuildRubyDistributionHistoryInfo> receivers;
 };
 
 /// A guild in memory: its record as the client reads it, its members and its relations with other guilds.
@@ -78,6 +96,12 @@ struct StoredGuild {
         bool isEndTold = false;
     };
     std::map<int32_t, HouseRent> houses;
+    /// Its exchange's listings in the order they came, and its finished trades, the latest first.
+    std::vector<GuildExchangeListing> exchange;
+    std::vector<GuildItemExchangeHistoryInfo> exchangeHistory;
+    bool isExchangeSeeded = false;
+    /// Its distributions of rubies, the latest first.
+    std::vector<GuildDistribution> distributions;
 };
 
 }  // namespace vosk::sandbox

@@ -24,6 +24,7 @@ void GuildFixture::Join(uint8_t grade, bool attendedYesterday, int64_t prevWeekl
 }
 
 void GuildFixture::OpenFromHud() {
+    WaitForReplies();
     if (!Ui::IsShown("Obj_ExtendMenu/Btn_Guild")) ui.Tap("Btn_ExtendMenu");
     ui.Tap("Obj_ExtendMenu/Btn_Guild");
     game.RunSeconds(1);

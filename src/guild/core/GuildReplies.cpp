@@ -8,6 +8,7 @@
 #include "guild/core/GuildMemberList.h"
 #include "guild/core/GuildTable.h"
 #include "guild/core/GuildUI.h"
+#include "guild/divide/GuildDivideMain.h"
 #include "guild/divide/GuildDivideStatementDivide.h"
 #include "guild/siege/SiegeUI.h"
 #include "platform/Settings.h"
@@ -45,6 +46,8 @@ void Guild::Recv_S2C_Guild_Info(int16_t memberType, const GuildInfo& guildInfo, 
 
     Changed();
     if (GuildUI::Instance) GuildUI::Instance->RedrawForInfo();
+    // The distribution page shows the guild's ruby, and what its allotments leave of it.
+    if (GuildDivideMain::Instance) GuildDivideMain::Instance->UpdateRubyRest();
 
     // While the siege window shows, only the top bar's guild points follow.
     if (SiegeUI::Instance && SiegeUI::Instance->IsActive()) {
@@ -132,6 +135,7 @@ void Guild::Recv_S2C_Guild_MemberList(const std::vector<GuildMemberInfo>& guildM
     _guildMemberInfos = guildMemberList;
     Changed();
     if (GuildMemberList::Instance) GuildMemberList::Instance->OnMembersReplaced();
+    if (GuildDivideMain::Instance) GuildDivideMain::Instance->OnMembersReplaced();
 }
 
 void Guild::Recv_S2C_Change_GuildName_Notify(const std::string& changeGuildName) {

@@ -8,6 +8,7 @@ namespace vosk {
 
 class Label;
 class ScrollView;
+class SlotDivideGuildMember;
 class Sprite;
 class TableLayout;
 class Widget;
@@ -17,22 +18,30 @@ class SlotDivideGuildMemberPopup : public Component {
     VOSK_COMPONENT(SlotDivideGuildMemberPopup, Component)
 
 public:
+    /// A candidate for the mastership, with its points of the week.
     void Set(const GuildMemberInfo& data, ScrollView* scrollView, int numbering);
+    /// A receiver of the distribution, with the amount its row on the distribution page holds.
+    void Set(SlotDivideGuildMember& source, ScrollView* scrollView);
     void OnClick_Selected();
     void SetSelected(bool isSelected);
 
     GuildMemberInfo Info;
+    /// The distribution page's row that this one shows; its amount is read again when the allotment is sent.
+    Ref<SlotDivideGuildMember> Source;
     /// The row's number among those that may be picked; -1 for none.
     int iNumbering = -1;
 
 private:
+    void SetMember(const GuildMemberInfo& data);
+
     Ref<Sprite> Sprite_Icon;
-    Ref<Widget> Sprite_Selected;
+    Ref<Widget> Sprite_Selected, Sprite_IconDiaGoods;
     Ref<Label> Label_Name, Label_Class, SL_DivideValue, Label_DivideValue;
 };
 
 /// The member picker. In its master-change mode the guild master picks who becomes the next master, and confirms the
-/// pick; the members tab sends it.
+/// pick; the members tab sends it. In its distribution mode it lists who gets how much of the guild's ruby before the
+/// allotment is sent.
 class GuildDividePopup : public WindowUI {
     VOSK_COMPONENT(GuildDividePopup, WindowUI)
 
@@ -44,6 +53,8 @@ public:
     void OnCreate() override;
     using WindowUI::Show;
     void StartAndShow(const std::vector<GuildMemberInfo>& list, OpenEntity eType);
+    /// The distribution's rows that hold an amount.
+    void StartAndShow(const std::vector<Ref<SlotDivideGuildMember>>& list, OpenEntity eType);
     void SelectedProgress(int number);
     void OnClick_Confirm();
     void OnClick_Cancel() { Hide(); }
@@ -56,7 +67,13 @@ public:
     int iNowSelectNumber = -1;
 
 private:
-    Ref<Label> SL_Title, Label_DivideCount, SL_Confirm, SL_Cancel;
+    void ShowHead(OpenEntity eType);
+    void Confirm_DivideProgress();
+
+    Ref<Label> SL_Title, Label_DivideCount, SL_Confirm, SL_Cancel, SL_TotalValue, Label_TotalValue, SL_AfterValue,
+        Label_AfterValue;
+    /// The total and what is left after it, shown with a distribution.
+    Ref<Widget> Obj_Totals;
     Ref<ScrollView> ScrollView_List;
     Ref<TableLayout> Table_List;
     Ref<SlotDivideGuildMemberPopup> Res_SlotDivideGuildMemberPopup;

@@ -1,22 +1,38 @@
 #pragma once
 
-#include "ui/shell/WindowUI.h"
+#include <memory>
+
+#include "engine/scene/Component.h"
 
 namespace vosk {
 
 class ItemSlotUI;
 class ClientItemInfo;
-class GuildDivideRegistWindowUI : public WindowUI {
-    VOSK_COMPONENT(GuildDivideRegistWindowUI, WindowUI)
+struct ExchangeRegistForm;
+
+/// The registration of a bag item on the guild exchange: how many and for what total, with the unit price, the fee
+/// and the ruby that the seller may expect. It is the market's registration pop-up with the guild's form.
+class GuildDivideRegistWindowUI : public Component {
+    VOSK_COMPONENT(GuildDivideRegistWindowUI, Component)
 
 public:
     static inline Ref<GuildDivideRegistWindowUI> Instance;
-    /// What a bag slot does on the guild's sharing page.
-    static void OnClick_DivideInvenItem(ItemSlotUI& slot);
-    using WindowUI::Show;
-    void Show(std::shared_ptr<ClientItemInfo> item) { VOSK_UNBUILT(); }
-};
 
-inline void GuildDivideRegistWindowUI::Declare(ClassInfo&) {}
+    /// The rubies that the seller may expect of a total: nine tenths, worked out in single precision as the server
+    /// does.
+    static int64_t ExpectedProceeds(int64_t totalPrice);
+    /// The price for one: the total shared out in whole rubies, or the total itself for fewer than two.
+    static int64_t UnitPrice(int64_t totalPrice, int64_t count);
+    static ExchangeRegistForm Form();
+    /// What a bag slot does on the guild's register tab.
+    static void OnClick_DivideInvenItem(ItemSlotUI& slot);
+
+    void OnCreate() override;
+    void Show(std::shared_ptr<ClientItemInfo> item);
+    void Hide();
+
+private:
+    void Recv_S2C_GuildItem_Exchange_SellRegist(uint8_t result);
+};
 
 }  // namespace vosk

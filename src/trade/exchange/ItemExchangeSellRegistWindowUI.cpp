@@ -48,7 +48,11 @@ ExchangeRegistForm MarketRegistForm(uint8_t siegeTax) {
                     const float price = static_cast<float>(totalPrice);
                     return static_cast<int64_t>(price - totalTax * price);
                 },
+            .title = GetText("SL_SellRegistTitle"),
+            .feeCaption = GetText("SL_RegistFee"),
             .tip = GetText("SL_SellRegistWindowTip1", feePercent, static_cast<int>(siegeTax), totalTax * 100.0f),
+            .tip2 = GetText("SL_SellRegistWindowTip2"),
+            .lowPriceTip = GetText("SL_SellRegistWindowTip3", static_cast<int>(kItemExchange_MinPrice)),
             .registers =
                 [](const ClientItemInfo& item, int32_t count, int32_t totalPrice) {
                     Network::Request(PacketHelper::C2S_Item_Exchange_SellRegist_Send, item.UID(), count, totalPrice);
@@ -58,15 +62,15 @@ ExchangeRegistForm MarketRegistForm(uint8_t siegeTax) {
 void ItemExchangeSellRegistWindowUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(ItemSlot_SellItem, Label_ItemName, Label_PossibleJob, Label_SellCount, Label_SellPossession,
                 Label_PricePerUnit, Label_TotalSellPrice, Label_EstimateSettlePrice, Label_LatestPrice,
-                Label_SellPossessionPrice, Label_RegistFeeGold, SL_SellRegistTip_1, SL_SellLowPriceTip, _numberPadUI,
-                Toggles_Number);
+                Label_SellPossessionPrice, Label_RegistFeeGold, SL_SellRegistTip_1, SL_SellRegistTip_2,
+                SL_SellLowPriceTip, SL_LaestPriceTip, Label_SellTax, SL_Title, SL_RegistFee, Obj_LatestPrice,
+                _numberPadUI, Toggles_Number);
     VOSK_METHODS(OnChange_ToggleNumber, OnClick_Btn_Ok, OnClick_Btn_Cancel, UpdatePricePerUnitLabel);
 }
 
 void ItemExchangeSellRegistWindowUI::OnCreate() {
     ItemSlot_SellItem->SetOnlyIcon();
     VOSK_HANDLE(S2C_Item_Exchange_SellRegist);
-    SL_SellLowPriceTip->SetText(GetText("SL_SellRegistWindowTip3", static_cast<int>(kItemExchange_MinPrice)));
     SetActive(false);
 }
 
@@ -78,13 +82,13 @@ void ItemExchangeSellRegistWindowUI::Show(std::shared_ptr<ClientItemInfo> regist
 }
 
 void ItemExchangeSellRegistWindowUI::Show(ExchangeRegistForm form, std::shared_ptr<ClientItemInfo> registItem,
-                                          int32_t latestPrice) {
+                                          std::optional<int32_t> latestPrice) {
     if (!registItem) return;
     WindowUI::Show();
     _form = std::move(form);
     _registItem = std::move(registItem);
     _sellCount = 1;
-    _totalPrice = _form.minPrice;
+    _totalPrice = _form.startPrice.value_or(_form.minPrice);
     _selectToggle = -1;
     if (!Toggles_Number.empty()) Toggles_Number[kCountToggle]->SetValue(true);
     OnChange_ToggleNumber();
@@ -97,8 +101,19 @@ void ItemExchangeSellRegistWindowUI::Show(ExchangeRegistForm form, std::shared_p
     Label_TotalSellPrice->SetText(FormatAmount(_totalPrice));
     Label_SellPossession->SetText(FormatAmount(_registItem->Count()));
     Label_SellPossessionPrice->SetText(FormatAmount(MyCharacterInfo::Instance->GetGoldCount()));
-    Label_LatestPrice->SetText(FormatAmount(latestPrice));
-    SL_SellRegistTip_1->SetText(_form.tip);
+    Obj_LatestPrice->SetActive(latestPrice.has_value());
+    SL_LaestPriceTip->SetActive(latestPrice.has_value());
+    Label_LatestPrice->SetText(FormatAmount(latestPrice.value_or(0)));
+    if (!_form.title.empty()) SL_Title->SetText(_form.title);
+    if (!_form.feeCaption.empty()) SL_RegistFee->SetText(_form.feeCaption);
+    const std::pair<Label*, const std::string*> lines[] = {{SL_SellRegistTip_1.Get(), &_form.tip},
+                                                           {SL_SellRegistTip_2.Get(), &_form.tip2},
+                                                           {SL_SellLowPriceTip.Get(), &_form.lowPriceTip},
+                                                           {Label_SellTax.Get(), &_form.taxLine}};
+    for (const auto& [label, text] : lines) {
+        label->SetText(*text);
+        label->SetActive(!text->empty());
+    }
     UpdatePricePerUnitLabel();
 }
 
@@ -116,7 +131,7 @@ void ItemExchangeSellRegistWindowUI::OnChange_ToggleNumber() {
     if (selected == kPriceToggle) {
         _numberPadUI->SetTargetLabel(onKey, *Label_TotalSellPrice, _totalPrice, _form.minPrice, _form.maxPrice);
     } else {
-        _numberPadUI->SetTargetLabel(onKey, *Label_SellCount, _sellCount, 1, _registItem->Count());
+        _numberPadUI->SetTargetLabel(onKey, *Label_SellCount, _sellCount, _form.minCount, _registItem->Count());
     }
 }
 
@@ -127,7 +142,8 @@ void ItemExchangeSellRegistWindowUI::UpdatePricePerUnitLabel() {
     } else if (_selectToggle == kCountToggle) {
         _sellCount = _numberPadUI->CurrentNumber();
     }
-    Label_PricePerUnit->SetText(UnitPriceText(_totalPrice, _sellCount));
+    Label_PricePerUnit->SetText(_form.unitPrice ? _form.unitPrice(_totalPrice, _sellCount)
+                                                : UnitPriceText(_totalPrice, _sellCount));
     Label_RegistFeeGold->SetText(FormatAmount(_form.fee ? _form.fee(_totalPrice) : 0));
     Label_EstimateSettlePrice->SetText(FormatAmount(_form.proceeds ? _form.proceeds(_totalPrice) : _totalPrice));
 }

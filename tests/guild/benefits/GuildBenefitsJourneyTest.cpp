@@ -221,12 +221,13 @@ TEST_F(GuildBenefitsJourney, AManagerBuysAndExtendsBuffsUpToTheirLimitForTheGuil
     game.RunSeconds(1);
     TakeToasts();
     EXPECT_EQ(Oakheart().info.guildPoint, 210);
-    Oakheart().shopBuffs[2].endsAt = Clock::UnixSeconds() + 4;
+    // Time enough for the tab to open again, whose replies take some seconds of their own.
+    Oakheart().shopBuffs[2].endsAt = Clock::UnixSeconds() + 10;
     OpenTab(GuildUI::kGuildTab_ShopAndBuff);
     WaitForReplies();
     EXPECT_TRUE(Shows(weekly, "Button_Extend"));
     EXPECT_TRUE(Shows(weekly, "Label_ApplyTime"));
-    game.RunSeconds(4.5);
+    game.RunSeconds(10);
     EXPECT_FALSE(Shows(weekly, "Label_ApplyTime"));
     EXPECT_TRUE(Shows(weekly, "Button_Purchase"));
     EXPECT_FALSE(Shows(weekly, "Button_Extend"));

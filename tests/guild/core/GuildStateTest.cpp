@@ -51,10 +51,15 @@ protected:
         game.RunFrames();
     }
 
-    /// A manager's information asks for the members, then for the guild's applications and invitations.
-    void AnswerManagersLists(const std::vector<GuildMemberInfo>& members) {
+    /// A manager's information asks for the members, the first one of a membership for the past ruby distributions,
+    /// then for the guild's applications and invitations.
+    void AnswerManagersLists(const std::vector<GuildMemberInfo>& members, bool isFirst) {
         gameServer.Expect(VOSK_MESSAGE(C2S_Guild_MemberList));
         gameServer.Reply(S2C_Guild_MemberList_Send, members);
+        if (isFirst) {
+            gameServer.Expect(VOSK_MESSAGE(C2S_GuildRuby_Distribution_HistoryIdxList));
+            gameServer.Reply(S2C_GuildRuby_Distribution_HistoryIdxList_Send, {});
+        }
         gameServer.Expect(VOSK_MESSAGE(C2S_Guild_JoinList));
         gameServer.Reply(S2C_Guild_JoinList_Send, {});
         gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Management_Invite_List));
@@ -86,7 +91,7 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     game.RunFrames();
     EXPECT_TRUE(Guild().IsGuildManager());
     EXPECT_EQ(Guild().GuildTableData()->MemberNumber, 25);
-    AnswerManagersLists({{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}});
+    AnswerManagersLists({{.chrUID = 7, .nickname = "Me"}, {.chrUID = 8, .nickname = "Bo"}}, true);
     AnswerDiplomacy();
     EXPECT_EQ(Model()._guildMemberInfos.size(), 2u);
     EXPECT_EQ(Settings::GetString("Guild_uid7"), "4400");
@@ -94,7 +99,7 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
 
     // Every information asks for the members again, unless the siege window shows.
     Receive(2);
-    AnswerManagersLists({});
+    AnswerManagersLists({}, false);
     SiegeUI::Instance->SetActive(true);
     TopInfoUI::Instance->Show();
     TopInfoUI::Instance->ShowGuildPoint(true);
@@ -141,7 +146,7 @@ TEST_F(GuildStateTest, AGradeChangedWhileAwayMarksThePlayersOwnRowAndIsRemembere
         Settings::SetInt("Guild_MemberType7", storedGrade);
         marks.clear();
         Receive(2);
-        AnswerManagersLists({});
+        AnswerManagersLists({}, isFirst);
         if (std::exchange(isFirst, false)) AnswerDiplomacy();
         EXPECT_EQ(marks, isMarked ? std::vector<int64_t>{7} : std::vector<int64_t>{}) << storedUID << storedGrade;
         EXPECT_EQ(Settings::GetString("Guild_uid7"), uidAfter) << storedUID << storedGrade;
