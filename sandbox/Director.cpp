@@ -14,6 +14,7 @@
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Pvp.h"
+#include "sandbox/rules/Siege.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ItemMessages.h"
@@ -247,6 +248,10 @@ bool Director::GuildMemberBuys(int64_t exchangeUID) {
     if (!sandbox) throw std::logic_error("only a director made from the sandbox finds the seller");
     auto [guild, member] = ScriptedMemberOf(world, player);
     return BuyAsScripted(world, sandbox->GetAccounts(), guild, member.nickname, exchangeUID);
+}
+
+void Director::MoveSiegePhase(int32_t castleTID, int64_t seconds) {
+    sandbox::MoveSiegePhase(world, castleTID, seconds);
 }
 
 void Director::SetMission(int32_t missionID, int32_t actionCount) {

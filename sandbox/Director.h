@@ -83,6 +83,9 @@ public:
     /// for `seconds`, and returns the listing's uid; or buys a listing, false when it is gone or ended.
     int64_t GuildMemberLists(int32_t tid, int32_t count, int32_t price, int64_t seconds = 24 * 3600);
     bool GuildMemberBuys(int64_t exchangeUID);
+    /// Moves a castle on to its next phase, which then lasts that long: to the declaration, to the siege, to its end.
+    /// Every player hears of a start and an end.
+    void MoveSiegePhase(int32_t castleTID, int64_t seconds = 60);
     /// How far the character is in a mission, and tells its client.
     void SetMission(int32_t missionID, int32_t actionCount);
 

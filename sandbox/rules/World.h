@@ -8,6 +8,7 @@
 #include "sandbox/rules/GuildState.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Market.h"
+#include "sandbox/rules/Siege.h"
 #include "sandbox/rules/Tokens.h"
 #include "wire/DropItemInfo.h"
 
@@ -94,6 +95,8 @@ public:
     MarketState market;
     /// What the token exchange has left to give today.
     TokenPools tokenPools;
+    /// The castles; they come with the first question about them.
+    SiegeState sieges;
 
 private:
     void Populate(const XmlNode& place);
