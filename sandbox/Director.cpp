@@ -13,6 +13,7 @@
 #include "sandbox/rules/Missions.h"
 #include "sandbox/rules/Monsters.h"
 #include "sandbox/rules/Pvp.h"
+#include "sandbox/rules/Siege.h"
 #include "sandbox/rules/Skills.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ItemMessages.h"
@@ -223,6 +224,10 @@ void Director::GuildRenames(std::string_view name) {
 void Director::SetGuildRaidKeys(int32_t keys) { sandbox::SetGuildRaidKeys(world, player, keys); }
 
 void Director::SetGuildLevel(int16_t level) { sandbox::SetGuildLevel(world, player, level); }
+
+void Director::MoveSiegePhase(int32_t castleTID, int64_t seconds) {
+    sandbox::MoveSiegePhase(world, castleTID, seconds);
+}
 
 void Director::SetMission(int32_t missionID, int32_t actionCount) {
     std::vector<MissionInfo> missions = Missions(world, player);

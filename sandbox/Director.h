@@ -79,6 +79,9 @@ public:
     /// The raid keys and the level of the character's guild.
     void SetGuildRaidKeys(int32_t keys);
     void SetGuildLevel(int16_t level);
+    /// Moves a castle on to its next phase, which then lasts that long: to the declaration, to the siege, to its end.
+    /// Every player hears of a start and an end.
+    void MoveSiegePhase(int32_t castleTID, int64_t seconds = 60);
     /// How far the character is in a mission, and tells its client.
     void SetMission(int32_t missionID, int32_t actionCount);
 

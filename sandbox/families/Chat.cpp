@@ -10,6 +10,7 @@
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Party.h"
 #include "sandbox/rules/Pvp.h"
+#include "sandbox/rules/Siege.h"
 #include "social/chat/ChattingTypeEnum.h"
 #include "wire/SocialMessages.h"
 
@@ -65,7 +66,9 @@ void Whisper(Session& session, const std::string& receiverNickName, const std::s
         answer(session, kChat_Whisper_Result_Success, receiver->info._nickName);
         if (!PlayGuildCommand(session.GetWorld(), *session.player, charString)) {
             if (!PlayGuildMemberCommand(session.GetWorld(), *session.player, charString)) {
-                PlayGuildManagementCommand(session.GetWorld(), *session.player, charString);
+                if (!PlayGuildManagementCommand(session.GetWorld(), *session.player, charString)) {
+                    PlaySiegeCommand(session.GetWorld(), charString);
+                }
             }
         }
         return townsperson->Whispered(session);

@@ -1,7 +1,7 @@
-// The castles. Monsters hold them all, and a siege is due every Saturday at 20:00 UTC; none is ever fought.
+// The castles: their records, the guilds that entered their sieges, and the declarations.
 
-#include "guild/siege/SiegeTables.h"
-#include "platform/Clock.h"
+#include "sandbox/rules/Siege.h"
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Families.h"
 #include "wire/GuildContentMessages.h"
@@ -11,27 +11,28 @@ namespace {
 
 using namespace PacketHelper;
 
-constexpr int64_t kWeek = 7 * 86400;
-/// From the first Thursday of 1970.
-constexpr int64_t kSiegeInWeek = 2 * 86400 + 20 * 3600;
+void TellCastles(Session& session) { session.Reply(S2C_Siege_Info_Send, CastleRecords(session.GetWorld())); }
 
-void TellCastles(Session& session) {
-    const int64_t now = Clock::UnixSeconds();
-    const int64_t untilSiege = ((kSiegeInWeek - now) % kWeek + kWeek) % kWeek;
-    std::vector<SiegeInfo> castles;
-    for (const SiegeTableData& castle : session.GetWorld().data.Rows<SiegeTableData>()) {
-        castles.push_back({._tid = castle.ID,
-                           ._guildUID = -1,
-                           ._prevGuildUID = -1,
-                           ._siegeStartTimeSeconds = untilSiege,
-                           ._siegeEndTimeSeconds = -1,
-                           ._changeTaxEndTimeSeconds = -1});
-    }
-    session.Reply(S2C_Siege_Info_Send, castles);
+void TellEntries(Session& session, int32_t siegeTID) {
+    const Castle* castle = FindCastle(session.GetWorld(), siegeTID);
+    session.Reply(S2C_Siege_Entry_List_Send, siegeTID, castle ? castle->entries : std::vector<SiegeEntryGuildInfo>{});
+}
+
+void Declare(Session& session, int32_t siegeTID) {
+    World& world = session.GetWorld();
+    const SiegeDeclareResult result = DeclareOnCastle(world, *session.player, siegeTID);
+    const Castle* castle = FindCastle(world, siegeTID);
+    session.Reply(
+        S2C_Siege_Entry_JoinRequest_Send, static_cast<uint8_t>(result), siegeTID,
+        result == SiegeDeclareResult::kSuccess && castle ? castle->entries : std::vector<SiegeEntryGuildInfo>{});
 }
 
 }  // namespace
 
-VOSK_FAMILY(Siege) { VOSK_ROUTE(kGame, C2S_Siege_Info, TellCastles); }
+VOSK_FAMILY(Siege) {
+    VOSK_ROUTE(kGame, C2S_Siege_Info, TellCastles);
+    VOSK_ROUTE(kGame, C2S_Siege_Entry_List, TellEntries);
+    VOSK_ROUTE(kGame, C2S_Siege_Entry_JoinRequest, Declare);
+}
 
 }  // namespace vosk::sandbox

@@ -63,6 +63,7 @@ void World::Step() {
     StepDrops(*this);
     StepMarket(*this);
     StepGuildHouses(*this);
+    StepSieges(*this);
 
     if (Clock::Now() < _nextViewTime) return;
     _nextViewTime = Clock::Now() + kViewSeconds;

@@ -8,6 +8,7 @@
 #include "sandbox/rules/GuildState.h"
 #include "sandbox/rules/Map.h"
 #include "sandbox/rules/Market.h"
+#include "sandbox/rules/Siege.h"
 #include "wire/DropItemInfo.h"
 
 namespace vosk::sandbox {
@@ -91,6 +92,8 @@ public:
     std::map<int64_t, StoredGuild> guilds;
     /// The player market; its sample listings come with the first question about it.
     MarketState market;
+    /// The castles; they come with the first question about them.
+    SiegeState sieges;
 
 private:
     void Populate(const XmlNode& place);

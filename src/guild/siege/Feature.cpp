@@ -1,7 +1,10 @@
 #include "engine/scene/Registry.h"
 #include "foundation/tables/TableDeclaration.h"
+#include "guild/siege/PopupSiegeTaxHistory.h"
 #include "guild/siege/PopupSiegeTeleportMap.h"
+#include "guild/siege/SiegePageUI.h"
 #include "guild/siege/SiegeTables.h"
+#include "guild/siege/SiegeTaxBuffPageUI.h"
 #include "guild/siege/SiegeUI.h"
 #include "ui/hud/HudMenus.h"
 #include "ui/shell/WindowStack.h"
@@ -24,7 +27,8 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(guild_siege) {
-    registry.Add<PopupSiegeTeleportMap>();
+    registry.Add<PopupSiegeTaxHistory, PopupSiegeTeleportMap>();
+    registry.Add<SiegeAssultGuildSlot, SiegeCastleSlotUI, SiegePageUI, SiegeTaxBuffPageUI>();
     registry.Add<SiegeUI>();
     DeclareTable<SiegeTableData>(registry, {.file = "SiegeTable", .after = "EventRewardTable"});
     DeclareTable<SiegeBuffTableData>(registry, {.file = "SiegeBuffTable", .after = "SiegeTable"});

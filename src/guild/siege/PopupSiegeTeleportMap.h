@@ -9,6 +9,8 @@ class PopupSiegeTeleportMap : public Component {
 
 public:
     static inline Ref<PopupSiegeTeleportMap> Instance;
+    void Show() { VOSK_UNBUILT(); }
+    void Hide() { SetActive(false); }
     void SiegeMapSetting(bool entered) { VOSK_UNBUILT(); }
 };
 

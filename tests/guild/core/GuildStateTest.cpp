@@ -101,7 +101,8 @@ TEST_F(GuildStateTest, JoiningInformationAndLeavingKeepTheIdentityRight) {
     gameServer.Expect(VOSK_MESSAGE(C2S_Guild_Info));
     gameServer.Reply(S2C_Guild_Info_Send, 2, {.uid = kGuild, .guildPoint = 12345}, true, false, false, 5, 6);
     game.RunFrames(3);
-    EXPECT_EQ(gameServer.Pending(), Names{});
+    // The siege window asks for its castles as it starts.
+    EXPECT_EQ(gameServer.Pending(), Names{"C2S_Siege_Info"});
     EXPECT_EQ(TopInfoUI::Instance->Label_GuildPoint->Text(), "12,345");
     SiegeUI::Instance->SetActive(false);
 
@@ -172,7 +173,7 @@ TEST_F(GuildStateTest, AnEmblemPacksBackgroundColourAndMark) {
 }
 
 TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold) {
-    const SiegeInfo monsters{._tid = 1, ._guildUID = -1, ._siegeStartTimeSeconds = 90, ._siegeEndTimeSeconds = -1};
+    const SiegeInfo monsters{._tid = 2, ._guildUID = -1, ._siegeStartTimeSeconds = 90, ._siegeEndTimeSeconds = -1};
     gameServer.Push(S2C_Siege_Info_Send, {monsters});
     game.RunFrames();
     EXPECT_FALSE(SiegeUI::Instance->IsCastellan());
@@ -188,19 +189,24 @@ TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold)
     // A notice about a listed castle changes only what is shown.
     gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_End, monsters);
     game.RunFrames();
-    EXPECT_EQ(Ui::Text("ToastMessageUI"), "The defenders of Greenmere Fields have held their castle.");
+    EXPECT_EQ(Ui::Text("ToastMessageUI"), "The defenders of Ashen Marches have held their castle.");
     ASSERT_FALSE(ChattingUI::Instance->Lines().empty());
     EXPECT_EQ(ChattingUI::Instance->Lines().back()->Text(),
-              "[ffff00]The defenders of Greenmere Fields have held their castle.[-]");
+              "[ffff00]The defenders of Ashen Marches have held their castle.[-]");
     EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.front()._guildUID, kGuild);
     game.RunFrames(65);
     gameServer.Push(S2C_Siege_Noti_Send, kSiegeNotiType_Start, SiegeInfo{._tid = 9});
     game.RunFrames();
     EXPECT_EQ(Ui::Text("ToastMessageUI"), "There is no such castle.");
-    // Listed all the same, after the castles that the list brought.
-    ASSERT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 2u);
+    // Only told: a castle without a row would stand where another castle's record belongs.
+    ASSERT_EQ(SiegeUI::Instance->List_SiegeInfo.size(), 1u);
     EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.front()._guildUID, kGuild);
-    EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.back()._tid, 9);
+
+    // A player whose guild uid is -1 is not the lord of a castle of monsters.
+    MyCharacterInfo::Instance->_characterGuildInfo._guildUID = -1;
+    gameServer.Push(S2C_Siege_Info_Send, {monsters});
+    game.RunFrames();
+    EXPECT_FALSE(SiegeUI::Instance->IsCastellan());
 }
 
 TEST(SiegeCountdown, ThePhaseFollowsTheCountdownsWhichAskAgainOnlyWhenOneEnds) {
