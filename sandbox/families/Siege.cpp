@@ -1,4 +1,4 @@
-// The castles: their records, the guilds that entered their sieges, and the declarations.
+// The castles: their records, the guilds that entered their sieges, the declarations, and the lords' tax.
 
 #include "sandbox/rules/Siege.h"
 
@@ -27,12 +27,24 @@ void Declare(Session& session, int32_t siegeTID) {
         result == SiegeDeclareResult::kSuccess && castle ? castle->entries : std::vector<SiegeEntryGuildInfo>{});
 }
 
+void ChangeTax(Session& session, int32_t siegeTID, uint8_t changeTaxRate) {
+    const SiegeTaxChangeResult result = ChangeExchangeTax(session.GetWorld(), *session.player, siegeTID, changeTaxRate);
+    session.Reply(S2C_Siege_ChangeExchangeTaxRate_Send, static_cast<uint8_t>(result), siegeTID, changeTaxRate);
+}
+
+void TellTaxPaid(Session& session, int32_t siegeTID) {
+    const Castle* castle = FindCastle(session.GetWorld(), siegeTID);
+    session.Reply(S2C_Siege_TaxPaidInfo_Send, siegeTID, castle ? castle->taxPaid : std::vector<SiegeTaxPaidInfo>{});
+}
+
 }  // namespace
 
 VOSK_FAMILY(Siege) {
     VOSK_ROUTE(kGame, C2S_Siege_Info, TellCastles);
     VOSK_ROUTE(kGame, C2S_Siege_Entry_List, TellEntries);
     VOSK_ROUTE(kGame, C2S_Siege_Entry_JoinRequest, Declare);
+    VOSK_ROUTE(kGame, C2S_Siege_ChangeExchangeTaxRate, ChangeTax);
+    VOSK_ROUTE(kGame, C2S_Siege_TaxPaidInfo, TellTaxPaid);
 }
 
 }  // namespace vosk::sandbox

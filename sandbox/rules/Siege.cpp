@@ -82,6 +82,18 @@ void Seed(World& world, SiegeState& state) {
             second.entries.push_back(EntryOf(*FindGuild(world, guildUID)));
     }
     if (!state.castles.empty()) state.castles[0].entries.push_back(EntryOf(*FindGuild(world, kAshgrove)));
+    // What Ironwood's castle paid in its rounds, a week apart.
+    if (state.castles.size() >= 2) {
+        const int64_t lastSiege = NextWeeklySiege(now) - kWeek;
+        const std::tuple<int64_t, int64_t, const char*> payments[] = {
+            {0, 6'120, "Tempest"}, {1, 8'450, "Ironwood"}, {2, 9'210, "Ironwood"}};
+        for (const auto& [round, ruby, guildName] : payments) {
+            state.castles[1].taxPaid.push_back({._roundIdx = round,
+                                                ._paidTime = lastSiege - (2 - round) * kWeek + 3'600,
+                                                ._paidTaxDia = ruby,
+                                                ._guildName = guildName});
+        }
+    }
 }
 
 void TellEveryone(World& world, uint8_t notiType, const Castle& castle) {
@@ -110,6 +122,14 @@ void End(World& world, Castle& castle) {
     info._prevGuildUID = info._guildUID;
     info._prevCWC = info._cwc;
     info._prevTax = info._curTax;
+    // The round's tax goes to the guild that held the castle through it.
+    if (info._guildUID > 0 && info._curTax > 0) {
+        castle.taxPaid.push_back({._roundIdx = info._roundIdx,
+                                  ._paidTime = Clock::UnixSeconds(),
+                                  ._paidTaxDia = static_cast<int64_t>(info._curTax),
+                                  ._guildName = info._guildName});
+    }
+    info._curTax = 0;
     ++info._roundIdx;
     const bool isChanged = lord != info._guildUID;
     if (isChanged) SetLord(world, info, lord);
@@ -196,6 +216,23 @@ SiegeDeclareResult DeclareOnCastle(World& world, const Player& player, int32_t c
     guild->info.guildPoint -= row->DeclarCost_GuildPoint;
     castle->entries.push_back(EntryOf(*guild));
     return SiegeDeclareResult::kSuccess;
+}
+
+SiegeTaxChangeResult ChangeExchangeTax(World& world, const Player& player, int32_t castleTID, uint8_t rate) {
+    Castle* castle = FindCastle(world, castleTID);
+    StoredGuild* guild = GuildOf(world, player);
+    const GuildMember* member = guild ? MemberOf(*guild, player.info._chrUID) : nullptr;
+    if (!castle || !member || member->grade < kSubMaster || !IsLordOf(world, player, *castle)) {
+        return SiegeTaxChangeResult::kNotSiegeOwner;
+    }
+    if (PhaseOf(world, *castle) == CastlePhase::kCombat) return SiegeTaxChangeResult::kSiegeProgress;
+    if (castle->taxChangeEndsAt <= Clock::UnixSeconds()) return SiegeTaxChangeResult::kTimeOver;
+    if (rate < 1 || rate > kMaxExchangeTax) return SiegeTaxChangeResult::kNotSiegeOwner;
+    if (rate == castle->info._exchangeTax) return SiegeTaxChangeResult::kSameTaxRate;
+    if (castle->taxChanges >= kTaxChangesPerWindow) return SiegeTaxChangeResult::kChangeCountOver;
+    castle->info._exchangeTax = rate;
+    ++castle->taxChanges;
+    return SiegeTaxChangeResult::kSuccess;
 }
 
 bool MoveSiegePhase(World& world, int32_t castleTID, int64_t seconds) {

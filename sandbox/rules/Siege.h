@@ -11,7 +11,8 @@
 // The castles. Each siege has a start and an end in Unix seconds; the records that clients read count down to them.
 // Guilds declare on a castle while its start is within the castle's declaration window, and at the end the castle
 // falls to the first declared guild that has a player's character among its members; without one its lord holds it.
-// The next siege is then due at the weekly hour.
+// The next siege is then due at the weekly hour, and for a day the lord guild's managers may change the castle's
+// exchange tax.
 
 namespace vosk::sandbox {
 
@@ -73,6 +74,22 @@ enum class SiegeDeclareResult : uint8_t {
 };
 /// Takes the guild points of the castle's row and enters the player's guild on its next siege.
 SiegeDeclareResult DeclareOnCastle(World& world, const Player& player, int32_t castleTID);
+
+/// The exchange-tax change's results, as the client numbers them.
+enum class SiegeTaxChangeResult : uint8_t {
+    kSuccess,
+    kSiegeProgress,
+    kNotSiegeOwner,
+    kChangeCountOver,
+    kSameTaxRate,
+    kTimeOver,
+};
+/// The highest exchange tax, and how often the lord guild may change it in one change window.
+inline constexpr uint8_t kMaxExchangeTax = 10;
+inline constexpr int32_t kTaxChangesPerWindow = 3;
+/// A manager of the lord guild sets the castle's exchange tax, from 1 to `kMaxExchangeTax` percent, while the change
+/// window that follows a siege lasts and no siege runs.
+SiegeTaxChangeResult ChangeExchangeTax(World& world, const Player& player, int32_t castleTID, uint8_t rate);
 
 /// Moves a castle on to its next phase, which then lasts `seconds`: before the declaration to the declaration, the
 /// declaration to the siege, the siege to its end. Every player hears the start and the end.
