@@ -223,8 +223,8 @@ void SiegePageUI::CenterCastleManageSetting() {
     ShowAll(List_ExistLordGrp, castle != nullptr);
     ShowAll(List_NonExistLordGrp, castle == nullptr);
     if (!castle) {
-        Label_CastleManageTariffValue->SetText("-");
-        Label_CastleManageCollectTaxValue->SetText("-");
+        Label_CastleManageTariffValue->SetText("");
+        Label_CastleManageCollectTaxValue->SetText("");
         return;
     }
     GuildUI::SetGuildEmblem(castle->_guildMark, *Sprite_LordGuildBg, *Sprite_LordGuildMark);
@@ -239,7 +239,15 @@ void SiegePageUI::SiegeTimeSetting() {
     SiegeUI& window = Window();
     const SiegeInfo* castle = window.SelectedSiegeInfo();
     const SiegeTableData* row = window.SelectedCastleRow();
-    if (!castle || !row) return;
+    if (!castle || !row) {
+        // Without the castle there is no phase to tell, and nothing to press.
+        Btn_SiegeEntrance->SetActive(false);
+        Btn_AssultDeclare->SetActive(false);
+        Label_SiegeTimer->SetText("");
+        Label_SiegeTimerEmphasize->SetText("");
+        Label_Nothing->SetActive(false);
+        return;
+    }
     const int64_t playerGuild = SiegeUI::GuildRecordUID();
     const bool isLord = IsLordGuild(playerGuild, *castle);
     const int64_t start = castle->_siegeStartTimeSeconds, end = castle->_siegeEndTimeSeconds;
