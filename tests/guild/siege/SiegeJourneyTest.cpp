@@ -1,5 +1,6 @@
 #include "guild/siege/SiegePageUI.h"
 #include "guild/siege/SiegeUI.h"
+#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
@@ -81,6 +82,16 @@ protected:
         return names;
     }
 
+    /// The screen as it is, and at 4:3.
+    void SavePictures(std::string_view name) {
+        SavePicture(name);
+        Screen::SetSize(960, 720);
+        game.RunFrames(2);
+        SavePicture(std::string(name) + "-4x3");
+        Screen::SetSize(1280, 720);
+        game.RunFrames(2);
+    }
+
     std::vector<CPacket> heard;
     sandbox::Player* me = nullptr;
     std::optional<sandbox::Director> director;
@@ -91,7 +102,7 @@ TEST_F(SiegeJourney, TheWindowListsTheCastlesAndATapShowsAnotherCastleWithItsEnt
     // The first opening asks twice, as the window starts; only the second answer brings the page up anew.
     EXPECT_EQ(Requests(), (std::vector<std::string>{"info", "info", "entries 1"}));
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
-    SavePicture("siege-castles");
+    SavePictures("siege-castles");
 
     EXPECT_EQ(Ui::Text(Castle(0, "Label_CastleName")), "Greenmere Keep");
     EXPECT_EQ(Ui::Text(Castle(1, "Label_GuildName")), "Ironwood");
@@ -129,7 +140,7 @@ TEST_F(SiegeJourney, TheWindowListsTheCastlesAndATapShowsAnotherCastleWithItsEnt
     EXPECT_EQ(Ui::Text(Entry(0, "Label_Enemy")), "Enemy");
     EXPECT_EQ(Page().EntryRow(1).State(), SiegeAssultGuildSlot::AllianceState::Alliance);
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
-    SavePicture("siege-second-castle");
+    SavePictures("siege-second-castle");
 
     // Tapping the selected castle again does nothing; the other tab and back.
     ui.Tap(Castle(1));
@@ -157,7 +168,7 @@ TEST_F(SiegeJourney, AGuildDeclaresOnACastleAndPassesItsPhasesOnTheClock) {
     EXPECT_EQ(Ui::Text("SiegeUI/Label_DeclareCost"), "300");
     ASSERT_TRUE(Ui::IsShown("SiegeUI/Btn_AssultDeclare"));
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
-    SavePicture("siege-declaration");
+    SavePictures("siege-declaration");
 
     ui.Tap("SiegeUI/Btn_AssultDeclare");
     WaitForReplies();
@@ -184,7 +195,7 @@ TEST_F(SiegeJourney, AGuildDeclaresOnACastleAndPassesItsPhasesOnTheClock) {
     EXPECT_TRUE(Ui::Text(Castle(0, "Label_SiegeTimePrevText")) == "Siege ends in");
     EXPECT_TRUE(Ui::IsShown("SiegeUI/Btn_SiegeEntrance"));
     EXPECT_FALSE(Ui::IsShown("SiegeUI/Btn_AssultDeclare"));
-    SavePicture("siege-combat");
+    SavePictures("siege-combat");
 
     // The end, told to everyone: Oakheart takes the castle and is its lord at the next list.
     director->MoveSiegePhase(1);
