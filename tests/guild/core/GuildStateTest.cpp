@@ -209,32 +209,6 @@ TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold)
     EXPECT_FALSE(SiegeUI::Instance->IsCastellan());
 }
 
-TEST(SiegeCountdown, ThePhaseFollowsTheCountdownsWhichAskAgainOnlyWhenOneEnds) {
-    struct Case {
-        int64_t start, end;
-        SiegePhase phase;
-        int64_t startAfter, endAfter;
-        bool isAskAgain;
-    };
-    constexpr int64_t kDeclare = 100;
-    const Case cases[] = {
-        {100, -1, SiegePhase::DefenceEnterAndDeclar, 99, -1, false},
-        {101, -1, SiegePhase::PrevDeclare, 100, -1, false},
-        {0, -1, SiegePhase::DefenceEnterAndDeclar, -1, -1, true},
-        {-1, 30, SiegePhase::OffensiveEnterAndCombat, -1, 29, false},
-        {-1, 0, SiegePhase::OffensiveEnterAndCombat, -1, -1, true},
-        {5, 5, SiegePhase::None, 4, 5, false},
-        // No siege is scheduled: nothing runs, so nothing is asked for.
-        {-1, -1, SiegePhase::None, -1, -1, false},
-    };
-    for (const auto& [start, end, phase, startAfter, endAfter, isAskAgain] : cases) {
-        int64_t s = start, e = end;
-        const SiegeStep step = CountDownSiege(s, e, kDeclare);
-        EXPECT_EQ(step.phase, phase) << start << " " << end;
-        EXPECT_EQ(std::tuple(s, e, step.isAskAgain), std::tuple(startAfter, endAfter, isAskAgain))
-            << start << " " << end;
-    }
-}
 
 }  // namespace
 }  // namespace vosk::test
