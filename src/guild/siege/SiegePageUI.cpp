@@ -298,7 +298,7 @@ void SiegePageUI::SelectCastle(int castleTID) {
     CastleTextSetting();
     CenterCastleManageSetting();
     DeclareBtnSetting();
-    Send_C2S_Siege_Entry_Guild_List();
+    RightAttendListSetting();
     Window().RedrawPhase();
 }
 

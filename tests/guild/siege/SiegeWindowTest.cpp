@@ -236,5 +236,38 @@ TEST_F(SiegeWindowTest, AMapsCastleIsTheGuildsWhenItsLordIsThePlayersGuild) {
     EXPECT_FALSE(Window().IsCastellan()) << "the first castle is the monsters'";
 }
 
+TEST_F(SiegeWindowTest, WithoutCastlesThePageShowsThatNoneIsKnownAndNothingToPress) {
+    Open({Castle(1, 60), Castle(2, 60)});
+    ASSERT_TRUE(Ui::IsShown("SiegeUI/Btn_AssultDeclare"));
+    // What nothing in the game calls yet: emptying the rows, the entries and the castles.
+    gameServer.Push(S2C_Siege_Entry_List_Send, 1, {{._guildUID = 5, ._guildName = "Stray"}});
+    game.RunFrames();
+    Page().ResetGuildList();
+    EXPECT_EQ(Page().EntryRowCount(), 0u);
+    Window().OptimizeSiegeUI();
+    EXPECT_EQ(Page().CastleRowCount(), 0u);
+    Page().LeftCastleListSetting();
+    EXPECT_EQ(Page().CastleRowCount(), 2u);
+    EXPECT_EQ(Ui::Text("SiegeUI/Table_CastleList/Res_CastleSlot#0/Label_SiegeTimePrevText"), "Siege in");
+
+    Window().ClearSiegeInfo();
+    Page().Show();
+    AnswerEntries(1, {});
+    EXPECT_EQ(Page().CastleRowCount(), 0u);
+    EXPECT_TRUE(Ui::IsShown("SiegeUI/Label_LordGuildNothing"));
+    EXPECT_FALSE(Ui::IsShown("SiegeUI/Label_LordGuildName"));
+    EXPECT_EQ(Ui::Text("SiegeUI/Label_CastleManageTariffValue"), "");
+    EXPECT_EQ(Timer(), "");
+    EXPECT_FALSE(Ui::IsShown("SiegeUI/Btn_AssultDeclare"));
+    EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
+
+    // An empty list does the same, and the phase stops.
+    Window().Hide();
+    Open({});
+    EXPECT_TRUE(Ui::IsShown("SiegeUI/Label_LordGuildNothing"));
+    game.RunSeconds(3);
+    EXPECT_EQ(Asked(), 0);
+}
+
 }  // namespace
 }  // namespace vosk::test
