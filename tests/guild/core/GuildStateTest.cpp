@@ -209,6 +209,5 @@ TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold)
     EXPECT_FALSE(SiegeUI::Instance->IsCastellan());
 }
 
-
 }  // namespace
 }  // namespace vosk::test
