@@ -1,8 +1,9 @@
 // The teleports into a siege: paying for an assembly point, before the map teleport takes the player there.
 
+#include "sandbox/rules/SiegeTeleport.h"
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/Families.h"
-#include "sandbox/rules/SiegeTeleport.h"
 #include "wire/GuildContentMessages.h"
 
 namespace vosk::sandbox {
@@ -17,8 +18,6 @@ void Teleport(Session& session, int32_t siegeTID, int32_t teleportTID) {
 
 }  // namespace
 
-VOSK_FAMILY(SiegeTeleport) {
-    VOSK_ROUTE(kGame, C2S_SIege_Teleport, Teleport);
-}
+VOSK_FAMILY(SiegeTeleport) { VOSK_ROUTE(kGame, C2S_SIege_Teleport, Teleport); }
 
 }  // namespace vosk::sandbox

@@ -74,7 +74,8 @@ void TeleportByMap(Session& session, int32_t teleportTID) {
     // A siege's assembly point is paid for by the siege teleport, and reached only after it.
     if (IsSiegePoint(world, teleportTID)) {
         const bool isTaken = TakeSiegeTeleport(world, *session.player, teleportTID);
-        return session.Reply(S2C_Teleport_WorldMap_Send, kCodes[Code(isTaken ? TripResult::kSuccess : TripResult::kNotNow)]);
+        return session.Reply(S2C_Teleport_WorldMap_Send,
+                             kCodes[Code(isTaken ? TripResult::kSuccess : TripResult::kNotNow)]);
     }
     const auto result =
         row && row->IsShowList ? TakeTrip(world, *session.player, teleportTID) : TripResult::kNoSuchTrip;

@@ -175,7 +175,8 @@ Image WorldPicture(const std::map<int, Image>& grounds) {
 std::string SharedPlaces(const SharedGround& shared, const std::string& scene) {
     std::string xml = fmt::format("  <Map id=\"{}\" scene=\"{}\" x=\"{}\" z=\"{}\">\n", shared.id, scene,
                                   shared.start.x, shared.start.y);
-    for (const auto& [npc, cell] : shared.npcs) xml += fmt::format("    <Npc id=\"{}\" x=\"{}\" z=\"{}\"/>\n", npc, cell.x, cell.y);
+    for (const auto& [npc, cell] : shared.npcs)
+        xml += fmt::format("    <Npc id=\"{}\" x=\"{}\" z=\"{}\"/>\n", npc, cell.x, cell.y);
     for (const auto& [monster, cell, radius, count] : shared.lairs) {
         xml += fmt::format("    <Monsters id=\"{}\" x=\"{}\" z=\"{}\" radius=\"{}\" count=\"{}\"/>\n", monster, cell.x,
                            cell.y, radius, count);

@@ -99,7 +99,8 @@ void PopupSiegeTaxHistory::OnchangeCustomIndex(SceneObject& row) {
         if (&_rows[i]->Object() == &row) chosen = static_cast<int>(i);
     }
     if (chosen < 0 || _rows[static_cast<size_t>(chosen)]->IsHighlighted()) return;
-    if (static_cast<size_t>(NowSelectSlot) < _rows.size()) _rows[static_cast<size_t>(NowSelectSlot)]->SetHighlight(false);
+    if (static_cast<size_t>(NowSelectSlot) < _rows.size())
+        _rows[static_cast<size_t>(NowSelectSlot)]->SetHighlight(false);
     _rows[static_cast<size_t>(chosen)]->SetHighlight(true);
     NowSelectSlot = chosen;
 }

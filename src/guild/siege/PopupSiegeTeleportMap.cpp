@@ -225,10 +225,10 @@ void PopupSiegeTeleportMap::Recv_S2C_SIege_Teleport(uint8_t result) {
         ToastResult(kTeleportRefusals, result);
         return;
     }
-    if (static_cast<size_t>(NowSelectSlot) < List_SiegeTelePortSlot.size()) {
-        Network::Request(PacketHelper::C2S_Teleport_WorldMap_Send,
-                         List_SiegeTelePortSlot[static_cast<size_t>(NowSelectSlot)]->_tableData->ID);
-    }
+    // A map closed while the answer came has no point left to go to, and the player stays where it is.
+    if (static_cast<size_t>(NowSelectSlot) >= List_SiegeTelePortSlot.size()) return Hide();
+    Network::Request(PacketHelper::C2S_Teleport_WorldMap_Send,
+                     List_SiegeTelePortSlot[static_cast<size_t>(NowSelectSlot)]->_tableData->ID);
     SiegeMapSetting(true);
     Hide();
 }

@@ -37,7 +37,9 @@ const BuffTableData* BuffOfStep(const SiegeBuffTableData* step) {
 
 }  // namespace
 
-void SiegeBuffInfoSlotUI::Declare(ClassInfo& type) { VOSK_FIELDS(Sprite_Icon, Label_Step, Label_Name, Label_Description); }
+void SiegeBuffInfoSlotUI::Declare(ClassInfo& type) {
+    VOSK_FIELDS(Sprite_Icon, Label_Step, Label_Name, Label_Description);
+}
 
 void SiegeBuffInfoSlotUI::SetData(const SiegeBuffTableData& data) {
     _tableData = &data;
@@ -78,12 +80,9 @@ const SiegeBuffTableData* SiegeTaxBuffPageUI::StepOf(int32_t cwc) {
 
 void SiegeTaxBuffPageUI::Show() {
     SetActive(true);
-    List_CastellanGrp = {Label_BuffInfo->Object(),
-                         Label_ContinuousOccupation->Object(),
-                         Sprite_BuffIcon->Object(),
-                         Label_TaxChangeTime_upper->Object(),
-                         Label_TaxChangeTime->Object(),
-                         Label_TaxAlertTip->Object()};
+    List_CastellanGrp = {Label_BuffInfo->Object(),      Label_ContinuousOccupation->Object(),
+                         Sprite_BuffIcon->Object(),     Label_TaxChangeTime_upper->Object(),
+                         Label_TaxChangeTime->Object(), Label_TaxAlertTip->Object()};
     for (const Ref<Toggle>& toggle : Toggle_TaxRate) List_CastellanGrp.emplace_back(toggle->Object());
     // The confirm button goes with the rates.
     List_CastellanGrp.emplace_back(Btn_ChangeTaxRate->Object());
@@ -99,8 +98,8 @@ void SiegeTaxBuffPageUI::Show() {
         const SiegeBuffTableData* step = StepOf(castle->_cwc);
         const BuffTableData* buff = BuffOfStep(step);
         Sprite_BuffIcon->SetSpriteName(buff ? std::string_view(buff->BuffIcon) : "");
-        Label_ContinuousOccupation->SetText(
-            step ? GetText("SiegeUI_Continuous", FormatNumber(step->ID, "##0")) : GetText("SiegeUI_Continuous", 0));
+        Label_ContinuousOccupation->SetText(step ? GetText("SiegeUI_Continuous", FormatNumber(step->ID, "##0"))
+                                                 : GetText("SiegeUI_Continuous", 0));
         Label_BuffInfo->SetText(buff ? GuildBuffLines(*buff, kStepLead) : "");
         const int rate = castle->_exchangeTax == 0 ? 1 : castle->_exchangeTax;
         for (size_t i = 0; i < Toggle_TaxRate.size(); ++i) Toggle_TaxRate[i]->SetValue(static_cast<int>(i) + 1 == rate);
@@ -170,8 +169,7 @@ void SiegeTaxBuffPageUI::OnClick_ChangeExchangeTaxRate() {
                      static_cast<uint8_t>(FindTaxRate() + 1));
 }
 
-void SiegeTaxBuffPageUI::Recv_S2C_Siege_ChangeExchangeTaxRate(uint8_t result, int32_t siegeTID,
-                                                              uint8_t changeTaxRate) {
+void SiegeTaxBuffPageUI::Recv_S2C_Siege_ChangeExchangeTaxRate(uint8_t result, int32_t siegeTID, uint8_t changeTaxRate) {
     if (result != kSiege_ChangeExchangeTaxRate_Result_Success) {
         ToastResult(kTaxChangeRefusals, result);
         return;

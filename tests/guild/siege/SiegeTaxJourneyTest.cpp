@@ -167,8 +167,7 @@ TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTa
     EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo[0]._exchangeTax, 3);
     // The page itself counts the window out.
     Page().SiegeTimeSetting(-1);
-    EXPECT_EQ(ui.Text(PagePart("Label_TaxChangeTime_upper")),
-              GetText("SiegeUI_Tax_RateSetting_CurrentRound_OverTime"));
+    EXPECT_EQ(ui.Text(PagePart("Label_TaxChangeTime_upper")), GetText("SiegeUI_Tax_RateSetting_CurrentRound_OverTime"));
     EXPECT_FALSE(Ui::IsShown(PagePart("Label_TaxChangeTime")));
 
     // The history lists the castle's payments, and a second opening shows them once.
@@ -187,8 +186,7 @@ TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTa
     const std::string first = ui.Text(*History().Rows()[0]);
     EXPECT_NE(first.find(std::to_string(paid[0]._paidTaxDia)), std::string::npos) << first;
     EXPECT_NE(first.find(GetText("Siege_Tax_GiveGuildinfo", paid[0]._guildName)), std::string::npos) << first;
-    EXPECT_NE(first.find(DateTime::LocalFromSeconds(paid[0]._paidTime).ToString("yyyy-MM-dd HH:mm")),
-              std::string::npos)
+    EXPECT_NE(first.find(DateTime::LocalFromSeconds(paid[0]._paidTime).ToString("yyyy-MM-dd HH:mm")), std::string::npos)
         << first;
     ui.Tap(*History().Rows()[1]);
     EXPECT_TRUE(History().Rows()[1]->IsHighlighted());
@@ -251,10 +249,10 @@ TEST_F(SiegeTaxJourney, TheLordTeleportsIntoTheSiegeAndLeavesItWithTheSettingsRe
     EXPECT_FALSE(Map().Points()[1]->IsHighlighted());
     const WorldMapTableData& map = *WorldMapTable::GetProperty(kSiegeMap);
     const SiegeTelePortPoint& north = *Map().Points()[0];
-    EXPECT_EQ(north.Object().LocalPosition(),
-              Vec3(static_cast<float>(defenders[0]->PosX) / static_cast<float>(map.MapSize_X) * north.ApplySpriteSize.x,
-                   static_cast<float>(defenders[0]->PosZ) / static_cast<float>(map.MapSize_Y) * north.ApplySpriteSize.y,
-                   0));
+    EXPECT_EQ(
+        north.Object().LocalPosition(),
+        Vec3(static_cast<float>(defenders[0]->PosX) / static_cast<float>(map.MapSize_X) * north.ApplySpriteSize.x,
+             static_cast<float>(defenders[0]->PosZ) / static_cast<float>(map.MapSize_Y) * north.ApplySpriteSize.y, 0));
     EXPECT_EQ(ui.Text(*Map().Slots()[1]), "West Tower\n800");
     EXPECT_EQ(ui.LayoutFaults("SiegeUI/popupsiegeteleportmap"), "");
     TakePictures("siege-teleport-map");
