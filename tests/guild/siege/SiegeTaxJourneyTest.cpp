@@ -170,19 +170,21 @@ TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTa
     EXPECT_EQ(ui.Text(PagePart("Label_TaxChangeTime_upper")), GetText("SiegeUI_Tax_RateSetting_CurrentRound_OverTime"));
     EXPECT_FALSE(Ui::IsShown(PagePart("Label_TaxChangeTime")));
 
-    // The history lists the castle's payments, and a second opening shows them once.
+    // The history lists the selected castle's payments, and a second opening shows them once.
     ui.Tap("SiegeUI/Tab_TypeToggles[0]");
-    game.RunFrames(3);
+    WaitForReplies();
+    ui.Tap("SiegeUI/Table_CastleList/Res_CastleSlot#1");
+    WaitForReplies();
     ui.Tap("SiegeUI/siegepageui/Btn_DetailTax");
     WaitForReplies();
     History().Show();
     WaitForReplies();
     std::vector<CPacket> asked = Heard(PacketType::protocol_C2S_Siege_TaxPaidInfo_Recv, 4);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(std::get<0>(Decode(C2S_Siege_TaxPaidInfo_Recv, asked[0])), 1);
-    const std::vector<SiegeTaxPaidInfo>& paid = CastleOf(1).taxPaid;
+    EXPECT_EQ(std::get<0>(Decode(C2S_Siege_TaxPaidInfo_Recv, asked[0])), 2);
+    const std::vector<SiegeTaxPaidInfo>& paid = CastleOf(2).taxPaid;
     ASSERT_EQ(History().Rows().size(), paid.size());
-    ASSERT_FALSE(paid.empty());
+    ASSERT_GE(paid.size(), 2u);
     const std::string first = ui.Text(*History().Rows()[0]);
     EXPECT_NE(first.find(std::to_string(paid[0]._paidTaxDia)), std::string::npos) << first;
     EXPECT_NE(first.find(GetText("Siege_Tax_GiveGuildinfo", paid[0]._guildName)), std::string::npos) << first;
