@@ -273,6 +273,7 @@ TEST_F(SiegeTaxJourney, TheLordTeleportsIntoTheSiegeAndLeavesItWithTheSettingsRe
     ui.Tap(*Map().Slots()[1]);
     game.RunFrames(3);
     EXPECT_NE(Ui::Text("PopupMessageNormal").find(GetText("SiegeUI_MoveInfo", "West Tower")), std::string::npos);
+    SavePicture("siege-teleport-payment");
     ui.Tap("Btn_TypeC_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return me->map && me->map->row.ID == kSiegeMap; }));
     WaitForReplies();
