@@ -151,6 +151,13 @@ TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTa
     EXPECT_EQ(TakeToasts(), GetText("Msg_SiegeUI_Tax_RateSetting_Succeed", 3));
     EXPECT_EQ(CastleOf(1).info._exchangeTax, 3);
     EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo[0]._exchangeTax, 3);
+    // The page shows the new rate when it is shown again.
+    ui.Tap("SiegeUI/Tab_TypeToggles[0]");
+    WaitForReplies();
+    ui.Tap("SiegeUI/Tab_TypeToggles[1]");
+    game.RunFrames(2);
+    EXPECT_TRUE(IsOn(2));
+    EXPECT_FALSE(IsOn(0));
     // The same rate again changes nothing and says nothing.
     ui.Tap(PagePart("Btn_ChangeTaxRate"));
     WaitForReplies();
