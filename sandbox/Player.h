@@ -142,6 +142,8 @@ struct Player : Actor {
     RestoreEventState restoreEvent;
     /// The latest fight first.
     std::vector<PvpEntry> pvpHistory;
+    /// The siege's assembly point that the player has paid for and not yet gone to; 0 for none.
+    int32_t paidSiegePoint = 0;
     /// By event id.
     std::map<int32_t, EventRecord> events;
     /// The filled slots of each item collection, one bit a slot.

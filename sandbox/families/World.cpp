@@ -8,6 +8,7 @@
 #include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Drops.h"
 #include "sandbox/rules/Quests.h"
+#include "sandbox/rules/SiegeTeleport.h"
 #include "sandbox/rules/Travel.h"
 #include "sandbox/rules/View.h"
 #include "wire/ConnectionMessages.h"
@@ -70,6 +71,12 @@ void TeleportByMap(Session& session, int32_t teleportTID) {
     constexpr int16_t kCodes[] = {0, 3, 1, 2, 4, 5};
     World& world = session.GetWorld();
     const auto* row = world.data.Find<TeleportInfoTableData>(teleportTID);
+    // A siege's assembly point is paid for by the siege teleport, and reached only after it.
+    if (IsSiegePoint(world, teleportTID)) {
+        const bool isTaken = TakeSiegeTeleport(world, *session.player, teleportTID);
+        return session.Reply(S2C_Teleport_WorldMap_Send,
+                             kCodes[Code(isTaken ? TripResult::kSuccess : TripResult::kNotNow)]);
+    }
     const auto result =
         row && row->IsShowList ? TakeTrip(world, *session.player, teleportTID) : TripResult::kNoSuchTrip;
     session.Reply(S2C_Teleport_WorldMap_Send, kCodes[Code(result)]);

@@ -108,7 +108,7 @@ TEST_F(PackedArt, EveryEffectDropDollAndSoundBuildsAndRuns) {
 TEST_F(PackedArt, EveryPlaceIsOnTheGridTheMeshAndTheGround) {
     const auto file = ReadFileBytes(_build / "site/Places.xml");
     const XmlNode places = ParseXml(std::string(file.begin(), file.end()), "Places.xml");
-    ASSERT_EQ(places.children.size(), 11u);
+    ASSERT_EQ(places.children.size(), 12u);
     const auto expectStandable = [](std::string_view map, std::string_view column, std::string_view row) {
         const int x = std::stoi(std::string(column)), z = std::stoi(std::string(row));
         const auto grid = Assets::Find<TextAsset>(fmt::format("MC_{}", map));

@@ -21,6 +21,7 @@ struct SharedGround {
     int id, ground;
     Cell start;
     std::vector<std::tuple<int, Cell, int, int>> lairs;
+    std::vector<std::pair<int, Cell>> npcs = {};
 };
 
 const SharedGround kSharedGrounds[] = {
@@ -36,6 +37,8 @@ const SharedGround kSharedGrounds[] = {
     {21, 3, {32, 11}, {{1101, {10, 34}, 6, 5}, {1102, {10, 25}, 5, 5}, {1103, {32, 30}, 7, 6}, {1105, {32, 55}, 2, 1}}},
     {22, 3, {32, 11}, {{1101, {10, 34}, 6, 5}, {1104, {54, 36}, 5, 6}, {1105, {32, 55}, 2, 1}}},
     {23, 3, {32, 11}, {{1101, {10, 34}, 6, 4}, {1103, {32, 30}, 7, 5}, {1104, {54, 36}, 5, 4}}},
+    // The siege field, where the defenders gather by the towers and the attackers before the gates.
+    {9100001, 2, {48, 13}, {}, {{5001, {52, 60}}, {5001, {24, 78}}, {5002, {48, 17}}, {5002, {73, 33}}}},
 };
 
 /// Where each map's picture lies on the world map, in picture units from its centre; the map rows' label places.
@@ -172,6 +175,8 @@ Image WorldPicture(const std::map<int, Image>& grounds) {
 std::string SharedPlaces(const SharedGround& shared, const std::string& scene) {
     std::string xml = fmt::format("  <Map id=\"{}\" scene=\"{}\" x=\"{}\" z=\"{}\">\n", shared.id, scene,
                                   shared.start.x, shared.start.y);
+    for (const auto& [npc, cell] : shared.npcs)
+        xml += fmt::format("    <Npc id=\"{}\" x=\"{}\" z=\"{}\"/>\n", npc, cell.x, cell.y);
     for (const auto& [monster, cell, radius, count] : shared.lairs) {
         xml += fmt::format("    <Monsters id=\"{}\" x=\"{}\" z=\"{}\" radius=\"{}\" count=\"{}\"/>\n", monster, cell.x,
                            cell.y, radius, count);

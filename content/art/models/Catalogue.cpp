@@ -38,6 +38,8 @@ std::vector<Actor> Characters() {
         {"npc_guard", Guard()},
         {"npc_villager", Villager()},
         {"npc_portal", Portal()},
+        {"npc_watchtower", Watchtower()},
+        {"npc_castle_gate", CastleGate()},
         {"mon_slime", Slime(0x38b0e8, 1)},
         {"mon_cave_slime", Slime(0xb050e0, 1.3f)},
         {"mon_mushroom", Mushroom()},

@@ -19,6 +19,8 @@ Figure Scholar();
 Figure Guard();
 Figure Villager();
 Figure Portal();
+Figure Watchtower();
+Figure CastleGate();
 
 Figure Slime(Rgb color, float size);
 Figure Mushroom();

@@ -166,4 +166,28 @@ Figure Portal() {
     return figure;
 }
 
+/// A siege structure: a round stone tower with a pointed roof.
+Figure Watchtower() {
+    Figure figure;
+    figure.Add("root", Drum(0.9f, 3.2f, kStone, 10).Rough(0.03f) +
+                           Drum(1.1f, 0.3f, Darker(kStone), 10).At({0, 3.2f, 0}) +
+                           Block({0.32f, 0.36f, 0.32f}, kStone).At({0.92f, 3.5f, 0}).Around(6) +
+                           Cone(1.15f, 1.3f, 0x8a3b2e, 10).At({0, 3.55f, 0}) +
+                           Block({0.5f, 0.9f, 0.1f}, kDarkWood).At({0, 0, 0.86f}));
+    figure.Clip("idle", 4).Steady().Loop();
+    return figure;
+}
+
+/// A siege structure: a castle gate between two stone pillars.
+Figure CastleGate() {
+    Figure figure;
+    figure.Add("root", Block({1.0f, 3.2f, 1.1f}, kStone).Rough(0.03f).At({1.6f, 0, 0}).Paired() +
+                           Block({4.2f, 0.8f, 1.2f}, Darker(kStone)).At({0, 3.0f, 0}) +
+                           Block({2.2f, 2.6f, 0.3f}, kDarkWood).At({0, 0, 0}) +
+                           Block({2.3f, 0.12f, 0.34f}, kIron).At({0, 0.7f, 0}) +
+                           Block({2.3f, 0.12f, 0.34f}, kIron).At({0, 1.9f, 0}));
+    figure.Clip("idle", 4).Steady().Loop();
+    return figure;
+}
+
 }  // namespace vosk::content

@@ -27,12 +27,17 @@ constexpr HudMenuButton kMenus[] = {
 }  // namespace
 
 VOSK_FEATURE(guild_siege) {
-    registry.Add<PopupSiegeTaxHistory, PopupSiegeTeleportMap>();
-    registry.Add<SiegeAssultGuildSlot, SiegeCastleSlotUI, SiegePageUI, SiegeTaxBuffPageUI>();
+    registry.Add<PopupSiegeTaxHistory, PopupSiegeTeleportMap, SiegeAssemblyAreaSlotUI, SiegeTaxSlotUI,
+                 SiegeTelePortPoint>();
+    registry.Add<SiegeAssultGuildSlot, SiegeBuffInfoSlotUI, SiegeCastleSlotUI, SiegePageUI, SiegeTaxBuffPageUI>();
     registry.Add<SiegeUI>();
     DeclareTable<SiegeTableData>(registry, {.file = "SiegeTable", .after = "EventRewardTable"});
     DeclareTable<SiegeBuffTableData>(registry, {.file = "SiegeBuffTable", .after = "SiegeTable"});
-    registry.AddSetUp([] { BackKey::Declare(BackRank::kOwnFlag, 10, BackKey::CloseWhenActive<SiegeUI>); });
+    registry.AddSetUp([] {
+        BackKey::Declare(BackRank::kPopUp, 36, BackKey::CloseWhenVisible<PopupSiegeTeleportMap>);
+        BackKey::Declare(BackRank::kPopUp, 37, BackKey::CloseWhenVisible<PopupSiegeTaxHistory>);
+        BackKey::Declare(BackRank::kOwnFlag, 10, BackKey::CloseWhenActive<SiegeUI>);
+    });
     registry.AddSetUp([] { AddHudMenus(kMenus); });
 }
 

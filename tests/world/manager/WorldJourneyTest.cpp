@@ -1111,17 +1111,16 @@ TEST_F(WorldJourney, ARestartTellsTheSiegePopUpOnlyWhenItTakesThePlayerOffTheSie
     siege.WorldMapType = kWorldMapType_Siege;
     WorldMapTable::SetDataList(rows);
     ASSERT_TRUE(PopupSiegeTeleportMap::Instance);
-    const UnbuiltCalls calls;
-    // From, to, and whether the pop-up hears that the siege map was left.
-    const std::tuple<int32_t, int32_t, int> cases[] = {
-        {kTown, kTown, 0}, {kTown, kSiegeMap, 0}, {kSiegeMap, kSiegeMap, 0}, {kSiegeMap, kTown, 1}};
-    int told = 0;
+    SceneObject& holdToggle = *VirtualPadUI::Instance->Obj_ToggleHold;
+    // From, to, and whether the pop-up hears that the siege map was left, which hides the pad's hold toggle.
+    const std::tuple<int32_t, int32_t, bool> cases[] = {
+        {kTown, kTown, false}, {kTown, kSiegeMap, false}, {kSiegeMap, kSiegeMap, false}, {kSiegeMap, kTown, true}};
     for (const auto& [from, to, tells] : cases) {
         ASSERT_EQ(MyCharacterInfo::Instance->_characterInfo._mapNum, from);
+        holdToggle.SetActive(true);
         server.Push(S2C_Restart_Send, to, 30, 10, 25);
         ASSERT_TRUE(game.RunUntil([&] { return World().IsWorldLoaded && World()._playerCharacter; })) << to;
-        told += tells;
-        EXPECT_EQ(calls.Count("SiegeMapSetting"), told) << from << " to " << to;
+        EXPECT_EQ(holdToggle.IsActive(), !tells) << from << " to " << to;
         EXPECT_EQ(World().CurrentWorldmapData()->ID, to);
     }
 }
