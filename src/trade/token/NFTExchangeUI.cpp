@@ -251,7 +251,9 @@ void NFTExchangeUI::StartResetCountdown() {
     if (_nextSwapResetTime > 0) {
         StartRoutine(CountDownSeconds(_nextSwapResetTime, show, [this] { SendInfo(); }), kResetCountdown);
     } else {
-        StartRoutine(CountDownSeconds(1, [show](int64_t) { show(0); }, [this] { SendInfo(); }), kResetCountdown);
+        StartRoutine(CountDownSeconds(
+                         1, [show](int64_t) { show(0); }, [this] { SendInfo(); }),
+                     kResetCountdown);
     }
 }
 
