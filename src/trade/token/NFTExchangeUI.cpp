@@ -167,7 +167,8 @@ void NFTExchangeUI::Clear() {
     ClearWalletRows();
     for (const Ref<Toggle>& tab : Toggle_MainTab) tab->SetValue(false);
     _tabs.Forget();
-    UpdateTokenBlock();
+    // Until the next account's numbers come, the window shows none of the last one's.
+    UpdateLabels();
     Label_NextSwapResetTime->SetText({});
 }
 
@@ -208,7 +209,11 @@ void NFTExchangeUI::Recv_S2C_BAccount_Info(const std::string& accountAddr, int64
     _nextSwapResetTime = nextResetTime;
     _redDiaSwapTokenCount = redDiaSwapTokenCount;
     StartResetCountdown();
+    UpdateLabels();
+    if (!IsLinked()) Toast("Msg_PleaseLinkYourWallet");
+}
 
+void NFTExchangeUI::UpdateLabels() {
     Label_SwapRate_MoxPoint2MoxToken->SetText(Format("{0}:1", FormatAmount(_swapMoxPointRate)));
     Label_SwapCount_DailyMoxPoint->SetText(FormatAmount(_swapMoxPointRate));
     Label_MoxPoint2MoxTokenServerLimit->SetText(FormatAmount(_swapDailyToken));
@@ -222,7 +227,6 @@ void NFTExchangeUI::Recv_S2C_BAccount_Info(const std::string& accountAddr, int64
     UpdateAccountLimit();
     UpdateTokenBlock();
     UpdatePointBlock();
-    if (!IsLinked()) Toast("Msg_PleaseLinkYourWallet");
 }
 
 void NFTExchangeUI::UpdateAccountLimit() {

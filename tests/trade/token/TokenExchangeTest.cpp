@@ -250,6 +250,8 @@ TEST_F(TokenExchangeTest, ANewAccountFindsNoWalletAndSecretsNeverOutliveTheirCon
     gameServer.Expect(VOSK_MESSAGE(C2S_BAccount_Info));
     EXPECT_EQ(NFTExchangeUI::Instance->SelectedTab(), NFTExchangeUI::kExchangeTab);
     EXPECT_EQ(Label("Label_MoxTokenCount"), "0");
+    EXPECT_EQ(Label("Label_MoxPoint2MoxTokenAccountLimit"), "0/0");
+    EXPECT_EQ(Label("Label_SwapRate_MoxToken2RedDia"), "0:100");
     gameServer.Reply(S2C_BAccount_Info_Send, std::string(), int64_t{0}, 100, 50, 30, int64_t{9}, int64_t{9}, 0, 5, 60,
                      10);
     game.RunFrames(3);
