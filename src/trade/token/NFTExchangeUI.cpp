@@ -44,13 +44,12 @@ constexpr ResultText kPointSwapResults[] = {{0, "kBAccount_MoxPoint2MoxToken_Res
                                             {4, "kBAccount_MoxPoint2MoxToken_Result_AccountDailySwapTokenOver"},
                                             {5, "kBAccount_MoxPoint2MoxToken_Result_TokenTransferError"},
                                             {6, "kBAccount_MoxPoint2MoxToken_Result_CantSwap"}};
-// A draw over the account's daily count has no text of its own; it says what the swap over it says.
 constexpr ResultText kDrawResults[] = {{0, "kBAccount_MoxTokenDailyDraw_Result_Success"},
                                        {1, "kBAccount_MoxTokenDailyDraw_Result_Fail"},
                                        {2, "kBAccount_MoxTokenDailyDraw_Result_ServerDailyDrawTokenZero"},
                                        {3, "kBAccount_MoxTokenDailyDraw_Result_NotEnoughMoxPoint"},
                                        {4, "kBAccount_MoxTokenDailyDraw_Result_NotLinkAccount"},
-                                       {5, "kBAccount_MoxPoint2MoxToken_Result_AccountDailySwapTokenOver"},
+                                       {5, "kBAccount_MoxTokenDailyDraw_Result_AccountDailySwapTokenOver"},
                                        {6, "kBAccount_MoxTokenDailyDraw_Result_TokenTransferError"},
                                        {7, "kBAccount_MoxTokenDailyDraw_Result_CantSwap"}};
 constexpr ResultText kRedDiaResults[] = {{0, "kBAccount_MoxToken2RedDia_Result_Success"},
@@ -168,7 +167,8 @@ void NFTExchangeUI::Clear() {
     ClearWalletRows();
     for (const Ref<Toggle>& tab : Toggle_MainTab) tab->SetValue(false);
     _tabs.Forget();
-    UpdateTokenBlock();
+    // Until the next account's numbers come, the window shows none of the last one's.
+    UpdateLabels();
     Label_NextSwapResetTime->SetText({});
 }
 
@@ -209,7 +209,11 @@ void NFTExchangeUI::Recv_S2C_BAccount_Info(const std::string& accountAddr, int64
     _nextSwapResetTime = nextResetTime;
     _redDiaSwapTokenCount = redDiaSwapTokenCount;
     StartResetCountdown();
+    UpdateLabels();
+    if (!IsLinked()) Toast("Msg_PleaseLinkYourWallet");
+}
 
+void NFTExchangeUI::UpdateLabels() {
     Label_SwapRate_MoxPoint2MoxToken->SetText(Format("{0}:1", FormatAmount(_swapMoxPointRate)));
     Label_SwapCount_DailyMoxPoint->SetText(FormatAmount(_swapMoxPointRate));
     Label_MoxPoint2MoxTokenServerLimit->SetText(FormatAmount(_swapDailyToken));
@@ -223,7 +227,6 @@ void NFTExchangeUI::Recv_S2C_BAccount_Info(const std::string& accountAddr, int64
     UpdateAccountLimit();
     UpdateTokenBlock();
     UpdatePointBlock();
-    if (!IsLinked()) Toast("Msg_PleaseLinkYourWallet");
 }
 
 void NFTExchangeUI::UpdateAccountLimit() {
@@ -233,7 +236,6 @@ void NFTExchangeUI::UpdateAccountLimit() {
 
 void NFTExchangeUI::UpdateTokenBlock() {
     Btn_MoxTokenLinkWallet->Object().SetActive(!IsLinked());
-    // With the refresh comes the wallet's own button, which shows its address.
     Obj_LinkedWallet->SetActive(IsLinked());
     Label_MoxTokenCount->SetText(FormatAmount(_moxTokenCount));
 }
@@ -248,11 +250,15 @@ void NFTExchangeUI::StartResetCountdown() {
         _nextSwapResetTime = static_cast<int32_t>(left);
         Label_NextSwapResetTime->SetText(GetText("Label_TokenSwapResetTime", SystemUtil::TimeString(left)));
     };
-    // At the end it asks again, and the reply starts the next day's countdown; a reset that is already due is not
-    // asked after at once, or a server that keeps saying 0 would be asked without end.
-    std::function<void()> ended;
-    if (_nextSwapResetTime > 0) ended = [this] { SendInfo(); };
-    StartRoutine(CountDownSeconds(_nextSwapResetTime, show, std::move(ended)), kResetCountdown);
+    // At the end it asks again, and the reply starts the next day's countdown. A reset that is already due is asked
+    // after a second's wait, so a server that is still turning the day over is asked once a second, not at once.
+    if (_nextSwapResetTime > 0) {
+        StartRoutine(CountDownSeconds(_nextSwapResetTime, show, [this] { SendInfo(); }), kResetCountdown);
+    } else {
+        StartRoutine(CountDownSeconds(
+                         1, [show](int64_t) { show(0); }, [this] { SendInfo(); }),
+                     kResetCountdown);
+    }
 }
 
 void NFTExchangeUI::OnClick_MoxTokenRefresh() {

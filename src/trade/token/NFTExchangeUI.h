@@ -52,6 +52,7 @@ private:
     void ShowExchangeTab();
     void ShowWalletTab();
     void SendInfo();
+    void UpdateLabels();
     void UpdateTokenBlock();
     void UpdatePointBlock();
     void UpdateAccountLimit();

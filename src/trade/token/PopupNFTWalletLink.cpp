@@ -20,11 +20,11 @@ void PopupNFTWalletLink::Hide() {
 }
 
 void PopupNFTWalletLink::OnClick_Btn_WalletLink() {
-    if (Input_Addr->Text().empty()) return Toast("LinkWallet_EnterWalletAddr");
-    if (Input_Secret->Text().empty()) return Toast("LinkWallet_EnterWalletSecret");
-    // The secret leaves the field as it goes out; a refused link asks for it again.
+    // The secret leaves the field at each press, whether it goes out or is refused here or by the server.
     const std::string secret = Input_Secret->Text();
     Input_Secret->SetText({});
+    if (Input_Addr->Text().empty()) return Toast("LinkWallet_EnterWalletAddr");
+    if (secret.empty()) return Toast("LinkWallet_EnterWalletSecret");
     Network::Request(PacketHelper::C2S_BAccount_Link_Send, Input_Addr->Text(), secret);
 }
 

@@ -118,13 +118,13 @@ TEST_F(TokenExchangeTest, RefusedRepliesChangeNothingAndTheRefreshWaitsTenSecond
     EXPECT_EQ(TakeToasts(), GetText("kBAccount_MoxPoint2MoxToken_Result_NotEnoughMoxPoint"));
     EXPECT_EQ(Label("Label_MoxTokenCount"), "7");
     EXPECT_EQ(Label("Label_MoxPoint2MoxTokenAccountLimit"), "1/5");
-    // A draw over the account's count has no text of its own.
+    // A draw over the account's count is told by its own key.
     ui.Tap("NFTExchangeUI/Btn_DailyDrawMoxToken");
     ui.Tap("PopupMessageNormal/Btn_TypeC_Confirm");
     gameServer.Expect(VOSK_MESSAGE(C2S_BAccount_MoxTokenDailyDraw));
     gameServer.Reply(S2C_BAccount_MoxTokenDailyDraw_Send, uint8_t{5}, int64_t{3}, int64_t{99}, int64_t{0});
     game.RunFrames(3);
-    EXPECT_EQ(TakeToasts(), GetText("kBAccount_MoxPoint2MoxToken_Result_AccountDailySwapTokenOver"));
+    EXPECT_EQ(TakeToasts(), GetText("kBAccount_MoxTokenDailyDraw_Result_AccountDailySwapTokenOver"));
     EXPECT_EQ(Label("Label_MoxTokenCount"), "7");
     EXPECT_EQ(Label("Label_DailyDrawServerLimit"), "40");
 
@@ -155,6 +155,19 @@ TEST_F(TokenExchangeTest, TheResetCountdownAsksAgainAtItsEndAndAgainOnEachOpenin
     EXPECT_FALSE(NFTExchangeUI::Instance->IsActive());
     Open("0xabc", 7, 0, 100, 90);
     EXPECT_EQ(Label("Label_NextSwapResetTime"), GetText("Label_TokenSwapResetTime", SystemUtil::TimeString(90)));
+
+    // A reset already due is asked after once a second until the server has turned the day over.
+    ui.Tap("NFTExchangeUI/Btn_Close");
+    Open("0xabc", 7, 0, 100, 0);
+    EXPECT_EQ(Label("Label_NextSwapResetTime"), GetText("Label_TokenSwapResetTime", SystemUtil::TimeString(0)));
+    ExpectNoRequest();
+    game.RunSeconds(1.2);
+    AnswerInfo(0);
+    game.RunSeconds(0.5);
+    ExpectNoRequest();
+    game.RunSeconds(0.7);
+    AnswerInfo(60);
+    EXPECT_EQ(Label("Label_NextSwapResetTime"), GetText("Label_TokenSwapResetTime", SystemUtil::TimeString(60)));
 }
 
 TEST_F(TokenExchangeTest, TheWalletTabListsTokenItemsAndChecksTheFeeAndTheBagBeforeAnImport) {
@@ -237,6 +250,8 @@ TEST_F(TokenExchangeTest, ANewAccountFindsNoWalletAndSecretsNeverOutliveTheirCon
     gameServer.Expect(VOSK_MESSAGE(C2S_BAccount_Info));
     EXPECT_EQ(NFTExchangeUI::Instance->SelectedTab(), NFTExchangeUI::kExchangeTab);
     EXPECT_EQ(Label("Label_MoxTokenCount"), "0");
+    EXPECT_EQ(Label("Label_MoxPoint2MoxTokenAccountLimit"), "0/0");
+    EXPECT_EQ(Label("Label_SwapRate_MoxToken2RedDia"), "0:100");
     gameServer.Reply(S2C_BAccount_Info_Send, std::string(), int64_t{0}, 100, 50, 30, int64_t{9}, int64_t{9}, 0, 5, 60,
                      10);
     game.RunFrames(3);

@@ -155,8 +155,11 @@ TEST_F(TokenJourney, AWalletIsLinkedThenPointsBuyTokensADrawAddsSomeAndTokensBuy
     ui.Tap("PopupNFTWalletLink/Btn_FindWallet");
     ui.Tap("PopupNFTWalletLink/Btn_NewWallet");
     EXPECT_EQ(game.OpenedUrls(), std::vector<std::string>(2, "http://127.0.0.1:8480/guide/token-market"));
+    // A secret typed before the address is wiped by the refusal as well.
+    ui.Type("PopupNFTWalletLink/Input_Secret", secret);
     ui.Tap("PopupNFTWalletLink/Btn_WalletLink");
     EXPECT_TRUE(Toasted("LinkWallet_EnterWalletAddr"));
+    EXPECT_EQ(Ui::Text("PopupNFTWalletLink/Input_Secret"), "");
     ui.Type("PopupNFTWalletLink/Input_Addr", address);
     ui.Tap("PopupNFTWalletLink/Btn_WalletLink");
     EXPECT_TRUE(Toasted("LinkWallet_EnterWalletSecret"));
@@ -180,8 +183,8 @@ TEST_F(TokenJourney, AWalletIsLinkedThenPointsBuyTokensADrawAddsSomeAndTokensBuy
     EXPECT_TRUE(ui.IsShown("NFTExchangeUI/Btn_MoxTokenRefresh"));
     EXPECT_FALSE(ui.IsShown("NFTExchangeUI/Btn_MoxTokenLinkWallet"));
 
-    // Linked, the wallet's button shows its address and copies it.
-    ui.Tap("NFTExchangeUI/Btn_WalletInfo");
+    // Linked, the link button (hidden now, so called by name) shows the address and copies it.
+    ASSERT_TRUE(NFTExchangeUI::Instance->CallByName("OnClick_ShowPopupWalletLink"));
     ASSERT_TRUE(ui.IsShown("PopupMessageNormal"));
     EXPECT_NE(Ui::Text("PopupMessageNormal").find(address), std::string::npos);
     ui.Tap("PopupMessageNormal/Btn_TypeB_Confirm");
