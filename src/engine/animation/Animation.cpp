@@ -202,16 +202,17 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
         for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
     } else if (_model && _model->Data() == _modelData) {
         const float weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
-        if (evenIfUnseen || _model->IsVisible()) {
-            // A pose that moves no object is seen only through the model, which asks for it when it is read: a
-            // model in a window that is not drawn, or a frame that is not drawn, costs no posing.
+        // A pose that moves no object is seen only through the model, which asks for it when it is read: a model
+        // that is not drawn, as one in a window in a frame that is not drawn, costs no posing.
+        if (!evenIfUnseen) {
             _poser.Note(*_model, *state.clip);
-            if (!evenIfUnseen && !_model->HasObjectAmong(_poser.Animated())) {
+            if (!_model->HasObjectAmong(_poser.Animated())) {
                 _putOff = {state.clip, time, weight};
-                _model->PoseWhenRead(*this, &Animation::PoseWhenRead);
-            } else {
-                _poser.Pose(*_model, *state.clip, time, weight);
+                return _model->PoseWhenRead(*this, &Animation::PoseWhenRead);
             }
+        }
+        if (evenIfUnseen || _model->IsVisible()) {
+            _poser.Pose(*_model, *state.clip, time, weight);
         } else {
             _model->LagBehind(*this, &Animation::CatchUp);
         }
