@@ -54,6 +54,7 @@ void Animation::OnEnable() {
 }
 
 void Animation::OnDisable() {
+    if (_model) _model->SettlePose();
     players->Remove(*this);
     Stop();
 }
@@ -200,8 +201,18 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
     if (state.objects) {
         for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
     } else if (_model && _model->Data() == _modelData) {
+        const float weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
+        // A pose that moves no object is seen only through the model, which asks for it when it is read: a model
+        // that is not drawn, as one in a window in a frame that is not drawn, costs no posing.
+        if (!evenIfUnseen) {
+            _poser.Note(*_model, *state.clip);
+            if (!_model->HasObjectAmong(_poser.Animated())) {
+                _putOff = {state.clip, time, weight};
+                return _model->PoseWhenRead(*this, &Animation::PoseWhenRead);
+            }
+        }
         if (evenIfUnseen || _model->IsVisible()) {
-            _poser.Pose(*_model, *state.clip, time, _blendTime < _blendLength ? _blendTime / _blendLength : 1);
+            _poser.Pose(*_model, *state.clip, time, weight);
         } else {
             _model->LagBehind(*this, &Animation::CatchUp);
         }
@@ -211,6 +222,13 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
 void Animation::CatchUp(Component& player) {
     auto& self = static_cast<Animation&>(player);
     if (self._playing && !self._playing->objects) self.Show(*self._playing, true);
+}
+
+void Animation::PoseWhenRead(Component& player) {
+    auto& self = static_cast<Animation&>(player);
+    if (self._putOff.clip && self._model && self._model->Data() == self._modelData) {
+        self._poser.Pose(*self._model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
+    }
 }
 
 }  // namespace vosk

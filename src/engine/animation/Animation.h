@@ -66,6 +66,8 @@ private:
     void Show(const ClipState& state, bool evenIfUnseen);
     /// Poses an unseen model whose bone is asked for.
     static void CatchUp(Component& player);
+    /// Makes the pose that was put off until it is read.
+    static void PoseWhenRead(Component& player);
 
     std::string _defaultClip;
     bool _autoPlay = true;
@@ -84,6 +86,11 @@ private:
     float _blendLength = 0;
     float _blendTime = 0;
     BonePoser _poser;
+    struct PutOff {
+        const ModelClip* clip = nullptr;
+        float time = 0;
+        float weight = 1;
+    } _putOff;
 };
 
 }  // namespace vosk

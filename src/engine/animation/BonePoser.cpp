@@ -1,14 +1,14 @@
 #include "engine/animation/BonePoser.h"
 
+#include <bit>
+
 #include "engine/animation/Keys.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Time.h"
 #include "platform/RunState.h"
 
 namespace vosk {
 namespace {
-
-/// The clip's pose over the rest pose, which every poser works in, so that posing a crowd stays in the same memory.
-RunState<std::vector<BoneTransform>> scratchPose;
 
 Quat ToQuat(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
@@ -51,6 +51,107 @@ BoneTransform Blended(const BoneTransform& from, const BoneTransform& to, float 
             glm::mix(from.scale, to.scale, weight)};
 }
 
+void ListMovedNodes(const ModelClip& clip) {
+    clip.movedNodes.clear();
+    clip.trackSlots.clear();
+    for (const ClipTrack& track : clip.tracks) {
+        auto slot = std::ranges::find(clip.movedNodes, track.node);
+        if (slot == clip.movedNodes.end()) slot = clip.movedNodes.insert(slot, track.node);
+        clip.trackSlots.push_back(static_cast<int>(slot - clip.movedNodes.begin()));
+    }
+}
+
+/// The nodes of a clip's pose, each as the rest pose with the clip's tracks applied. The pose depends only on the clip
+/// and the time, so actors that play one clip at one time in a frame share the work of sampling it.
+class SampledPoses {
+public:
+    const BoneTransform* Find(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time) {
+        if (const int64_t frame = Time::FrameCount(); frame != _frame) {
+            _frame = frame;
+            _count = 0;
+            _values.clear();
+        }
+        if (2 * (_count + 1) > _slots.size()) Grow();
+        const uint32_t timeBits = std::bit_cast<uint32_t>(time);
+        const size_t mask = _slots.size() - 1;
+        size_t index = Hash(&clip, timeBits) & mask;
+        for (; _slots[index].frame == _frame; index = (index + 1) & mask) {
+            Slot& slot = _slots[index];
+            if (slot.clip != &clip || slot.time != timeBits) continue;
+            // The clip's memory may have gone to another clip since it was sampled.
+            if (!slot.data.expired()) return _values.data() + slot.first;
+            slot.data = data;
+            slot.first = Sample(*data, clip, time);
+            return _values.data() + slot.first;
+        }
+        ++_count;
+        _slots[index] = {&clip, timeBits, _frame, data, Sample(*data, clip, time)};
+        return _values.data() + _slots[index].first;
+    }
+
+private:
+    struct Slot {
+        const ModelClip* clip = nullptr;
+        uint32_t time = 0;
+        /// Empty unless it is this frame.
+        int64_t frame = -1;
+        std::weak_ptr<const ModelData> data;
+        size_t first = 0;
+    };
+
+    static size_t Hash(const ModelClip* clip, uint32_t time) {
+        const uint64_t mixed = (reinterpret_cast<uintptr_t>(clip) >> 4) ^ (uint64_t{time} * 0x9e3779b97f4a7c15ull);
+        return static_cast<size_t>(mixed ^ (mixed >> 29));
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<size_t>(64, 2 * _slots.size())));
+        const size_t mask = _slots.size() - 1;
+        for (Slot& slot : old) {
+            if (slot.frame != _frame) continue;
+            size_t index = Hash(slot.clip, slot.time) & mask;
+            while (_slots[index].frame == _frame) index = (index + 1) & mask;
+            _slots[index] = std::move(slot);
+        }
+    }
+
+    /// Appends the pose to `_values` and returns where it starts.
+    size_t Sample(const ModelData& data, const ModelClip& clip, float time) {
+        if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+        const std::vector<BoneTransform>& rest = data.RestLocals();
+        const size_t first = _values.size();
+        for (const int node : clip.movedNodes) _values.push_back(rest[node]);
+        for (size_t i = 0; i < clip.tracks.size(); ++i) {
+            const ClipTrack& track = clip.tracks[i];
+            const KeySpan keys = FindKeys(track.times, time);
+            const Vec4 from = track.values[keys.from], to = track.values[keys.to];
+            const float share = track.stepped ? 0 : keys.share;
+            BoneTransform& bone = _values[first + clip.trackSlots[i]];
+            if (track.property == ClipTrack::Property::kRotation) {
+                bone.rotation =
+                    keys.from + 1 == keys.to ? SlerpKeys(track, keys, share) : Slerp(ToQuat(from), ToQuat(to), share);
+            } else {
+                (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) =
+                    glm::mix(from, to, share);
+            }
+        }
+        return first;
+    }
+
+    int64_t _frame = -1;
+    size_t _count = 0;
+    std::vector<Slot> _slots;
+    std::vector<BoneTransform> _values;
+};
+
+RunState<SampledPoses> sampledPoses;
+/// The pose that a poser hands its model, which every poser works in, so that posing a crowd stays in the same memory.
+RunState<std::vector<BoneTransform>> scratchPose;
+
+const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time) {
+    return sampledPoses->Find(data, clip, time);
+}
+
 }  // namespace
 
 void BonePoser::BeginBlend(const Model* model) {
@@ -62,33 +163,41 @@ void BonePoser::BeginBlend(const Model* model) {
     }
 }
 
+void BonePoser::Note(const Model& model, const ModelClip& clip) {
+    const size_t count = model.Data()->nodes.size();
+    if (_isAnimated.size() != count) {
+        _isAnimated.resize(count);
+        std::erase_if(_animated, [&](int node) { return static_cast<size_t>(node) >= count; });
+        _slots.assign(count, -1);
+        for (size_t slot = 0; slot < _animated.size(); ++slot) _slots[_animated[slot]] = static_cast<int>(slot);
+    }
+    if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+    for (const int node : clip.movedNodes) {
+        if (std::exchange(_isAnimated[node], true)) continue;
+        _slots[node] = static_cast<int>(_animated.size());
+        _animated.push_back(node);
+    }
+}
+
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
-    const std::vector<ModelNode>& nodes = model.Data()->nodes;
+    Note(model, clip);
+    const BoneTransform* sampled = SampledPose(model.Data(), clip, time);
+
+    // Nodes that an earlier clip moved and this one leaves alone return to their rest pose.
     const std::vector<BoneTransform>& rest = model.Data()->RestLocals();
-    _isAnimated.resize(nodes.size());
-    std::vector<BoneTransform>& clipPose = *scratchPose;
-    clipPose.assign(rest.begin(), rest.end());
+    std::vector<BoneTransform>& pose = *scratchPose;
+    pose.resize(_animated.size());
+    if (_animated.size() != clip.movedNodes.size()) {
+        for (size_t slot = 0; slot < _animated.size(); ++slot) pose[slot] = rest[_animated[slot]];
+    }
+    for (size_t i = 0; i < clip.movedNodes.size(); ++i) pose[_slots[clip.movedNodes[i]]] = sampled[i];
 
-    for (const ClipTrack& track : clip.tracks) {
-        const KeySpan keys = FindKeys(track.times, time);
-        const Vec4 from = track.values[keys.from], to = track.values[keys.to];
-        const float share = track.stepped ? 0 : keys.share;
-        BoneTransform& bone = clipPose[track.node];
-        _isAnimated[track.node] = true;
-        if (track.property == ClipTrack::Property::kRotation) {
-            bone.rotation =
-                keys.from + 1 == keys.to ? SlerpKeys(track, keys, share) : Slerp(ToQuat(from), ToQuat(to), share);
-        } else {
-            (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) = glm::mix(from, to, share);
+    if (weight < 1 && _blendFrom.size() == _isAnimated.size()) {
+        for (size_t slot = 0; slot < _animated.size(); ++slot) {
+            pose[slot] = Blended(_blendFrom[_animated[slot]], pose[slot], weight);
         }
     }
-
-    if (weight < 1 && _blendFrom.size() == nodes.size()) {
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (_isAnimated[i]) clipPose[i] = Blended(_blendFrom[i], clipPose[i], weight);
-        }
-    }
-    model.SetLocals(clipPose, _isAnimated);
+    model.SetLocals(_animated, pose, _isAnimated);
 }
 
 }  // namespace vosk

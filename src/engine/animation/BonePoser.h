@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Pose.h"
@@ -19,10 +20,17 @@ public:
     void BeginBlend(const Model* model);
     /// `weight` runs from 0, the pose at `BeginBlend`, to 1, the clip alone.
     void Pose(Model& model, const ModelClip& clip, float time, float weight);
+    /// Takes the nodes that `clip` moves as this poser's, as `Pose` does, without posing.
+    void Note(const Model& model, const ModelClip& clip);
+    /// One for each node of the model last posed or noted: whether some clip has moved it.
+    std::span<const uint8_t> Animated() const { return _isAnimated; }
 
 private:
     /// One for each node that some clip has moved.
     std::vector<uint8_t> _isAnimated;
+    /// Those nodes, in the order that clips first moved them, and for each node its index there, or -1.
+    std::vector<int> _animated;
+    std::vector<int> _slots;
     /// Empty unless a blend has begun.
     std::vector<BoneTransform> _blendFrom;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <cstring>
+
 #include "engine/assets/Bundle.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/RunState.h"
@@ -68,6 +70,8 @@ void Model::BuildNodes() {
     _locals.clear();
     _renderers.clear();
     _keeper = nullptr;
+    _poseKeeper = nullptr;
+    _pendingPose = nullptr;
     _parents.clear();
     _hasPoseChanged = true;
     if (!_data) return;
@@ -126,18 +130,20 @@ SceneObject* Model::FindPart(int below, std::string_view path) {
 }
 
 void Model::OnPartAskedFor() {
+    SettlePose();
     if (_keeper && _catchUp) std::exchange(_catchUp, nullptr)(*_keeper);
 }
 
-void Model::SetLocals(std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
-    bool hasMoved = false;
-    for (size_t i = 0; i < which.size(); ++i) {
-        if (!which[i]) continue;
-        _locals[i] = pose[i];
-        hasMoved = true;
+void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
+    _pendingPose = nullptr;
+    if (nodes.empty()) return;
+    // A pose that stays as it was, as a paused clip's does, needs no new matrices.
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        BoneTransform& local = _locals[nodes[i]];
+        if (std::memcmp(&local, &pose[i], sizeof local) == 0) continue;
+        local = pose[i];
+        _hasPoseChanged = true;
     }
-    if (!hasMoved) return;
-    _hasPoseChanged = true;
     _catchUp = nullptr;
     for (const int node : _objectNodes) {
         if (!which[node]) continue;
@@ -147,11 +153,27 @@ void Model::SetLocals(std::span<const BoneTransform> pose, std::span<const uint8
 }
 
 void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
-    _keeper = keeper;
+    if (_keeper.Get() != &keeper) _keeper = keeper;
     _catchUp = catchUp;
 }
 
+void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&)) {
+    if (_poseKeeper.Get() != &keeper) _poseKeeper = keeper;
+    _pendingPose = pose;
+}
+
+void Model::SettlePose() const {
+    if (!_pendingPose) return;
+    const auto pose = std::exchange(_pendingPose, nullptr);
+    if (Component* keeper = _poseKeeper.Get()) pose(*keeper);
+}
+
+bool Model::HasObjectAmong(std::span<const uint8_t> which) const {
+    return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
+}
+
 void Model::UpdateMatrices() const {
+    SettlePose();
     // Code may move a node's object itself, and the pose takes that over as a clip would. The chain reads only the
     // locals and the model's own place, so the node objects' world matrices are left for whoever reads them.
     bool hasChanged = std::exchange(_hasPoseChanged, false);

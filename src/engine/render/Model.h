@@ -29,13 +29,23 @@ public:
     const std::vector<Ref<SceneObject>>& Nodes() const { return _nodes; }
 
     /// The local transforms of the nodes, in their order.
-    const std::vector<BoneTransform>& Locals() const { return _locals; }
-    /// Moves each node `i` for which `which[i]` is set to `pose[i]`, and its object when it has one. Both are as long
-    /// as `Locals`.
-    void SetLocals(std::span<const BoneTransform> pose, std::span<const uint8_t> which);
+    const std::vector<BoneTransform>& Locals() const {
+        SettlePose();
+        return _locals;
+    }
+    /// Moves each node `nodes[i]` to `pose[i]`, and its object when it has one. `which`, as long as `Locals`, marks the
+    /// nodes listed.
+    void SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which);
     /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
     /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
+    /// Until the pose is next set, `pose(keeper)` is called before the pose is read: its locals, its matrices, or a
+    /// node handed out by name. For a pose that moves no node's object, which nothing else sees.
+    void PoseWhenRead(Component& keeper, void (*pose)(Component&));
+    /// Makes the pose that waits to be read now.
+    void SettlePose() const;
+    /// Whether a node that has an object is marked in `which`, which is as long as `Locals`.
+    bool HasObjectAmong(std::span<const uint8_t> which) const;
 
     /// The matrices of skin `skin` of the data, from each joint's bind space to the world.
     std::span<const Mat4> SkinMatrices(size_t skin) const;
@@ -65,6 +75,8 @@ private:
 
     Ref<Component> _keeper;
     void (*_catchUp)(Component&) = nullptr;
+    Ref<Component> _poseKeeper;
+    mutable void (*_pendingPose)(Component&) = nullptr;
 
     // Worked out from the above when they are read, and never copied.
     mutable std::vector<int> _parents;

@@ -75,6 +75,11 @@ struct ModelClip {
     std::vector<ClipTrack> tracks;
     /// In order of time.
     std::vector<ClipEvent> events;
+
+    /// The nodes that the tracks move, each once, in the order of their first tracks, and for each track the index of
+    /// its node there; filled when the clip is first played.
+    mutable std::vector<int> movedNodes;
+    mutable std::vector<int> trackSlots;
 };
 
 /// A model file as plain data in the engine's left-handed space. Every index in it has been checked.

@@ -188,6 +188,70 @@ TEST_F(Skeleton, AnUnseenModelIsPosedWhenABoneIsAskedFor) {
         << "a bone that has an object already";
 }
 
+/// The arm with a second clip, "lift", which turns Lower from 0 to -60 degrees about x in 0.8 seconds, and loops.
+std::shared_ptr<ModelData> LiftingArm() {
+    std::shared_ptr<ModelData> arm = Arm();
+    const Quat bent = FromEuler({-60, 0, 0});
+    arm->clips.push_back(
+        {"lift",
+         0.8f,
+         true,
+         {{3, ClipTrack::Property::kRotation, false, {0, 0.8f}, {{0, 0, 0, 1}, {bent.x, bent.y, bent.z, bent.w}}}}});
+    return arm;
+}
+
+TEST_F(Skeleton, ModelsOnOneClipAtOneTimeGetOnePoseAndANodeThatTheClipLeavesReturnsToRest) {
+    const std::shared_ptr<ModelData> arm = LiftingArm(), wider = LiftingArm();
+    wider->clips[0].tracks[0].values[1] = {0, 0, 1, 0};
+    const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
+        Model& made = SceneObject::Create("Other").Add<Model>();
+        made.SetData(data);
+        return made;
+    };
+    Model &first = make(arm), &second = make(arm), &third = make(wider);
+    BonePoser firstPoser, secondPoser, thirdPoser;
+    firstPoser.Pose(first, arm->clips[1], 0.4f, 1);
+    EXPECT_NEAR(ToEuler(first.Locals()[3].rotation).x, 330, 0.01f);
+    firstPoser.Pose(first, arm->clips[0], 0.5f, 1);
+    secondPoser.Pose(second, arm->clips[0], 0.5f, 1);
+    thirdPoser.Pose(third, wider->clips[0], 0.5f, 1);
+    EXPECT_EQ(first.Locals()[3].rotation, Quat(1, 0, 0, 0)) << "lift's node is at rest again";
+    EXPECT_EQ(std::memcmp(first.Locals().data(), second.Locals().data(), sizeof(BoneTransform) * 6), 0);
+    EXPECT_NEAR(ToEuler(first.Locals()[2].rotation).z, 45, 0.01f);
+    EXPECT_NEAR(ToEuler(third.Locals()[2].rotation).z, 90, 0.01f) << "another model's clip at the same time";
+    secondPoser.Pose(second, arm->clips[0], 0.25f, 1);
+    EXPECT_NEAR(ToEuler(second.Locals()[2].rotation).z, 22.5f, 0.01f);
+    EXPECT_NEAR(ToEuler(first.Locals()[2].rotation).z, 45, 0.01f);
+}
+
+TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    const auto make = [&](std::string_view name) -> Model& {
+        SceneObject& object =
+            Layouts::LoadText(fmt::format("<Model name='{}' class='Animation' position='2 0 1'/>", name));
+        object.Get<Model>()->SetData(arm);
+        return *object.Get<Model>();
+    };
+    Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+    ASSERT_TRUE(atOnce.Object().Find("Tip")) << "a bone's object needs its pose every frame";
+    Animation &atOncePlayer = *atOnce.Object().Get<Animation>(), &whenReadPlayer = *whenRead.Object().Get<Animation>();
+    for (Animation* player : {&atOncePlayer, &whenReadPlayer}) player->Play("swing");
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 20 || frame == 41) {
+            for (Animation* player : {&atOncePlayer, &whenReadPlayer})
+                player->CrossFade(frame == 20 ? "lift" : "swing", 0.2f);
+        }
+        RunFrames(1);
+        // Read now and then, so that some poses wait for several frames and a blend starts from one that waited.
+        if (frame % 3 != 0) continue;
+        const std::span<const Mat4> expected = atOnce.SkinMatrices(0), skin = whenRead.SkinMatrices(0);
+        ASSERT_EQ(std::memcmp(expected.data(), skin.data(), expected.size_bytes()), 0) << "in frame " << frame;
+        EXPECT_EQ(std::memcmp(atOnce.Locals().data(), whenRead.Locals().data(), sizeof(BoneTransform) * 6), 0);
+    }
+    whenRead.Object().Find("Lower");
+    EXPECT_EQ(whenRead.Object().Find("Lower")->LocalRotation(), atOnce.Object().Find("Lower")->LocalRotation());
+}
+
 TEST_F(Skeleton, ACopyHasItsOwnBones) {
     SceneObject* tip = model->Object().Find("Tip");
     SceneObject& copy = model->Object().Copy();
