@@ -108,12 +108,12 @@ DepthKey KeyOf(const VisibleWidget& widget) { return {widget.panelDepth, widget.
 
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
 /// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
-/// rather than compared.
-void SortBackToFront(std::vector<VisibleWidget>& list) {
+/// rather than compared. With `notesOrder`, it notes where each entry went.
+void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     std::vector<uint32_t>& order = *orderOfAssembly;
-    order.resize(list.size());
+    order.resize(notesOrder ? list.size() : 0);
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-    collected->isOrderKnown = true;
+    collected->isOrderKnown = notesOrder;
     const auto isBefore = [](const VisibleWidget& a, const VisibleWidget& b) { return KeyOf(a) < KeyOf(b); };
     struct Run {
         size_t bucket, begin, end;
@@ -154,7 +154,10 @@ void SortBackToFront(std::vector<VisibleWidget>& list) {
     out.resize(list.size());
     for (const Run& run : runs) {
         std::copy(list.begin() + run.begin, list.begin() + run.end, out.begin() + next[run.bucket]);
-        for (size_t i = run.begin; i < run.end; ++i) order[i] = static_cast<uint32_t>(next[run.bucket] + i - run.begin);
+        if (notesOrder) {
+            for (size_t i = run.begin; i < run.end; ++i)
+                order[i] = static_cast<uint32_t>(next[run.bucket] + i - run.begin);
+        }
         next[run.bucket] += run.end - run.begin;
     }
     list.swap(out);
@@ -514,28 +517,29 @@ VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
     return entry;
 }
 
-/// Adds the entries `from` to `to` of `collected` that show, and notes where they went.
-void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list) {
+/// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, where they went.
+void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list,
+               bool notesPlaces) {
     if (collected.showing == Showing::kNone) return;
     for (size_t i = from; i < to; ++i) {
         if (!Shows(collected, i)) continue;
-        collected.placed.push_back(static_cast<uint32_t>(list.size()));
+        if (notesPlaces) collected.placed.push_back(static_cast<uint32_t>(list.size()));
         list.push_back(EntryNow(collected, i));
     }
 }
 
 /// Puts the pieces together in tree order, with the widgets that show.
-void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly) {
+void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
     collected.placed.clear();
     collected.assembledIn = assembly;
     size_t taken = 0;
     for (const CollectedWidgets::Piece& piece : collected.pieces) {
-        TakeShown(collected, taken, piece.before, list);
+        TakeShown(collected, taken, piece.before, list, notesPlaces);
         taken = piece.before;
         CollectedWidgets& kept = *piece.widget->Collection().kept;
-        if (kept.showsAny) Assemble(kept, list, assembly);
+        if (kept.showsAny) Assemble(kept, list, assembly, notesPlaces);
     }
-    TakeShown(collected, taken, collected.list.size(), list);
+    TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
 }
 
 /// Gives the entries of the collections that this pass restated their new states in the ordered list of the last
@@ -575,19 +579,22 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     ++from.epoch;
     from.isCollecting = true;
     // The canvases' own entries and pieces are as they were when the canvases and the screen are.
-    from.keepsShape = isSameScreen && from.isOrderKnown && from.assembly != 0;
+    from.keepsShape = isSameScreen && from.assembly != 0;
     from.restated.clear();
     from.top.list.clear();
     from.top.shows.clear();
     from.top.pieces.clear();
     for (Canvas* canvas : Canvas::All()) VisitWidget(*canvas, {.clip = Canvas::Bounds(), .alpha = 1}, from.top);
     from.isCollecting = false;
-    if (!from.keepsShape || !Restate(from.restated, from.assembly, list)) {
+    if (!from.keepsShape || !from.isOrderKnown || !Restate(from.restated, from.assembly, list)) {
+        // Where each entry goes is noted only after a pass that kept the shape, so that those like it that follow
+        // restate the list: a screen whose shape changes every frame does not pay for it.
+        const bool notesPlaces = from.keepsShape;
         const size_t before = list.size();
         list.clear();
         list.reserve(before);
-        Assemble(from.top, list, ++from.assembly);
-        SortBackToFront(list);
+        Assemble(from.top, list, ++from.assembly, notesPlaces);
+        SortBackToFront(list, notesPlaces);
     }
     from.restated.clear();
 
