@@ -481,27 +481,30 @@ TEST_F(GemJourney, ARankUpSpendsThreeGemsAndKeepsTheTargetsUid) {
 
 TEST_F(GemJourney, TheRankUpListGoesBackToItsStartWhenTheBagChangesWhereTheEnchantListKeepsItsPlace) {
     // Targets for the one, gems to enchant for the other.
-    for (int k = 0; k < 40; ++k) {
+    for (int k = 0; k < 60; ++k) {
         director->Give(Gem(kAmber, 1, 3));
         director->Give(Gem(kAmber, 1, 0));
     }
     game.RunFrames(2);
     Open();
     int64_t stranger = 900000;
+    // Scrolled to its end, then a target comes into the bag: where each list is, and where it was.
     const auto scrolledAfterAChange = [&](std::string_view panel) {
         ScrollView& list = *Ui::Find(fmt::format("{}/ScrollView_ItemList", panel))->Get<ScrollView>();
-        list.SetOffset({0, 60});
+        list.SetOffset({0, 100'000});
         game.RunFrames(2);
-        EXPECT_FLOAT_EQ(list.Offset().y, 60) << panel << ": the list is long enough to scroll";
+        const float scrolled = list.Offset().y;
+        EXPECT_GT(scrolled, 0) << panel << ": the list is long enough to scroll";
         ItemInven::Instance->AddItemInfo(
             {._uid = ++stranger, ._tableID = Gem(kAmber, 1, 3), ._itemCount = 1, ._equipSlot = -1});
         game.RunFrames(3);
-        return list.Offset().y;
+        return std::pair(list.Offset().y, scrolled);
     };
     ShowTab(GemStoneContentsUI::RankUp);
-    EXPECT_EQ(scrolledAfterAChange("_gemStoneRankUpUI"), 0);
+    EXPECT_EQ(scrolledAfterAChange("_gemStoneRankUpUI").first, 0);
     ShowTab(GemStoneContentsUI::Enchant);
-    EXPECT_EQ(scrolledAfterAChange("_gemstoneEnchantUI"), 60);
+    const auto [enchantAfter, enchantBefore] = scrolledAfterAChange("_gemstoneEnchantUI");
+    EXPECT_EQ(enchantAfter, enchantBefore);
 }
 
 TEST_F(GemJourney, ATargetWithoutARecipeIsFlaggedButTheServerDecides) {
