@@ -3,6 +3,12 @@
 #include "widgets/layout/Line.h"
 
 namespace vosk {
+namespace {
+
+/// The lines that a table gives as those in view are whole blocks of this many.
+constexpr size_t kLinesInBlock = 8;
+
+}  // namespace
 
 /// The cells, in lanes that run the way of the table and lines across it.
 struct TableLayout::Plan {
@@ -125,9 +131,14 @@ std::span<SceneObject* const> TableLayout::ChildrenWithin(const Box& clip) {
     const auto cellAt = [&](auto line) {
         return line == _lines.end() ? _cells.end() : _cells.begin() + line->firstCell;
     };
-    const auto first =
-        std::partition_point(_lines.begin(), _lines.end(), [&](const LineSpan& l) { return l.end < begin; });
-    const auto last = std::partition_point(first, _lines.end(), [&](const LineSpan& l) { return l.begin <= end; });
+    auto first = std::partition_point(_lines.begin(), _lines.end(), [&](const LineSpan& l) { return l.end < begin; });
+    auto last = std::partition_point(first, _lines.end(), [&](const LineSpan& l) { return l.begin <= end; });
+    // The lines in view, widened to whole blocks of lines, so that a list scrolled by a little chooses the same cells
+    // as before and what it keeps of them moves with it. Those beyond the clip show nothing.
+    const auto line = [&](auto at) { return static_cast<size_t>(at - _lines.begin()); };
+    first = _lines.begin() + static_cast<std::ptrdiff_t>(line(first) / kLinesInBlock * kLinesInBlock);
+    last = _lines.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                (line(last) + kLinesInBlock - 1) / kLinesInBlock * kLinesInBlock, _lines.size()));
     _inView.assign(cellAt(first), cellAt(last));
     _inView.insert(_inView.end(), _others.begin(), _others.end());
     return _inView;

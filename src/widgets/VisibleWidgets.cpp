@@ -13,6 +13,8 @@ namespace {
 constexpr float kOverhang = 32;
 
 RunState<std::vector<VisibleWidget>> visible, sorted;
+/// Where each entry of the last assembly went in the ordered list.
+RunState<std::vector<uint32_t>> orderOfAssembly;
 RunState<bool> isPassRequested;
 RunState<double> collectionSeconds;
 
@@ -32,6 +34,13 @@ struct Collected {
     std::vector<Change> changedDuringPass;
     /// What the canvases hold, as each is a piece of it.
     CollectedWidgets top;
+    /// The number of the last assembly, and whether its list and order may be brought up to date in place.
+    uint32_t assembly = 0;
+    bool isOrderKnown = false;
+    /// Whether this pass has found the same widgets in the same order, at the same depths, showing as they did: then
+    /// the list is the last one with new states for the collections that this pass visited or moved.
+    bool keepsShape = false;
+    std::vector<const CollectedWidgets*> restated;
 };
 RunState<Collected> collected;
 
@@ -99,8 +108,12 @@ DepthKey KeyOf(const VisibleWidget& widget) { return {widget.panelDepth, widget.
 
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
 /// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
-/// rather than compared.
-void SortBackToFront(std::vector<VisibleWidget>& list) {
+/// rather than compared. With `notesOrder`, it notes where each entry went.
+void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
+    std::vector<uint32_t>& order = *orderOfAssembly;
+    order.resize(notesOrder ? list.size() : 0);
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    collected->isOrderKnown = notesOrder;
     const auto isBefore = [](const VisibleWidget& a, const VisibleWidget& b) { return KeyOf(a) < KeyOf(b); };
     struct Run {
         size_t bucket, begin, end;
@@ -118,7 +131,10 @@ void SortBackToFront(std::vector<VisibleWidget>& list) {
         if (!runs.empty() && key < buckets[runs.back().bucket].key) isSorted = false;
         auto bucket = std::ranges::find(buckets, key, &Bucket::key);
         if (bucket == buckets.end()) {
-            if (buckets.size() == kMostCountedDepths) return std::stable_sort(list.begin(), list.end(), isBefore);
+            if (buckets.size() == kMostCountedDepths) {
+                collected->isOrderKnown = false;
+                return std::stable_sort(list.begin(), list.end(), isBefore);
+            }
             bucket = buckets.insert(bucket, {key, 0});
         }
         bucket->count += end - begin;
@@ -126,11 +142,11 @@ void SortBackToFront(std::vector<VisibleWidget>& list) {
     }
     if (isSorted) return;
     // Each bucket's first place in the sorted list, by the order of the keys.
-    std::vector<size_t> order(buckets.size()), next(buckets.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [&](size_t a, size_t b) { return buckets[a].key < buckets[b].key; });
+    std::vector<size_t> keys(buckets.size()), next(buckets.size());
+    for (size_t i = 0; i < keys.size(); ++i) keys[i] = i;
+    std::ranges::sort(keys, [&](size_t a, size_t b) { return buckets[a].key < buckets[b].key; });
     size_t place = 0;
-    for (const size_t bucket : order) {
+    for (const size_t bucket : keys) {
         next[bucket] = place;
         place += buckets[bucket].count;
     }
@@ -138,6 +154,10 @@ void SortBackToFront(std::vector<VisibleWidget>& list) {
     out.resize(list.size());
     for (const Run& run : runs) {
         std::copy(list.begin() + run.begin, list.begin() + run.end, out.begin() + next[run.bucket]);
+        if (notesOrder) {
+            for (size_t i = run.begin; i < run.end; ++i)
+                order[i] = static_cast<uint32_t>(next[run.bucket] + i - run.begin);
+        }
         next[run.bucket] += run.end - run.begin;
     }
     list.swap(out);
@@ -205,16 +225,41 @@ const Box& ReachOf(CollectedWidgets& kept) {
     return kept.reach;
 }
 
-/// Notes whether anything that a collection keeps shows, once its entries and its pieces are current.
-void NoteShowing(CollectedWidgets& kept) {
-    kept.showsAny = std::ranges::any_of(kept.shows, [](uint8_t shows) { return shows != 0; }) ||
-                    std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
-                        return piece.widget->Collection().kept->showsAny;
-                    });
+/// Whether an entry of a collection shows.
+bool Shows(const CollectedWidgets& kept, size_t i) {
+    return kept.showing == Showing::kSome ? kept.shows[i] != 0 : kept.showing == Showing::kAll;
 }
 
-/// How many of the widgets that a collection keeps show in its clip.
-enum class Showing { kAll, kNone, kSome };
+/// Notes whether anything that a collection keeps shows, once its entries and its pieces are current.
+void NoteShowing(CollectedWidgets& kept) {
+    const bool showedAny = kept.showsAny;
+    const bool ownShow = kept.showing == Showing::kSome
+                             ? std::ranges::any_of(kept.shows, [](uint8_t shows) { return shows != 0; })
+                             : kept.showing == Showing::kAll && !kept.list.empty();
+    kept.showsAny = ownShow || std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
+                        return piece.widget->Collection().kept->showsAny;
+                    });
+    // Whether a collection shows at all decides whether the assembly goes into it.
+    if (kept.showsAny != showedAny) collected->keepsShape = false;
+}
+
+/// Whether a visit that gave a widget's collection anew kept its shape: the same widgets in the same order, the same
+/// pieces at the same places, at the same depths, showing as before. Only their places, clips and alphas may differ.
+bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<CollectedWidgets::Piece>& pieces) {
+    if (kept.list.size() != kept.previous.size() || kept.pieces.size() != pieces.size()) return false;
+    for (size_t i = 0; i < kept.list.size(); ++i) {
+        const VisibleWidget &now = kept.list[i], &then = kept.previous[i];
+        const bool showed = before == Showing::kSome ? kept.previousShows[i] != 0 : before == Showing::kAll;
+        if (now.widget != then.widget || now.panelDepth != then.panelDepth || now.depth != then.depth ||
+            (kept.shows[i] != 0) != showed) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (kept.pieces[i].widget != pieces[i].widget || kept.pieces[i].before != pieces[i].before) return false;
+    }
+    return true;
+}
 
 /// Room for rounding, in canvas units, by which a collection's reach must clear the edges of its clip before all its
 /// widgets are known to show, or none, without asking each.
@@ -236,21 +281,38 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
         }
     }
     // A widget that chooses its children by the clip is asked again, as a visit would, unless none of them would
-    // show: then it is asked once they may.
+    // show: then it is asked once they may. Where it chooses those that it chose, the same widgets show.
     if (showing != Showing::kNone) {
         const Box reach = kept.state.toCanvas.Inverse().Apply(kept.state.clip.Grown(Vec2(kOverhang)));
-        const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
         const std::span<SceneObject* const> chosen = kept.state.widget->ChildrenWithin(reach);
-        if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
+        if (kept.choosesChildren) {
+            if (!std::ranges::equal(chosen, kept.chosen)) return kept.isCurrent = false;
+        } else {
+            const std::span<SceneObject* const> children = kept.state.widget->Object().Children();
+            if (chosen.data() != children.data() || chosen.size() != children.size()) return kept.isCurrent = false;
+        }
     }
-    for (size_t i = 0; i < kept.list.size(); ++i) {
-        VisibleWidget& entry = kept.list[i];
-        entry.toCanvas.origin = origin + kept.offsets[i];
-        // As `Shows`, from the box that the visit found.
-        kept.shows[i] = showing == Showing::kSome
-                            ? entry.toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang)).Overlaps(clip)
-                            : showing == Showing::kAll;
+    // The entries' origins follow from the state's as they are taken; only those that may show or not are asked.
+    Collected& pass = *collected;
+    const Showing before = kept.showing;
+    if (showing == Showing::kSome) {
+        for (size_t i = 0; i < kept.list.size(); ++i) {
+            // As a visit does, from the box that it found.
+            Affine toCanvas = kept.list[i].toCanvas;
+            toCanvas.origin = origin + kept.offsets[i];
+            const bool shows = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang)).Overlaps(clip);
+            if (pass.keepsShape && shows != Shows(kept, i)) pass.keepsShape = false;
+            kept.shows[i] = shows;
+        }
+    } else if (pass.keepsShape && before != showing && !kept.list.empty()) {
+        const bool shows = showing == Showing::kAll;
+        for (size_t i = 0; i < kept.list.size() && pass.keepsShape; ++i) {
+            if (Shows(kept, i) != shows) pass.keepsShape = false;
+        }
     }
+    kept.showing = showing;
+    kept.isShifted = true;
+    if (pass.keepsShape) pass.restated.push_back(&kept);
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
         if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset, showing)) {
             return kept.isCurrent = false;
@@ -301,11 +363,23 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     if (!kept.isCurrent) {
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
+        const Showing showedBefore = kept.showing;
         kept.state = state;
+        kept.previous.swap(kept.list);
+        kept.previousShows.swap(kept.shows);
         kept.list.clear();
         kept.shows.clear();
+        kept.showing = Showing::kSome;
+        kept.isShifted = false;
         kept.isMovable = true;
+        kept.choosesChildren = false;
+        kept.chosen.clear();
         VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
+        Collected& pass = *collected;
+        if (pass.keepsShape) {
+            pass.keepsShape = KeepsShape(kept, showedBefore, earlier.pieces);
+            if (pass.keepsShape) pass.restated.push_back(&kept);
+        }
         for (const Ref<Widget>& child : dirty) {
             if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
         }
@@ -375,7 +449,14 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, C
     const Box reach = state.toCanvas.Inverse().Apply(state.clip.Grown(Vec2(kOverhang)));
     const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
     const bool takesAll = chosen.data() == children.data() && chosen.size() == children.size();
-    if (!takesAll) into.isMovable = false;
+    if (!takesAll) {
+        if (self) {
+            self->choosesChildren = true;
+            self->chosen.assign(chosen.begin(), chosen.end());
+        } else {
+            into.isMovable = false;
+        }
+    }
     if (self) {
         self->inner = state;
         self->takesAllChildren = takesAll;
@@ -429,23 +510,55 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     }
 }
 
-/// Adds the entries `from` to `to` of `collected` that show.
-void TakeShown(const CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list) {
+/// Entry `i` of a collection that shows, where it is now.
+VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
+    VisibleWidget entry = collected.list[i];
+    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.offsets[i];
+    return entry;
+}
+
+/// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, where they went.
+void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list,
+               bool notesPlaces) {
+    if (collected.showing == Showing::kNone) return;
     for (size_t i = from; i < to; ++i) {
-        if (collected.shows[i]) list.push_back(collected.list[i]);
+        if (!Shows(collected, i)) continue;
+        if (notesPlaces) collected.placed.push_back(static_cast<uint32_t>(list.size()));
+        list.push_back(EntryNow(collected, i));
     }
 }
 
 /// Puts the pieces together in tree order, with the widgets that show.
-void Assemble(const CollectedWidgets& collected, std::vector<VisibleWidget>& list) {
+void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
+    collected.placed.clear();
+    collected.assembledIn = assembly;
     size_t taken = 0;
     for (const CollectedWidgets::Piece& piece : collected.pieces) {
-        TakeShown(collected, taken, piece.before, list);
+        TakeShown(collected, taken, piece.before, list, notesPlaces);
         taken = piece.before;
-        const CollectedWidgets& kept = *piece.widget->Collection().kept;
-        if (kept.showsAny) Assemble(kept, list);
+        CollectedWidgets& kept = *piece.widget->Collection().kept;
+        if (kept.showsAny) Assemble(kept, list, assembly, notesPlaces);
     }
-    TakeShown(collected, taken, collected.list.size(), list);
+    TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
+}
+
+/// Gives the entries of the collections that this pass restated their new states in the ordered list of the last
+/// assembly, whose shape they have kept. False when that cannot be done.
+bool Restate(const std::vector<const CollectedWidgets*>& restated, uint32_t assembly,
+             std::vector<VisibleWidget>& list) {
+    const std::vector<uint32_t>& order = *orderOfAssembly;
+    for (const CollectedWidgets* kept : restated) {
+        // One that the assembly did not go into shows nothing, then as now.
+        if (kept->assembledIn != assembly) continue;
+        size_t taken = 0;
+        for (size_t i = 0; i < kept->list.size(); ++i) {
+            if (!Shows(*kept, i)) continue;
+            if (taken == kept->placed.size() || kept->placed[taken] >= order.size()) return false;
+            list[order[kept->placed[taken++]]] = EntryNow(*kept, i);
+        }
+        if (taken != kept->placed.size()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -456,7 +569,8 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     for (Canvas* canvas : Canvas::All()) canvas->UpdateLayout();
     *isPassRequested = false;
     Collected& from = *collected;
-    if (from.isListCurrent && from.canvases == Canvas::All() && from.bounds == Canvas::Bounds()) return list;
+    const bool isSameScreen = from.canvases == Canvas::All() && from.bounds == Canvas::Bounds();
+    if (from.isListCurrent && isSameScreen) return list;
 
     const auto begun = std::chrono::steady_clock::now();
     from.isListCurrent = true;
@@ -464,16 +578,25 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.bounds = Canvas::Bounds();
     ++from.epoch;
     from.isCollecting = true;
+    // The canvases' own entries and pieces are as they were when the canvases and the screen are.
+    from.keepsShape = isSameScreen && from.assembly != 0;
+    from.restated.clear();
     from.top.list.clear();
     from.top.shows.clear();
     from.top.pieces.clear();
     for (Canvas* canvas : Canvas::All()) VisitWidget(*canvas, {.clip = Canvas::Bounds(), .alpha = 1}, from.top);
     from.isCollecting = false;
-    const size_t before = list.size();
-    list.clear();
-    list.reserve(before);
-    Assemble(from.top, list);
-    SortBackToFront(list);
+    if (!from.keepsShape || !from.isOrderKnown || !Restate(from.restated, from.assembly, list)) {
+        // Where each entry goes is noted only after a pass that kept the shape, so that those like it that follow
+        // restate the list: a screen whose shape changes every frame does not pay for it.
+        const bool notesPlaces = from.keepsShape;
+        const size_t before = list.size();
+        list.clear();
+        list.reserve(before);
+        Assemble(from.top, list, ++from.assembly, notesPlaces);
+        SortBackToFront(list, notesPlaces);
+    }
+    from.restated.clear();
 
     // What changed while the widgets were visited, as they laid out, is visited again next time.
     if (!from.changedDuringPass.empty()) {
@@ -526,7 +649,11 @@ void NoteObjectChange(SceneObject& changed, SceneObject::Change change) {
     }
 }
 
-void NoteWidgetGone() { collected->isListCurrent = false; }
+void NoteWidgetGone() {
+    collected->isListCurrent = false;
+    // What this pass restated may have gone with it.
+    collected->keepsShape = false;
+}
 
 void RequestLayoutPass() { *isPassRequested = true; }
 

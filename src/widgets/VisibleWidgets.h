@@ -22,15 +22,22 @@ struct VisibleWidget {
     int depth;
 };
 
+/// How many of the widgets that a collection keeps show in its clip.
+enum class Showing : uint8_t { kAll, kNone, kSome };
+
 /// What one collection found below a widget that has children.
 struct CollectedWidgets {
     /// The widget's own, as the visit came to it.
     VisibleWidget state;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
-    /// may take it out of view and bring it back.
+    /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
+    /// the state's origin plus its entry of `offsets`.
     std::vector<VisibleWidget> list;
-    /// Whether each entry of `list` shows within its clip.
+    /// Whether each entry of `list` shows within its clip, while `showing` is `kSome`; else all show, or none.
     std::vector<uint8_t> shows;
+    Showing showing = Showing::kSome;
+    /// Whether it has been moved since the visit, so that its entries' origins are the state's plus their offsets.
+    bool isShifted = false;
     /// The widgets below that keep their own, each in its place: before entry `before` of `list`.
     struct Piece {
         size_t before;
@@ -52,13 +59,23 @@ struct CollectedWidgets {
     /// Whether any entry below, its own or a piece's, shows.
     bool showsAny = true;
     bool isCurrent = false;
-    /// Whether nothing below chose or clipped its children, so that the same widgets moved elsewhere on the canvas may
-    /// be moved with them.
+    /// Whether nothing below clipped its children, so that the same widgets moved elsewhere on the canvas may be moved
+    /// with them.
     bool isMovable = true;
+    /// Whether the widget chose some of its children by the clip, and which: moved, it is movable while it chooses the
+    /// same ones there.
+    bool choosesChildren = false;
+    std::vector<const SceneObject*> chosen;
     /// The state that it gives its children, and whether it takes all of them, so that one child may be visited
     /// again alone.
     VisibleWidget inner;
     bool takesAllChildren = false;
+    /// Where the entries of `list` that show went in the list of the last assembly, before its ordering, and which
+    /// assembly that was; the list before the last visit, with what showed of it.
+    std::vector<uint32_t> placed;
+    uint32_t assembledIn = 0;
+    std::vector<VisibleWidget> previous;
+    std::vector<uint8_t> previousShows;
     /// Where it is a piece: of which collection, at which place.
     const CollectedWidgets* owner = nullptr;
     size_t place = 0;

@@ -7,6 +7,7 @@
 #include "tests/widgets/drawing/RecordingPainter.h"
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
+#include "widgets/ScrollView.h"
 #include "widgets/TableLayout.h"
 #include "widgets/Tween.h"
 #include "widgets/VisibleWidgets.h"
@@ -381,6 +382,44 @@ TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
         const std::vector<Shown> incremental = ShownBelow(*kept);
 
         Show(view);
+        for (const Step& step : steps) apply(*_root, step);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, i);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(WidgetLayout, AScrolledListShowsAsInAFreshCollection) {
+    // A table of rows, which shows only the lines in view, in a clipped scroll view: scrolled by small steps, which
+    // mostly keep the same lines in view, and by jumps; now and then a row hides or comes back.
+    const std::string list = R"(<Panel depth='2'><List name='View' columns='3' size='400 300'>
+        <Widget repeat='90' name='Row$i' size='120 40'><Sprite name='Back' anchor='fill' depth='1'/>
+          <Label name='Name' caption='R$i'/><Widget name='Mark' size='12'><Sprite name='Dot' size='4'/></Widget>
+        </Widget></List></Panel>)";
+    struct Step {
+        float offset;
+        int row;
+    };
+    const auto apply = [](SceneObject& root, const Step& step) {
+        root.Find("View")->Get<ScrollView>()->SetOffset({0, step.offset});
+        if (step.row < 0) return;
+        SceneObject& row = *root.Find(fmt::format("View/Table/Row{}", step.row));
+        row.SetActive(!row.IsActive());
+    };
+    std::mt19937 random(5);
+    std::vector<Step> steps;
+    Show(list);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    float offset = 0;
+    for (int i = 0; i < 80; ++i) {
+        offset = random() % 5 == 0 ? float(random() % 1200) : offset + float(random() % 25) - 8;
+        steps.push_back({offset, random() % 6 == 0 ? int(random() % 90) : -1});
+        apply(*kept, steps.back());
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(list);
         for (const Step& step : steps) apply(*_root, step);
         const std::vector<Shown> fresh = ShownBelow(*_root);
         _root->DestroyNow();

@@ -255,7 +255,8 @@ void GemStoneEnchantUI::Recv_S2C_GemStoneItem_Enchant(int16_t result, const Item
         return;
     }
     ItemInven* inventory = ItemInven::Instance.Get();
-    if (!inventory) return;
+    // A reply about a gem that the client does not own changes and shows nothing, a refusal too.
+    if (!inventory || !IsOwned(itemInfo)) return;
     if (result == kItem_GemStoneEnchant_Result_Success || result == kItem_GemStoneEnchant_Result_Fail) {
         // A reply about a gem that the client does not own, or that names no known template, changes nothing.
         const ItemPtr gem = inventory->GetItemInfoFromUID(itemInfo._uid);

@@ -222,6 +222,10 @@ void GemStoneOperationUI::RebindListSlot(const ItemPtr& item) {
     }
 }
 
+bool GemStoneOperationUI::IsOwned(const ItemInfo& item) {
+    return ItemInven::Instance && ItemInven::Instance->GetItemInfoFromUID(item._uid) != nullptr;
+}
+
 void GemStoneOperationUI::DragStartEvent() {
     if (SelectSlotNameUI::Instance && SelectSlotNameUI::Instance->IsActive()) SelectSlotNameUI::Instance->Hide();
 }
@@ -240,7 +244,11 @@ void GemStoneOperationUI::OnFixedUpdate() {
     }
     if (_isReposition_ItemList) {
         Table_ItemList->Reposition();
-        ScrollView_ItemList->RestrictWithinBounds();
+        if (_operation.rewindsList) {
+            ScrollView_ItemList->ResetPosition();
+        } else {
+            ScrollView_ItemList->RestrictWithinBounds();
+        }
         _isReposition_ItemList = false;
     }
 }

@@ -40,6 +40,8 @@ struct GemOperation {
     int32_t scrollSubType = 0;
     /// The gem and worn-gem lists are sorted by group and template, higher first.
     bool sortsGems = false;
+    /// A list laid out again goes back to its start, instead of only staying within its bounds.
+    bool rewindsList = false;
 };
 
 /// The part that the Enchant, Reproduction and Rank-up tabs of the gem window share: a pool of 300 list slots under
@@ -90,6 +92,8 @@ protected:
     void HideListSlot(int64_t uid);
     /// Binds again the list slot that shows the item.
     void RebindListSlot(const ItemPtr& item);
+    /// Whether a reply's item is one that the inventory holds: replies about any other change and show nothing.
+    static bool IsOwned(const ItemInfo& item);
 
     bool IsFilled(size_t index) const { return SlotItem(index) != nullptr; }
     bool AreAllFilled() const;

@@ -19,7 +19,8 @@ constexpr GemListKind kTabs[] = {GemListKind::kRankUpTargets, GemListKind::kRank
 constexpr GemOperation kRankUp{.tabs = kTabs,
                                .startClip = "GemStoneRankUpUI_Start",
                                .rewindsStartClip = true,
-                               .successClip = "GemStoneRankUpUI_Success"};
+                               .successClip = "GemStoneRankUpUI_Success",
+                               .rewindsList = true};
 
 constexpr ResultText kRefusals[] = {
     {Item_GemStoneRankUp_Result_NotFoundItem, "Item_GemStoneRankUp_Result_NotFoundItem"},
@@ -173,7 +174,8 @@ void GemStoneRankUpUI::Recv_S2C_GemStoneItem_RankUp(int16_t result, const ItemIn
                                                     int64_t srcGemStoneItem_1, int64_t srcGemStoneItem_2) {
     if (result < Item_GemStoneRankUp_Result_Success || result > Item_GemStoneRankUp_Result_SrcGemStoneLock) return;
     ItemInven* inventory = ItemInven::Instance.Get();
-    if (!inventory) return;
+    // A reply about a gem that the client does not own changes and shows nothing, a refusal too.
+    if (!inventory || !IsOwned(itemInfo)) return;
     if (result == Item_GemStoneRankUp_Result_Success) {
         // A reply about a gem that the client does not own, or that names no known gem, changes nothing.
         const ItemPtr target = inventory->GetItemInfoFromUID(itemInfo._uid);

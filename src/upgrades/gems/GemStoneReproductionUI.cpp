@@ -275,7 +275,8 @@ void GemStoneReproductionUI::Recv_S2C_GemStoneItem_Reproduction(int16_t result, 
         return;
     }
     ItemInven* inventory = ItemInven::Instance.Get();
-    if (!inventory) return;
+    // A reply about a gem that the client does not own changes and shows nothing, a refusal too.
+    if (!inventory || !IsOwned(itemInfo)) return;
     if (result == kItem_GemStoneReproduction_Result_Success) {
         // A reply about a gem that the client does not own, or that names no known gem, changes nothing.
         const ItemPtr gem = inventory->GetItemInfoFromUID(itemInfo._uid);

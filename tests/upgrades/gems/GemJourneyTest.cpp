@@ -18,6 +18,7 @@
 #include "upgrades/gems/GemStoneEquipUI.h"
 #include "upgrades/gems/GemStoneRankUpUI.h"
 #include "upgrades/gems/GemStoneReproductionUI.h"
+#include "widgets/ScrollView.h"
 #include "wire/ItemMessages.h"
 #include "wire/UpgradeMessages.h"
 #include "world/player/MyCharacterInfo.h"
@@ -279,10 +280,24 @@ TEST_F(GemJourney, ARefusalShowsItsTextAndCarriesTheTrueScrollCount) {
                                                *ItemInven::Instance->GetItemInfoFromUID(amber)->_itemInfo, scroll, 0));
     PacketManager::Instance->PushPacket(
         Encode(S2C_Item_GemStoneRankUp_Send, int16_t{Item_GemStoneRankUp_Result_Success}, stranger, amber, scroll, 0));
+    // Refusals about it too, even one that reports no scroll left.
+    for (int16_t result = kItem_GemStoneEnchant_Result_GemStoneLock;
+         result <= kItem_GemStoneEnchant_Result_DontHaveCostItem; ++result) {
+        PacketManager::Instance->PushPacket(Encode(S2C_Item_GemStoneEnchant_Send, result, stranger, scroll, 0));
+    }
+    for (int16_t result = kItem_GemStoneReproduction_Result_GemStoneLock;
+         result <= kItem_GemStoneReproduction_Result_DontHaveCostItem; ++result) {
+        PacketManager::Instance->PushPacket(Encode(S2C_Item_GemStoneReproduction_Send, result, stranger, scroll, 0));
+    }
+    for (int16_t result = Item_GemStoneRankUp_Result_NotFoundItem; result <= Item_GemStoneRankUp_Result_SrcGemStoneLock;
+         ++result) {
+        PacketManager::Instance->PushPacket(Encode(S2C_Item_GemStoneRankUp_Send, result, stranger, amber, scroll, 0));
+    }
     game.RunFrames(3);
     EXPECT_EQ(TakeToasts(), "");
     EXPECT_EQ(ClientCount(scroll), 6) << "the scroll is still there";
     EXPECT_EQ(ClientTemplate(amber), Gem(kAmber, 1, 0));
+    ASSERT_NE(GemStoneEnchantUI::Instance->ScrollSlot()._item, nullptr);
     EXPECT_EQ(GemStoneEnchantUI::Instance->ScrollSlot()._item->UID(), scroll);
 }
 
@@ -462,6 +477,34 @@ TEST_F(GemJourney, ARankUpSpendsThreeGemsAndKeepsTheTargetsUid) {
     game.RunFrames(70);
     EXPECT_FALSE(Ui::IsShown("_gemStoneRankUpUI/Obj_Succes"));
     EXPECT_TRUE(Ui::IsShown("PopupMission")) << "the completion notice";
+}
+
+TEST_F(GemJourney, TheRankUpListGoesBackToItsStartWhenTheBagChangesWhereTheEnchantListKeepsItsPlace) {
+    // Targets for the one, gems to enchant for the other.
+    for (int k = 0; k < 60; ++k) {
+        director->Give(Gem(kAmber, 1, 3));
+        director->Give(Gem(kAmber, 1, 0));
+    }
+    game.RunFrames(2);
+    Open();
+    int64_t stranger = 900000;
+    // Scrolled to its end, then a target comes into the bag: where each list is, and where it was.
+    const auto scrolledAfterAChange = [&](std::string_view panel) {
+        ScrollView& list = *Ui::Find(fmt::format("{}/ScrollView_ItemList", panel))->Get<ScrollView>();
+        list.SetOffset({0, 100'000});
+        game.RunFrames(2);
+        const float scrolled = list.Offset().y;
+        EXPECT_GT(scrolled, 0) << panel << ": the list is long enough to scroll";
+        ItemInven::Instance->AddItemInfo(
+            {._uid = ++stranger, ._tableID = Gem(kAmber, 1, 3), ._itemCount = 1, ._equipSlot = -1});
+        game.RunFrames(3);
+        return std::pair(list.Offset().y, scrolled);
+    };
+    ShowTab(GemStoneContentsUI::RankUp);
+    EXPECT_EQ(scrolledAfterAChange("_gemStoneRankUpUI").first, 0);
+    ShowTab(GemStoneContentsUI::Enchant);
+    const auto [enchantAfter, enchantBefore] = scrolledAfterAChange("_gemstoneEnchantUI");
+    EXPECT_EQ(enchantAfter, enchantBefore);
 }
 
 TEST_F(GemJourney, ATargetWithoutARecipeIsFlaggedButTheServerDecides) {
