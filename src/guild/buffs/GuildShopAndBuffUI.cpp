@@ -171,7 +171,10 @@ GuildBuffShopListSlotUI* GuildShopAndBuffUI::FindRow(int32_t tid) const {
     return _guildBuffList.Find([&](const GuildBuffShopListSlotUI& row) { return row.Data() && row.Data()->ID == tid; });
 }
 
+// The list holds every buff that the guild has a state for, so a row that it leaves out has none: a buff of the
+// player's former guild never stays in force here.
 void GuildShopAndBuffUI::Recv_S2C_Guild_BuffShop_List(const std::vector<GuildBuffShopInfo>& guildBuffShopInfoList) {
+    for (const Ref<GuildBuffShopListSlotUI>& row : _guildBuffList) row->ClearInfo();
     for (const GuildBuffShopInfo& info : guildBuffShopInfoList) {
         if (GuildBuffShopListSlotUI* row = FindRow(info._tid)) row->SetInfo(info);
     }

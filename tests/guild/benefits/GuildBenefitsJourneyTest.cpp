@@ -240,6 +240,31 @@ TEST_F(GuildBenefitsJourney, AMemberWhoIsNoManagerSeesTheShopWithoutButtons) {
     EXPECT_EQ(Oakheart().info.guildPoint, 650);
 }
 
+TEST_F(GuildBenefitsJourney, AnotherGuildsShopShowsNoneOfTheFormerGuildsBuffs) {
+    JoinAs(2);
+    Oakheart().shopBuffs[1] = {
+        .buyCount = 1, .period = Clock::UnixSeconds() / 86'400, .endsAt = Clock::UnixSeconds() + 600};
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
+    WaitForReplies();
+    const GuildBuffShopListSlotUI& daily = GuildShopAndBuffUI::Instance->Rows()[0];
+    ASSERT_TRUE(Shows(daily, "Button_Extend"));
+
+    // Expelled, the character joins a guild that has bought nothing: its list names no buff.
+    director->GuildExpels();
+    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID == -1; }));
+    sandbox::JoinGuild(director->world, *me, sandbox::kIronwood, 2);
+    ASSERT_TRUE(
+        game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID == sandbox::kIronwood; }));
+    game.RunSeconds(3);
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_BuffShop_List_Recv, 0).size(), 1u);
+    WaitForReplies();
+    EXPECT_TRUE(Shows(daily, "Button_Purchase"));
+    EXPECT_FALSE(Shows(daily, "Button_Extend"));
+    EXPECT_FALSE(Shows(daily, "Label_ApplyTime"));
+    EXPECT_EQ(TextOf(daily, "Label_LimitCount"), GetText("Guild_Buff_DayLimit", 0, 2));
+}
+
 TEST_F(GuildBenefitsJourney, AManagerRentsExtendsAndEntersAHouseUntilItsRentEnds) {
     JoinAs(2);
     director->Give(kGoldTID, 200'000);
