@@ -166,28 +166,32 @@ void GuildShopAndBuffUI::UpdateGuildPoint() {
     Label_GuildPoint->SetText(FormatAmount(Guild::Instance ? Guild::Instance->_guildInfo.guildPoint : 0));
 }
 
+// A row's state always names the row's own buff.
 GuildBuffShopListSlotUI* GuildShopAndBuffUI::FindRow(int32_t tid) const {
-    return _guildBuffList.Find(
-        [&](const GuildBuffShopListSlotUI& row) { return row.Info() && row.Info()->_tid == tid; });
+    return _guildBuffList.Find([&](const GuildBuffShopListSlotUI& row) { return row.Data() && row.Data()->ID == tid; });
 }
 
+// The list holds every buff that the guild has a state for, so a row that it leaves out has none: a buff of the
+// player's former guild never stays in force here.
 void GuildShopAndBuffUI::Recv_S2C_Guild_BuffShop_List(const std::vector<GuildBuffShopInfo>& guildBuffShopInfoList) {
+    for (const Ref<GuildBuffShopListSlotUI>& row : _guildBuffList) row->ClearInfo();
     for (const GuildBuffShopInfo& info : guildBuffShopInfoList) {
-        if (GuildBuffShopListSlotUI* row = FindRow(info._tid); row && row->Data()) row->SetInfo(info);
+        if (GuildBuffShopListSlotUI* row = FindRow(info._tid)) row->SetInfo(info);
     }
     for (const Ref<GuildBuffShopListSlotUI>& row : _guildBuffList) row->UpdateInfo();
 }
 
-// A success for a buff that no row shows changes nothing, the points included: the next list brings the truth.
+// The points shown are the last that the server gave, whether or not a row shows the buff it sold.
 void GuildShopAndBuffUI::Recv_S2C_Guild_BuffShop_Buy(uint8_t result, int32_t buyBuffTID, int32_t buyCount,
                                                      int64_t endTime, int64_t guildPoint) {
     if (result == 0) {
-        GuildBuffShopListSlotUI* row = FindRow(buyBuffTID);
-        if (!row) return;
         if (Guild::Instance) Guild::Instance->_guildInfo.guildPoint = guildPoint;
-        Toast(row->Info()->_endTime <= 0 ? "NoticeMessage_Guild_BuffAdaptive" : "NoticeMessage_Guild_Buffextension");
-        row->SetInfo({._tid = buyBuffTID, ._buyCount = buyCount, ._endTime = endTime});
-        row->UpdateInfo();
+        if (GuildBuffShopListSlotUI* row = FindRow(buyBuffTID)) {
+            const bool isInForce = row->Info() && row->Info()->_endTime > 0;
+            Toast(isInForce ? "NoticeMessage_Guild_Buffextension" : "NoticeMessage_Guild_BuffAdaptive");
+            row->SetInfo({._tid = buyBuffTID, ._buyCount = buyCount, ._endTime = endTime});
+            row->UpdateInfo();
+        }
     } else {
         if (result == 1 && Guild::Instance) Guild::Instance->_guildInfo.guildPoint = guildPoint;
         ToastResult(kBuyRefusals, result);

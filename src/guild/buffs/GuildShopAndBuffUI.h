@@ -21,6 +21,7 @@ class GuildBuffShopListSlotUI : public Component {
 public:
     void SetSlot(const GuildShopTableData* data);
     void SetInfo(const GuildBuffShopInfo& info) { _info = info; }
+    void ClearInfo() { _info.reset(); }
     /// Draws the limit, the level gate, the remaining time and the buttons from the state, and restarts the countdown.
     void UpdateInfo();
     void UpdateButton();

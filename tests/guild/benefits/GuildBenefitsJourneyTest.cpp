@@ -14,7 +14,7 @@
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
 #include "wire/GuildContentMessages.h"
@@ -28,29 +28,18 @@ using namespace PacketHelper;
 
 constexpr int32_t kScrollTID = 10303;
 
-/// A new character of the townsperson's guild in the sandbox, whose game requests the test reads as the sandbox got
-/// them.
-class GuildBenefitsJourney : public SandboxGameTest {
+/// A member of the townsperson's guild, on the guild window's benefit tabs.
+class GuildBenefitsJourney : public GuildFixture {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
-        me = &director->player;
-    }
-
-    void Join(uint8_t grade) {
-        director->SetLevel(20);
-        director->JoinGuild(grade);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }));
-        game.RunSeconds(3);
+    /// Joins with that grade, with the replies and toasts of joining over.
+    void JoinAs(uint8_t grade) {
+        Join(grade);
         WaitForReplies();
         TakeToasts();
     }
 
-    /// Opens the guild window on that tab, with the requests of the opening taken.
-    void OpenTab(int tab) {
+    /// Shows the guild window on that tab anew, with the requests of the opening taken.
+    void ShowTab(int tab) {
         if (!GuildUI::Instance->IsActive()) {
             GuildUI::Instance->Show();
             game.RunSeconds(1);
@@ -74,20 +63,6 @@ protected:
         ui.Tap(target);
     }
 
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
-
     /// The one request of that type, by its single field.
     int32_t HeardOnce(PacketType type, auto reader) {
         WaitForReplies();
@@ -108,24 +83,20 @@ protected:
 
     sandbox::StoredGuild& Oakheart() { return *sandbox::FindGuild(director->world, sandbox::kOakheart); }
 
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
+    /// The pictures, with the window's layout checked at 4:3 too.
+    void CheckedPictures(std::string_view name) {
         Screen::SetSize(960, 720);
         game.RunFrames(2);
         EXPECT_EQ(ui.LayoutFaults("GuildUI"), "") << "at 4:3";
-        SavePicture(fmt::format("{}-4x3", name));
         Screen::SetSize(1280, 720);
         game.RunFrames(2);
+        TakePictures(name);
     }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(GuildBenefitsJourney, TheBenefitsTabListsEveryLevelWithTheGuildsOwnMarked) {
-    Join(1);
-    OpenTab(GuildUI::kGuildTab_Buff);
+    JoinAs(1);
+    ShowTab(GuildUI::kGuildTab_Buff);
     ASSERT_TRUE(GuildBuffUI::Instance->IsActive());
     const auto& rows = GuildBuffUI::Instance->Rows();
     ASSERT_EQ(rows.size(), 20u);
@@ -148,7 +119,7 @@ TEST_F(GuildBenefitsJourney, TheBenefitsTabListsEveryLevelWithTheGuildsOwnMarked
     EXPECT_FALSE(Shows(rows[3], "Sprite_GuildLevel"));
     EXPECT_EQ(Ui::Text(Part(rows[5], "Label_GuildShop")), "");
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-benefits");
+    CheckedPictures("guild-benefits");
 
     // A level without a row marks nothing; the mark follows the guild's level.
     vosk::Guild::Instance->_guildInfo.level = 40;
@@ -158,8 +129,8 @@ TEST_F(GuildBenefitsJourney, TheBenefitsTabListsEveryLevelWithTheGuildsOwnMarked
 }
 
 TEST_F(GuildBenefitsJourney, AManagerBuysAndExtendsBuffsUpToTheirLimitForTheGuildsPoints) {
-    Join(2);
-    OpenTab(GuildUI::kGuildTab_ShopAndBuff);
+    JoinAs(2);
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
     ASSERT_TRUE(GuildShopAndBuffUI::Instance->IsActive());
     EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_BuffShop_List_Recv, 0).size(), 1u);
     game.RunSeconds(1);
@@ -193,7 +164,7 @@ TEST_F(GuildBenefitsJourney, AManagerBuysAndExtendsBuffsUpToTheirLimitForTheGuil
     EXPECT_EQ(TextOf(daily, "Label_LimitCount"), GetText("Guild_Buff_DayLimit", 1, 2));
     EXPECT_TRUE(Shows(daily, "Label_ApplyTime"));
     EXPECT_FALSE(Shows(daily, "Button_Purchase"));
-    TakePictures("guild-buff-shop");
+    CheckedPictures("guild-buff-shop");
 
     Tap(Part(daily, "Button_Extend"));
     EXPECT_EQ(HeardOnce(PacketType::protocol_C2S_Guild_BuffShop_Buy_Recv, C2S_Guild_BuffShop_Buy_Recv), 1);
@@ -223,7 +194,7 @@ TEST_F(GuildBenefitsJourney, AManagerBuysAndExtendsBuffsUpToTheirLimitForTheGuil
     EXPECT_EQ(Oakheart().info.guildPoint, 210);
     // Time enough for the tab to open again, whose replies take some seconds of their own.
     Oakheart().shopBuffs[2].endsAt = Clock::UnixSeconds() + 10;
-    OpenTab(GuildUI::kGuildTab_ShopAndBuff);
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
     WaitForReplies();
     EXPECT_TRUE(Shows(weekly, "Button_Extend"));
     EXPECT_TRUE(Shows(weekly, "Label_ApplyTime"));
@@ -232,21 +203,28 @@ TEST_F(GuildBenefitsJourney, AManagerBuysAndExtendsBuffsUpToTheirLimitForTheGuil
     EXPECT_TRUE(Shows(weekly, "Button_Purchase"));
     EXPECT_FALSE(Shows(weekly, "Button_Extend"));
 
-    // A reply about a buff that no row shows changes nothing, not even the points.
+    // A success about a buff that no row shows changes no row and says nothing, but the points shown are the ones
+    // that the server gave last.
     heard.clear();
     me->Send(S2C_Guild_BuffShop_Buy_Send, 0, 99, 1, 600, 5);
+    game.RunSeconds(1);
+    EXPECT_EQ(TakeToasts(), "");
+    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.guildPoint, 5);
+    EXPECT_EQ(Ui::Text("GuildShopAndBuffUI/Label_GuildPoint"), "5");
+    EXPECT_TRUE(Shows(weekly, "Button_Purchase"));
+    EXPECT_EQ(TextOf(daily, "Label_LimitCount"), GetText("Guild_Buff_DayLimit", 2, 2));
+    // The sandbox sells no buff that its shop does not list, and the client shows nothing for the refusal.
     GuildShopAndBuffUI::Instance->Send_C2S_Guild_BuffShop_Buy(99);
     game.RunSeconds(1);
     EXPECT_EQ(TakeToasts(), "");
-    EXPECT_EQ(vosk::Guild::Instance->_guildInfo.guildPoint, 210);
     EXPECT_EQ(Oakheart().info.guildPoint, 210);
 }
 
 TEST_F(GuildBenefitsJourney, AMemberWhoIsNoManagerSeesTheShopWithoutButtons) {
-    Join(1);
+    JoinAs(1);
     Oakheart().shopBuffs[1] = {
         .buyCount = 1, .period = Clock::UnixSeconds() / 86'400, .endsAt = Clock::UnixSeconds() + 600};
-    OpenTab(GuildUI::kGuildTab_ShopAndBuff);
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
     game.RunSeconds(1);
     const auto& rows = GuildShopAndBuffUI::Instance->Rows();
     for (const auto& row : rows) {
@@ -262,11 +240,36 @@ TEST_F(GuildBenefitsJourney, AMemberWhoIsNoManagerSeesTheShopWithoutButtons) {
     EXPECT_EQ(Oakheart().info.guildPoint, 650);
 }
 
+TEST_F(GuildBenefitsJourney, AnotherGuildsShopShowsNoneOfTheFormerGuildsBuffs) {
+    JoinAs(2);
+    Oakheart().shopBuffs[1] = {
+        .buyCount = 1, .period = Clock::UnixSeconds() / 86'400, .endsAt = Clock::UnixSeconds() + 600};
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
+    WaitForReplies();
+    const GuildBuffShopListSlotUI& daily = GuildShopAndBuffUI::Instance->Rows()[0];
+    ASSERT_TRUE(Shows(daily, "Button_Extend"));
+
+    // Expelled, the character joins a guild that has bought nothing: its list names no buff.
+    director->GuildExpels();
+    ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID == -1; }));
+    sandbox::JoinGuild(director->world, *me, sandbox::kIronwood, 2);
+    ASSERT_TRUE(
+        game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID == sandbox::kIronwood; }));
+    game.RunSeconds(3);
+    ShowTab(GuildUI::kGuildTab_ShopAndBuff);
+    EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_BuffShop_List_Recv, 0).size(), 1u);
+    WaitForReplies();
+    EXPECT_TRUE(Shows(daily, "Button_Purchase"));
+    EXPECT_FALSE(Shows(daily, "Button_Extend"));
+    EXPECT_FALSE(Shows(daily, "Label_ApplyTime"));
+    EXPECT_EQ(TextOf(daily, "Label_LimitCount"), GetText("Guild_Buff_DayLimit", 0, 2));
+}
+
 TEST_F(GuildBenefitsJourney, AManagerRentsExtendsAndEntersAHouseUntilItsRentEnds) {
-    Join(2);
+    JoinAs(2);
     director->Give(kGoldTID, 200'000);
     const int64_t gold = me->info._gold;
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     ASSERT_TRUE(GuildDominion::Instance->IsActive());
     EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).size(), 1u);
     game.RunSeconds(1);
@@ -286,7 +289,7 @@ TEST_F(GuildBenefitsJourney, AManagerRentsExtendsAndEntersAHouseUntilItsRentEnds
         EXPECT_FALSE(Shows(manor, button)) << button;
     }
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-house");
+    CheckedPictures("guild-house");
 
     Tap(Part(hall, "Button_Open"));
     EXPECT_EQ(Ui::Text("PopupMessageNormal/Lab_TypeC_Contents"),
@@ -303,7 +306,7 @@ TEST_F(GuildBenefitsJourney, AManagerRentsExtendsAndEntersAHouseUntilItsRentEnds
     ASSERT_TRUE(hall.Info);
     EXPECT_GT(hall.Info->_endTime, 259'190);
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-house-rented");
+    CheckedPictures("guild-house-rented");
 
     // The extension shows its days and the longest rent in whole days, and adds to what is left.
     Tap(Part(hall, "Button_Extention"));
@@ -345,7 +348,7 @@ TEST_F(GuildBenefitsJourney, AManagerRentsExtendsAndEntersAHouseUntilItsRentEnds
     Oakheart().houses[1].endsAt = Clock::UnixSeconds() + 1;
     game.RunSeconds(2);
     EXPECT_NE(TakeToasts().find(GetText("NoticeMessage_Guild_HouseRentEnd")), std::string::npos);
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     game.RunSeconds(1);
     EXPECT_TRUE(Shows(hall, "Button_Open"));
     EXPECT_FALSE(Shows(hall, "Button_Join"));
@@ -353,20 +356,20 @@ TEST_F(GuildBenefitsJourney, AManagerRentsExtendsAndEntersAHouseUntilItsRentEnds
 }
 
 TEST_F(GuildBenefitsJourney, TheHousePageIsLockedBelowItsLevelAndShowsEachRentAfresh) {
-    Join(2);
+    JoinAs(2);
     // Below the first house's level: the lock, and nothing asked.
-    OpenTab(GuildUI::kGuildTab_Buff);
+    ShowTab(GuildUI::kGuildTab_Buff);
     vosk::Guild::Instance->_guildInfo.level = 1;
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     EXPECT_TRUE(Ui::IsShown("GuildDominion/Obj_LockMessage"));
     EXPECT_EQ(Ui::Text("GuildDominion/SL_LockNotice"), GetText("Guild_HouseA_OpenLv", 2));
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).empty());
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-house-locked");
+    CheckedPictures("guild-house-locked");
     vosk::Guild::Instance->_guildInfo.level = 3;
 
     // A rent of one second shows its time once and then the rent button.
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     EXPECT_FALSE(Ui::IsShown("GuildDominion/Obj_LockMessage"));
     EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).size(), 1u);
     WaitForReplies();
@@ -382,7 +385,7 @@ TEST_F(GuildBenefitsJourney, TheHousePageIsLockedBelowItsLevelAndShowsEachRentAf
 
     // A list that no longer holds a rent shows the house as not rented; a record of an unknown house is dropped.
     Oakheart().houses[1] = {.endsAt = Clock::UnixSeconds() + 3'600};
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     game.RunSeconds(1);
     EXPECT_TRUE(Shows(hall, "Button_Join"));
     me->Send(S2C_Guild_House_List_Send, std::vector<GuildHouseInfo>{{._tid = 9, ._endTime = 500}});
@@ -397,8 +400,8 @@ TEST_F(GuildBenefitsJourney, TheHousePageIsLockedBelowItsLevelAndShowsEachRentAf
 }
 
 TEST_F(GuildBenefitsJourney, TheHousesAreFilledAgainForAnotherGuildAndAnEmptyTableAsksNothing) {
-    Join(2);
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    JoinAs(2);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).size(), 1u);
     const auto& rows = GuildDominion::Instance->Rows();
     ASSERT_TRUE(rows[0]->Data);
@@ -412,14 +415,14 @@ TEST_F(GuildBenefitsJourney, TheHousesAreFilledAgainForAnotherGuildAndAnEmptyTab
     const int64_t oakheart = membership;
     GuildHouseTable::RemoveAll();
     membership = sandbox::kIronwood;
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     EXPECT_TRUE(std::ranges::none_of(rows, [](const auto& row) { return row->IsActive(); }));
     EXPECT_FALSE(Ui::IsShown("GuildDominion/Obj_LockMessage"));
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).empty());
 
     GuildHouseTable::SetDataList(houses);
     membership = oakheart;
-    OpenTab(GuildUI::kGuildTab_Dominion);
+    ShowTab(GuildUI::kGuildTab_Dominion);
     EXPECT_EQ(Heard(PacketType::protocol_C2S_Guild_House_List_Recv, 0).size(), 1u);
     WaitForReplies();
     EXPECT_TRUE(rows[0]->IsActive());
