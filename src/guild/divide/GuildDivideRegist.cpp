@@ -50,6 +50,8 @@ void GuildDivideRegist::OnCreate() {
             if (slot._item && !IsRegistrable(*slot._item)) SystemUtil::SetButtonEnable(slot.itemButton, false);
         });
     _bag->SetFilter(&IsRegistrable);
+    // The tab stays open on a bag of up to 300 items.
+    _bag->KeepOutOfViewStill();
     VOSK_HANDLE(S2C_GuildItem_Exchange_SellRegistCancel);
     SetActive(false);
 }

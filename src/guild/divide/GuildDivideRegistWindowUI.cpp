@@ -70,8 +70,9 @@ ExchangeRegistForm GuildDivideRegistWindowUI::Form() {
 
 void GuildDivideRegistWindowUI::OnCreate() { VOSK_HANDLE(S2C_GuildItem_Exchange_SellRegist); }
 
+// The first tap selects; the second, on a chosen slot, opens the pop-up.
 void GuildDivideRegistWindowUI::OnClick_DivideInvenItem(ItemSlotUI& slot) {
-    if (!slot.ItemData() || !Instance) return;
+    if (!slot._isOnToggle || !slot.ItemData() || !Instance) return;
     Instance->Show(slot._item);
     SelectSlotNameUI::Instance->Hide();
 }

@@ -8,6 +8,7 @@
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "widgets/Toggle.h"
+#include "widgets/Widget.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -72,6 +73,24 @@ void ItemShelf::ApplyTab() {
         slot->SetActive(!slot->IsEmpty() && PassesItemTab(Toggle_ItemInven->SelectedIndex(), slot->ItemData()) &&
                         (!_shows || (slot->_item && _shows(*slot->_item))));
     }
+    _isViewStale = true;
+}
+
+void ItemShelf::FollowView() {
+    if (!_keepsOutOfViewStill) return;
+    const Vec2 offset = _itemInvenScrollView->Offset();
+    if (!std::exchange(_isViewStale, false) && offset == _followedOffset) return;
+    _followedOffset = offset;
+    Widget* view = Widget::Of(_itemInvenScrollView->Object());
+    if (!view) return;
+    const Box seen = view->CanvasBox();
+    for (const Ref<ItemSlotUI>& slot : _slotList) {
+        Widget* cell = Widget::Of(slot->Object());
+        if (!slot->IsActive() || !cell) continue;
+        const Box box = cell->CanvasBox();
+        const bool isInView = box.max.y >= seen.min.y && box.min.y <= seen.max.y;
+        if (slot->IsEnabled() != isInView) slot->SetEnabled(isInView);
+    }
 }
 
 void ItemShelf::DragStartEvent() { SelectSlotNameUI::Instance->Hide(); }
@@ -83,6 +102,7 @@ void BagShelf::Declare(ClassInfo& type) {
 
 void BagShelf::OnLateUpdate() {
     if (ItemInven::Instance->_lastChangeTime > _lastUpdateTime) UpdateItemList();
+    FollowView();
 }
 
 void BagShelf::UpdateItemList() {

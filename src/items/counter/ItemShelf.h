@@ -37,6 +37,14 @@ public:
     /// Those that the tab hides too.
     const RowList<ItemSlotUI>& Slots() const { return _slotList; }
     void SetCount(int64_t used, int64_t size);
+    /// From now on the slots out of view stay still, each frame costing nothing, until they come into view: for a
+    /// shelf that stays open on a bag of hundreds.
+    void KeepOutOfViewStill() { _keepsOutOfViewStill = _isViewStale = true; }
+
+protected:
+    /// Wakes the slots that have come into view and stills those that have left it, when the view has moved or the
+    /// slots have changed since the last call.
+    void FollowView();
 
 private:
     void OnChangeTab();
@@ -54,6 +62,8 @@ private:
     Ref<SceneObject> _listTable;
     Ref<ItemSlotUI> Res_ItemSlotUI;
     Ref<Label> Label_InvenCount;
+    bool _keepsOutOfViewStill = false, _isViewStale = false;
+    Vec2 _followedOffset{0};
 };
 
 /// The shelf of the player's own items, which follows the inventory.

@@ -21,6 +21,7 @@
 #include "trade/exchange/ItemExchangeSellRegistWindowUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
+#include "widgets/ScrollView.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/GuildContentMessages.h"
@@ -240,6 +241,8 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     game.RunFrames(2);
     EXPECT_FALSE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
     ui.Tap(PickerSlot(potions));
+    game.RunFrames(2);
+    EXPECT_FALSE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
     Tap("_guildDivideRegist/Btn_Regist");
     game.RunFrames(2);
     ASSERT_TRUE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
@@ -334,6 +337,13 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     WaitForReplies();
     game.RunFrames(2);
     EXPECT_EQ(GuildDivideRegist::Instance->Rows().size(), 4u);
+
+    // A second tap on a chosen bag slot opens the pop-up too.
+    ItemSlotUI& slot = PickerSlot(potions);
+    if (!slot.IsToggleSelected()) ui.Tap(slot);
+    ui.Tap(slot);
+    game.RunFrames(2);
+    EXPECT_TRUE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
 }
 
 // A normal member's buy tab: the running listings with their count, the ruby checked before the time, a purchase by
@@ -409,6 +419,45 @@ TEST_F(GuildExchangeJourney, AMemberBuysAListingWholeAndIsRefusedWhatHeCannotBuy
     game.RunFrames(2);
     EXPECT_EQ(TakeToasts(), GetText("kItem_Exchange_Buy_Result_SellTimeOver"));
     EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildItem_Exchange_Buy_Recv, 8).empty());
+
+    // A listing of a template that the tables do not know shows an empty slot with no name.
+    director->GuildMemberLists(987'654, 1, 10, 600);
+    OpenSubTab(Tab::kGuildDivide_Regist);
+    OpenSubTab(Tab::kGuildDivide_Trade);
+    // The powder, the sample that ends within minutes, and the new one.
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].Info()->_tableID, 987'654);
+    EXPECT_EQ(ui.Text(BuyRow(2, "Label_ItemName")), "");
+    EXPECT_EQ(ui.Text(BuyRow(2, "Label_ItemPrice")), "10");
+}
+
+// A bag that the picker cannot show at once: the slots below the view stay still until a drag brings them into it.
+TEST_F(GuildExchangeJourney, ThePickerStillsTheSlotsOutOfView) {
+    Join(2);
+    for (int i = 0; i < 60; ++i) director->Give(20101);
+    OpenDivide();
+    OpenSubTab(Tab::kGuildDivide_Regist);
+    const auto& slots = GuildDivideRegist::Instance->Bag().Slots();
+    const auto still = [&] {
+        return std::ranges::count_if(
+            slots, [](const Ref<ItemSlotUI>& slot) { return slot->IsActive() && !slot->IsEnabled(); });
+    };
+    ASSERT_GT(still(), 0);
+    ItemSlotUI *first = nullptr, *last = nullptr;
+    for (const Ref<ItemSlotUI>& slot : slots) {
+        if (!slot->IsActive()) continue;
+        if (!first) first = slot.Get();
+        last = slot.Get();
+    }
+    ASSERT_TRUE(first && last);
+    EXPECT_TRUE(first->IsEnabled());
+    EXPECT_FALSE(last->IsEnabled());
+    ScrollView& view = *Ui::Find("_guildDivideRegist/_itemInvenScrollView")->Get<ScrollView>();
+    view.SetOffset({0, 10'000});
+    view.RestrictWithinBounds();
+    game.RunFrames(3);
+    EXPECT_TRUE(last->IsEnabled());
+    EXPECT_FALSE(first->IsEnabled());
 }
 
 // The seller's share and the price for one, as the registration pop-up shows them.
