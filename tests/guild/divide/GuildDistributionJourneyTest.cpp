@@ -6,6 +6,7 @@
 #include "guild/divide/GuildDivideStatementTrade.h"
 #include "guild/divide/GuildDivideUI.h"
 #include "items/data/Currencies.h"
+#include "network/PacketManager.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
 #include "sandbox/Director.h"
@@ -17,6 +18,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Label.h"
 #include "wire/GuildContentMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -209,6 +211,7 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_TotalValue"), "1,700");
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_AfterValue"), "46,300");
     EXPECT_EQ(ui.Text("GuildDividePopup/SL_Title"), GetText("PopUp_Title_Distribution"));
+    EXPECT_EQ(Ui::Find("GuildDividePopup/Label_DivideCount")->Get<Label>()->FontSize(), 22);
     TakePictures("guild-distribution-popup", "GuildDividePopup");
     // A receiver's row is no candidate to pick.
     Tap("GuildDividePopup/Table_List/Res_SlotDivideGuildMemberPopup#0/Btn_Pick");
@@ -357,6 +360,45 @@ TEST_F(GuildDistributionJourney, RefusalsKeepTheAmountsAndTheSandboxPaysNobodyOn
                                   {{._chrUID = me->info._chrUID, ._distributionRubyCount = 48'001}}),
               sandbox::GuildDistributionResult::kTotalRubyOver);
     EXPECT_EQ(Oakheart().info.guildRuby, 48'000);
+}
+
+// The receivers' reply does not name its distribution: it is filed under the date that was asked, even when the player
+// picked another meanwhile; a notice while the distribution page is hidden leaves the guild's ruby alone.
+TEST_F(GuildDistributionJourney, ReceiversAreFiledUnderTheDateAskedWhenAnotherIsPickedMeanwhile) {
+    Join(2);
+    OpenSubTab(4);
+    ASSERT_EQ(GuildDivideStatementDivide::Instance->DateRows().size(), 2u);
+    ASSERT_TRUE(GuildDivideStatementDivide::Instance->IsCached(2));
+    heard.clear();
+    Tap(DateRow(1, "Btn_Pick"));
+    ASSERT_TRUE(PacketManager::Instance->IsWaitPacketType(
+        PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Send));
+    // The wait screen holds taps while the reply is on its way, so the newer date is picked on its row directly.
+    GuildDivideStatementDivide::Instance->DateRows()[0].OnClick_Slot();
+    WaitForReplies();
+    std::vector<CPacket> asked = Heard(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Recv, 8);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Decode(C2S_GuildRuby_Distribution_HistoryInfoList_Recv, asked[0]), std::tuple(int64_t{1}));
+    EXPECT_EQ(GuildDivideStatementDivide::Instance->SelectedIndex(), 2);
+    EXPECT_TRUE(Ui::IsShown(DateRow(0, "_selectObj")));
+    EXPECT_FALSE(Ui::IsShown(DateRow(1, "_selectObj")));
+    const std::vector<std::string> newest = {"Thistle 500 Bramble", "Hazel 500 Bramble", "Sorrel 500 Bramble"};
+    const std::vector<std::string> oldest = {"Bramble 1,200 Wren", "Marrow 1,000 Wren",
+                                             "Juniper 800 Wren (" + GetText("Guild_LeaveMember") + ")"};
+    EXPECT_EQ(Receivers(), newest);
+    // The older date's receivers came under its own index: picking it again asks nothing and shows them.
+    Tap(DateRow(1, "Btn_Pick"));
+    WaitForReplies();
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Recv, 8).empty());
+    EXPECT_EQ(Receivers(), oldest);
+    Tap(DateRow(0, "Btn_Pick"));
+    EXPECT_EQ(Receivers(), newest);
+
+    me->Send(S2C_Guild_Distribution_Noti_Send, int64_t{5});
+    game.RunFrames(3);
+    EXPECT_EQ(Guild::Instance->_guildInfo.guildRuby, 48'000);
+    EXPECT_EQ(StoredIndex(), "3");
+    EXPECT_TRUE(IsStatementDotLit());
 }
 
 // The stored index is per character: another character's entry is left alone, and only a newer index lights the dot.
