@@ -15,6 +15,7 @@
 #include "sandbox/rules/GuildDistribution.h"
 #include "sandbox/rules/GuildExchange.h"
 #include "sandbox/rules/Mail.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
@@ -28,16 +29,10 @@ namespace {
 using namespace PacketHelper;
 
 /// A member of the sandbox's sample guild, whose guild has the level that opens the distribution page.
-class GuildDistributionJourney : public SandboxGameTest {
+class GuildDistributionJourney : public GuildFixture {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame && session.player == me) heard.emplace_back(request.getBuffer());
-        };
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
-        me = &director->player;
+        GuildFixture::SetUp();
         director->SetLevel(20);
         Oakheart().info.level = 5;
         game.RunSeconds(1);
@@ -45,9 +40,7 @@ protected:
     }
 
     void Join(uint8_t grade) {
-        director->JoinGuild(grade);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }));
-        game.RunSeconds(3);
+        GuildFixture::Join(grade);
         WaitForReplies();
     }
 
@@ -82,20 +75,6 @@ protected:
         for (const char digit : std::to_string(amount)) ui.Tap(fmt::format("_keyPad/Btn_{}", digit));
         ui.Tap("_keyPad/Btn_Confirm");
         game.RunFrames(2);
-    }
-
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
     }
 
     std::string TakeToasts() {
@@ -141,18 +120,9 @@ protected:
     }
 
     void TakePictures(std::string_view name, const char* window = "GuildUI") {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
+        GuildFixture::TakePictures(name);
         EXPECT_EQ(ui.LayoutFaults(window), "");
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
     }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesWithTheNextLogin) {
