@@ -371,6 +371,20 @@ TEST_F(GuildDistributionJourney, ReceiversAreFiledUnderTheDateAskedWhenAnotherIs
     EXPECT_TRUE(IsStatementDotLit());
 }
 
+// A guild that never distributed lists no date, lights no dot and stores nothing, and a notice then changes nothing.
+TEST_F(GuildDistributionJourney, AGuildWithoutDistributionsShowsNoDateAndANoticeLightsNothing) {
+    Oakheart().distributions.clear();
+    Join(2);
+    OpenSubTab(4);
+    EXPECT_TRUE(GuildDivideStatementDivide::Instance->DateRows().empty());
+    EXPECT_TRUE(GuildDivideStatementDivide::Instance->ReceiverRows().empty());
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Recv, 8).empty());
+    me->Send(S2C_Guild_Distribution_Noti_Send, int64_t{5});
+    game.RunFrames(3);
+    EXPECT_FALSE(IsStatementDotLit());
+    EXPECT_EQ(StoredIndex(), "-1");
+}
+
 // The stored index is per character: another character's entry is left alone, and only a newer index lights the dot.
 TEST(GuildDistributionDot, TheStoredNewestIndexDecidesWhetherTheDotLights) {
     GameHarness game;
