@@ -40,6 +40,8 @@ void SlotDivideGuildMemberPopup::Set(const GuildMemberInfo& data, ScrollView*, i
     iNumbering = numbering;
     Label_DivideValue->SetText(FormatAmount(data.weeklyPoint));
     SL_DivideValue->SetText(GetText("Guild_Info_WeekPoint"));
+    SL_DivideValue->SetFontSize(20);
+    Label_DivideValue->SetFontSize(25);
     Sprite_IconDiaGoods->SetActive(false);
 }
 
@@ -101,7 +103,7 @@ void GuildDividePopup::StartAndShow(const std::vector<GuildMemberInfo>& list, Op
         _slotList.Add().Set(member, ScrollView_List.Get(), number++);
     }
     EntityType = eType;
-    iNowSelectNumber = -1;
+    ResetInitState();
     WindowUI::Show();
     Table_List->Reposition();
     ScrollView_List->ResetPosition();
@@ -121,7 +123,7 @@ void GuildDividePopup::StartAndShow(const std::vector<Ref<SlotDivideGuildMember>
     Label_TotalValue->SetText(FormatAmount(total));
     Label_AfterValue->SetText(FormatAmount(guildRuby - total));
     EntityType = eType;
-    iNowSelectNumber = -1;
+    ResetInitState();
     WindowUI::Show();
     Table_List->Reposition();
     ScrollView_List->ResetPosition();
@@ -133,9 +135,15 @@ void GuildDividePopup::SelectedProgress(int number) {
         _slotList[iNowSelectNumber].SetSelected(false);
     if (number < std::ssize(_slotList)) {
         _slotList[number].SetSelected(true);
+        Label_DivideCount->SetFontSize(16);
         Label_DivideCount->SetText(GetText("GuildChangeMasterQuestion", _slotList[number].Info.nickname));
     }
     iNowSelectNumber = number;
+}
+
+void GuildDividePopup::ResetInitState() {
+    iNowSelectNumber = -1;
+    Label_DivideCount->SetFontSize(22);
 }
 
 const GuildMemberInfo* GuildDividePopup::Picked() const {
@@ -163,12 +171,21 @@ void GuildDividePopup::OnClick_Confirm() {
     if (!picked) return Toast("NoticeMessage_Guild_MasterChangeMemberChoice");
     const std::string question = GetText("GuildChangeMasterQuestion2", picked->nickname);
     const std::string title = GetText("SL_Btn_ChangeGuildMaster");
-    PopupMessageNormal::Instance->Show(
-        {.kind = PopupRequest::kConfirm, .title = title, .text = question, .confirm = [] {
-             if (GuildMemberList::Instance) {
-                 GuildMemberList::Instance->Send_C2S_Guild_ChangeMaster();
-             }
-         }});
+    // The members tab reads the pick as it sends; only then is the pick forgotten, also when the question is declined.
+    const auto reset = [picker = Ref<GuildDividePopup>(this)] {
+        if (picker) picker->ResetInitState();
+    };
+    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
+                                        .title = title,
+                                        .text = question,
+                                        .confirm =
+                                            [reset] {
+                                                if (GuildMemberList::Instance) {
+                                                    GuildMemberList::Instance->Send_C2S_Guild_ChangeMaster();
+                                                }
+                                                reset();
+                                            },
+                                        .cancel = reset});
     Hide();
 }
 

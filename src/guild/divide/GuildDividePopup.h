@@ -56,6 +56,8 @@ public:
     /// The distribution's rows that hold an amount.
     void StartAndShow(const std::vector<Ref<SlotDivideGuildMember>>& list, OpenEntity eType);
     void SelectedProgress(int number);
+    /// Nothing picked, and the head line at its own size again.
+    void ResetInitState();
     void OnClick_Confirm();
     void OnClick_Cancel() { Hide(); }
 

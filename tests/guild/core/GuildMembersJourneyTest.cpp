@@ -16,6 +16,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
+#include "widgets/Label.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
 #include "wire/GuildMessages.h"
@@ -442,12 +443,20 @@ TEST_F(GuildMembersJourney, TheMasterPromotesDemotesExpelsAndPassesTheMastership
     }
     Tap(fmt::format("GuildDividePopup/Table_List/Res_SlotDivideGuildMemberPopup#{}/Btn_Pick", thistle));
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_DivideCount"), GetText("GuildChangeMasterQuestion", "Thistle"));
+    // The question is longer than the prompt and takes a smaller size; the points are set larger than their caption.
+    const auto fontSize = [](const std::string& path) { return Ui::Find(path)->Get<Label>()->FontSize(); };
+    EXPECT_EQ(fontSize("GuildDividePopup/Label_DivideCount"), 16);
+    const std::string thistleRow =
+        fmt::format("GuildDividePopup/Table_List/Res_SlotDivideGuildMemberPopup#{}", thistle);
+    EXPECT_EQ(fontSize(thistleRow + "/SL_DivideValue"), 20);
+    EXPECT_EQ(fontSize(thistleRow + "/Label_DivideValue"), 25);
     EXPECT_EQ(ui.LayoutFaults("GuildDividePopup"), "");
     TakePictures("guild-master-picker");
     Tap("GuildDividePopup/Btn_Confirm");
     EXPECT_EQ(ui.Text("Lab_TypeB_Contents"), GetText("GuildChangeMasterQuestion2", "Thistle"));
     Tap("Btn_TypeB_Confirm");
     game.RunSeconds(2);
+    EXPECT_EQ(picker.iNowSelectNumber, -1);
     const int64_t thistleUID = Record("Thistle")->chrUID;
     EXPECT_EQ(Sent(PacketType::protocol_C2S_Guild_ChangeMaster_Recv, C2S_Guild_ChangeMaster_Recv, 8),
               std::tuple(thistleUID));

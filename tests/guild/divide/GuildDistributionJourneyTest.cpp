@@ -6,6 +6,7 @@
 #include "guild/divide/GuildDivideStatementTrade.h"
 #include "guild/divide/GuildDivideUI.h"
 #include "items/data/Currencies.h"
+#include "network/PacketManager.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
 #include "sandbox/Director.h"
@@ -14,9 +15,11 @@
 #include "sandbox/rules/GuildDistribution.h"
 #include "sandbox/rules/GuildExchange.h"
 #include "sandbox/rules/Mail.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Label.h"
 #include "wire/GuildContentMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -26,16 +29,10 @@ namespace {
 using namespace PacketHelper;
 
 /// A member of the sandbox's sample guild, whose guild has the level that opens the distribution page.
-class GuildDistributionJourney : public SandboxGameTest {
+class GuildDistributionJourney : public GuildFixture {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame && session.player == me) heard.emplace_back(request.getBuffer());
-        };
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
-        me = &director->player;
+        GuildFixture::SetUp();
         director->SetLevel(20);
         Oakheart().info.level = 5;
         game.RunSeconds(1);
@@ -43,9 +40,7 @@ protected:
     }
 
     void Join(uint8_t grade) {
-        director->JoinGuild(grade);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._guildUID != -1; }));
-        game.RunSeconds(3);
+        GuildFixture::Join(grade);
         WaitForReplies();
     }
 
@@ -80,20 +75,6 @@ protected:
         for (const char digit : std::to_string(amount)) ui.Tap(fmt::format("_keyPad/Btn_{}", digit));
         ui.Tap("_keyPad/Btn_Confirm");
         game.RunFrames(2);
-    }
-
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
     }
 
     std::string TakeToasts() {
@@ -139,18 +120,9 @@ protected:
     }
 
     void TakePictures(std::string_view name, const char* window = "GuildUI") {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
+        GuildFixture::TakePictures(name);
         EXPECT_EQ(ui.LayoutFaults(window), "");
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
     }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesWithTheNextLogin) {
@@ -209,6 +181,7 @@ TEST_F(GuildDistributionJourney, AManagerDistributesRubyAndTheStatementDotComesW
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_TotalValue"), "1,700");
     EXPECT_EQ(ui.Text("GuildDividePopup/Label_AfterValue"), "46,300");
     EXPECT_EQ(ui.Text("GuildDividePopup/SL_Title"), GetText("PopUp_Title_Distribution"));
+    EXPECT_EQ(Ui::Find("GuildDividePopup/Label_DivideCount")->Get<Label>()->FontSize(), 22);
     TakePictures("guild-distribution-popup", "GuildDividePopup");
     // A receiver's row is no candidate to pick.
     Tap("GuildDividePopup/Table_List/Res_SlotDivideGuildMemberPopup#0/Btn_Pick");
@@ -357,6 +330,59 @@ TEST_F(GuildDistributionJourney, RefusalsKeepTheAmountsAndTheSandboxPaysNobodyOn
                                   {{._chrUID = me->info._chrUID, ._distributionRubyCount = 48'001}}),
               sandbox::GuildDistributionResult::kTotalRubyOver);
     EXPECT_EQ(Oakheart().info.guildRuby, 48'000);
+}
+
+// The receivers' reply does not name its distribution: it is filed under the date that was asked, even when the player
+// picked another meanwhile; a notice while the distribution page is hidden leaves the guild's ruby alone.
+TEST_F(GuildDistributionJourney, ReceiversAreFiledUnderTheDateAskedWhenAnotherIsPickedMeanwhile) {
+    Join(2);
+    OpenSubTab(4);
+    ASSERT_EQ(GuildDivideStatementDivide::Instance->DateRows().size(), 2u);
+    ASSERT_TRUE(GuildDivideStatementDivide::Instance->IsCached(2));
+    heard.clear();
+    Tap(DateRow(1, "Btn_Pick"));
+    ASSERT_TRUE(PacketManager::Instance->IsWaitPacketType(
+        PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Send));
+    // The wait screen holds taps while the reply is on its way, so the newer date is picked on its row directly.
+    GuildDivideStatementDivide::Instance->DateRows()[0].OnClick_Slot();
+    WaitForReplies();
+    std::vector<CPacket> asked = Heard(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Recv, 8);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Decode(C2S_GuildRuby_Distribution_HistoryInfoList_Recv, asked[0]), std::tuple(int64_t{1}));
+    EXPECT_EQ(GuildDivideStatementDivide::Instance->SelectedIndex(), 2);
+    EXPECT_TRUE(Ui::IsShown(DateRow(0, "_selectObj")));
+    EXPECT_FALSE(Ui::IsShown(DateRow(1, "_selectObj")));
+    const std::vector<std::string> newest = {"Thistle 500 Bramble", "Hazel 500 Bramble", "Sorrel 500 Bramble"};
+    const std::vector<std::string> oldest = {"Bramble 1,200 Wren", "Marrow 1,000 Wren",
+                                             "Juniper 800 Wren (" + GetText("Guild_LeaveMember") + ")"};
+    EXPECT_EQ(Receivers(), newest);
+    // The older date's receivers came under its own index: picking it again asks nothing and shows them.
+    Tap(DateRow(1, "Btn_Pick"));
+    WaitForReplies();
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Recv, 8).empty());
+    EXPECT_EQ(Receivers(), oldest);
+    Tap(DateRow(0, "Btn_Pick"));
+    EXPECT_EQ(Receivers(), newest);
+
+    me->Send(S2C_Guild_Distribution_Noti_Send, int64_t{5});
+    game.RunFrames(3);
+    EXPECT_EQ(Guild::Instance->_guildInfo.guildRuby, 48'000);
+    EXPECT_EQ(StoredIndex(), "3");
+    EXPECT_TRUE(IsStatementDotLit());
+}
+
+// A guild that never distributed lists no date, lights no dot and stores nothing, and a notice then changes nothing.
+TEST_F(GuildDistributionJourney, AGuildWithoutDistributionsShowsNoDateAndANoticeLightsNothing) {
+    Oakheart().distributions.clear();
+    Join(2);
+    OpenSubTab(4);
+    EXPECT_TRUE(GuildDivideStatementDivide::Instance->DateRows().empty());
+    EXPECT_TRUE(GuildDivideStatementDivide::Instance->ReceiverRows().empty());
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_GuildRuby_Distribution_HistoryInfoList_Recv, 8).empty());
+    me->Send(S2C_Guild_Distribution_Noti_Send, int64_t{5});
+    game.RunFrames(3);
+    EXPECT_FALSE(IsStatementDotLit());
+    EXPECT_EQ(StoredIndex(), "-1");
 }
 
 // The stored index is per character: another character's entry is left alone, and only a newer index lights the dot.
