@@ -318,6 +318,10 @@ void JoinGuild(World& world, Player& player, int64_t guildUID, uint8_t grade) {
     const GuildStanding standing = StandingOf(world, player);
     player.Send(S2C_Guild_JoinNotify_Send, standing.grade, standing.info, standing.isAttendance,
                 standing.isAttendanceReward);
+    // The new member's game is told its guild's enemies and allies unasked, as name plates and the siege's entry
+    // list read them.
+    player.Send(S2C_Guild_Enemy_LightList_Send, RelationUIDs(world, player, Relation::kEnemy));
+    player.Send(S2C_Guild_Alliance_LightList_Send, RelationUIDs(world, player, Relation::kAlly));
 }
 
 void SetGuildHistory(World& world, Player& player, bool attendedYesterday, int64_t prevWeeklyPoint) {
