@@ -294,11 +294,15 @@ void SiegePageUI::Send_C2S_Siege_Entry_Guild_List() {
 void SiegePageUI::SelectCastle(int castleTID) {
     if (castleTID == sClickCastleTID || castleTID < 1) return;
     sClickCastleTID = castleTID;
+    ShowSelectedCastle();
+    RightAttendListSetting();
+}
+
+void SiegePageUI::ShowSelectedCastle() {
     ResetFx();
     CastleTextSetting();
     CenterCastleManageSetting();
     DeclareBtnSetting();
-    RightAttendListSetting();
     Window().RedrawPhase();
 }
 
@@ -327,7 +331,9 @@ void SiegePageUI::Recv_S2C_Siege_Entry_List(int32_t siegeTID,
     // The reply selects its castle, but only a castle that exists.
     const SiegeTableData* castle = SiegeTable::GetDatasByGrpID(siegeTID);
     if (!castle) return;
-    if (std::exchange(sClickCastleTID, siegeTID) != siegeTID) ResetFx();
+    // A list of another castle than the one shown selects it, and the page then shows that castle, as a tap does: a
+    // declaration must go to the castle that the page names.
+    if (std::exchange(sClickCastleTID, siegeTID) != siegeTID) ShowSelectedCastle();
     ShowEntries(*castle, siegeEntryGuildInfoList);
 }
 
