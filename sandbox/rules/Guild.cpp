@@ -318,8 +318,11 @@ void JoinGuild(World& world, Player& player, int64_t guildUID, uint8_t grade) {
     const GuildStanding standing = StandingOf(world, player);
     player.Send(S2C_Guild_JoinNotify_Send, standing.grade, standing.info, standing.isAttendance,
                 standing.isAttendanceReward);
-    // The new member's game is told its guild's enemies and allies unasked, as name plates and the siege's entry
-    // list read them.
+    TellGuildRelations(world, player);
+}
+
+void TellGuildRelations(World& world, const Player& player) {
+    if (!GuildOf(world, player)) return;
     player.Send(S2C_Guild_Enemy_LightList_Send, RelationUIDs(world, player, Relation::kEnemy));
     player.Send(S2C_Guild_Alliance_LightList_Send, RelationUIDs(world, player, Relation::kAlly));
 }
