@@ -70,9 +70,11 @@ void SiegeCastleSlotUI::SetSlotData(const SiegeTableData* Data, const SiegeInfo&
     Label_GuildName->SetText(cSiegeInfo._guildName);
     Label_GuildMaster->SetText(cSiegeInfo._guildMasterNickname);
     Label_Tax->SetText(TaxText(cSiegeInfo));
-    Label_SiegeTimePrevText->SetText(GetText("SiegeUI_DayCount"));
-    Label_SiegeTime->SetText(SiegeTime(cSiegeInfo._siegeEndTimeSeconds == -1 ? cSiegeInfo._siegeStartTimeSeconds
-                                                                             : cSiegeInfo._siegeEndTimeSeconds));
+    // The caption names the countdown shown: the start's, or the end's of the siege that runs.
+    const bool isStartShown = cSiegeInfo._siegeEndTimeSeconds == -1;
+    Label_SiegeTimePrevText->SetText(GetText(isStartShown ? "SiegeUI_DayCount" : "SiegeUI_TimeTag_End"));
+    Label_SiegeTime->SetText(
+        SiegeTime(isStartShown ? cSiegeInfo._siegeStartTimeSeconds : cSiegeInfo._siegeEndTimeSeconds));
 }
 
 void SiegeCastleSlotUI::SetFx(bool isOn) {

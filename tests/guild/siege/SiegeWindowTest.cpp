@@ -161,6 +161,12 @@ TEST_F(SiegeWindowTest, CastleRowsStopAtTheShorterOfTableAndRecordsAndShowTheirO
     EXPECT_EQ(Page().CastleRowCount(), 1u);
     EXPECT_EQ(Ui::Text("SiegeUI/Label_ContinuousOccupationValue"), "123 sieges");
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
+
+    // A castle in its siege that is not selected names its countdown as the siege's end.
+    Window().Hide();
+    Open({Castle(1, 60), Castle(2, -1, 600)});
+    EXPECT_EQ(row(1, "Label_SiegeTimePrevText"), "Siege ends in");
+    EXPECT_EQ(row(1, "Label_SiegeTime"), SystemUtil::TimeStringParseForSiege(600));
 }
 
 TEST_F(SiegeWindowTest, RepliesAboutCastlesWithoutARowChangeNothingAndAListBringsTheSiegeTabBack) {
