@@ -4,6 +4,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/families/CharacterList.h"
 #include "sandbox/families/Families.h"
+#include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Travel.h"
 #include "wire/ConnectionEnums.h"
 #include "wire/ConnectionMessages.h"
@@ -93,8 +94,9 @@ void EnterGame(Session& session, int32_t version, const std::string& id, const s
     session.stage = Stage::kGame;
     Connect(session.GetWorld(), *player, session);
     reply(GameServerConnectResult::eSuccess);
-    // The game server tells the weekday of its own accord, so that the client need not ask.
+    // The game server tells the weekday, and a member its guild's enemies and allies, of its own accord.
     session.Reply(S2C_ServerwDay_Send, DateTime::Now().DayOfWeek());
+    TellGuildRelations(session.GetWorld(), *player);
 }
 
 /// Only a character that is in the game may chat.

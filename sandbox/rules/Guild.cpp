@@ -318,6 +318,13 @@ void JoinGuild(World& world, Player& player, int64_t guildUID, uint8_t grade) {
     const GuildStanding standing = StandingOf(world, player);
     player.Send(S2C_Guild_JoinNotify_Send, standing.grade, standing.info, standing.isAttendance,
                 standing.isAttendanceReward);
+    TellGuildRelations(world, player);
+}
+
+void TellGuildRelations(World& world, const Player& player) {
+    if (!GuildOf(world, player)) return;
+    player.Send(S2C_Guild_Enemy_LightList_Send, RelationUIDs(world, player, Relation::kEnemy));
+    player.Send(S2C_Guild_Alliance_LightList_Send, RelationUIDs(world, player, Relation::kAlly));
 }
 
 void SetGuildHistory(World& world, Player& player, bool attendedYesterday, int64_t prevWeeklyPoint) {

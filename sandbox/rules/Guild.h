@@ -37,7 +37,8 @@ std::vector<GuildMemberInfo> ListMembers(World& world, StoredGuild& guild);
 /// Makes the player a member (the join notice first, then the new-member notice to the others) and forgets its
 /// applications and invitations elsewhere.
 void Admit(World& world, Player& player, StoredGuild& guild, uint8_t grade);
-/// Makes the player a member, and tells its client with the join notice, which alone makes it one there.
+/// Makes the player a member, and tells its client with the join notice, which alone makes it one there, and then
+/// its guild's enemies and allies.
 void JoinGuild(World& world, Player& player, int64_t guildUID, uint8_t grade);
 /// For tests: what the member did yesterday and last week, which decides its waiting rewards.
 void SetGuildHistory(World& world, Player& player, bool attendedYesterday, int64_t prevWeeklyPoint);
@@ -68,6 +69,8 @@ enum class Relation { kEnemy, kAlly, kAsked, kAskers };
 std::vector<GuildLightSearchInfo> ListRelation(World& world, const Player& player, Relation relation);
 /// The uids of the enemies or the allies, for the name plates.
 std::vector<int64_t> RelationUIDs(World& world, const Player& player, Relation relation);
+/// Tells a member's game its guild's enemies and allies, as the server does unasked; nothing without a guild.
+void TellGuildRelations(World& world, const Player& player);
 
 // Each returns the result code of its reply, as the client's enumeration numbers it.
 uint8_t DeclareEnemy(World& world, const Player& player, std::string_view guildName);

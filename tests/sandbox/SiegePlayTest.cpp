@@ -1,6 +1,7 @@
 #include "sandbox/rules/Guild.h"
 #include "tests/sandbox/PlayTest.h"
 #include "wire/GuildContentMessages.h"
+#include "wire/GuildMessages.h"
 
 namespace vosk::sandbox {
 namespace {
@@ -32,6 +33,24 @@ TEST_F(SandboxSiege, MonstersHoldTheFirstCastleAndIronwoodTheSecondUntilTheWeekl
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0]._guildName, "Duskmoor");
     EXPECT_EQ(std::get<1>(ASK(ann, Siege_Entry_List, 9)).size(), 0u);
+}
+
+TEST_F(SandboxSiege, AMemberIsToldItsGuildsEnemiesAndAlliesUnaskedOnJoiningAndOnEntering) {
+    const auto told = [](Visitor& visitor) {
+        const auto [enemies] = visitor.Expect(VOSK_MESSAGE(S2C_Guild_Enemy_LightList));
+        const auto [allies] = visitor.Expect(VOSK_MESSAGE(S2C_Guild_Alliance_LightList));
+        return std::pair(enemies, allies);
+    };
+    const auto oakheart = std::pair(std::vector<int64_t>{kDuskmoor}, std::vector<int64_t>{kWillow});
+    Player& loner = NewCharacter("loner", kKnight);
+    Visitor& alone = Enter(loner);
+    ASK(alone, Siege_Info);
+    EXPECT_FALSE(alone.Got("S2C_Guild_Enemy_LightList")) << "no guild, no relations";
+
+    Visitor& ann = Visit("ann");
+    ann.JoinGuild(kSubMaster);
+    EXPECT_EQ(told(ann), oakheart);
+    EXPECT_EQ(told(Enter(ann.player)), oakheart);
 }
 
 TEST_F(SandboxSiege, AManagerDeclaresInTheWindowForGuildPointsOncePerSiege) {

@@ -70,9 +70,11 @@ void SiegeCastleSlotUI::SetSlotData(const SiegeTableData* Data, const SiegeInfo&
     Label_GuildName->SetText(cSiegeInfo._guildName);
     Label_GuildMaster->SetText(cSiegeInfo._guildMasterNickname);
     Label_Tax->SetText(TaxText(cSiegeInfo));
-    Label_SiegeTimePrevText->SetText(GetText("SiegeUI_DayCount"));
-    Label_SiegeTime->SetText(SiegeTime(cSiegeInfo._siegeEndTimeSeconds == -1 ? cSiegeInfo._siegeStartTimeSeconds
-                                                                             : cSiegeInfo._siegeEndTimeSeconds));
+    // The caption names the countdown shown: the start's, or the end's of the siege that runs.
+    const bool isStartShown = cSiegeInfo._siegeEndTimeSeconds == -1;
+    Label_SiegeTimePrevText->SetText(GetText(isStartShown ? "SiegeUI_DayCount" : "SiegeUI_TimeTag_End"));
+    Label_SiegeTime->SetText(
+        SiegeTime(isStartShown ? cSiegeInfo._siegeStartTimeSeconds : cSiegeInfo._siegeEndTimeSeconds));
 }
 
 void SiegeCastleSlotUI::SetFx(bool isOn) {
@@ -294,11 +296,15 @@ void SiegePageUI::Send_C2S_Siege_Entry_Guild_List() {
 void SiegePageUI::SelectCastle(int castleTID) {
     if (castleTID == sClickCastleTID || castleTID < 1) return;
     sClickCastleTID = castleTID;
+    ShowSelectedCastle();
+    RightAttendListSetting();
+}
+
+void SiegePageUI::ShowSelectedCastle() {
     ResetFx();
     CastleTextSetting();
     CenterCastleManageSetting();
     DeclareBtnSetting();
-    RightAttendListSetting();
     Window().RedrawPhase();
 }
 
@@ -327,7 +333,9 @@ void SiegePageUI::Recv_S2C_Siege_Entry_List(int32_t siegeTID,
     // The reply selects its castle, but only a castle that exists.
     const SiegeTableData* castle = SiegeTable::GetDatasByGrpID(siegeTID);
     if (!castle) return;
-    if (std::exchange(sClickCastleTID, siegeTID) != siegeTID) ResetFx();
+    // A list of another castle than the one shown selects it, and the page then shows that castle, as a tap does: a
+    // declaration must go to the castle that the page names.
+    if (std::exchange(sClickCastleTID, siegeTID) != siegeTID) ShowSelectedCastle();
     ShowEntries(*castle, siegeEntryGuildInfoList);
 }
 

@@ -114,6 +114,8 @@ public:
 private:
     /// The castle name and description of the selected castle; hidden without its row.
     void CastleTextSetting();
+    /// The selected castle's highlight, texts, lord, cost and phase.
+    void ShowSelectedCastle();
     void ShowEntries(const SiegeTableData& castle, const std::vector<SiegeEntryGuildInfo>& entries);
     void Recv_S2C_Siege_Entry_JoinRequest(uint8_t result, int32_t siegeTID,
                                           const std::vector<SiegeEntryGuildInfo>& siegeEntryGuildInfoList);

@@ -8,7 +8,6 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
 #include "wire/GuildContentMessages.h"
-#include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
 namespace {
@@ -118,10 +117,8 @@ TEST_F(SiegeJourney, TheWindowListsTheCastlesAndATapShowsAnotherCastleWithItsEnt
     EXPECT_FALSE(Ui::IsShown("SiegeUI/Btn_SiegeEntrance"));
 
     // The second castle: its texts, lord, tax and cost at once, its entries as they come.
+    // Joining tells the game its guild's enemies and allies unasked.
     director->JoinGuild(kSubMaster);
-    // The relations as name plates read them; nothing in the client asks for them yet.
-    MyCharacterInfo::Instance->Send_C2S_Guild_Enemy_LightList();
-    MyCharacterInfo::Instance->Send_C2S_Guild_Alliance_LightList();
     WaitForReplies();
     ui.Tap(Castle(1));
     EXPECT_EQ(Page().sClickCastleTID, 2);

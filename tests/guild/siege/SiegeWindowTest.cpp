@@ -161,19 +161,30 @@ TEST_F(SiegeWindowTest, CastleRowsStopAtTheShorterOfTableAndRecordsAndShowTheirO
     EXPECT_EQ(Page().CastleRowCount(), 1u);
     EXPECT_EQ(Ui::Text("SiegeUI/Label_ContinuousOccupationValue"), "123 sieges");
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
+
+    // A castle in its siege that is not selected names its countdown as the siege's end.
+    Window().Hide();
+    Open({Castle(1, 60), Castle(2, -1, 600)});
+    EXPECT_EQ(row(1, "Label_SiegeTimePrevText"), "Siege ends in");
+    EXPECT_EQ(row(1, "Label_SiegeTime"), SystemUtil::TimeStringParseForSiege(600));
 }
 
 TEST_F(SiegeWindowTest, RepliesAboutCastlesWithoutARowChangeNothingAndAListBringsTheSiegeTabBack) {
-    Open({Castle(1, kDeclare + 100), Castle(2, kDeclare + 100)});
+    SiegeInfo held = Castle(2, kDeclare + 100);
+    held._guildName = "Ironwood";
+    Open({Castle(1, kDeclare + 100), held});
     gameServer.Push(S2C_Siege_Entry_List_Send, 9, {{._guildUID = 5, ._guildName = "Stray"}});
     game.RunFrames();
     EXPECT_EQ(Page().sClickCastleTID, 1);
     EXPECT_EQ(Page().EntryRowCount(), 0u);
-    // An entry list of a known castle selects it.
+    // An entry list of a known castle selects it, and the page then shows that castle, whose declaration it sends.
     gameServer.Push(S2C_Siege_Entry_List_Send, 2, {{._guildUID = 5, ._guildName = "Stray"}});
     game.RunFrames();
     EXPECT_EQ(Page().sClickCastleTID, 2);
     EXPECT_EQ(Ui::Text("SiegeUI/Label_AttendSiegeGuildCnt"), "1/4");
+    EXPECT_EQ(Ui::Text("SiegeUI/Obj_CastleDetail/Label_CastleName"), SiegeTable::GetDatasByGrpID(2)->Name);
+    EXPECT_EQ(Ui::Text("SiegeUI/Label_LordGuildName"), "Ironwood");
+    EXPECT_EQ(gameServer.Pending(), Names{}) << "the list is not asked for again";
 
     gameServer.Push(S2C_Siege_Entry_JoinRequest_Send, 0, 9, {});
     game.RunFrames();
