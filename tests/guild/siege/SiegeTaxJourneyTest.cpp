@@ -193,6 +193,20 @@ TEST_F(SiegeTaxJourney, OthersSeeOnlyTheBuffStepsAndTheirChangeIsRefused) {
     EXPECT_EQ(Page().BuffRows().size(), 3u);
 }
 
+// Before the castles are known the page fills nothing, and shows what anyone but the lord sees.
+TEST_F(SiegeTaxJourney, ThePageShownBeforeTheCastlesAreKnownOffersNoRates) {
+    Open();
+    SiegeUI::Instance->ClearSiegeInfo();
+    ui.Tap("SiegeUI/Tab_TypeToggles[1]");
+    game.RunFrames(2);
+    ASSERT_TRUE(Page().IsActive());
+    for (const char* part : {"Label_BuffInfo", "Toggle_TaxRate[0]", "Btn_ChangeTaxRate", "Label_TaxChangeTime_upper",
+                             "Sprite_BuffIcon", "Label_TaxAlertTip"})
+        EXPECT_FALSE(Ui::IsShown(PagePart(part))) << part;
+    EXPECT_TRUE(Ui::IsShown(PagePart("Label_Nothing")));
+    EXPECT_TRUE(Ui::IsShown(PagePart("Label_ExchangeTaxRateNothing")));
+}
+
 TEST_F(SiegeTaxJourney, TheLordTeleportsIntoTheSiegeAndLeavesItWithTheSettingsRestored) {
     Join(3);
     WinFirstCastle();
