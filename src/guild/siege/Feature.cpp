@@ -28,7 +28,7 @@ constexpr HudMenuButton kMenus[] = {
 
 VOSK_FEATURE(guild_siege) {
     registry.Add<PopupSiegeTaxHistory, PopupSiegeTeleportMap, SiegeAssemblyAreaSlotUI, SiegeTaxSlotUI,
-                 SiegeTelePortPoint>();
+                 SiegeTelePortPoint, SiegeTeleportSlot>();
     registry.Add<SiegeAssultGuildSlot, SiegeBuffInfoSlotUI, SiegeCastleSlotUI, SiegePageUI, SiegeTaxBuffPageUI>();
     registry.Add<SiegeUI>();
     DeclareTable<SiegeTableData>(registry, {.file = "SiegeTable", .after = "EventRewardTable"});

@@ -12,12 +12,6 @@
 #include "wire/GuildContentMessages.h"
 
 namespace vosk {
-namespace {
-
-const SiegeInfo* SelectedCastle() { return SiegeUI::Instance ? SiegeUI::Instance->SelectedSiegeInfo() : nullptr; }
-
-}  // namespace
-
 void SiegeTaxSlotUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(Label_Title, Label_Amount, Label_Guild, Sprite_Fx);
     VOSK_METHODS(OnClickSlot);
@@ -63,7 +57,7 @@ void PopupSiegeTaxHistory::Show() {
     SetActive(true);
     NowSelectSlot = 0;
     for (const Ref<SiegeTaxSlotUI>& row : _rows) row->SetHighlight(false);
-    if (const SiegeInfo* castle = SelectedCastle())
+    if (const SiegeInfo* castle = SiegeUI::SelectedCastle())
         Network::Request(PacketHelper::C2S_Siege_TaxPaidInfo_Send, castle->_tid);
 }
 
@@ -79,7 +73,7 @@ void PopupSiegeTaxHistory::ClearRows() {
 // A reply lists every payment, so it replaces the rows that an earlier one made.
 void PopupSiegeTaxHistory::Recv_S2C_Siege_TaxPaidInfo(int32_t,
                                                       const std::vector<SiegeTaxPaidInfo>& siegeTaxPaidInfoList) {
-    if (!SiegeUI::Instance) return;
+    if (!SiegeUI::Instance || !SiegeUI::Instance->siegepageui) return;
     ClearRows();
     NowSelectSlot = 0;
     for (const SiegeTaxPaidInfo& info : siegeTaxPaidInfoList) {

@@ -14,6 +14,7 @@
 #include "ui/settings/SettingUI.h"
 #include "ui/shared/CostView.h"
 #include "ui/shared/Messages.h"
+#include "ui/shell/TopInfoUI.h"
 #include "widgets/Atlas.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
@@ -25,8 +26,6 @@
 
 namespace vosk {
 namespace {
-
-const SiegeInfo* SelectedCastle() { return SiegeUI::Instance ? SiegeUI::Instance->SelectedSiegeInfo() : nullptr; }
 
 constexpr ResultText kTeleportRefusals[] = {
     {kSIege_Teleport_Result_NotEntryGuild, "Msg_SiegeUI_Enter_NotParticipationGuild"},
@@ -106,6 +105,18 @@ void SiegeAssemblyAreaSlotUI::OnClick_Slot() {
     if (PopupSiegeTeleportMap::Instance) PopupSiegeTeleportMap::Instance->OnchangeCustomIndex(Object());
 }
 
+void SiegeTeleportSlot::Declare(ClassInfo&) {}
+
+void SiegeTeleportSlot::Show() {
+    SetActive(true);
+    if (TopInfoUI::Instance) TopInfoUI::Instance->HideExpInfo();
+}
+
+void SiegeTeleportSlot::Hide() {
+    SetActive(false);
+    if (TopInfoUI::Instance) TopInfoUI::Instance->HideExpInfo();
+}
+
 void PopupSiegeTeleportMap::Declare(ClassInfo& type) {
     VOSK_FIELDS(Sprite_Siegemap, Obj_PointList, Res_PointUI, Table_AssemblyAreaSlot, Scroll_AssemblyAreaSlot,
                 res_SlotUI, Label_PopupTitle, Label_DefenceTower, Label_CastleGate, Label_MovePortalSelect);
@@ -126,7 +137,7 @@ void PopupSiegeTeleportMap::OnStart() {
 }
 
 bool PopupSiegeTeleportMap::CheckOccupationGuild() {
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     return castle && IsLordGuild(SiegeUI::GuildRecordUID(), *castle);
 }
 
@@ -134,7 +145,7 @@ void PopupSiegeTeleportMap::Show() {
     SetActive(true);
     NowSelectSlot = 0;
     Clear();
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     if (!castle) return Hide();
     const SiegeTableData* castleRow = SiegeTable::GetDatasByGrpID(castle->_tid);
     if (!castleRow) return;
@@ -214,10 +225,10 @@ void PopupSiegeTeleportMap::OnchangeCustomIndex(SceneObject& row) {
 }
 
 void PopupSiegeTeleportMap::Send_C2S_Siege_Teleport() {
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     if (!castle || static_cast<size_t>(NowSelectSlot) >= List_SiegeTelePortSlot.size()) return;
-    Network::Request(PacketHelper::C2S_SIege_Teleport_Send, castle->_tid,
-                     List_SiegeTelePortSlot[static_cast<size_t>(NowSelectSlot)]->_tableData->ID);
+    _askedTeleportTID = List_SiegeTelePortSlot[static_cast<size_t>(NowSelectSlot)]->_tableData->ID;
+    Network::Request(PacketHelper::C2S_SIege_Teleport_Send, castle->_tid, _askedTeleportTID);
 }
 
 void PopupSiegeTeleportMap::Recv_S2C_SIege_Teleport(uint8_t result) {
@@ -225,10 +236,10 @@ void PopupSiegeTeleportMap::Recv_S2C_SIege_Teleport(uint8_t result) {
         ToastResult(kTeleportRefusals, result);
         return;
     }
-    // A map closed while the answer came has no point left to go to, and the player stays where it is.
-    if (static_cast<size_t>(NowSelectSlot) >= List_SiegeTelePortSlot.size()) return Hide();
-    Network::Request(PacketHelper::C2S_Teleport_WorldMap_Send,
-                     List_SiegeTelePortSlot[static_cast<size_t>(NowSelectSlot)]->_tableData->ID);
+    // The player has paid for the point asked for, so it goes there also when the map closed meanwhile.
+    const int32_t teleportTID = std::exchange(_askedTeleportTID, 0);
+    if (teleportTID == 0) return Hide();
+    Network::Request(PacketHelper::C2S_Teleport_WorldMap_Send, teleportTID);
     SiegeMapSetting(true);
     Hide();
 }

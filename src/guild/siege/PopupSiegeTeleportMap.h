@@ -65,6 +65,15 @@ private:
     RoutineHandle _fade;
 };
 
+/// A row of the siege's teleports that only shows and hides; either way the experience strip stays hidden.
+class SiegeTeleportSlot : public Component {
+    VOSK_COMPONENT(SiegeTeleportSlot, Component)
+
+public:
+    void Show();
+    void Hide();
+};
+
 /// The castle's map with the assembly points of the player's side: the defenders' for the lord guild, the
 /// attackers' for everyone else. A tap selects a listed point, a second tap on it pays and asks to go there. It lies
 /// over the siege window and is not on the window stack.
@@ -96,6 +105,9 @@ public:
 private:
     void Clear();
     void Recv_S2C_SIege_Teleport(uint8_t result);
+
+    /// The point whose siege teleport was asked for last; the map teleport goes there once it is paid for.
+    int32_t _askedTeleportTID = 0;
 
     Ref<Sprite> Sprite_Siegemap;
     Ref<SceneObject> Obj_PointList;

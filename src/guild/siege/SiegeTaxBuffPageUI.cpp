@@ -19,8 +19,6 @@
 namespace vosk {
 namespace {
 
-const SiegeInfo* SelectedCastle() { return SiegeUI::Instance ? SiegeUI::Instance->SelectedSiegeInfo() : nullptr; }
-
 constexpr std::string_view kStepLead = "* ";
 
 constexpr ResultText kTaxChangeRefusals[] = {
@@ -66,7 +64,7 @@ void SiegeTaxBuffPageUI::OnCreate() {
 }
 
 bool SiegeTaxBuffPageUI::CheckOccupationGuild() {
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     return castle && IsLordGuild(SiegeUI::GuildRecordUID(), *castle);
 }
 
@@ -88,7 +86,7 @@ void SiegeTaxBuffPageUI::Show() {
     List_CastellanGrp.emplace_back(Btn_ChangeTaxRate->Object());
     List_NoneCastellanGrp = {Label_Nothing->Object(), Label_ExchangeTaxRateNothing->Object()};
 
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     if (!castle) return;
     const bool isLord = CheckOccupationGuild();
     for (const Ref<SceneObject>& part : List_CastellanGrp) part->SetActive(isLord);
@@ -136,7 +134,7 @@ void SiegeTaxBuffPageUI::SiegeTimeSetting(int64_t Time) { DrawTaxChangeTime(Time
 
 // Only members of the lord guild see the change window, however their guild's record reads.
 void SiegeTaxBuffPageUI::DrawTaxChangeTime(int64_t seconds) {
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     if (!castle || !IsLordGuild(SiegeUI::IdentityGuildUID(), *castle)) {
         Label_TaxChangeTime_upper->SetActive(false);
         Label_TaxChangeTime->SetActive(false);
@@ -163,7 +161,7 @@ uint8_t SiegeTaxBuffPageUI::FindTaxRate() const {
 
 // The grade, the lord and the time are the server's to check.
 void SiegeTaxBuffPageUI::OnClick_ChangeExchangeTaxRate() {
-    const SiegeInfo* castle = SelectedCastle();
+    const SiegeInfo* castle = SiegeUI::SelectedCastle();
     if (!castle) return;
     Network::Request(PacketHelper::C2S_Siege_ChangeExchangeTaxRate_Send, castle->_tid,
                      static_cast<uint8_t>(FindTaxRate() + 1));

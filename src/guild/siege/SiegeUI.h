@@ -82,6 +82,8 @@ public:
     /// The castle that the siege page has selected, its record and its table row; null when either is missing.
     int32_t SelectedCastleTID() const;
     SiegeInfo* SelectedSiegeInfo();
+    /// The selected castle's record of the siege window, if the window and the record exist.
+    static SiegeInfo* SelectedCastle() { return Instance ? Instance->SelectedSiegeInfo() : nullptr; }
     const SiegeTableData* SelectedCastleRow() const;
 
     /// Works out the selected castle's phase and redraws the page's phase and the selected row's countdown.

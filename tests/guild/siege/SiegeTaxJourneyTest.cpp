@@ -16,11 +16,12 @@
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Siege.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/guild/GuildFixture.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "ui/pad/VirtualPadUI.h"
 #include "ui/settings/GameSettingUI.h"
 #include "ui/shared/Messages.h"
+#include "ui/shell/TopInfoUI.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
 #include "wire/GuildContentMessages.h"
@@ -36,25 +37,10 @@ using namespace PacketHelper;
 constexpr int32_t kSiegeMap = 9100001;
 
 /// A character of the sandbox's guild Oakheart, whose game requests the test reads as the sandbox got them.
-class SiegeTaxJourney : public SandboxGameTest {
+class SiegeTaxJourney : public GuildFixture {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director.emplace(game.GetSandbox());
-        me = &director->player;
-    }
-
     sandbox::World& World() { return game.GetSandbox().GetWorld(); }
     sandbox::Castle& CastleOf(int32_t castleTID) { return *sandbox::FindCastle(World(), castleTID); }
-
-    void Join(uint8_t grade) {
-        director->SetLevel(20);
-        director->JoinGuild(grade);
-        ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterGuildInfo._guildUID > 0; }));
-        game.RunSeconds(3);
-    }
 
     /// The guild enters the first castle's siege and wins it, as the siege's phases pass on the sandbox's clock.
     void WinFirstCastle() {
@@ -75,35 +61,10 @@ protected:
         heard.clear();
     }
 
-    /// The game requests of that type that have not been taken yet, each checked to carry `bodySize` bytes; they are
-    /// taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
-
     std::string TakeToasts() {
         const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
         if (!text.empty()) game.RunSeconds(2.2);
         return text;
-    }
-
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
     }
 
     static SiegeTaxBuffPageUI& Page() { return *SiegeTaxBuffPageUI::Instance; }
@@ -111,10 +72,6 @@ protected:
     static PopupSiegeTaxHistory& History() { return *PopupSiegeTaxHistory::Instance; }
     static std::string PagePart(std::string_view part) { return fmt::format("SiegeUI/siegetaxbuffpageui/{}", part); }
     static bool IsOn(int toggle) { return Page().TaxToggles().at(static_cast<size_t>(toggle))->Value(); }
-
-    std::vector<CPacket> heard;
-    std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTaxHistory) {
@@ -236,6 +193,20 @@ TEST_F(SiegeTaxJourney, OthersSeeOnlyTheBuffStepsAndTheirChangeIsRefused) {
     EXPECT_EQ(Page().BuffRows().size(), 3u);
 }
 
+// Before the castles are known the page fills nothing, and shows what anyone but the lord sees.
+TEST_F(SiegeTaxJourney, ThePageShownBeforeTheCastlesAreKnownOffersNoRates) {
+    Open();
+    SiegeUI::Instance->ClearSiegeInfo();
+    ui.Tap("SiegeUI/Tab_TypeToggles[1]");
+    game.RunFrames(2);
+    ASSERT_TRUE(Page().IsActive());
+    for (const char* part : {"Label_BuffInfo", "Toggle_TaxRate[0]", "Btn_ChangeTaxRate", "Label_TaxChangeTime_upper",
+                             "Sprite_BuffIcon", "Label_TaxAlertTip"})
+        EXPECT_FALSE(Ui::IsShown(PagePart(part))) << part;
+    EXPECT_TRUE(Ui::IsShown(PagePart("Label_Nothing")));
+    EXPECT_TRUE(Ui::IsShown(PagePart("Label_ExchangeTaxRateNothing")));
+}
+
 TEST_F(SiegeTaxJourney, TheLordTeleportsIntoTheSiegeAndLeavesItWithTheSettingsRestored) {
     Join(3);
     WinFirstCastle();
@@ -355,6 +326,41 @@ TEST_F(SiegeTaxJourney, ARefusedSiegeTeleportKeepsTheMapOpenWithItsReason) {
     EXPECT_EQ(TakeToasts(), GetText("kTeleport_Worldmap_Result_NotEnoughGold"));
     EXPECT_TRUE(Map().IsActive());
     EXPECT_NE(me->map->row.ID, kSiegeMap);
+}
+
+TEST_F(SiegeTaxJourney, APaidSiegeTeleportTakesThePlayerThereAlsoWhenTheMapClosedMeanwhile) {
+    Join(3);
+    WinFirstCastle();
+    director->MoveSiegePhase(1, 600);
+    director->Give(kGoldTID, 5'000);
+    Open();
+    ui.Tap("SiegeUI/siegepageui/Btn_SiegeEntrance");
+    game.RunFrames(3);
+    ASSERT_EQ(Map().Slots().size(), 2u);
+    Map().Send_C2S_Siege_Teleport();
+    Map().Hide();
+    ASSERT_TRUE(game.RunUntil([&] { return me->map && me->map->row.ID == kSiegeMap; }));
+    WaitForReplies();
+    std::vector<CPacket> moved = Heard(PacketType::protocol_C2S_Teleport_WorldMap_Recv, 4);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(std::get<0>(Decode(C2S_Teleport_WorldMap_Recv, moved[0])), 910101);
+    EXPECT_FALSE(Map().IsActive());
+    TakeToasts();
+}
+
+// Nothing in the game shows this row; it only shows and hides, and keeps the experience strip hidden either way.
+TEST_F(SiegeTaxJourney, ASiegeTeleportRowShowsAndHidesWithoutTheExperienceStrip) {
+    SiegeTeleportSlot& row = SceneObject::Create("siege teleport row").Add<SiegeTeleportSlot>();
+    row.Hide();
+    TopInfoUI::Instance->ShowExpInfo();
+    row.Show();
+    EXPECT_TRUE(row.IsActive());
+    EXPECT_FALSE(TopInfoUI::Instance->IsShowExpInfo());
+    TopInfoUI::Instance->ShowExpInfo();
+    row.Hide();
+    EXPECT_FALSE(row.IsActive());
+    EXPECT_FALSE(TopInfoUI::Instance->IsShowExpInfo());
+    row.Object().DestroyNow();
 }
 
 }  // namespace
