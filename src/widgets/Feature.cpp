@@ -12,6 +12,7 @@
 #include "widgets/TextList.h"
 #include "widgets/Toggle.h"
 #include "widgets/Tween.h"
+#include "widgets/UIParticleWidget.h"
 #include "widgets/VisibleWidgets.h"
 
 namespace vosk {
@@ -19,7 +20,7 @@ namespace vosk {
 VOSK_FEATURE(widgets) {
     registry.Add<Widget, Stack, Row, Column, Panel, Canvas, TableLayout, ScrollView, DragScrollView, CachedLayer>();
     registry.Add<HitBox, Button, ButtonMessage, Toggle, ToggleGroup, Skin, InputField, TextList>();
-    registry.Add<ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
+    registry.Add<UIParticleWidget, ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
     registry.AddStep(FramePhase::kInput, Pointer::Route, 100);
     registry.AddStep(FramePhase::kLayout, RunLayoutPass);
     registry.AddSetUp([] { SceneObject::ListenForChanges(NoteObjectChange); });

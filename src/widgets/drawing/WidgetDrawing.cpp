@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
+#include "widgets/UIParticleWidget.h"
 #include "widgets/VisibleWidgets.h"
 #include "widgets/Widget.h"
 #include "widgets/drawing/BatchingPainter.h"
@@ -43,7 +44,7 @@ void DrawWidgets(Painter& painter) {
     const auto renderers = RenderersByWidget(painter);
     BatchingPainter batches(painter);
     const WidgetDrawing drawing{batches, CanvasToPixels(painter), {Vec2(0), painter.ScreenSize()}, renderers};
-    const std::vector<VisibleWidget>& list = CollectVisibleWidgets();
+    const std::vector<VisibleWidget>& list = UIParticleWidget::InDrawingOrder(CollectVisibleWidgets());
     for (size_t i = 0; i < list.size();) {
         if (CachedLayer* layer = list[i].widget->AsCachedLayer()) {
             i = layer->DrawWithBelow(drawing, list, i);
