@@ -20,7 +20,8 @@ namespace vosk {
 VOSK_FEATURE(widgets) {
     registry.Add<Widget, Stack, Row, Column, Panel, Canvas, TableLayout, ScrollView, DragScrollView, CachedLayer>();
     registry.Add<HitBox, Button, ButtonMessage, Toggle, ToggleGroup, Skin, InputField, TextList>();
-    registry.Add<UIParticleWidget, ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
+    registry
+        .Add<UIParticleWidget, ProgressBar, Slider, ScrollBar, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
     registry.AddStep(FramePhase::kInput, Pointer::Route, 100);
     registry.AddStep(FramePhase::kLayout, RunLayoutPass);
     registry.AddSetUp([] { SceneObject::ListenForChanges(NoteObjectChange); });

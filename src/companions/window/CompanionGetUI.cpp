@@ -25,6 +25,7 @@
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/UIParticleWidget.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -62,6 +63,11 @@ void CompanionGachaSlot::ResetRotation() {
 
 void CompanionGachaSlot::SetSlotData(CompanionGetUI& window, std::shared_ptr<CompanionDrawInfo> info) {
     _window = &window;
+    // The idle sparkles keep to the result pane's card, just behind it, while the pane is up.
+    if (UIParticleWidget* particles = Obj_CardSetEffect->Object().GetInChildren<UIParticleWidget>()) {
+        particles->parentWidget = window.Pane().Sprite_Bg;
+        particles->isRevers = true;
+    }
     StopRoutine("PlayRotation");
     AnimRotation->Stop();
     ResetRotation();

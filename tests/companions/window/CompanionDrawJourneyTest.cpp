@@ -32,6 +32,8 @@
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/Sprite.h"
+#include "widgets/UIParticleWidget.h"
+#include "widgets/VisibleWidgets.h"
 #include "wire/CompanionMessages.h"
 #include "wire/ItemMessages.h"
 #include "world/manager/WorldManager.h"
@@ -293,6 +295,29 @@ TEST_P(CompanionDrawJourney, ABundleTurnsOverThroughTheSceneAndThePaneThenOneMor
     EXPECT_FALSE(paneCard.Info()->tableID == 0);
     EXPECT_EQ(ui.LayoutFaults(In("actCardResult")), "");
     SavePictures("draw-pane");
+    {
+        // The face-down cards' sparkles are drawn just behind the pane's card, above its dimmed ground.
+        const Widget* paneCard = Ui::Find(In("actCardResult/Sprite_Bg"))->Get<Widget>();
+        const std::vector<VisibleWidget>& drawn = UIParticleWidget::InDrawingOrder(CollectVisibleWidgets());
+        const auto card = std::ranges::find(drawn, paneCard, &VisibleWidget::widget);
+        ASSERT_NE(card, drawn.end());
+        size_t behind = 0;
+        for (auto at = card; at != drawn.begin() && dynamic_cast<const UIParticleWidget*>((at - 1)->widget); --at) {
+            const auto* sparkles = dynamic_cast<const UIParticleWidget*>((at - 1)->widget);
+            EXPECT_TRUE(sparkles->isRevers);
+            EXPECT_FALSE(sparkles->Particles().empty());
+            ++behind;
+        }
+        const auto bound = std::ranges::count_if(drawn, [&](const VisibleWidget& one) {
+            const auto* sparkles = dynamic_cast<const UIParticleWidget*>(one.widget);
+            return sparkles && sparkles->parentWidget.Get() == paneCard;
+        });
+        const auto faceDown = std::ranges::count_if(
+            results.UsedSlots(), [](const CompanionGachaSlot* one) { return !one->IsOpend() && !one->IsOpenStart(); });
+        EXPECT_EQ(behind, static_cast<size_t>(bound)) << "all together, just behind it";
+        EXPECT_GE(bound, faceDown) << "those of every card still face down";
+        EXPECT_GE(faceDown, 1);
+    }
     game.RunSeconds(1);
     EXPECT_GE(results.QueuedCount(), queuedBefore) << "nothing runs while the pane is up";
     const auto presented = paneCard.Info();

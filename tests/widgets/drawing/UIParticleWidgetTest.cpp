@@ -90,7 +90,9 @@ TEST_F(UIParticleWidgetTest, DrawsJustBehindOrJustAfterItsParentWidget) {
     particles.Clear();
     particles.Advance(1);
     ASSERT_EQ(particles.Particles().size(), 2u);
-    const auto widget = [&](std::string_view path) { return Ref<Widget>(Ref<SceneObject>(_root->Find(path))->Get<Widget>()); };
+    const auto widget = [&](std::string_view path) {
+        return Ref<Widget>(Ref<SceneObject>(_root->Find(path))->Get<Widget>());
+    };
     struct Case {
         std::string parent;
         bool isRevers;
