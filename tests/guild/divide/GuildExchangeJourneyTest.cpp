@@ -465,7 +465,8 @@ TEST_F(GuildExchangeJourney, AnItemTradedOrWithdrawnKeepsItsAttributeAndOptions)
     sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
 
     const auto [sold, soldUID] = listSword(4);
-    ASSERT_EQ(sandbox::BuyGuildListing(director->world, accounts, *bo, soldUID), sandbox::GuildExchangeBuyResult::kSuccess);
+    ASSERT_EQ(sandbox::BuyGuildListing(director->world, accounts, *bo, soldUID),
+              sandbox::GuildExchangeBuyResult::kSuccess);
     EXPECT_EQ(LastMail(*bo)._attributeType, 2);
     EXPECT_EQ(LastMail(*bo)._option, sold._option);
     expectWhole(takeLast(*bo), sold);
