@@ -33,6 +33,8 @@ struct ShopBought {
 struct StoredMail {
     ItemMailInfo info;
     double expiresAt = 0;
+    /// The item comes out with the attribute and options that the mail carries, not as a new one.
+    bool isWhole = false;
 };
 
 /// A fight with another player, as its history keeps it; `actionEndsAt` closes the mock or the search.

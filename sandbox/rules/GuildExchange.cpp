@@ -94,6 +94,16 @@ void Record(StoredGuild& guild, const GuildItemExchangeInfo& info, std::string_v
         guild.exchangeHistory.resize(kGuildExchangeHistorySize);
 }
 
+/// The listed item whole, as a mail carries it.
+ItemMailInfo Contents(const GuildItemExchangeInfo& info) {
+    return {._itemTableID = info._tableID,
+            ._itemCount = info._itemCount,
+            ._attributeType = info._attributeType,
+            ._attributeEnchant = info._attributeEnchant,
+            ._option = info._option,
+            ._option_Value = info._option_Value};
+}
+
 /// Takes the listing off the exchange and mails its seller the share; a seller whom the sandbox plays has no mail.
 void Sell(Accounts& accounts, StoredGuild& guild, std::vector<GuildExchangeListing>::iterator at,
           std::string_view buyer) {
@@ -179,7 +189,7 @@ GuildExchangeBuyResult BuyGuildListing(World& world, Accounts& accounts, Player&
     if (SecondsLeft(*at) <= 0) return kSellTimeOver;
     if (at->sellerUID == buyer.uid) return kMyItem;
     if (!Pay(buyer, kRubyTID, at->info._price)) return kNotEnoughRuby;
-    Post(buyer, MailKind::kGuildItemExchangeBuyItem, at->info._tableID, at->info._itemCount);
+    PostWhole(buyer, MailKind::kGuildItemExchangeBuyItem, Contents(at->info));
     Sell(accounts, *guild, at, buyer.info._nickName);
     return kSuccess;
 }
@@ -204,7 +214,7 @@ GuildExchangeCancelResult CancelGuildListing(World& world, Accounts& accounts, P
     guild->exchange.erase(at);
     Record(*guild, listing.info, player.info._nickName, kCancelled);
     if (Player* seller = accounts.FindPlayer(listing.sellerUID))
-        Post(*seller, MailKind::kGuildItemSellCancel, listing.info._tableID, listing.info._itemCount);
+        PostWhole(*seller, MailKind::kGuildItemSellCancel, Contents(listing.info));
     return kSuccess;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "sandbox/Player.h"
 #include "sandbox/rules/Inventory.h"
+#include "wire/ItemMessages.h"
 #include "wire/SocialMessages.h"
 
 namespace vosk::sandbox {
@@ -30,6 +31,17 @@ void Post(Player& player, MailKind kind, int32_t tid, int64_t count, std::option
     mail.info._isExpire = keepSeconds.has_value();
     mail.expiresAt = Clock::Now() + static_cast<double>(keepSeconds.value_or(0));
     player.Send(S2C_RedDot_MailBox_Send, true);
+}
+
+void PostWhole(Player& player, MailKind kind, ItemMailInfo contents) {
+    Post(player, kind, contents._itemTableID, contents._itemCount);
+    StoredMail& mail = player.mails.back();
+    contents._mailUID = mail.info._mailUID;
+    contents._mailType = mail.info._mailType;
+    contents._isExpire = mail.info._isExpire;
+    contents._expireSeconds = 0;
+    mail.info = contents;
+    mail.isWhole = true;
 }
 
 void PostWelcomeMail(Player& player) {
@@ -62,9 +74,22 @@ MailGetResult TakeMail(World& world, Player& player, int64_t mailUID) {
     const int64_t pieces = Purse(player, row.ID) || row.IsStack ? 1 : mail->info._itemCount;
     const int64_t free = player.info._itemInvenSize - static_cast<int64_t>(player.bag.items.size());
     if (!HasRoomFor(world, player, row.ID) || (pieces > 1 && pieces > free)) return MailGetResult::kInventoryFull;
-    const auto [tid, count] = std::pair(mail->info._itemTableID, mail->info._itemCount);
+    const StoredMail taken = *mail;
     player.mails.erase(mail);
-    Give(world, player, tid, count);
+    if (!taken.isWhole || Purse(player, row.ID)) {
+        Give(world, player, taken.info._itemTableID, taken.info._itemCount);
+        return MailGetResult::kSuccess;
+    }
+    // Room was checked above, so every piece goes to the bag as the mail describes it.
+    const int64_t each = row.IsStack ? taken.info._itemCount : 1;
+    for (int64_t left = taken.info._itemCount; left > 0; left -= each) {
+        ItemInfo item = MakeItem(world, row.ID, each);
+        item._attributeType = taken.info._attributeType;
+        item._attributeEnchant = taken.info._attributeEnchant;
+        item._option = taken.info._option;
+        item._option_Value = taken.info._option_Value;
+        player.Send(S2C_Item_Get_Send, player.bag.Add(row, item));
+    }
     return MailGetResult::kSuccess;
 }
 

@@ -28,6 +28,8 @@ enum class MailKind : uint8_t {
 
 /// Puts items or currency in the character's mail box, for `keepSeconds` or for good, and lights its client's dot.
 void Post(Player& player, MailKind kind, int32_t tid, int64_t count, std::optional<int64_t> keepSeconds = {});
+/// Mails an item as it was: its template, count, attribute and options; the rest of `contents` is filled in here.
+void PostWhole(Player& player, MailKind kind, ItemMailInfo contents);
 /// What a new character finds: a stack, currencies, a piece of gear and a present that soon expires.
 void PostWelcomeMail(Player& player);
 

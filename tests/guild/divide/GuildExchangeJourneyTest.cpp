@@ -431,6 +431,54 @@ TEST_F(GuildExchangeJourney, AMemberBuysAListingWholeAndIsRefusedWhatHeCannotBuy
     EXPECT_EQ(ui.Text(BuyRow(2, "Label_ItemPrice")), "10");
 }
 
+// A sword with an attribute and options keeps them through the exchange: bought, it reaches the buyer's bag whole by
+// mail, and a withdrawn one goes back to its seller's bag as it was listed.
+TEST_F(GuildExchangeJourney, AnItemTradedOrWithdrawnKeepsItsAttributeAndOptions) {
+    Join(2);
+    SecondMember();
+    me->info._gold = 50'000;
+    const auto listSword = [&](uint8_t enchant) {
+        ItemInfo& sword = *me->bag.Find(director->Give(20102));
+        sword._attributeType = 2;
+        sword._attributeEnchant = enchant;
+        sword._option = {3, 7, 0, 0, 0};
+        sword._option_Value = {40, 12, 0, 0, 0};
+        const ItemInfo listed = sword;
+        EXPECT_EQ(sandbox::RegisterGuildListing(director->world, *me, sword._uid, 1, 100),
+                  sandbox::GuildExchangeRegistResult::kSuccess);
+        return std::pair(listed, Oakheart().exchange.back().info._uid);
+    };
+    const auto takeLast = [&](sandbox::Player& player) {
+        const size_t before = player.bag.items.size();
+        EXPECT_EQ(sandbox::TakeMail(director->world, player, LastMail(player)._mailUID),
+                  sandbox::MailGetResult::kSuccess);
+        EXPECT_EQ(player.bag.items.size(), before + 1);
+        return player.bag.items.back();
+    };
+    const auto expectWhole = [](const ItemInfo& got, const ItemInfo& listed) {
+        EXPECT_EQ(got._tableID, listed._tableID);
+        EXPECT_EQ(got._attributeType, listed._attributeType);
+        EXPECT_EQ(got._attributeEnchant, listed._attributeEnchant);
+        EXPECT_EQ(got._option, listed._option);
+        EXPECT_EQ(got._option_Value, listed._option_Value);
+    };
+    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+
+    const auto [sold, soldUID] = listSword(4);
+    ASSERT_EQ(sandbox::BuyGuildListing(director->world, accounts, *bo, soldUID),
+              sandbox::GuildExchangeBuyResult::kSuccess);
+    EXPECT_EQ(LastMail(*bo)._attributeType, 2);
+    EXPECT_EQ(LastMail(*bo)._option, sold._option);
+    expectWhole(takeLast(*bo), sold);
+
+    const auto [kept, keptUID] = listSword(6);
+    ASSERT_EQ(sandbox::CancelGuildListing(director->world, accounts, *me, keptUID),
+              sandbox::GuildExchangeCancelResult::kSuccess);
+    expectWhole(takeLast(*me), kept);
+    // The seller's ruby share stays a plain currency mail.
+    EXPECT_EQ(me->mails.end()[-1].info._itemTableID, kRubyTID);
+}
+
 // A bag that the picker cannot show at once: the slots below the view stay still until a drag brings them into it.
 TEST_F(GuildExchangeJourney, ThePickerStillsTheSlotsOutOfView) {
     Join(2);
