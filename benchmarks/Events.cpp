@@ -3,7 +3,6 @@
 #include "quests/events/EventTypeUI.h"
 #include "quests/events/EventUI.h"
 #include "tests/support/Ui.h"
-#include "tests/support/game/GameHarness.h"
 #include "widgets/Toggle.h"
 
 namespace vosk::bench {
@@ -12,21 +11,18 @@ namespace {
 /// The real client in the town against the sandbox, after the event window has shown the level event with its pass
 /// track; left open with its progress unchanged, or closed again.
 void TownFrame(benchmark::State& state, bool isOpen) {
-    test::GameHarness game;
-    EnterTown(game);
-    game.RunSeconds(5);
-    EventUI::Instance->Show();
-    SceneObject* tab = test::Ui::Find("EventUI/Toggles_MainTab[1]");
-    if (!tab) throw std::runtime_error("the event window has no second tab");
-    tab->Get<Toggle>()->SetValue(true);
+    const auto open = [] {
+        EventUI::Instance->Show();
+        SceneObject* tab = test::Ui::Find("EventUI/Toggles_MainTab[1]");
+        if (!tab) throw std::runtime_error("the event window has no second tab");
+        tab->Get<Toggle>()->SetValue(true);
+    };
     const auto isListed = [] {
         return EventTypeUI::Instance->SlotType() == EventTypeUI::kEventAttendanceSlotType_Special &&
-               !EventTypeUI::Instance->Slots().empty() && !test::Ui::IsShown("WaitUI");
+               !EventTypeUI::Instance->Slots().empty();
     };
-    if (!game.RunUntil(isListed, 10)) throw std::runtime_error("the event window shows no steps");
-    if (!isOpen) EventUI::Instance->Hide();
-    game.RunSeconds(1);
-    for (auto _ : state) game.RunFrames();
+    TimeTownFrames(
+        state, isOpen, open, isListed, [] { EventUI::Instance->Hide(); }, "the event window shows no steps");
 }
 
 const Ratio kOpenEvents("Town frame with the event window open on unchanged progress / closed", With(TownFrame, true),

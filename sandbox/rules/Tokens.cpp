@@ -153,6 +153,13 @@ std::vector<NFTWalletItemInfo> WalletItems(World& world, Account& account) {
 }
 
 TokenExportResult ExportItem(World& world, Account& account, Player& player, int64_t itemUID, std::string_view secret) {
+    return ExportItem(
+        world, account, player, itemUID, secret,
+        {.tid = world.data.Note("NFT_Export_Cost_ItemTID"), .count = world.data.Note("NFT_Export_Cost_ItemCount")});
+}
+
+TokenExportResult ExportItem(World& world, Account& account, Player& player, int64_t itemUID, std::string_view secret,
+                             ExportFee fee) {
     Wallet& wallet = account.wallet;
     if (!wallet.isLinked) return TokenExportResult::kNotLinkAccount;
     if (secret != WalletSecret(account.id)) return TokenExportResult::kPasswordError;
@@ -162,11 +169,14 @@ TokenExportResult ExportItem(World& world, Account& account, Player& player, int
     if (!row || !row->IsNft) return TokenExportResult::kNotServerNFT;
     if (item->_isLock) return TokenExportResult::kIsLock;
     if (IsWorn(*item)) return TokenExportResult::kCantExport;
-    if (!PayFee(world, player, "NFT_Export_Cost_ItemTID", "NFT_Export_Cost_ItemCount"))
+    // The fee is taken from the first stack of its kind; when that is the exported stack, only what stays
+    // beside the exported count may pay it, or the export would swallow the item.
+    const ItemInfo* feeStack = player.bag.FindTemplate(fee.tid);
+    if (fee.count > 0 && feeStack && feeStack->_uid == itemUID && feeStack->_itemCount - item->_itemCount < fee.count)
         return TokenExportResult::kNotEnoughCost;
-    // The fee may have been paid from the item's own stack.
-    item = player.bag.Find(itemUID);
-    if (!item) return TokenExportResult::kSuccess;
+    if (!Pay(player, fee.tid, fee.count)) return TokenExportResult::kNotEnoughCost;
+    item = player.bag.Find(itemUID);  // paying may have moved the bag's items
+    if (!item) return TokenExportResult::kCantExport;
     wallet.items.push_back(ToToken(wallet, *item));
     player.Send(S2C_Item_Count_Send, itemUID, Consume(player, itemUID, item->_itemCount));
     return TokenExportResult::kSuccess;

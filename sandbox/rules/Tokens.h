@@ -113,6 +113,14 @@ enum class TokenExportResult : uint8_t {
 };
 /// Takes the fee and the item from the bag, and puts it in the wallet as a new token.
 TokenExportResult ExportItem(World& world, Account& account, Player& player, int64_t itemUID, std::string_view secret);
+/// What an export costs: a count of one item or currency.
+struct ExportFee {
+    int32_t tid = 0;
+    int64_t count = 0;
+};
+/// The same for a given fee. A fee that only the exported stack itself could pay is not enough.
+TokenExportResult ExportItem(World& world, Account& account, Player& player, int64_t itemUID, std::string_view secret,
+                             ExportFee fee);
 
 enum class TokenImportResult : uint8_t {
     kSuccess,

@@ -92,5 +92,23 @@ TEST_F(SandboxTokens, ItemsMoveBetweenBagAndWalletForTheFeeAndTheSecret) {
     EXPECT_EQ(RESULT(ann, BAccount_NFTImport, wallet[1]._tokenId, WalletSecret("ann")), 2) << "no fee";
 }
 
+TEST_F(SandboxTokens, AnExportIsRefusedWhenOnlyTheExportedStackCouldPayItsFee) {
+    Visitor& ann = Visit("ann");
+    ASK(ann, BAccount_Link, WalletAddress("ann"), WalletSecret("ann"));
+    Account& account = sandbox.GetAccounts().FindOrCreate("ann");
+    const int64_t charm = ann.UidOf(kCharm);
+    const int64_t stack = ann.player.bag.Find(charm)->_itemCount;
+    EXPECT_EQ(ExportItem(world, account, ann.player, charm, WalletSecret("ann"), {.tid = kCharm, .count = 1}),
+              TokenExportResult::kNotEnoughCost);
+    ASSERT_TRUE(ann.player.bag.Find(charm)) << "the item stays in the bag";
+    EXPECT_EQ(ann.player.bag.Find(charm)->_itemCount, stack);
+    EXPECT_EQ(account.wallet.items.size(), 2u) << "nothing reached the wallet";
+
+    EXPECT_EQ(ExportItem(world, account, ann.player, charm, WalletSecret("ann"), {.tid = kPoints, .count = 1}),
+              TokenExportResult::kSuccess);
+    ASSERT_EQ(account.wallet.items.size(), 3u);
+    EXPECT_EQ(account.wallet.items.back()._itemCount, stack) << "the whole stack became the token";
+}
+
 }  // namespace
 }  // namespace vosk::sandbox

@@ -5,7 +5,6 @@
 #include "engine/text/Format.h"
 #include "items/data/ItemTable.h"
 #include "items/slot/ItemSlotUI.h"
-#include "network/Network.h"
 #include "network/PacketManager.h"
 #include "quests/quest/SubQuestTable.h"
 #include "quests/window/ClaimList.h"
@@ -21,12 +20,6 @@
 
 namespace vosk {
 namespace {
-
-constexpr ResultText kRewardResults[] = {{0, "kMission_GetReward_Result_Success"},
-                                         {1, "kMission_GetReward_Result_AlreadyGet"},
-                                         {2, "kMission_GetReward_Result_NotComplete"},
-                                         {3, "kMission_GetReward_Result_NotFound"},
-                                         {4, "kMission_GetReward_Result_NotGuildMember"}};
 
 /// By group id - 1: the side tab's caption and the tip under the list.
 constexpr std::string_view kGroupCaptions[] = {"Quest_SubTab_Daily", "Quest_SubTab_Weekly", "Quest_SubTab_Monthly",
@@ -118,12 +111,7 @@ void GuildQuest::Hide() {
 }
 
 void GuildQuest::CreateSlot(int32_t groupID) {
-    _questSlotList.Clear();
-    for (const SubQuestTableData* row : SubQuestTable::GetGuildDataListByGroupID(groupID)) {
-        if (const MissionInfo* entry = QuestSlotUI::FindEntry(row->ID)) {
-            _questSlotList.Add().SetSubSlot(*entry, QuestSlotUI::Guild);
-        }
-    }
+    QuestSlotUI::FillMissions(_questSlotList, SubQuestTable::GetGuildDataListByGroupID(groupID), QuestSlotUI::Guild);
     UpdateInfo();
     UpdateSlot();
     if (IsGroup(groupID)) {
@@ -132,13 +120,7 @@ void GuildQuest::CreateSlot(int32_t groupID) {
     }
 }
 
-void GuildQuest::UpdateInfo() {
-    for (const Ref<QuestSlotUI>& row : _questSlotList) {
-        const MissionInfo* entry = QuestSlotUI::FindEntry(row->ClaimID());
-        row->SetActive(entry != nullptr);
-        if (entry) row->SetSubSlot(*entry, QuestSlotUI::Guild);
-    }
-}
+void GuildQuest::UpdateInfo() { QuestSlotUI::RefreshMissions(_questSlotList, QuestSlotUI::Guild); }
 
 void GuildQuest::UpdateSlot() {
     ClaimList::Arrange(_questSlotList, StateRank, "QuestSlotUI");
@@ -177,10 +159,6 @@ GuildQuestSideTabSlotUI* GuildQuest::FindSideTab(int32_t groupID) const {
     return _questLevelSideTabList.Find([&](const GuildQuestSideTabSlotUI& tab) { return tab.GroupID() == groupID; });
 }
 
-QuestSlotUI* GuildQuest::FindRow(int32_t missionID) const {
-    return _questSlotList.Find([&](const QuestSlotUI& row) { return row.ClaimID() == missionID; });
-}
-
 void GuildQuest::ShowRedDot(int index) {
     if (GuildQuestSideTabSlotUI* tab = FindSideTab(index + 1)) tab->RedDotActive(true);
 }
@@ -189,23 +167,19 @@ void GuildQuest::HideRedDot(int index) {
     if (GuildQuestSideTabSlotUI* tab = FindSideTab(index + 1)) tab->RedDotActive(false);
 }
 
-void GuildQuest::OnClick_BtnGetReward() {
-    if (_currentData) Network::Request(PacketHelper::C2S_Mission_GetReward_Send, _currentData->ID);
-}
+void GuildQuest::OnClick_BtnGetReward() { QuestSlotUI::ClaimReward(_currentData); }
 
-void GuildQuest::OnClick_BtnAllComplete() {
-    const std::vector<int32_t> ids = ClaimList::Waiting(_questSlotList);
-    ClaimList::ClaimEach(PacketHelper::C2S_Mission_GetReward_Send, ids);
-}
+void GuildQuest::OnClick_BtnAllComplete() { QuestSlotUI::ClaimAllRewards(_questSlotList); }
 
 void GuildQuest::Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID) {
     if (result == 0) {
-        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(FindRow(tableID), tableID, QuestSlotUI::Guild)) {
+        QuestSlotUI* row = QuestSlotUI::FindMission(_questSlotList, tableID);
+        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(row, tableID, QuestSlotUI::Guild)) {
             SetInfo(*shown);
         }
         UpdateSlot();
     }
-    ToastResult(kRewardResults, result);
+    QuestSlotUI::ToastRewardResult(result);
 }
 
 }  // namespace vosk

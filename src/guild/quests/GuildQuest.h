@@ -66,7 +66,6 @@ private:
     void UpdateSlot();
     void UpdateAllCompleteButton();
     GuildQuestSideTabSlotUI* FindSideTab(int32_t groupID) const;
-    QuestSlotUI* FindRow(int32_t missionID) const;
     void Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID);
 
     RowList<GuildQuestSideTabSlotUI> _questLevelSideTabList;

@@ -3,12 +3,14 @@
 #include "guild/quests/GuildQuest.h"
 #include "quests/quest/QuestTable.h"
 #include "quests/quest/SubQuestTable.h"
+#include "quests/window/ClaimList.h"
 #include "quests/window/QuestMainUI.h"
 #include "quests/window/QuestSubUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
 #include "widgets/Toggle.h"
 #include "wire/QuestInfo.h"
+#include "wire/QuestMessages.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk {
@@ -61,6 +63,44 @@ MissionInfo* QuestSlotUI::FindEntry(int32_t missionID) {
     std::vector<MissionInfo>& entries = MyCharacterInfo::Instance->_missionList;
     const auto found = std::ranges::find(entries, missionID, &MissionInfo::tableID);
     return found != entries.end() ? &*found : nullptr;
+}
+
+void QuestSlotUI::FillMissions(RowList<QuestSlotUI>& rows, std::span<const SubQuestTableData* const> missions,
+                               SlotType slotType) {
+    rows.Clear();
+    for (const SubQuestTableData* mission : missions) {
+        if (const MissionInfo* entry = FindEntry(mission->ID)) rows.Add().SetSubSlot(*entry, slotType);
+    }
+}
+
+void QuestSlotUI::RefreshMissions(const RowList<QuestSlotUI>& rows, SlotType slotType) {
+    for (const Ref<QuestSlotUI>& row : rows) {
+        const MissionInfo* entry = FindEntry(row->ClaimID());
+        row->SetActive(entry != nullptr);
+        if (entry) row->SetSubSlot(*entry, slotType);
+    }
+}
+
+QuestSlotUI* QuestSlotUI::FindMission(const RowList<QuestSlotUI>& rows, int32_t missionID) {
+    return rows.Find([&](const QuestSlotUI& row) { return row.ClaimID() == missionID; });
+}
+
+void QuestSlotUI::ClaimReward(const SubQuestTableData* shown) {
+    if (shown) Network::Request(PacketHelper::C2S_Mission_GetReward_Send, shown->ID);
+}
+
+void QuestSlotUI::ClaimAllRewards(const RowList<QuestSlotUI>& rows) {
+    const std::vector<int32_t> ids = ClaimList::Waiting(rows);
+    ClaimList::ClaimEach(PacketHelper::C2S_Mission_GetReward_Send, ids);
+}
+
+void QuestSlotUI::ToastRewardResult(int result) {
+    static constexpr ResultText kRewardResults[] = {{0, "kMission_GetReward_Result_Success"},
+                                                    {1, "kMission_GetReward_Result_AlreadyGet"},
+                                                    {2, "kMission_GetReward_Result_NotComplete"},
+                                                    {3, "kMission_GetReward_Result_NotFound"},
+                                                    {4, "kMission_GetReward_Result_NotGuildMember"}};
+    ToastResult(kRewardResults, result);
 }
 
 const SubQuestTableData* QuestSlotUI::MarkRewarded(QuestSlotUI* row, int32_t missionID, SlotType slotType) {

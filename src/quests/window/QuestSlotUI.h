@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/Component.h"
 #include "quests/window/QuestUI.h"
+#include "ui/shared/RowList.h"
 #include "wire/MissionInfo.h"
 
 namespace vosk {
@@ -36,6 +39,20 @@ public:
     /// Marks the mission's reward taken on its entry and on `row`, a row of that type showing it, and updates the
     /// missions' red dot; gives the mission's row for the detail, or null when `row` or the entry is missing.
     static const SubQuestTableData* MarkRewarded(QuestSlotUI* row, int32_t missionID, SlotType slotType);
+
+    // ---- A list of mission rows: the quest window's missions and the guild's quest panel keep one each ----
+
+    /// Empties the list, then adds a row for each mission that the player has an entry for, in order.
+    static void FillMissions(RowList<QuestSlotUI>& rows, std::span<const SubQuestTableData* const> missions,
+                             SlotType slotType);
+    /// Binds each row to its entry again; a row whose entry has gone hides.
+    static void RefreshMissions(const RowList<QuestSlotUI>& rows, SlotType slotType);
+    static QuestSlotUI* FindMission(const RowList<QuestSlotUI>& rows, int32_t missionID);
+    /// Claims the reward of the mission shown, if any; or of every shown row whose reward waits.
+    static void ClaimReward(const SubQuestTableData* shown);
+    static void ClaimAllRewards(const RowList<QuestSlotUI>& rows);
+    /// The toast of a reward reply.
+    static void ToastRewardResult(int result);
 
     /// -1 without an entry, 1 in progress, 2 rewarded, 0 finished with its reward waiting.
     int SlotState() const;

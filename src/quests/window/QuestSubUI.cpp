@@ -20,11 +20,6 @@
 namespace vosk {
 namespace {
 
-constexpr ResultText kRewardResults[] = {{0, "kMission_GetReward_Result_Success"},
-                                         {1, "kMission_GetReward_Result_AlreadyGet"},
-                                         {2, "kMission_GetReward_Result_NotComplete"},
-                                         {3, "kMission_GetReward_Result_NotFound"},
-                                         {4, "kMission_GetReward_Result_NotGuildMember"}};
 constexpr ResultText kClearResults[] = {{0, "kMission_GetReward_Result_Success"},
                                         {1, "kTeleport_Worldmap_Result_NotEnoughGold"},
                                         {2, "kQuest_Result_Already"},
@@ -99,23 +94,13 @@ void QuestSubUI::Hide() {
 }
 
 void QuestSubUI::CreateSlot(int32_t groupID) {
-    _questSlotList.Clear();
-    for (const SubQuestTableData* row : SubQuestTable::GetSubDataListByGroupID(groupID)) {
-        const MissionInfo* entry = QuestSlotUI::FindEntry(row->ID);
-        if (entry) _questSlotList.Add().SetSubSlot(*entry, QuestSlotUI::Quest);
-    }
+    QuestSlotUI::FillMissions(_questSlotList, SubQuestTable::GetSubDataListByGroupID(groupID), QuestSlotUI::Quest);
     UpdateInfo();
     UpdateSlot();
     if (const char* tip = TipOf(groupID)) SL_QuestTip->SetText(GetText(tip));
 }
 
-void QuestSubUI::UpdateInfo() {
-    for (const Ref<QuestSlotUI>& row : _questSlotList) {
-        const MissionInfo* entry = QuestSlotUI::FindEntry(row->ClaimID());
-        row->SetActive(entry != nullptr);
-        if (entry) row->SetSubSlot(*entry, QuestSlotUI::Quest);
-    }
-}
+void QuestSubUI::UpdateInfo() { QuestSlotUI::RefreshMissions(_questSlotList, QuestSlotUI::Quest); }
 
 void QuestSubUI::UpdateSlot() {
     ClaimList::Arrange(_questSlotList, StateRank, "QuestSlotUI");
@@ -178,18 +163,9 @@ void QuestSubUI::SetInfo(const SubQuestTableData& row) {
 
 void QuestSubUI::UpdateAllCompleteButton() { Obj_Btn_AllComplete->SetActive(ClaimList::AnyWaiting(_questSlotList)); }
 
-QuestSlotUI* QuestSubUI::FindRow(int32_t missionID) const {
-    return _questSlotList.Find([&](const QuestSlotUI& row) { return row.ClaimID() == missionID; });
-}
+void QuestSubUI::OnClick_BtnGetReward() { QuestSlotUI::ClaimReward(_currentData); }
 
-void QuestSubUI::OnClick_BtnGetReward() {
-    if (_currentData) Network::Request(PacketHelper::C2S_Mission_GetReward_Send, _currentData->ID);
-}
-
-void QuestSubUI::OnClick_BtnAllComplete() {
-    const std::vector<int32_t> ids = ClaimList::Waiting(_questSlotList);
-    ClaimList::ClaimEach(PacketHelper::C2S_Mission_GetReward_Send, ids);
-}
+void QuestSubUI::OnClick_BtnAllComplete() { QuestSlotUI::ClaimAllRewards(_questSlotList); }
 
 void QuestSubUI::OnClick_Immediately_Clear() {
     if (!_currentData) return;
@@ -207,17 +183,18 @@ void QuestSubUI::Send_Mission_Immediately_Clear(int32_t missionID) {
 
 void QuestSubUI::Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID) {
     if (result == 0) {
-        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(FindRow(tableID), tableID, QuestSlotUI::Quest)) {
+        QuestSlotUI* row = QuestSlotUI::FindMission(_questSlotList, tableID);
+        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(row, tableID, QuestSlotUI::Quest)) {
             SetInfo(*shown);
         }
         UpdateSlot();
     }
-    ToastResult(kRewardResults, result);
+    QuestSlotUI::ToastRewardResult(result);
 }
 
 void QuestSubUI::Recv_S2C_Mission_Immediately_Clear(uint8_t result, MissionInfo missionInfo) {
     if (result == 0) {
-        QuestSlotUI* row = FindRow(missionInfo.tableID);
+        QuestSlotUI* row = QuestSlotUI::FindMission(_questSlotList, missionInfo.tableID);
         MissionInfo* entry = QuestSlotUI::FindEntry(missionInfo.tableID);
         if (row && entry) {
             entry->isGetReward = missionInfo.isGetReward;

@@ -51,7 +51,6 @@ private:
     void UpdateSlot();
     void UpdateAllCompleteButton();
     void ShowNothing();
-    QuestSlotUI* FindRow(int32_t missionID) const;
 
     void OnClick_BtnGetReward();
     void OnClick_BtnAllComplete();

@@ -78,12 +78,7 @@ void GemStoneEnchantUI::Show() {
     _effects.HideAll();
 }
 
-void GemStoneEnchantUI::Hide() {
-    AbortStart();
-    ItemSlot_EnchantScroll->SetEmptySlot();
-    ItemSlot_GemStone->SetEmptySlot();
-    SetActive(false);
-}
+void GemStoneEnchantUI::Hide() { HidePair(); }
 
 const ItemSlotUI& GemStoneEnchantUI::GemSlot() const { return *ItemSlot_GemStone; }
 const ItemSlotUI& GemStoneEnchantUI::ScrollSlot() const { return *ItemSlot_EnchantScroll; }
@@ -92,67 +87,14 @@ const ItemSlotUI& GemStoneEnchantUI::ScrollSlot() const { return *ItemSlot_Encha
 
 void GemStoneEnchantUI::OnClick_GemStoneEnchantListItem(ItemSlotUI& slot) {
     slot.ShowName();
-    if (Instance) Instance->OnClick_GemStoneEnchantList(slot);
+    if (Instance) Instance->ChooseFromList(slot);
 }
 
-void GemStoneEnchantUI::OnClick_GemStoneEnchantList(ItemSlotUI& slot) {
-    if (const ItemPtr item = slot._item) {
-        const ItemTableData* data = item->TableData();
-        if (data && data->ItemType == kEquipItem) {
-            SetGemStoneSlotInfo(item);
-        } else if (data &&
-                   (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
-            SetScrollSlotInfo(item);
-        }
-    }
-    UpdateItemList();
-    UpdateBtn_EnchantStartState();
-    UpdateLabel_SelectItemAndStone();
-}
-
-void GemStoneEnchantUI::SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item) {
-    if (!item) {
-        ItemSlot_GemStone->SetEmptySlot();
-        OptionLabelUpdate();
-        UpdateLabel_SelectItemAndStone();
-        return;
-    }
-    ItemSlot_GemStone->SetSlotInfo(item);
-    UpdateLabel_SelectItemAndStone();
-    OptionLabelUpdate();
-    if (!ItemSlot_EnchantScroll->_item) OpenListTab(kTabScroll);
-}
-
-void GemStoneEnchantUI::SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) {
-    if (!item) {
-        ItemSlot_EnchantScroll->SetEmptySlot();
-        UpdateLabel_SelectItemAndStone();
-        return;
-    }
-    ItemSlot_EnchantScroll->SetSlotInfo(item);
-    UpdateLabel_SelectItemAndStone();
-    OptionLabelUpdate();
-    if (!ItemSlot_GemStone->_item) OpenListTab(kTabGemStone);
-}
+void GemStoneEnchantUI::SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item) { PutGem(item, true); }
+void GemStoneEnchantUI::SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) { PutScroll(item); }
 
 void GemStoneEnchantUI::PutAgain(size_t index, const ItemPtr& item) {
-    index == 0 ? SetGemStoneSlotInfo(item) : SetScrollSlotInfo(item);
-}
-
-void GemStoneEnchantUI::OnBtnStoneSlotClick() {
-    ItemSlot_EnchantScroll->SetEmptySlot();
-    UpdateBtn_EnchantStartState();
-    UpdateItemList();
-    OptionLabelUpdate();
-    UpdateLabel_SelectItemAndStone();
-}
-
-void GemStoneEnchantUI::OnBtnEquipItemSlotClick() {
-    ItemSlot_GemStone->SetEmptySlot();
-    UpdateBtn_EnchantStartState();
-    UpdateItemList();
-    OptionLabelUpdate();
-    UpdateLabel_SelectItemAndStone();
+    index == 0 ? PutGem(item, false) : PutScroll(item);
 }
 
 // ---- Labels, cost and preview ----

@@ -27,7 +27,6 @@ public:
 
     void SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item);
     void SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item);
-    void OnClick_GemStoneEnchantList(ItemSlotUI& slot);
 
     const ItemSlotUI& GemSlot() const;
     const ItemSlotUI& ScrollSlot() const;
@@ -40,10 +39,10 @@ private:
     void UpdateLabel_SelectItemAndStone() override;
     void SendRequest() override;
 
-    void OnBtnStoneSlotClick();
-    void OnBtnEquipItemSlotClick();
     void OnBtnEnchantStartClick();
-    void UpdateBtn_EnchantStartState();
+    void UpdateBtn_EnchantStartState() override;
+    void OnGemChanged(bool) override { OptionLabelUpdate(); }
+    void OnScrollChanged() override { OptionLabelUpdate(); }
     void SetBtn_EnchantStartEnable(bool flag);
     void OptionLabelUpdate();
     void AddPreviewRow(std::string_view name, std::string_view current, std::string_view next);

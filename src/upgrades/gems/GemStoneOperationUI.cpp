@@ -109,6 +109,73 @@ void GemStoneOperationUI::EmptyAllSlots() {
     for (ItemSlotUI* slot : _slots) slot->SetEmptySlot();
 }
 
+// ---- A gem and a scroll ----
+
+void GemStoneOperationUI::PutGem(const ItemPtr& item, bool resetsOptions) {
+    ItemSlotUI& gemSlot = *_slots.at(0);
+    if (!item) {
+        gemSlot.SetEmptySlot();
+        OnGemChanged(resetsOptions);
+        UpdateLabel_SelectItemAndStone();
+        return;
+    }
+    gemSlot.SetSlotInfo(item);
+    UpdateLabel_SelectItemAndStone();
+    OnGemChanged(resetsOptions);
+    if (!IsFilled(1)) OpenListTab(kPairScrollTab);
+}
+
+void GemStoneOperationUI::PutScroll(const ItemPtr& item) {
+    ItemSlotUI& scrollSlot = *_slots.at(1);
+    if (!item) {
+        scrollSlot.SetEmptySlot();
+        UpdateLabel_SelectItemAndStone();
+        return;
+    }
+    scrollSlot.SetSlotInfo(item);
+    UpdateLabel_SelectItemAndStone();
+    OnScrollChanged();
+    if (!IsFilled(0)) OpenListTab(kPairGemTab);
+}
+
+void GemStoneOperationUI::ChooseFromList(const ItemSlotUI& slot) {
+    if (const ItemPtr item = slot._item) {
+        const ItemTableData* data = item->TableData();
+        if (data && data->ItemType == kEquipItem) {
+            PutGem(item, true);
+        } else if (data &&
+                   (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
+            PutScroll(item);
+        }
+    }
+    UpdateItemList();
+    UpdateBtn_EnchantStartState();
+    UpdateLabel_SelectItemAndStone();
+}
+
+void GemStoneOperationUI::OnBtnStoneSlotClick() {
+    _slots.at(1)->SetEmptySlot();
+    UpdateBtn_EnchantStartState();
+    UpdateItemList();
+    OnScrollChanged();
+    UpdateLabel_SelectItemAndStone();
+}
+
+void GemStoneOperationUI::OnBtnEquipItemSlotClick() {
+    _slots.at(0)->SetEmptySlot();
+    UpdateBtn_EnchantStartState();
+    UpdateItemList();
+    OnGemChanged(true);
+    UpdateLabel_SelectItemAndStone();
+}
+
+void GemStoneOperationUI::HidePair() {
+    AbortStart();
+    _slots.at(1)->SetEmptySlot();
+    _slots.at(0)->SetEmptySlot();
+    SetActive(false);
+}
+
 // ---- The list ----
 
 GemListKind GemStoneOperationUI::KindOfTab(int tab) const {

@@ -109,6 +109,26 @@ protected:
     void ClearCost();
     void SetStartEnabled(bool enabled);
 
+    // ---- For the tabs that pair a gem (slot 0) with a scroll (slot 1) ----
+
+    static constexpr int kPairGemTab = 0, kPairScrollTab = 1;
+    /// Puts a gem, or none, into the gem slot; without a scroll the scroll list opens.
+    void PutGem(const ItemPtr& item, bool resetsOptions);
+    /// Puts a scroll, or none, into the scroll slot; without a gem the gem list opens.
+    void PutScroll(const ItemPtr& item);
+    /// A list slot's tap: a gem or a scroll goes into its slot.
+    void ChooseFromList(const ItemSlotUI& slot);
+    /// The taps on the filled slots, which empty them.
+    void OnBtnStoneSlotClick();
+    void OnBtnEquipItemSlotClick();
+    /// Stops a start, empties both slots and hides the tab.
+    void HidePair();
+    /// What changes with the gem: with `resetsOptions`, what the tab chose about the old gem is forgotten.
+    virtual void OnGemChanged(bool resetsOptions) {}
+    /// What changes with a scroll put in, or the scroll slot emptied by its tap.
+    virtual void OnScrollChanged() {}
+    virtual void UpdateBtn_EnchantStartState() {}
+
     Ref<Label> Label_Tip_SafeEnchant, Label_CostItemCount;
     Ref<ScrollView> ScrollView_ItemList;
     Ref<TableLayout> Table_ItemList;

@@ -87,12 +87,7 @@ void GemStoneReproductionUI::Show() {
     _effects.HideAll();
 }
 
-void GemStoneReproductionUI::Hide() {
-    AbortStart();
-    ItemSlot_EnchantScroll->SetEmptySlot();
-    ItemSlot_GemStone->SetEmptySlot();
-    SetActive(false);
-}
+void GemStoneReproductionUI::Hide() { HidePair(); }
 
 const ItemSlotUI& GemStoneReproductionUI::GemSlot() const { return *ItemSlot_GemStone; }
 const ItemSlotUI& GemStoneReproductionUI::ScrollSlot() const { return *ItemSlot_EnchantScroll; }
@@ -101,66 +96,18 @@ const ItemSlotUI& GemStoneReproductionUI::ScrollSlot() const { return *ItemSlot_
 
 void GemStoneReproductionUI::OnClick_GemStoneReproductionListItem(ItemSlotUI& slot) {
     slot.ShowName();
-    if (Instance) Instance->OnClick_GemStoneReproductionList(slot);
+    if (Instance) Instance->ChooseFromList(slot);
 }
 
-void GemStoneReproductionUI::OnClick_GemStoneReproductionList(ItemSlotUI& slot) {
-    if (const ItemPtr item = slot._item) {
-        const ItemTableData* data = item->TableData();
-        if (data && data->ItemType == kEquipItem) {
-            SetGemStoneSlotInfo(item, true);
-        } else if (data &&
-                   (data->ItemSubType == kItem_OptionResetScroll || data->ItemSubType == kItem_GemEnchantScroll)) {
-            SetScrollSlotInfo(item);
-        }
-    }
-    UpdateItemList();
-    UpdateBtn_EnchantStartState();
-    UpdateLabel_SelectItemAndStone();
-}
-
-void GemStoneReproductionUI::SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) {
-    if (!item) {
-        ItemSlot_EnchantScroll->SetEmptySlot();
-        UpdateLabel_SelectItemAndStone();
-        return;
-    }
-    ItemSlot_EnchantScroll->SetSlotInfo(item);
-    UpdateLabel_SelectItemAndStone();
-    if (!ItemSlot_GemStone->_item) OpenListTab(kTabGemStone);
-}
+void GemStoneReproductionUI::SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) { PutScroll(item); }
 
 void GemStoneReproductionUI::SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item, bool islockReset) {
-    if (!item) {
-        ItemSlot_GemStone->SetEmptySlot();
-        OptionLabelUpdate(islockReset);
-        UpdateLabel_SelectItemAndStone();
-        return;
-    }
-    ItemSlot_GemStone->SetSlotInfo(item);
-    UpdateLabel_SelectItemAndStone();
-    OptionLabelUpdate(islockReset);
-    if (!ItemSlot_EnchantScroll->_item) OpenListTab(kTabScroll);
+    PutGem(item, islockReset);
 }
 
 void GemStoneReproductionUI::PutAgain(size_t index, const ItemPtr& item) {
     // An inventory change keeps the locks.
-    index == 0 ? SetGemStoneSlotInfo(item, false) : SetScrollSlotInfo(item);
-}
-
-void GemStoneReproductionUI::OnBtnStoneSlotClick() {
-    ItemSlot_EnchantScroll->SetEmptySlot();
-    UpdateBtn_EnchantStartState();
-    UpdateItemList();
-    UpdateLabel_SelectItemAndStone();
-}
-
-void GemStoneReproductionUI::OnBtnEquipItemSlotClick() {
-    ItemSlot_GemStone->SetEmptySlot();
-    UpdateBtn_EnchantStartState();
-    UpdateItemList();
-    OptionLabelUpdate(true);
-    UpdateLabel_SelectItemAndStone();
+    index == 0 ? PutGem(item, false) : PutScroll(item);
 }
 
 void GemStoneReproductionUI::UpdateLabel_SelectItemAndStone() {

@@ -48,7 +48,6 @@ public:
     void SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item);
     /// With `islockReset` and a gem put in, every option row is unlocked.
     void SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item, bool islockReset);
-    void OnClick_GemStoneReproductionList(ItemSlotUI& slot);
 
     const ItemSlotUI& GemSlot() const;
     const ItemSlotUI& ScrollSlot() const;
@@ -60,11 +59,10 @@ private:
     void UpdateLabel_SelectItemAndStone() override;
     void SendRequest() override;
 
-    void OnBtnStoneSlotClick();
-    void OnBtnEquipItemSlotClick();
     void OnBtnEnchantStartClick();
     void ActionEnchantStart();
-    void UpdateBtn_EnchantStartState();
+    void UpdateBtn_EnchantStartState() override;
+    void OnGemChanged(bool resetsOptions) override { OptionLabelUpdate(resetsOptions); }
     void OptionLabelUpdate(bool islockReset);
     void LockClickEvent();
     /// The shown option rows, and those of them that are locked.

@@ -106,9 +106,7 @@ const DrawFamily kCards{
 class CompanionDrawJourney : public SandboxGameTest, public testing::WithParamInterface<const DrawFamily*> {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());
-        };
+        HearGameRequests(heard);
         EnterWorld();
         for (int tries = 0; tries < 5 && Ui::IsShown("QuestProgressUI"); ++tries) {
             if (Ui::IsShown("QuestProgressUI/Btn_Skip")) ui.Tap("QuestProgressUI/Btn_Skip");

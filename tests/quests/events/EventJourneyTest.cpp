@@ -28,10 +28,7 @@ constexpr int32_t kCheckIn = 101, kLevel = 102, kPlayTime = 103, kInARow = 104, 
 class EventJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage != sandbox::Stage::kGame) return;
-            heard.push_back({request.getType(), request.GetSequenceNumber(), CPacket(request)});
-        };
+        HearGameRequests(heard);
         EnterWorld();
         game.RunSeconds(2);
         PutQuestsAside();
@@ -39,11 +36,7 @@ protected:
         me = &director->player;
     }
 
-    struct Heard {
-        PacketType type;
-        int32_t sequence;
-        CPacket packet;
-    };
+    using Heard = HeardRequest;
     /// The claims sent, as (event, step, pass track), oldest first; the heard requests are taken.
     template <class Reader>
     std::vector<std::tuple<int32_t, int32_t, bool>> Claims(PacketType type, Reader reader) {

@@ -25,20 +25,12 @@ constexpr int32_t kRestoreTicket = 10601, kSpecialTicket = 10602, kDollTicket = 
 constexpr int32_t kWardensBlade = 20103, kMossbreaker = 20104, kWornSword = 20101, kWardensArmor = 21203;
 constexpr int32_t kSunforgedBlade = 20107, kSunforgedBow = 20207, kSunforgedArmor = 21207, kUnknownItem = 99'999;
 
-/// A request as the sandbox got it: its type, its sequence number (0 when sent at once) and its bytes.
-struct Heard {
-    PacketType type;
-    int32_t sequence;
-    CPacket packet;
-};
+using Heard = HeardRequest;
 
 class RestoreEventJourney : public SandboxGameTest {
 protected:
     void SetUp() override {
-        game.GetSandbox().onRequest = [this](const sandbox::Session& session, const CPacket& request) {
-            if (session.stage != sandbox::Stage::kGame) return;
-            heard.push_back({request.getType(), request.GetSequenceNumber(), CPacket(request)});
-        };
+        HearGameRequests(heard);
         EnterWorld();
         game.RunSeconds(2);
         PutQuestsAside();

@@ -73,6 +73,13 @@ void SandboxGameTest::HearGameRequests(std::vector<CPacket>& heard) {
     };
 }
 
+void SandboxGameTest::HearGameRequests(std::vector<HeardRequest>& heard) {
+    game.GetSandbox().onRequest = [&heard](const sandbox::Session& session, const CPacket& request) {
+        if (session.stage == sandbox::Stage::kGame)
+            heard.push_back({request.getType(), request.GetSequenceNumber(), CPacket(request)});
+    };
+}
+
 sandbox::Player* SandboxGameTest::MyPlayer() {
     return game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
 }

@@ -18,6 +18,13 @@ struct Player;
 
 namespace vosk::test {
 
+/// A request as the sandbox got it: its type, its sequence number (0 when sent at once) and its bytes.
+struct HeardRequest {
+    PacketType type;
+    int32_t sequence;
+    CPacket packet;
+};
+
 /// The whole client against the sandbox. A test begins with `ReachTitle()` or `EnterWorld()`.
 class SandboxGameTest : public testing::Test {
 protected:
@@ -32,6 +39,8 @@ protected:
     void PutQuestsAside() { test::PutQuestsAside(game); }
     /// Keeps each request that the sandbox gets on the game connection in `heard`, in order.
     void HearGameRequests(std::vector<CPacket>& heard);
+    /// The same, with each request's type and sequence number.
+    void HearGameRequests(std::vector<HeardRequest>& heard);
     /// The sandbox's record of the character that is playing.
     sandbox::Player* MyPlayer();
     /// The text of the toast that shows, or "" when none does; when one shows, runs `seconds` so that it has gone.
