@@ -15,8 +15,7 @@ VOSK_FEATURE(guild_divide) {
     registry.Add<GuildDivideRegistWindowUI, GuildDivideStatementDivide, GuildDivideStatementTrade, GuildDivideMain>();
     registry.Add<GuildDivideUI, GuildDivideTrade, GuildDivideRegist, GuildExchangeSlot>();
     registry.Add<SlotDivideGuildMemberPopup, GuildDividePopup>();
-    registry.Add<SlotDivideGuildMember, SlotGuildDivideStatementTrade, SlotGuildDivideTime,
-                 SlotGuildDivideStatementDivide>();
+    registry.Add<SlotDivideGuildMember, SlotGuildDivideTime, SlotGuildDivideStatementDivide>();
 }
 
 }  // namespace vosk

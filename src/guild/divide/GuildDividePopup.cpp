@@ -6,6 +6,7 @@
 #include "guild/core/GuildUI.h"
 #include "guild/divide/GuildDivideMain.h"
 #include "network/Network.h"
+#include "platform/Log.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Label.h"
@@ -164,28 +165,34 @@ void GuildDividePopup::Confirm_DivideProgress() {
     Network::Request(PacketHelper::C2S_GuildRuby_Distribution_Send, allotment);
 }
 
+void GuildDividePopup::Confirm_GuildMasterChangeProgress(const GuildMemberInfo& picked) {
+    if (!GuildUI::Instance || !GuildMemberList::Instance) {
+        Debug::LogError("Error Occur : Member Change");
+        return;
+    }
+    PopupMessageNormal& popup = *PopupMessageNormal::Instance;
+    const std::string question = GetText("GuildChangeMasterQuestion2", picked.nickname);
+    const std::string title = GetText("SL_Btn_ChangeGuildMaster");
+    popup.Show({.kind = PopupRequest::kConfirm, .title = title, .text = question, .confirm = [] {
+                    if (GuildMemberList::Instance) GuildMemberList::Instance->Send_C2S_Guild_ChangeMaster();
+                }});
+    // The question stands lower for this one; the pop-up is already open, so the move follows the new text.
+    popup.RepositionContentsLabel({0, -10, 0});
+    // The members tab reads the pick as it sends; only then is the pick forgotten, also when the question is declined.
+    const auto reset = [picker = Ref<GuildDividePopup>(this), popup = Ref<PopupMessageNormal>(&popup)] {
+        if (picker) picker->ResetInitState();
+        if (popup) popup->ResetContentsLabelPostion();
+    };
+    popup.AddChainFunc(PopupMessageNormal::ActionChain_Confirm, reset);
+    popup.AddChainFunc(PopupMessageNormal::ActionChain_Cancle, reset);
+}
+
 void GuildDividePopup::OnClick_Confirm() {
     if (EntityType == kGuild_Divide) Confirm_DivideProgress();
     if (EntityType != kGuild_ChangeGuildMaster) return Hide();
     const GuildMemberInfo* picked = Picked();
     if (!picked) return Toast("NoticeMessage_Guild_MasterChangeMemberChoice");
-    const std::string question = GetText("GuildChangeMasterQuestion2", picked->nickname);
-    const std::string title = GetText("SL_Btn_ChangeGuildMaster");
-    // The members tab reads the pick as it sends; only then is the pick forgotten, also when the question is declined.
-    const auto reset = [picker = Ref<GuildDividePopup>(this)] {
-        if (picker) picker->ResetInitState();
-    };
-    PopupMessageNormal::Instance->Show({.kind = PopupRequest::kConfirm,
-                                        .title = title,
-                                        .text = question,
-                                        .confirm =
-                                            [reset] {
-                                                if (GuildMemberList::Instance) {
-                                                    GuildMemberList::Instance->Send_C2S_Guild_ChangeMaster();
-                                                }
-                                                reset();
-                                            },
-                                        .cancel = reset});
+    Confirm_GuildMasterChangeProgress(*picked);
     Hide();
 }
 

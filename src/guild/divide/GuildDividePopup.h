@@ -71,6 +71,8 @@ public:
 private:
     void ShowHead(OpenEntity eType);
     void Confirm_DivideProgress();
+    /// Asks whether the picked member is to be the master; the members tab sends it.
+    void Confirm_GuildMasterChangeProgress(const GuildMemberInfo& picked);
 
     Ref<Label> SL_Title, Label_DivideCount, SL_Confirm, SL_Cancel, SL_TotalValue, Label_TotalValue, SL_AfterValue,
         Label_AfterValue;

@@ -2,6 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "foundation/util/SystemUtil.h"
+#include "guild/divide/GuildDivideRegistWindowUI.h"
 #include "items/data/ItemTable.h"
 #include "items/slot/ItemSlotUI.h"
 #include "trade/exchange/ItemExchangeSlotUI.h"
@@ -15,7 +16,8 @@ namespace vosk {
 void GuildExchangeSlot::Declare(ClassInfo& type) {
     VOSK_FIELDS(Item_SlotUI, Label_ItemName);
     // Each tab's row shows what its layout has of these.
-    VOSK_OPTIONAL_FIELDS(Label_Class, Label_SellEndTimer, Label_RegisterName, Label_ItemPrice, Label_Btn);
+    VOSK_OPTIONAL_FIELDS(Label_Class, Label_SellEndTimer, Label_RegisterName, Label_ItemPrice, Label_Btn,
+                         Label_Buyername);
     VOSK_METHODS(OnClick_Action);
 }
 
@@ -49,6 +51,27 @@ void GuildExchangeSlot::SetSlot(const GuildExchangeListing& info, ScrollView* sc
         _info->_sellEndTime = left;
         ShowTimeLeft();
     }));
+}
+
+void GuildExchangeSlot::SetSlot(const GuildItemExchangeHistoryInfo& info, ScrollView* scrollView) {
+    _info = {};
+    StopAllRoutines();
+    SetItem(ListingItemInfo(info._tableID, info._itemCount, info._attributeType, info._attributeEnchant, info._option,
+                            info._option_Value),
+            scrollView);
+    if (Label_RegisterName) {
+        Label_RegisterName->SetText(Format("{0}: {1}", GetText("SL_Register"), info._registerNickname));
+    }
+    const bool isWithdrawn = info._actionType == 0;
+    if (Label_Buyername) {
+        Label_Buyername->SetText(
+            Format("{0}: {1}", GetText(isWithdrawn ? "SL_Canceler" : "SL_Buyer"), info._buyerNickname));
+    }
+    if (Label_SellEndTimer) Label_SellEndTimer->SetText(SystemUtil::DateTimeString(info._exchangeTime));
+    // A withdrawn listing shows the seller's share all the same, by the registration form's rule.
+    if (Label_ItemPrice) {
+        Label_ItemPrice->SetText(FormatAmount(GuildDivideRegistWindowUI::ExpectedProceeds(info._registPrice)));
+    }
 }
 
 void GuildExchangeSlot::ShowTimeLeft() {

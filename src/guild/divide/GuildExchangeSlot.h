@@ -2,6 +2,7 @@
 
 #include "guild/divide/GuildDivideUI.h"
 #include "items/data/ClientItemInfo.h"
+#include "wire/GuildItemExchangeHistoryInfo.h"
 
 namespace vosk {
 
@@ -23,6 +24,9 @@ public:
     /// A listing, whose seconds count down on the record itself while the row shows. `sellerCaption`, when there is
     /// one, stands before the seller's name.
     void SetSlot(const GuildExchangeListing& info, ScrollView* scrollView, std::string_view sellerCaption = {});
+    /// A finished listing of the trade statement: who listed it, who bought or withdrew it, when, and the seller's
+    /// share.
+    void SetSlot(const GuildItemExchangeHistoryInfo& info, ScrollView* scrollView);
     void SetAction(std::string_view caption, Action action);
 
     void OnClick_Action();
@@ -34,7 +38,8 @@ private:
     void ShowTimeLeft();
 
     Ref<ItemSlotUI> Item_SlotUI;
-    Ref<Label> Label_ItemName, Label_Class, Label_SellEndTimer, Label_RegisterName, Label_ItemPrice, Label_Btn;
+    Ref<Label> Label_ItemName, Label_Class, Label_SellEndTimer, Label_RegisterName, Label_ItemPrice, Label_Btn,
+        Label_Buyername;
 
     GuildExchangeListing _info;
     ItemPtr _item;

@@ -62,6 +62,8 @@ void PopupMessageNormal::ShowMessage(PopupRequest& request) {
 
 void PopupMessageNormal::ShowConfirm(PopupRequest& request) {
     Open(ConfirmPopup, request.title, false, std::move(request.confirm), std::move(request.cancel));
+    // A question closed by the back key runs no chain, so each question starts with its text at home.
+    ResetContentsLabelPostion();
     Lab_TypeB_Contents->SetText(request.text);
     SetNote(*Lab_TypeB_Tip, request.note);
     Btn_TypeB_Confirm->Caption()->SetText(ConfirmCaption(request.confirmText));
@@ -134,6 +136,14 @@ void PopupMessageNormal::AddChainFunc(ActionChainType eType, Action AddFuncs) {
         if (first) first();
         second();
     };
+}
+
+// The layout places the text and keeps the shift that code adds to where it put it.
+void PopupMessageNormal::RepositionContentsLabel(Vec3 position) {
+    const Vec3 shift = position - vec3_StandardPosition;
+    SceneObject& label = Lab_TypeB_Contents->Object();
+    label.SetLocalPosition(label.LocalPosition() - _contentsShift + shift);
+    _contentsShift = shift;
 }
 
 Routine PopupMessageNormal::CountDown(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "foundation/util/Hook.h"
 #include "ui/popups/ModalPopup.h"
 #include "ui/popups/PopupRequest.h"
@@ -40,6 +41,16 @@ public:
     /// Adds work to a button of the request that is showing.
     void AddChainFunc(ActionChainType eType, Action AddFuncs);
 
+    /// Where a question's text stands when nobody has moved it.
+    static inline const Vec3 vec3_StandardPosition{0, 17, 0};
+    /// Moves the question's text to `position`, counted as `vec3_StandardPosition` counts, for the question that is
+    /// showing; the next request shows it at home again.
+    void RepositionContentsLabel(Vec3 position);
+    /// The question's text at home again; a caller that moves it chains this to both buttons.
+    void ResetContentsLabelPostion() { RepositionContentsLabel(vec3_StandardPosition); }
+    /// How far the question's text stands from its home.
+    Vec3 ContentsLabelShift() const { return _contentsShift; }
+
     /// What the pop-up does with the back key while it shows: it closes, with no action, unless its request keeps it.
     BackAnswer AnswerBackKey();
 
@@ -66,6 +77,7 @@ private:
     Ref<Button> Btn_TypeA_Confirm;
 
     Ref<Label> Lab_TypeB_Contents, Lab_TypeB_Tip;
+    Vec3 _contentsShift{0};
     Ref<Button> Btn_TypeB_Confirm, Btn_TypeB_Cancel;
 
     Ref<Label> Lab_TypeC_Contents, Lab_TypeC_Property;

@@ -10,10 +10,12 @@
 #include "sandbox/rules/Guild.h"
 #include "sandbox/rules/GuildMembers.h"
 #include "tests/guild/GuildFixture.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
 #include "ui/hud/MainUI.h"
+#include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -466,6 +468,49 @@ TEST_F(GuildMembersJourney, TheMasterPromotesDemotesExpelsAndPassesTheMastership
     EXPECT_TRUE(GuildUI::Instance->IsActive());
     EXPECT_EQ(GuildUI::Instance->CurrentTab(), GuildUI::kGuildTab_Info);
     EXPECT_EQ(Guild::Instance->_memberType, kGuildNormalMember);
+}
+
+// The question of a new master stands lower than other questions until it is answered either way, and with the
+// members tab gone the confirmation asks nothing.
+TEST_F(GuildMembersJourney, TheMastershipQuestionMovesItsTextAndNeedsTheMembersTab) {
+    Join(3);
+    OpenMembers();
+    GuildDividePopup& picker = *GuildDividePopup::Instance;
+    PopupMessageNormal& popup = *PopupMessageNormal::Instance;
+    const auto pick = [&] {
+        Tap(MemberRow(0, "Btn_Setting"));
+        game.RunFrames(3);
+        Tap("OptionGuildMemberNormal/Button_ChangeGuildMaster");
+        game.RunFrames(3);
+        ASSERT_TRUE(picker.IsActive());
+        Tap("GuildDividePopup/Table_List/Res_SlotDivideGuildMemberPopup#0/Btn_Pick");
+        ASSERT_EQ(picker.iNowSelectNumber, 0);
+    };
+    pick();
+    Tap("GuildDividePopup/Btn_Confirm");
+    game.RunFrames(2);
+    ASSERT_TRUE(Ui::IsShown("Lab_TypeB_Contents"));
+    EXPECT_EQ(popup.ContentsLabelShift(), Vec3(0, -27, 0));
+    // Still the question's own text; the pop-up keeps the label while it is closed.
+    SceneObject& text = *Ui::Find("Lab_TypeB_Contents");
+    const float lowered = text.LocalPosition().y;
+    Tap("Btn_TypeB_Cancel");
+    game.RunFrames(2);
+    EXPECT_EQ(picker.iNowSelectNumber, -1);
+    EXPECT_EQ(popup.ContentsLabelShift(), Vec3(0));
+    EXPECT_FLOAT_EQ(text.LocalPosition().y, lowered + 27);
+    EXPECT_TRUE(Heard(PacketType::protocol_C2S_Guild_ChangeMaster_Recv, 8).empty());
+
+    pick();
+    const Ref<GuildMemberList> members = GuildMemberList::Instance;
+    GuildMemberList::Instance = nullptr;
+    Tap("GuildDividePopup/Btn_Confirm");
+    GuildMemberList::Instance = members;
+    game.RunFrames(2);
+    EXPECT_EQ(TakeErrors("Error Occur : Member Change"), 1);
+    EXPECT_FALSE(Ui::IsShown("Lab_TypeB_Contents"));
+    EXPECT_FALSE(picker.IsActive());
+    EXPECT_EQ(popup.ContentsLabelShift(), Vec3(0));
 }
 
 TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeChange) {

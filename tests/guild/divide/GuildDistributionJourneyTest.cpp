@@ -273,12 +273,16 @@ TEST_F(GuildDistributionJourney, AMemberReadsTheTradeStatementButSeesNoDistribut
     const auto row = [](int index, std::string_view part) {
         return fmt::format("_guildDivideStatementTrade/Table_ItemList/Res_SlotStatementTrade#{}/{}", index, part);
     };
+    // The statement lists its records on the exchange's own row, with the item of the record in the slot.
+    const GuildExchangeSlot& first = GuildDivideStatementTrade::Instance->Rows()[0];
+    ASSERT_TRUE(first.Item());
+    EXPECT_EQ(first.Item()->TableID(), GuildDivideStatementTrade::Instance->Records()[0]._tableID);
     EXPECT_EQ(ui.Text(row(0, "Label_RegisterName")), GetText("SL_Register") + ": Hazel");
     EXPECT_EQ(ui.Text(row(0, "Label_Buyername")), GetText("SL_Buyer") + ": Sorrel");
-    EXPECT_EQ(ui.Text(row(0, "Label_SellPrice")), "10,800");
+    EXPECT_EQ(ui.Text(row(0, "Label_ItemPrice")), "10,800");
     // A withdrawn listing names who withdrew it, and still shows the seller's share.
     EXPECT_EQ(ui.Text(row(1, "Label_Buyername")), GetText("SL_Canceler") + ": Linden");
-    EXPECT_EQ(ui.Text(row(1, "Label_SellPrice")), "810");
+    EXPECT_EQ(ui.Text(row(1, "Label_ItemPrice")), "810");
     TakePictures("guild-trade-statement");
 
     // The exchange's own trades come first.
@@ -288,7 +292,7 @@ TEST_F(GuildDistributionJourney, AMemberReadsTheTradeStatementButSeesNoDistribut
     OpenSubTab(2);
     ASSERT_EQ(GuildDivideStatementTrade::Instance->Rows().size(), 4u);
     EXPECT_EQ(ui.Text(row(0, "Label_Buyername")), GetText("SL_Buyer") + ": Alder");
-    EXPECT_EQ(ui.Text(row(0, "Label_SellPrice")), "8");
+    EXPECT_EQ(ui.Text(row(0, "Label_ItemPrice")), "8");
 }
 
 // A distribution the server refuses keeps every amount; a notice with no date listed lights nothing.
