@@ -50,15 +50,7 @@ protected:
     }
 
     /// The requests of one type since the last call for it; they are taken.
-    std::vector<CPacket> Take(PacketType type) {
-        std::vector<CPacket> taken;
-        std::erase_if(heard, [&](CPacket& packet) {
-            if (packet.getType() != type) return false;
-            taken.push_back(std::move(packet));
-            return true;
-        });
-        return taken;
-    }
+    std::vector<CPacket> Take(PacketType type) { return TakeRequests(heard, type); }
 
     void Settle() {
         WaitForReplies();

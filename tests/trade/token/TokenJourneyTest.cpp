@@ -53,24 +53,12 @@ protected:
     }
     void TearDown() override { Debug::SetSink(previousSink); }
 
-    std::vector<CPacket> Take(PacketType type) {
-        std::vector<CPacket> taken;
-        std::erase_if(heard, [&](CPacket& packet) {
-            if (packet.getType() != type) return false;
-            taken.push_back(std::move(packet));
-            return true;
-        });
-        return taken;
-    }
+    std::vector<CPacket> Take(PacketType type) { return TakeRequests(heard, type); }
     void Settle() {
         WaitForReplies();
         game.RunFrames(3);
     }
-    std::string Toasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(4);
-        return text;
-    }
+    std::string Toasts() { return TakeToasts(4); }
     bool Toasted(std::string_view key) { return Toasts().find(GetText(key)) != std::string::npos; }
 
     void Open() {
