@@ -8,6 +8,7 @@
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
 #include "tests/support/game/TableText.h"
+#include "tests/upgrades/UpgradeJourney.h"
 #include "ui/notices/WaitUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
@@ -26,7 +27,6 @@ namespace {
 
 using namespace PacketHelper;
 
-constexpr int32_t kGold = 1001;
 // Iron Sword (safe to +4, no protection) and Warden's Blade (safe to +3, protected, grants random options), by level.
 constexpr int32_t IronSword(int level) { return level == 0 ? 20102 : 2010200 + level; }
 constexpr int32_t WardensBlade(int level) { return level == 0 ? 20103 : 2010300 + level; }
@@ -34,20 +34,9 @@ constexpr int32_t kScroll = 10701, kBlessed = 10711, kCursed = 10721, kProtect =
 constexpr int32_t kFireStone = 90402, kWaterChange = 90415, kFireChange = 90416;
 
 /// A new character in the sandbox, with gold to pay for enchants, and the enchant requests it sends.
-class EnchantJourney : public SandboxGameTest {
+class EnchantJourney : public UpgradeJourney {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director = std::make_unique<sandbox::Director>(game.GetSandbox());
-        director->Give(kGold, 1'000'000);
-        game.RunFrames(2);
-    }
-
     ItemEnchantUI& Window() { return *ItemEnchantUI::Instance; }
-    sandbox::World& World() { return game.GetSandbox().GetWorld(); }
-    sandbox::ItemBag& Bag() { return director->player.bag; }
 
     int64_t Give(int32_t tid, int64_t count = 1) {
         const int64_t uid = director->Give(tid, count);
@@ -115,9 +104,6 @@ protected:
         return item ? item->TableID() : 0;
     }
     std::string Tip() { return Ui::Text("ItemEnchantUI/Label_EnchantTip"); }
-
-    std::unique_ptr<sandbox::Director> director;
-    std::vector<CPacket> heard;
 };
 
 TEST_F(EnchantJourney, ASwordRisesWithEachScrollKindAndThePreviewTipAndCostFollowIt) {

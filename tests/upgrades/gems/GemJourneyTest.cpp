@@ -10,6 +10,7 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/ScriptedPeer.h"
+#include "tests/upgrades/UpgradeJourney.h"
 #include "ui/settings/GuideAddressTable.h"
 #include "ui/shared/Messages.h"
 #include "upgrades/gems/GemResults.h"
@@ -28,7 +29,6 @@ namespace {
 
 using namespace PacketHelper;
 
-constexpr int32_t kGold = 1001;
 /// Gems are 31kge: kind k from 1 (Amber, Onyx, Garnet, Zircon, Iolite, Emerald), grade g, enchant level e.
 constexpr int32_t Gem(int kind, int grade, int level) { return 31000 + kind * 100 + grade * 10 + level; }
 constexpr int kAmber = 1, kOnyx = 2, kGarnet = 3;
@@ -36,20 +36,13 @@ constexpr int32_t kEnchantScroll = 10741, kResetScroll = 10751;
 
 /// A new character in the sandbox, whose starter kit holds gems of every kind and both gem scrolls, and the gem
 /// requests it sends.
-class GemJourney : public SandboxGameTest {
+class GemJourney : public UpgradeJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        director = std::make_unique<sandbox::Director>(game.GetSandbox());
-        director->Give(kGold, 1'000'000);
-        game.RunFrames(2);
+        UpgradeJourney::SetUp();
         WaitForReplies();
     }
 
-    sandbox::World& World() { return game.GetSandbox().GetWorld(); }
-    sandbox::ItemBag& Bag() { return director->player.bag; }
     GemStoneContentsUI& Window() { return *GemStoneContentsUI::Instance; }
 
     /// The sandbox's UIDs of a template, in bag order.
@@ -126,9 +119,6 @@ protected:
         }
         return sent;
     }
-
-    std::unique_ptr<sandbox::Director> director;
-    std::vector<CPacket> heard;
 };
 
 TEST_F(GemJourney, WearingGemsOfTheListedGradesShowsTheirSetBonus) {
