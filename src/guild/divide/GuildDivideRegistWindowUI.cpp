@@ -60,6 +60,8 @@ ExchangeRegistForm GuildDivideRegistWindowUI::Form() {
             .unitPriceCaption = "PopUp_Exchange_UnitPrice",
             .totalCaption = "PopUp_Exchange_TotalExchangeCost",
             .proceedsCaption = "PopUp_Exchange_EstimatePrice",
+            .okCaption = "Btn_Exchange_Registration",
+            .cancelCaption = "Btn_Exchange_Cancle",
             .tip = GetText("PopUp_Exchange_CompleteGuide"),
             .tip2 = GetText("PopUp_Exchange_TaxGuide"),
             .lowPriceTip = GetText("PopUp_Exchange_SetMinPriceGuide"),

@@ -64,7 +64,7 @@ void ItemExchangeSellRegistWindowUI::Declare(ClassInfo& type) {
                 Label_PricePerUnit, Label_TotalSellPrice, Label_EstimateSettlePrice, Label_LatestPrice,
                 Label_SellPossessionPrice, Label_RegistFeeGold, SL_SellRegistTip_1, SL_SellRegistTip_2,
                 SL_SellLowPriceTip, SL_LaestPriceTip, Label_SellTax, SL_Title, SL_RegistFee, SL_SellCount,
-                SL_PricePerUnit, SL_TotalSellPrice, SL_SellPrice, Obj_LatestPrice,
+                SL_PricePerUnit, SL_TotalSellPrice, SL_SellPrice, SL_Btn_Ok, SL_Btn_Cancel, Obj_LatestPrice,
                 _numberPadUI, Toggles_Number);
     VOSK_METHODS(OnChange_ToggleNumber, OnClick_Btn_Ok, OnClick_Btn_Cancel, UpdatePricePerUnitLabel);
 }
@@ -111,6 +111,8 @@ void ItemExchangeSellRegistWindowUI::Show(ExchangeRegistForm form, std::shared_p
     SL_PricePerUnit->SetText(GetText(_form.unitPriceCaption));
     SL_TotalSellPrice->SetText(GetText(_form.totalCaption));
     SL_SellPrice->SetText(GetText(_form.proceedsCaption));
+    SL_Btn_Ok->SetText(GetText(_form.okCaption));
+    SL_Btn_Cancel->SetText(GetText(_form.cancelCaption));
     const std::pair<Label*, const std::string*> lines[] = {{SL_SellRegistTip_1.Get(), &_form.tip},
                                                            {SL_SellRegistTip_2.Get(), &_form.tip2},
                                                            {SL_SellLowPriceTip.Get(), &_form.lowPriceTip},

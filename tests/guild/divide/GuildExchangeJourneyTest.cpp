@@ -249,13 +249,14 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     EXPECT_EQ(ui.Text(Popup("SL_Title")), GetText("Guild_Exchange_RegistTitle"));
     EXPECT_EQ(ui.Text(Popup("SL_RegistFee")), GetText("Guild_Exchange_RegisterFee"));
     const auto captions = [&] {
-        return std::vector<std::string>{ui.Text(Popup("SL_SellCount")), ui.Text(Popup("SL_PricePerUnit")),
-                                        ui.Text(Popup("SL_TotalSellPrice")), ui.Text(Popup("SL_SellPrice"))};
+        return std::vector<std::string>{ui.Text(Popup("SL_SellCount")),      ui.Text(Popup("SL_PricePerUnit")),
+                                        ui.Text(Popup("SL_TotalSellPrice")), ui.Text(Popup("SL_SellPrice")),
+                                        ui.Text(Popup("SL_Btn_Ok")),         ui.Text(Popup("SL_Btn_Cancel"))};
     };
-    EXPECT_EQ(captions(), (std::vector<std::string>{GetText("PopUp_Exchange_SetExchangeCount"),
-                                                    GetText("PopUp_Exchange_UnitPrice"),
-                                                    GetText("PopUp_Exchange_TotalExchangeCost"),
-                                                    GetText("PopUp_Exchange_EstimatePrice")}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{
+                              GetText("PopUp_Exchange_SetExchangeCount"), GetText("PopUp_Exchange_UnitPrice"),
+                              GetText("PopUp_Exchange_TotalExchangeCost"), GetText("PopUp_Exchange_EstimatePrice"),
+                              GetText("Btn_Exchange_Registration"), GetText("Btn_Exchange_Cancle")}));
     EXPECT_EQ(ui.Text(Popup("Label_SellTax")), GetText("Sell_Tex", 10));
     EXPECT_FALSE(Ui::IsShown(Popup("Obj_LatestPrice")));
     EXPECT_EQ(ui.Text(Popup("Label_SellCount")), "1");
@@ -269,7 +270,8 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     const std::shared_ptr<ClientItemInfo> chosen = PickerSlot(potions)._item;
     ItemExchangeSellRegistWindowUI::Instance->Show(MarketRegistForm(0), chosen, 5);
     EXPECT_EQ(captions(), (std::vector<std::string>{GetText("SL_SellCount"), GetText("SL_SellPerUnitPrice"),
-                                                    GetText("SL_SellTotalPrice"), GetText("SL_EstimateSettlePrice")}));
+                                                    GetText("SL_SellTotalPrice"), GetText("SL_EstimateSettlePrice"),
+                                                    GetText("SL_Registration"), GetText("CancelButton")}));
     GuildDivideRegistWindowUI::Instance->Show(chosen);
     EXPECT_EQ(captions()[0], GetText("PopUp_Exchange_SetExchangeCount"));
 
