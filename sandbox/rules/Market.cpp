@@ -86,6 +86,16 @@ Item_Exchange_SettlementInfo Trade(const ExchangeItemInfo& info, int32_t settled
             ._taxRate = taxRate};
 }
 
+/// A listing's item as the mail brings it back: with its attribute and options.
+ItemMailInfo Contents(const ExchangeItemInfo& info) {
+    return {._itemTableID = info._tableID,
+            ._itemCount = info._itemCount,
+            ._attributeType = info._attributeType,
+            ._attributeEnchant = info._attributeEnchant,
+            ._option = info._option,
+            ._option_Value = info._option_Value};
+}
+
 /// Takes the listing off the market and leaves its rubies, less the fee, for the seller.
 void Sell(World& world, MarketState& market, std::vector<MarketListing>::iterator at) {
     const ExchangeItemInfo info = at->info;
@@ -151,7 +161,7 @@ MarketBuyResult BuyListing(World& world, Player& buyer, int64_t exchangeUID) {
     if (SecondsLeft(*at) <= 0) return MarketBuyResult::kSellTimeOver;
     if (at->info._sellerUID == buyer.uid) return MarketBuyResult::kMyItem;
     if (!Pay(buyer, kRubyTID, at->info._price)) return MarketBuyResult::kNotEnoughRuby;
-    Post(buyer, MailKind::kItemExchangeBuyItem, at->info._tableID, at->info._itemCount);
+    PostWhole(buyer, MailKind::kItemExchangeBuyItem, Contents(at->info));
     market.bought[buyer.uid].push_back(Trade(at->info, 0, static_cast<uint8_t>(FeePercent(world, market))));
     Sell(world, market, at);
     return MarketBuyResult::kSuccess;
@@ -213,7 +223,7 @@ MarketCancelResult CancelListing(World& world, Player& player, int64_t exchangeU
         return x.info._uid == exchangeUID && x.info._sellerUID == player.uid;
     });
     if (at == market.listings.end()) return MarketCancelResult::kAlreadySell;
-    Post(player, MailKind::kItemSellCancel, at->info._tableID, at->info._itemCount);
+    PostWhole(player, MailKind::kItemSellCancel, Contents(at->info));
     market.listings.erase(at);
     return MarketCancelResult::kSuccess;
 }

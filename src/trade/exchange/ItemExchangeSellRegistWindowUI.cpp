@@ -63,7 +63,8 @@ void ItemExchangeSellRegistWindowUI::Declare(ClassInfo& type) {
     VOSK_FIELDS(ItemSlot_SellItem, Label_ItemName, Label_PossibleJob, Label_SellCount, Label_SellPossession,
                 Label_PricePerUnit, Label_TotalSellPrice, Label_EstimateSettlePrice, Label_LatestPrice,
                 Label_SellPossessionPrice, Label_RegistFeeGold, SL_SellRegistTip_1, SL_SellRegistTip_2,
-                SL_SellLowPriceTip, SL_LaestPriceTip, Label_SellTax, SL_Title, SL_RegistFee, Obj_LatestPrice,
+                SL_SellLowPriceTip, SL_LaestPriceTip, Label_SellTax, SL_Title, SL_RegistFee, SL_SellCount,
+                SL_PricePerUnit, SL_TotalSellPrice, SL_SellPrice, SL_Btn_Ok, SL_Btn_Cancel, Obj_LatestPrice,
                 _numberPadUI, Toggles_Number);
     VOSK_METHODS(OnChange_ToggleNumber, OnClick_Btn_Ok, OnClick_Btn_Cancel, UpdatePricePerUnitLabel);
 }
@@ -106,6 +107,12 @@ void ItemExchangeSellRegistWindowUI::Show(ExchangeRegistForm form, std::shared_p
     Label_LatestPrice->SetText(FormatAmount(latestPrice.value_or(0)));
     if (!_form.title.empty()) SL_Title->SetText(_form.title);
     if (!_form.feeCaption.empty()) SL_RegistFee->SetText(_form.feeCaption);
+    SL_SellCount->SetText(GetText(_form.countCaption));
+    SL_PricePerUnit->SetText(GetText(_form.unitPriceCaption));
+    SL_TotalSellPrice->SetText(GetText(_form.totalCaption));
+    SL_SellPrice->SetText(GetText(_form.proceedsCaption));
+    SL_Btn_Ok->SetText(GetText(_form.okCaption));
+    SL_Btn_Cancel->SetText(GetText(_form.cancelCaption));
     const std::pair<Label*, const std::string*> lines[] = {{SL_SellRegistTip_1.Get(), &_form.tip},
                                                            {SL_SellRegistTip_2.Get(), &_form.tip2},
                                                            {SL_SellLowPriceTip.Get(), &_form.lowPriceTip},

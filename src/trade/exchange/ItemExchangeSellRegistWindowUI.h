@@ -30,6 +30,11 @@ struct ExchangeRegistForm {
     std::function<std::string(int64_t totalPrice, int64_t count)> unitPrice;
     /// The title and the fee's caption; empty ones keep the market's.
     std::string title, feeCaption;
+    /// The text keys of the count's, the price for one's, the total's and the proceeds' captions.
+    std::string countCaption = "SL_SellCount", unitPriceCaption = "SL_SellPerUnitPrice",
+                totalCaption = "SL_SellTotalPrice", proceedsCaption = "SL_EstimateSettlePrice";
+    /// The text keys of the buttons.
+    std::string okCaption = "SL_Registration", cancelCaption = "CancelButton";
     /// The line about the fee under the figures, the lines under it and the one about the least price; an empty one
     /// is hidden. `taxLine` stands over them.
     std::string tip, tip2, lowPriceTip, taxLine;
@@ -77,7 +82,8 @@ private:
     Ref<Label> Label_ItemName, Label_PossibleJob, Label_SellCount, Label_SellPossession, Label_PricePerUnit,
         Label_TotalSellPrice, Label_EstimateSettlePrice, Label_LatestPrice, Label_SellPossessionPrice,
         Label_RegistFeeGold, SL_SellRegistTip_1, SL_SellRegistTip_2, SL_SellLowPriceTip, SL_LaestPriceTip,
-        Label_SellTax, SL_Title, SL_RegistFee;
+        Label_SellTax, SL_Title, SL_RegistFee, SL_SellCount, SL_PricePerUnit, SL_TotalSellPrice, SL_SellPrice,
+        SL_Btn_Ok, SL_Btn_Cancel;
     Ref<Widget> Obj_LatestPrice;
     Ref<NumberPadUI> _numberPadUI;
     std::vector<Ref<Toggle>> Toggles_Number;

@@ -248,6 +248,15 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     ASSERT_TRUE(Ui::IsShown("ItemExchangeSellRegistWindowUI"));
     EXPECT_EQ(ui.Text(Popup("SL_Title")), GetText("Guild_Exchange_RegistTitle"));
     EXPECT_EQ(ui.Text(Popup("SL_RegistFee")), GetText("Guild_Exchange_RegisterFee"));
+    const auto captions = [&] {
+        return std::vector<std::string>{ui.Text(Popup("SL_SellCount")),      ui.Text(Popup("SL_PricePerUnit")),
+                                        ui.Text(Popup("SL_TotalSellPrice")), ui.Text(Popup("SL_SellPrice")),
+                                        ui.Text(Popup("SL_Btn_Ok")),         ui.Text(Popup("SL_Btn_Cancel"))};
+    };
+    EXPECT_EQ(captions(), (std::vector<std::string>{
+                              GetText("PopUp_Exchange_SetExchangeCount"), GetText("PopUp_Exchange_UnitPrice"),
+                              GetText("PopUp_Exchange_TotalExchangeCost"), GetText("PopUp_Exchange_EstimatePrice"),
+                              GetText("Btn_Exchange_Registration"), GetText("Btn_Exchange_Cancle")}));
     EXPECT_EQ(ui.Text(Popup("Label_SellTax")), GetText("Sell_Tex", 10));
     EXPECT_FALSE(Ui::IsShown(Popup("Obj_LatestPrice")));
     EXPECT_EQ(ui.Text(Popup("Label_SellCount")), "1");
@@ -257,6 +266,14 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     EXPECT_EQ(ui.Text(Popup("Label_RegistFeeGold")), "1,000");
     EXPECT_EQ(ui.LayoutFaults("ItemExchangeSellRegistWindowUI"), "");
     TakePictures("guild-exchange-regist-popup");
+    // The market's form, shown in the same pop-up, brings its own captions back; the guild's comes again after it.
+    const std::shared_ptr<ClientItemInfo> chosen = PickerSlot(potions)._item;
+    ItemExchangeSellRegistWindowUI::Instance->Show(MarketRegistForm(0), chosen, 5);
+    EXPECT_EQ(captions(), (std::vector<std::string>{GetText("SL_SellCount"), GetText("SL_SellPerUnitPrice"),
+                                                    GetText("SL_SellTotalPrice"), GetText("SL_EstimateSettlePrice"),
+                                                    GetText("SL_Registration"), GetText("CancelButton")}));
+    GuildDivideRegistWindowUI::Instance->Show(chosen);
+    EXPECT_EQ(captions()[0], GetText("PopUp_Exchange_SetExchangeCount"));
 
     // Three for 100: 33 each in whole rubies, 90 to expect, a fee of 100 gold a ruby.
     ui.Tap(Popup("Btn_Back"));

@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/rules/Mail.h"
 #include "sandbox/rules/Market.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceTest.h"
@@ -430,6 +431,48 @@ TEST_F(MarketJourney, TheSellTabKeepsItsFilterWhenShownAgain) {
     Settle();
     EXPECT_EQ(shown().first, 0u) << "still on the other items";
     EXPECT_GT(shown().second, 0u);
+}
+
+// A sword with an attribute and options keeps them through the market: bought, it reaches the buyer's bag whole by
+// mail, and a cancelled listing brings it back to its seller as it was listed.
+TEST_F(MarketJourney, AnItemBoughtOrCancelledKeepsItsAttributeAndOptions) {
+    sandbox::World& world = game.GetSandbox().GetWorld();
+    me->info._gold = 50'000;
+    const auto listSword = [&](uint8_t enchant) {
+        ItemInfo& sword = *me->bag.Find(director->Give(20102));
+        sword._attributeType = 2;
+        sword._attributeEnchant = enchant;
+        sword._option = {3, 7, 0, 0, 0};
+        sword._option_Value = {40, 12, 0, 0, 0};
+        const ItemInfo listed = sword;
+        EXPECT_EQ(sandbox::RegisterListing(world, *me, sword._uid, 1, 100), sandbox::MarketRegistResult::kSuccess);
+        return std::pair(listed, world.market.listings.back().info._uid);
+    };
+    const auto takeLast = [&] {
+        const size_t before = me->bag.items.size();
+        EXPECT_EQ(sandbox::TakeMail(world, *me, me->mails.back().info._mailUID), sandbox::MailGetResult::kSuccess);
+        EXPECT_EQ(me->bag.items.size(), before + 1);
+        return me->bag.items.back();
+    };
+    const auto expectWhole = [](const ItemInfo& got, const ItemInfo& listed) {
+        EXPECT_EQ(got._tableID, listed._tableID);
+        EXPECT_EQ(got._attributeType, listed._attributeType);
+        EXPECT_EQ(got._attributeEnchant, listed._attributeEnchant);
+        EXPECT_EQ(got._option, listed._option);
+        EXPECT_EQ(got._option_Value, listed._option_Value);
+    };
+
+    const auto [kept, keptUID] = listSword(6);
+    ASSERT_EQ(sandbox::CancelListing(world, *me, keptUID), sandbox::MarketCancelResult::kSuccess);
+    EXPECT_EQ(me->mails.back().info._option, kept._option);
+    expectWhole(takeLast(), kept);
+
+    // Another seller's listing, bought.
+    const auto [sold, soldUID] = listSword(4);
+    world.market.listings.back().info._sellerUID = sandbox::kMarketSampleSeller;
+    ASSERT_EQ(sandbox::BuyListing(world, *me, soldUID), sandbox::MarketBuyResult::kSuccess);
+    EXPECT_EQ(me->mails.back().info._attributeType, 2);
+    expectWhole(takeLast(), sold);
 }
 
 }  // namespace
