@@ -44,7 +44,7 @@ public:
         kGuildDivide_StatementDivide,
         kGuildDivide_End
     };
-    enum GuildDivideRedDotType {
+    enum GuildDivideRedDotType : int {
         Guild_None = -1,
         Guild_Trade,
         Guild_Regist,
