@@ -55,7 +55,7 @@ VOSK_FEATURE(quests_events) {
     DeclareTable<DailyAttendanceData>(
         registry, {.file = "DailyAttendanceTable", .row = "DailyAttendanceData", .after = "SkillTable"});
     DeclareTable<SpecialAttendanceData>(
-        registry, {.file = "SpecialAttendanceTable", .row = "SpecialAttendanceData", .after = "AttributeDamageTable"});
+        registry, {.file = "EventCheckInTable", .row = "SpecialAttendanceData", .after = "AttributeDamageTable"});
     DeclareTable<EventTableData>(registry, {.file = "EventTable", .after = "MenuInfoTable"});
     DeclareTable<EventRewardTableData>(registry, {.file = "EventRewardTable", .after = "EventTable"});
     registry.AddSetUp([] { AddHudMenus(kMenus); });

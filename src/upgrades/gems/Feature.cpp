@@ -36,7 +36,7 @@ VOSK_FEATURE(upgrades_gems) {
     registry.Add<GemStoneEnchantUI>();
     registry.Add<GemStoneEnchantOptionSlotUI>();
     registry.Add<GemStoneContentsUI>();
-    DeclareTable<GemRankUpTableData>(registry, {.file = "GemRankUpTable", .after = "SpecialAttendanceTable"});
+    DeclareTable<GemRankUpTableData>(registry, {.file = "GemRankUpTable", .after = "EventCheckInTable"});
     DeclareTable<GemBonusBuffTableData>(registry, {.file = "GemBonusBuffTable", .after = "HonorRankBuffTable"});
     DeclareTable<AdditionalOptionResetTableData>(registry,
                                                  {.file = "AdditionalOptionResetTable", .after = "GuideAddressTable"});

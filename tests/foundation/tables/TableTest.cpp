@@ -220,7 +220,7 @@ TEST(Tables, LoadInTheGamesOrderWithTheirElementNames) {
         {"NPCDropTable", "NPCDropTable", "NPCDropTableDatas", "NPCDropTableData"},
         {"LoadingTipTable", "LoadingTipTable", "LoadingTipTableDatas", "LoadingTipTableData"},
         {"AttributeDamageTable", "AttributeDamageTable", "AttributeDamageTableDatas", "AttributeDamageTableData"},
-        {"SpecialAttendanceTable", "SpecialAttendanceTable", "SpecialAttendanceDatas", "SpecialAttendanceData"},
+        {"EventCheckInTable", "EventCheckInTable", "SpecialAttendanceDatas", "SpecialAttendanceData"},
         {"GemRankUpTable", "GemRankUpTable", "GemRankUpTableDatas", "GemRankUpTableData"},
         {"ItemEnchantCostTable", "ItemEnchantCostTable", "ItemEnchantCostTableDatas", "ItemEnchantCostTableData"},
         {"RetryTable", "RetryTable", "RetryTableDatas", "RetryTableData"},
