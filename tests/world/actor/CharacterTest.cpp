@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
@@ -18,6 +19,7 @@
 #include "wire/WorldMessages.h"
 #include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/CharacterStates.h"
+#include "world/actor/NicknameUI.h"
 #include "world/effects/EffectInfoTable.h"
 
 namespace vosk::test {
@@ -55,6 +57,21 @@ void AddEffectRow(std::string effectID, std::string prefab, std::string bone, st
     extra.Bone = std::move(bone);
     extra.EffectSound = std::move(sound);
     EffectInfoTable::SetDataList(std::move(rows));
+}
+
+/// The world matrix that the model's skin gives the joint of that name, and the joint's place in the rest pose.
+std::pair<Mat4, Vec3> PosedAndRest(const Model& model, std::string_view joint) {
+    const ModelData& data = *model.Data();
+    for (size_t s = 0; s < data.skins.size(); ++s) {
+        const Skin& skin = data.skins[s];
+        for (size_t j = 0; j < skin.joints.size(); ++j) {
+            if (data.nodes[skin.joints[j]].name != joint) continue;
+            const Mat4 posed = model.SkinMatrices(s)[j] * glm::inverse(skin.inverseBindMatrices[j]);
+            const Mat4 rest = model.Object().WorldMatrix() * data.RestPose()[skin.joints[j]];
+            return {posed, Vec3(rest[3])};
+        }
+    }
+    throw std::invalid_argument("the skin has no joint " + std::string(joint));
 }
 
 float OffCell(const Character& actor) {
@@ -553,6 +570,33 @@ TEST_F(Actor, AFreeEffectStandsAtItsBoneFacingAsTheActorAndAnAttachedOneFollows)
     const Vec3 middle = slime->GetRealPos() + Vec3(0, slime->GetNavMeshAgent().Height() / 2, 0);
     EXPECT_NEAR(glm::distance(inFront->Position(), middle), slime->GetNavMeshAgent().Radius() * 1.5f, 1e-4);
     EXPECT_LT(inFront->Position().z, middle.z) << "towards the camera";
+}
+
+TEST_F(Actor, AnEffectAndAPlateOnABoneStandWhereTheClipHasPosedIt) {
+    AddEffectRow("fx_on_head", "fx_hit_heavy", "head", "");
+    const Model& model = *me->Obj_Character->Get<Model>();
+    // Mid-swing, and nothing has read the pose since the clip last moved: the bone is asked for first.
+    me->Attack(slime, Blow(*me));
+    game.RunSeconds(0.2);
+    const Ref<SceneObject> free = me->CharacterAddEffect("fx_on_head");
+    const Ref<SceneObject> held = me->CharacterAddEffect("fx_on_head", true);
+    ASSERT_TRUE(free && held);
+    const auto [head, rest] = PosedAndRest(model, "head");
+    EXPECT_GT(glm::distance(Vec3(head[3]), rest), 0.02f) << "the swing moves the head";
+    EXPECT_LT(glm::distance(free->Position(), Vec3(head[3])), 1e-4f);
+    EXPECT_LT(glm::distance(held->Position(), Vec3(head[3])), 1e-4f);
+
+    // The plate's anchor, put on the head, rides with the swing.
+    SceneObject& top = *me->Object().Find("ui_top");
+    top.SetParent(me->Object().Find("head"), true);
+    game.RunFrames(3);
+    const Mat4 moved = PosedAndRest(model, "head").first;
+    EXPECT_GT(glm::distance(Vec3(moved[3]), Vec3(head[3])), 1e-3f) << "the swing goes on";
+    ASSERT_TRUE(held);
+    EXPECT_LT(glm::distance(held->Position(), Vec3(moved[3])), 1e-4f);
+    EXPECT_LT(glm::distance(top.Position(), Vec3(moved * Vec4(top.LocalPosition(), 1))), 1e-4f);
+    const Vec2 anchor(Camera::Main()->WorldToScreenPoint(top.Position()));
+    EXPECT_LT(glm::distance(Canvas::WorldToScreen(me->_nicknameUI->Object().Position()), anchor), 1);
 }
 
 TEST_F(Actor, StatusFlagsOfMoveRecordsKeepOneLoopEffect) {
