@@ -1,6 +1,5 @@
 #include "tests/guild/GuildFixture.h"
 
-#include "platform/Window.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "world/player/MyCharacterInfo.h"
@@ -8,11 +7,9 @@
 namespace vosk::test {
 
 void GuildFixture::SetUp() {
-    HearGameRequests(heard);
-    EnterWorld();
-    PutQuestsAside();
+    SandboxJourney::SetUp();
+    if (HasFatalFailure()) return;
     director.emplace(game.GetSandbox());
-    me = &director->player;
 }
 
 void GuildFixture::Join(uint8_t grade, bool attendedYesterday, int64_t prevWeeklyPoint) {
@@ -34,15 +31,6 @@ void GuildFixture::OpenTab(int tab) {
     WaitForReplies();
     ui.Tap(fmt::format("GuildUI/Toggle_Tab[{}]", tab));
     game.RunSeconds(1);
-}
-
-void GuildFixture::TakePictures(std::string_view name) {
-    SavePicture(name);
-    Screen::SetSize(960, 720);
-    game.RunFrames(2);
-    SavePicture(fmt::format("{}-4x3", name));
-    Screen::SetSize(1280, 720);
-    game.RunFrames(2);
 }
 
 std::vector<int> GuildFixture::Strip() {

@@ -12,7 +12,7 @@
 namespace vosk::test {
 
 /// A new character in the sandbox with the director on it, whose game requests the test reads as the sandbox got them.
-class GuildFixture : public SandboxGameTest {
+class GuildFixture : public SandboxJourney {
 protected:
     void SetUp() override;
 
@@ -27,14 +27,10 @@ protected:
     /// The game requests of that type that have not been taken yet, each checked to carry `bodySize` bytes; they are
     /// taken.
     std::vector<CPacket> Heard(PacketType type, size_t bodySize) { return TakeRequests(heard, type, bodySize); }
-    /// Pictures of the screen at 1280x720 and at 4:3, named `name` and `name-4x3`.
-    void TakePictures(std::string_view name);
     /// The side tabs of the guild window that show, in their order.
     static std::vector<int> Strip();
 
-    std::vector<CPacket> heard;
     std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 }  // namespace vosk::test

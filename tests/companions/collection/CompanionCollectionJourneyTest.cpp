@@ -10,7 +10,6 @@
 #include "engine/render/Renderer.h"
 #include "foundation/tables/TableCatalog.h"
 #include "foundation/tables/TableSet.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -97,14 +96,11 @@ const Book kCardBook{
     .missingTile = 0,
 };
 
-class CompanionCollectionJourney : public SandboxGameTest, public ::testing::WithParamInterface<Book> {
+class CompanionCollectionJourney : public SandboxJourney, public ::testing::WithParamInterface<Book> {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         sandbox::Director director(game.GetSandbox().GetWorld(), *me);
         for (const int32_t id : GetParam().owned) {
             if (GetParam().isDoll) {
@@ -155,26 +151,8 @@ protected:
             game.RunFrames(2);
         }
     }
-    std::vector<CPacket> Sent(PacketType type) {
-        std::vector<CPacket> found;
-        std::erase_if(heard, [&](CPacket& packet) {
-            if (packet.getType() != type) return false;
-            found.push_back(packet);
-            return true;
-        });
-        return found;
-    }
-    void SaveBoth(std::string_view name) {
-        SavePicture(fmt::format("{}-{}", GetParam().name, name));
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-{}-4x3", GetParam().name, name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
+    std::vector<CPacket> Sent(PacketType type) { return TakeRequests(heard, type); }
+    void SaveBoth(std::string_view name) { TakePictures(game, fmt::format("{}-{}", GetParam().name, name)); }
 };
 
 /// Every material of the model is black: the figure of one not registered.

@@ -20,7 +20,6 @@
 #include "items/inventory/InventoryUI.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/ErrorLog.h"
@@ -142,15 +141,7 @@ protected:
         WaitForReplies();
     }
     /// The requests of that type, taken from those heard.
-    std::vector<CPacket> Sent(PacketType type) {
-        std::vector<CPacket> found;
-        std::erase_if(heard, [&](CPacket& packet) {
-            if (packet.getType() != type) return false;
-            found.push_back(packet);
-            return true;
-        });
-        return found;
-    }
+    std::vector<CPacket> Sent(PacketType type) { return TakeRequests(heard, type); }
     std::vector<int64_t> UsedItems() {
         std::vector<int64_t> uids;
         for (CPacket& packet : Sent(PacketType::protocol_C2S_Item_Use_Recv)) {
@@ -238,14 +229,7 @@ protected:
     }
     static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
     /// At 1280x720 and at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(fmt::format("{}-{}", name, F().name));
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-{}-4x3", name, F().name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, fmt::format("{}-{}", name, F().name)); }
 
     std::vector<CPacket> heard;
     sandbox::Player* me = nullptr;

@@ -11,7 +11,6 @@
 #include "foundation/tables/GlobalTable.h"
 #include "network/Network.h"
 #include "platform/Log.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/CompanionSynthesis.h"
@@ -89,16 +88,8 @@ const Family kCards{
 
 /// A new character with the copies that each journey gives it, at the window of one family, against the sandbox;
 /// the test reads the requests as the sandbox got them.
-class CompanionSynthesisJourney : public SandboxGameTest, public testing::WithParamInterface<Family> {
+class CompanionSynthesisJourney : public SandboxJourney, public testing::WithParamInterface<Family> {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
-    }
-
     const Family& F() const { return GetParam(); }
     CompanionUI& Window() const { return F().family->window(); }
     CompanionInven& Inventory() const { return F().family->inventory(); }
@@ -165,15 +156,7 @@ protected:
         return rows;
     }
 
-    std::vector<CPacket> Sent(PacketType type) {
-        std::vector<CPacket> found;
-        std::erase_if(heard, [&](CPacket& packet) {
-            if (packet.getType() != type) return false;
-            found.push_back(packet);
-            return true;
-        });
-        return found;
-    }
+    std::vector<CPacket> Sent(PacketType type) { return TakeRequests(heard, type); }
     /// The one request of that type that a tap sent, its stacks decoded.
     std::vector<MDSynthesisInfo> SentStacks(PacketType type) {
         auto sent = Sent(type);
@@ -246,17 +229,8 @@ protected:
         }
     }
     void SaveBothPictures(const std::string& name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        EXPECT_EQ(ui.LayoutFaults(F().window), "");
-        SavePicture(name + "-4x3");
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
+        TakePictures(game, name, [this] { EXPECT_EQ(ui.LayoutFaults(F().window), ""); });
     }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_P(CompanionSynthesisJourney, SetsOfFourAreFilledByHandAndAutomaticallyAndSynthesised) {

@@ -8,7 +8,6 @@
 #include "engine/text/Markup.h"
 #include "items/inventory/ItemInven.h"
 #include "network/PacketManager.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -33,14 +32,11 @@ constexpr int32_t kDollScroll = 40001, kCardScroll = 50001;
 
 /// A new character in the sandbox with a few dolls and cards, whose game requests the test reads as the sandbox got
 /// them.
-class CompanionWindowJourney : public SandboxGameTest {
+class CompanionWindowJourney : public SandboxJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         sandbox::Director director(game.GetSandbox().GetWorld(), *me);
         director.GiveDoll(kBlossomSlime);
         director.GiveDoll(kEmberDragonling, 3);
@@ -67,15 +63,7 @@ protected:
     }
 
     /// The requests of that type, taken from those heard.
-    std::vector<CPacket> Sent(PacketType type) {
-        std::vector<CPacket> found;
-        std::erase_if(heard, [&](CPacket& packet) {
-            if (packet.getType() != type) return false;
-            found.push_back(packet);
-            return true;
-        });
-        return found;
-    }
+    std::vector<CPacket> Sent(PacketType type) { return TakeRequests(heard, type); }
 
     /// The tiles in list order: their rows, and whether each is shown.
     static std::vector<std::pair<int32_t, bool>> Tiles(const CompanionUI& window) {
@@ -90,18 +78,7 @@ protected:
         return fmt::format("{}/{}", window.Object().Name(), slot ? slot->Object().Name() : "none");
     }
     static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
-    /// The same screen at 4:3.
-    void SaveNarrowPicture(std::string_view name) {
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(name);
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
     Character& Me() const { return *WorldManager::Instance->_playerCharacter; }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelTheSelectedOne) {
@@ -134,8 +111,7 @@ TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelT
     EXPECT_EQ(model->Object().LocalEuler().y, 180) << "the row asks for it turned";
     EXPECT_TRUE(Ui::IsShown("MagicDollUI/_info/Btn_Lock"));
     EXPECT_EQ(ui.LayoutFaults("MagicDollUI"), "");
-    SavePicture("doll-list");
-    SaveNarrowPicture("doll-list-4x3");
+    TakePictures(game, "doll-list");
 
     // A drag turns the model, which coasts to a stop.
     ui.Drag("MagicDollUI/_info/Obj_ModelDummy", {120, 0});
@@ -144,8 +120,7 @@ TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelT
     EXPECT_NE(turned, 180);
     game.RunSeconds(4);
     EXPECT_EQ(model->TurnSpeed(), 0);
-    SavePicture("doll-model-turned");
-    SaveNarrowPicture("doll-model-turned-4x3");
+    TakePictures(game, "doll-model-turned");
 
     // A doll not owned: black, no lock, summon greyed.
     ui.Tap("MagicDollUI/slot_005");
@@ -212,8 +187,7 @@ TEST_F(CompanionWindowJourney, TheBasicDollLeadsTheListAndASummonedDollFollowsIt
     game.RunSeconds(3);
     const Vec3 dollAt = doll->Object().Position(), goal = sentTo.back();
     EXPECT_LT(glm::distance(Vec2(dollAt.x, dollAt.z), Vec2(goal.x + 0.5f, goal.z + 0.5f)), 0.6f) << "it walked there";
-    SavePicture("doll-following");
-    SaveNarrowPicture("doll-following-4x3");
+    TakePictures(game, "doll-following");
 
     // Above grade 1 it carries its grade's effect; switching pets off hides its body and that effect.
     ASSERT_TRUE(doll->GradeEffect());
@@ -234,8 +208,7 @@ TEST_F(CompanionWindowJourney, TheCardWindowFiltersByClassTransformsAndSwitchesT
     EXPECT_TRUE(Ui::IsShown("CharacterTransformUI/_info/Sprite_Class"));
     EXPECT_TRUE(Ui::IsShown("CharacterTransformUI/_info/Btn_HideSetting")) << "grade 4";
     EXPECT_EQ(ui.LayoutFaults("CharacterTransformUI"), "");
-    SavePicture("card-list");
-    SaveNarrowPicture("card-list-4x3");
+    TakePictures(game, "card-list");
 
     // Choice 2 shows only archer cards on this tab.
     ui.Tap("CharacterTransformUI/Obj_BtnSearch");

@@ -10,7 +10,6 @@
 #include "guild/house/GuildHouseTable.h"
 #include "items/data/Currencies.h"
 #include "platform/Clock.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
@@ -85,12 +84,7 @@ protected:
 
     /// The pictures, with the window's layout checked at 4:3 too.
     void CheckedPictures(std::string_view name) {
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        EXPECT_EQ(ui.LayoutFaults("GuildUI"), "") << "at 4:3";
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-        TakePictures(name);
+        TakePictures(game, name, [this] { EXPECT_EQ(ui.LayoutFaults("GuildUI"), "") << "at 4:3"; });
     }
 };
 

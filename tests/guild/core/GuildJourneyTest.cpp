@@ -73,7 +73,7 @@ TEST_F(GuildJourney, WithoutAGuildTheWindowOpensOnTheFourTabsOfJoiningOnceTheLev
     // The first tab's search has been answered.
     game.RunSeconds(1);
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-outsider");
+    TakePictures(game, "guild-outsider");
 
     // A ranking dot lights the HUD's guild dot without a guild; an information dot does not.
     GuildUI::Instance->ShowRedDot(GuildUI::kGuildInfo);
@@ -128,7 +128,7 @@ TEST_F(GuildJourney, AMemberAttendsTakesBothRewardsAndDonatesRubyAndGold) {
     game.RunFrames(3);
     ASSERT_TRUE(GuildAttendanceRewardUI::Instance->IsActive()) << "the weekly table follows";
     EXPECT_EQ(marked(), (std::vector<bool>{false, true, false}));
-    TakePictures("guild-weekly-reward");
+    TakePictures(game, "guild-weekly-reward");
     ui.Tap("GuildAttendanceRewardUI/Btn_Close");
     game.RunFrames(3);
     EXPECT_FALSE(GuildAttendanceRewardUI::Instance->IsActive());
@@ -139,7 +139,7 @@ TEST_F(GuildJourney, AMemberAttendsTakesBothRewardsAndDonatesRubyAndGold) {
     EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
     ui.Tap("GuildAttendanceRewardUI/Btn_Close");
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-information");
+    TakePictures(game, "guild-information");
 
     // A second summary asks for nothing that was answered.
     GuildUI::Instance->Send_C2S_Guild_Info();
@@ -162,7 +162,7 @@ TEST_F(GuildJourney, AMemberAttendsTakesBothRewardsAndDonatesRubyAndGold) {
     EXPECT_EQ(ui.Text("GuildPopupDonation/Label_DonationTotalCount"),
               GetText("PopUp_Donation_RemainGuildTotalCountInfo", 75));
     EXPECT_EQ(ui.LayoutFaults("GuildPopupDonation"), "");
-    TakePictures("guild-donation");
+    TakePictures(game, "guild-donation");
     // A purse short of the cost asks nothing.
     ASSERT_TRUE(sandbox::Pay(*me, kRubyTID, me->info._ruby - 40));
     me->Send(S2C_CharacterInfo_Send, me->info);
@@ -267,7 +267,7 @@ TEST_F(GuildJourney, AManagerDeclaresEnemiesAndAnswersAlliancesWithTheChatFollow
     EXPECT_EQ(Names(GuildInfoUI::kRecvAllianceRequest), std::vector<std::string>{"Ashgrove"});
     EXPECT_EQ(Shown(GuildInfoUI::kRecvAllianceRequest), 1u);
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-alliance-requests");
+    TakePictures(game, "guild-alliance-requests");
     heard.clear();
     ui.Tap(Row(0, "Button_Accept"));
     game.RunSeconds(1);

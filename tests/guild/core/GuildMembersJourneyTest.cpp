@@ -163,7 +163,7 @@ TEST_F(GuildMembersJourney, AFullMemberListSortsFiltersAndMarksItsNewMembers) {
     // The rows hold the guild's own records.
     EXPECT_EQ(Members().MemberRows()[bramble].Info, Record("Bramble"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-members");
+    TakePictures(game, "guild-members");
 
     // Online only hides the others' rows from the kept list; the count keeps them.
     heard.clear();
@@ -225,7 +225,7 @@ TEST_F(GuildMembersJourney, ASecondPlayerAppliesAndIsAcceptedAndWanderersComeAnd
     EXPECT_EQ(ui.Text(first + "Label_Level"), "Lv.20");
     EXPECT_FALSE(Ui::IsShown(first + "Btn_Cancel"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-member-requests");
+    TakePictures(game, "guild-member-requests");
 
     heard.clear();
     // Accepting Bo: its client is told it is a member before the manager hears of it, and the new-member notice brings
@@ -326,7 +326,7 @@ TEST_F(GuildMembersJourney, TheGuildInvitesASecondPlayerWhoAcceptsAndEachRefusal
     TakeToasts();
     EXPECT_EQ(Names(Members().InviteRows()), (std::vector<std::string>{"Bo", "Rook", "Sage"}));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-member-invitations");
+    TakePictures(game, "guild-member-invitations");
 
     // Rook declines while the tab shows; the manager withdraws Sage's invitation.
     director->WandererAnswersInvitation("Rook", false);
@@ -366,7 +366,7 @@ TEST_F(GuildMembersJourney, TheMasterPromotesDemotesExpelsAndPassesTheMastership
     EXPECT_TRUE(enabled("Button_Degrade"));
     EXPECT_FALSE(enabled("Button_Whisper"));
     EXPECT_EQ(ui.LayoutFaults("OptionGuildMemberManagement"), "");
-    TakePictures("guild-member-menu");
+    TakePictures(game, "guild-member-menu");
     heard.clear();
     Tap("OptionGuildMemberManagement/Button_ChangeSubMaster");
     EXPECT_EQ(ui.Text("Lab_TypeB_Contents"), GetText("ChangeGuildSubMasterQuestion", "Rowan"));
@@ -453,7 +453,7 @@ TEST_F(GuildMembersJourney, TheMasterPromotesDemotesExpelsAndPassesTheMastership
     EXPECT_EQ(fontSize(thistleRow + "/SL_DivideValue"), 20);
     EXPECT_EQ(fontSize(thistleRow + "/Label_DivideValue"), 25);
     EXPECT_EQ(ui.LayoutFaults("GuildDividePopup"), "");
-    TakePictures("guild-master-picker");
+    TakePictures(game, "guild-master-picker");
     Tap("GuildDividePopup/Btn_Confirm");
     EXPECT_EQ(ui.Text("Lab_TypeB_Contents"), GetText("GuildChangeMasterQuestion2", "Thistle"));
     Tap("Btn_TypeB_Confirm");
@@ -535,7 +535,7 @@ TEST_F(GuildMembersJourney, AMemberEditsItsCommentAndSeesOthersAndHearsItsGradeC
     game.RunFrames(3);
     EXPECT_TRUE(Ui::IsShown("GuildMemberPopupMessage/Sprite_EditHint"));
     EXPECT_EQ(ui.LayoutFaults("GuildMemberPopupMessage"), "");
-    TakePictures("guild-member-comment");
+    TakePictures(game, "guild-member-comment");
     ui.Type("GuildMemberPopupMessage/Input_Message", "  Hi there  ");
     Tap("GuildMemberPopupMessage/Btn_Confirm");
     game.RunSeconds(1);
@@ -659,7 +659,7 @@ TEST_F(GuildMembersJourney, TheHistoryPagesTwentyFiveEntriesAPage) {
     EXPECT_EQ(ui.Text("GuildMemberList/Table_History/Res_GuildHistorySlotUI#0/Label_Action"),
               GetText("Guild_ActiveHistory_DiaDonation"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-member-history");
+    TakePictures(game, "guild-member-history");
     Tap("GuildMemberList/SB_NextButton");
     game.RunFrames(3);
     EXPECT_EQ(Members().Page(), 2);

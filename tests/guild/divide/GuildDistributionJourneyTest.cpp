@@ -120,7 +120,7 @@ protected:
     }
 
     void TakePictures(std::string_view name, const char* window = "GuildUI") {
-        GuildFixture::TakePictures(name);
+        test::TakePictures(game, name);
         EXPECT_EQ(ui.LayoutFaults(window), "");
     }
 };

@@ -8,7 +8,6 @@
 #include "items/counter/ItemShelf.h"
 #include "items/data/Currencies.h"
 #include "items/slot/ItemSlotUI.h"
-#include "platform/Window.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
@@ -35,14 +34,12 @@ using Tab = GuildDivideUI::GuildDivideTab;
 
 /// A member of the sandbox's sample guild at the divide tab of its guild window, whose game requests the test reads
 /// as the sandbox got them.
-class GuildExchangeJourney : public SandboxGameTest {
+class GuildExchangeJourney : public SandboxJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         director.emplace(game.GetSandbox());
-        me = &director->player;
         director->SetLevel(20);
         game.RunSeconds(1);
     }
@@ -73,19 +70,7 @@ protected:
     }
 
     /// The game requests of that type not taken yet, each checked to carry `bodySize` bytes; they are taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) {
-        std::vector<CPacket> found, others;
-        for (CPacket& packet : std::exchange(heard, {})) {
-            if (packet.getType() != type) {
-                others.push_back(std::move(packet));
-                continue;
-            }
-            EXPECT_EQ(packet.getSize(), CPacket::_headerSize + bodySize) << static_cast<int>(type);
-            found.push_back(std::move(packet));
-        }
-        heard = std::move(others);
-        return found;
-    }
+    std::vector<CPacket> Heard(PacketType type, size_t bodySize) { return TakeRequests(heard, type, bodySize); }
 
     template <class... Fields>
     std::tuple<Fields...> Sent(PacketType type, void (*reader)(CPacket&, Fields&...), size_t bodySize) {
@@ -101,15 +86,6 @@ protected:
         const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
         if (!text.empty()) game.RunSeconds(2.2);
         return text;
-    }
-
-    void TakePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
     }
 
     sandbox::StoredGuild& Oakheart() { return *sandbox::FindGuild(director->world, sandbox::kOakheart); }
@@ -156,9 +132,7 @@ protected:
     /// The last mail of the character's box.
     static const ItemMailInfo& LastMail(const sandbox::Player& player) { return player.mails.back().info; }
 
-    std::vector<CPacket> heard;
     std::optional<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
     sandbox::Player* bo = nullptr;
     std::optional<ScriptedClient> other;
 };
@@ -265,7 +239,7 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
     EXPECT_EQ(ui.Text(Popup("Label_EstimateSettlePrice")), "9");
     EXPECT_EQ(ui.Text(Popup("Label_RegistFeeGold")), "1,000");
     EXPECT_EQ(ui.LayoutFaults("ItemExchangeSellRegistWindowUI"), "");
-    TakePictures("guild-exchange-regist-popup");
+    TakePictures(game, "guild-exchange-regist-popup");
     // The market's form, shown in the same pop-up, brings its own captions back; the guild's comes again after it.
     const std::shared_ptr<ClientItemInfo> chosen = PickerSlot(potions)._item;
     ItemExchangeSellRegistWindowUI::Instance->Show(MarketRegistForm(0), chosen, 5);
@@ -302,7 +276,7 @@ TEST_F(GuildExchangeJourney, AMemberListsAnItemThatASecondClientBuysAndWithdraws
               fmt::format("{}: {}", GetText("SL_Register"), me->info._nickName));
     EXPECT_EQ(ui.Text(RegistRow(0, "Label_ItemPrice")), "100");
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-exchange-regist");
+    TakePictures(game, "guild-exchange-regist");
 
     // Bo buys them whole: the ruby goes with a fresh character record, the potions come by mail, and the seller's
     // nine tenths too.
@@ -384,7 +358,7 @@ TEST_F(GuildExchangeJourney, AMemberBuysAListingWholeAndIsRefusedWhatHeCannotBuy
               GetText("Label_ItemExchangeEndTime",
                       SystemUtil::TimeString(static_cast<double>(rows[0].Info()->_sellEndTime))));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-exchange-buy");
+    TakePictures(game, "guild-exchange-buy");
 
     // 150 rubies do not buy 200 rubies' worth: told at once, nothing asked.
     heard.clear();

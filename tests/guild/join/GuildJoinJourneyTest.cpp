@@ -91,7 +91,7 @@ TEST_F(GuildJoinJourney, FindsGuildsByNameAppliesWithdrawsAndJoinsOneThatTakesAn
     EXPECT_EQ(Ui::Text(Guild(0, "Label_Member")), "12/25");
     EXPECT_FALSE(Ui::IsShown("GuildRecommendUI/SL_Empty"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-recommend");
+    TakePictures(game, "guild-recommend");
 
     // An empty search sends nothing and leaves the input empty; a name finds in any case.
     ui.Type("GuildRecommendUI/Input_SearchGuildName", "");
@@ -133,7 +133,7 @@ TEST_F(GuildJoinJourney, FindsGuildsByNameAppliesWithdrawsAndJoinsOneThatTakesAn
     EXPECT_TRUE(Ui::IsShown(Request(0, "Btn_Cancel")));
     EXPECT_FALSE(Ui::IsShown(Request(0, "Btn_Accept")));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-own-requests");
+    TakePictures(game, "guild-own-requests");
     heard.clear();
     ui.Tap(Request(0, "Btn_Cancel"));
     game.RunSeconds(1);
@@ -198,7 +198,7 @@ TEST_F(GuildJoinJourney, InvitationsShowWithTheirDotsFollowTheGuildsAndOneIsAcce
     game.RunSeconds(1);
     EXPECT_EQ(Shown(Slot::Invite).size(), 3u);
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-invitations");
+    TakePictures(game, "guild-invitations");
 
     // A guild that withdraws its invitation loses its row.
     director->GuildWithdrawsInvitation("Ironwood");
@@ -311,7 +311,7 @@ TEST_F(GuildJoinJourney, TheRankingShowsPlacesTrophiesAndChangesAndHoldsFiftyAtM
     EXPECT_EQ(ui.Text(row(3, "Label_Rank")), "4");
     EXPECT_EQ(ui.Text(row(0, "Label_Level")), GetText("Guild_Rank_GuildLVInfo", 3, "32.50"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-ranking");
+    TakePictures(game, "guild-ranking");
 
     // More than fifty show the first fifty; one new to the ranking and a level without a row show as such.
     std::vector<GuildSearchInfo> many(60, GuildSearchInfo{.level = 99, .guildName = "Many", .prevRank = 0});

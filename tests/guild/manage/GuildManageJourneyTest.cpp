@@ -57,7 +57,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     OpenTab(GuildUI::kGuildTab_Create);
     ASSERT_TRUE(GuildCreateUI::Instance->IsActive());
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-create");
+    TakePictures(game, "guild-create");
 
     // Parts of a mark beyond the selector's toggles select the first.
     GuildCreateUI::Instance->SetGuildMark(99'2905);
@@ -78,7 +78,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     ui.Tap(Select("Toggle_Mark[3]"));
     EXPECT_EQ(GuildSelectMark::Instance->SelectedMark(), 10203);
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-mark-select");
+    TakePictures(game, "guild-mark-select");
     ui.Tap(Select("Btn_Confirm"));
     EXPECT_FALSE(GuildSelectMark::Instance->IsActive());
     ASSERT_TRUE(GuildCreateUI::Instance->IsActive());
@@ -131,7 +131,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     EXPECT_TRUE(GuildUI::Instance->IsRedDotShown(GuildUI::kGuildManagement));
     EXPECT_EQ(ui.Text(Manage("SL_BtnDestroy")), GetText("PopUp_Title_GuildDisperse"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-management");
+    TakePictures(game, "guild-management");
 
     // Saving what is already saved sends nothing; surrounding blanks are a change.
     heard.clear();
@@ -199,7 +199,7 @@ TEST_F(GuildManageJourney, AFounderChoosesAMarkFoundsEditsRenamesRemarksAndDisso
     ASSERT_TRUE(PopupGuildMarkChange::Instance->IsActive());
     EXPECT_EQ(ui.Text("PopupGuildMarkChange/Label_Price"), "20,000");
     EXPECT_EQ(ui.LayoutFaults("PopupGuildMarkChange"), "");
-    TakePictures("guild-mark-change");
+    TakePictures(game, "guild-mark-change");
     heard.clear();
     ui.Tap("PopupGuildMarkChange/Btn_Confirm");
     game.RunSeconds(1);
@@ -272,7 +272,7 @@ TEST_F(GuildManageJourney, AMemberSeesTheSettingsLeavesAndHearsOfARenameAndADisb
     // The notice takes no touch from a member.
     EXPECT_FALSE(Ui::Find(Manage("Input_Notice"))->Get<HitBox>()->IsEnabled());
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-management-member");
+    TakePictures(game, "guild-management-member");
 
     director->GuildRenames("Oakroot");
     game.RunSeconds(1);
@@ -315,7 +315,7 @@ TEST_F(GuildManageJourney, AManagerOpensARaidWithAKeyAndAMemberEntersIt) {
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[0]/Label_Button"), GetText("SL_Raid_Create"));
     EXPECT_EQ(ui.Text("GuildRaidUI/_guildRaidPanel[1]/Label_LevelLimit"), GetText("SL_GuildLevelLimit", 5));
     EXPECT_EQ(ui.LayoutFaults("GuildRaidUI"), "");
-    TakePictures("guild-raid");
+    TakePictures(game, "guild-raid");
 
     // The second raid wants level 5; the guild is at 3.
     WaitForReplies();
@@ -499,7 +499,7 @@ TEST_F(GuildManageJourney, AMemberClaimsGuildMissionsOneByOneAndAllAtOnce) {
     EXPECT_EQ(GuildQuest::Instance->Current()->ID, 3001);
     EXPECT_TRUE(Ui::IsShown("GuildUI/GuildQuest/Obj_GuildExp"));
     EXPECT_EQ(ui.LayoutFaults("GuildUI"), "");
-    TakePictures("guild-quests");
+    TakePictures(game, "guild-quests");
 
     heard.clear();
     const int64_t guildExp = sandbox::FindGuild(director->world, sandbox::kOakheart)->info.exp;

@@ -1,6 +1,5 @@
 #include "guild/siege/SiegePageUI.h"
 #include "guild/siege/SiegeUI.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Guild.h"
@@ -17,14 +16,11 @@ using namespace PacketHelper;
 constexpr uint8_t kSubMaster = 2;
 
 /// A new character in the sandbox, whose game connection's requests the test reads as the sandbox got them.
-class SiegeJourney : public SandboxGameTest {
+class SiegeJourney : public SandboxJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         director.emplace(game.GetSandbox().GetWorld(), *me);
     }
 
@@ -82,17 +78,8 @@ protected:
     }
 
     /// The screen as it is, and at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(std::string(name) + "-4x3");
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
 
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
     std::optional<sandbox::Director> director;
 };
 

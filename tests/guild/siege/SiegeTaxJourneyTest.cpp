@@ -97,7 +97,7 @@ TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTa
     EXPECT_EQ(ui.Text(PagePart("Label_TaxChangeTime_upper")), GetText("SiegeUI_TaxChange_Time"));
     EXPECT_TRUE(Ui::IsShown(PagePart("Label_TaxChangeTime")));
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
-    TakePictures("siege-tax-lord");
+    TakePictures(game, "siege-tax-lord");
 
     ui.Tap(PagePart("Toggle_TaxRate[2]"));
     ui.Tap(PagePart("Btn_ChangeTaxRate"));
@@ -161,7 +161,7 @@ TEST_F(SiegeTaxJourney, TheLordSetsTheTaxWhileItsWindowLastsAndReadsTheCastlesTa
     EXPECT_FALSE(History().Rows()[1]->IsHighlighted());
     EXPECT_TRUE(History().Rows()[0]->IsHighlighted());
     EXPECT_EQ(ui.LayoutFaults("SiegeUI/popupsiegedtaxhistory"), "");
-    TakePictures("siege-tax-history");
+    TakePictures(game, "siege-tax-history");
     ui.Tap("SiegeUI/popupsiegedtaxhistory/Btn_Confirm");
     EXPECT_FALSE(History().IsActive());
     EXPECT_TRUE(History().Rows().empty());
@@ -179,7 +179,7 @@ TEST_F(SiegeTaxJourney, OthersSeeOnlyTheBuffStepsAndTheirChangeIsRefused) {
     ASSERT_EQ(Page().BuffRows().size(), 3u);
     EXPECT_EQ(ui.Text(*Page().BuffRows()[0]), "1\nWarden's Resolve\n* Max HP +200");
     EXPECT_EQ(ui.LayoutFaults("SiegeUI"), "");
-    TakePictures("siege-tax-other");
+    TakePictures(game, "siege-tax-other");
     // Nothing on the page lets it ask; a request all the same is refused, and changes nothing.
     Page().OnClick_ChangeExchangeTaxRate();
     WaitForReplies();
@@ -235,7 +235,7 @@ TEST_F(SiegeTaxJourney, TheLordTeleportsIntoTheSiegeAndLeavesItWithTheSettingsRe
              static_cast<float>(defenders[0]->PosZ) / static_cast<float>(map.MapSize_Y) * north.ApplySpriteSize.y, 0));
     EXPECT_EQ(ui.Text(*Map().Slots()[1]), "West Tower\n800");
     EXPECT_EQ(ui.LayoutFaults("SiegeUI/popupsiegeteleportmap"), "");
-    TakePictures("siege-teleport-map");
+    TakePictures(game, "siege-teleport-map");
 
     // The first tap on another point chooses it; the second one asks to pay.
     ui.Tap(*Map().Slots()[1]);

@@ -45,14 +45,7 @@ protected:
         ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WaitUI"); }));
     }
     /// The requests of that type since the last call, which are taken.
-    std::vector<CPacket> Requests(PacketType type) {
-        std::vector<CPacket> found;
-        for (CPacket& packet : heard) {
-            if (packet.getType() == type) found.push_back(packet);
-        }
-        std::erase_if(heard, [&](const CPacket& packet) { return packet.getType() == type; });
-        return found;
-    }
+    std::vector<CPacket> Requests(PacketType type) { return TakeRequests(heard, type); }
     /// Taps the reset, confirms its price, and returns the message that the reply brings, which is put away.
     std::string Reset() {
         ui.Tap("_statInfoUI/Button_StatReset");

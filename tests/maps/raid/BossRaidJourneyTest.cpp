@@ -59,14 +59,7 @@ protected:
     }
 
     /// The requests of that type since the last call, which are taken.
-    std::vector<CPacket> Requests(PacketType type) {
-        std::vector<CPacket> found;
-        for (CPacket& packet : heard) {
-            if (packet.getType() == type) found.push_back(packet);
-        }
-        std::erase_if(heard, [&](const CPacket& packet) { return packet.getType() == type; });
-        return found;
-    }
+    std::vector<CPacket> Requests(PacketType type) { return TakeRequests(heard, type); }
     /// The raid of each start-time request since the last call; each carries the raid's id alone.
     std::vector<int32_t> StartTimeRequests() {
         std::vector<int32_t> raids;

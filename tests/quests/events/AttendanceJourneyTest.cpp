@@ -1,5 +1,4 @@
 #include "items/data/Currencies.h"
-#include "platform/Window.h"
 #include "quests/events/AttendanceRewardSlotUI.h"
 #include "quests/events/AttendanceTables.h"
 #include "quests/events/DailyAttendanceUI.h"
@@ -45,15 +44,7 @@ protected:
         }
         return count;
     }
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        const glm::ivec2 screen(Screen::Width(), Screen::Height());
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(screen.x, screen.y);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
     void CheckInFromHud() {
         ui.Tap("Btn_ExtendMenu");
         ui.Tap("Obj_ExtendMenu/Btn_Attendance");

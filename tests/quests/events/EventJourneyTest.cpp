@@ -1,6 +1,5 @@
 #include "items/data/Currencies.h"
 #include "network/PacketManager.h"
-#include "platform/Window.h"
 #include "quests/events/AttendanceRewardSlotUI.h"
 #include "quests/events/EventTypeUI.h"
 #include "quests/events/EventUI.h"
@@ -66,14 +65,7 @@ protected:
     }
 
     void SavePictures(std::string_view name) {
-        SavePicture(name);
-        const glm::ivec2 screen(Screen::Width(), Screen::Height());
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        EXPECT_EQ(ui.LayoutFaults("EventUI"), "") << name;
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(screen.x, screen.y);
-        game.RunFrames(2);
+        TakePictures(game, name, [&] { EXPECT_EQ(ui.LayoutFaults("EventUI"), "") << name; });
     }
     void OpenFromHud() {
         ui.Tap("Btn_ExtendMenu");

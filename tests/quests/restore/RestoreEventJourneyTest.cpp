@@ -3,7 +3,6 @@
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/PacketManager.h"
-#include "platform/Window.h"
 #include "quests/restore/RestoreEventUI.h"
 #include "quests/restore/RestoreTicketTables.h"
 #include "sandbox/Director.h"
@@ -92,15 +91,7 @@ protected:
         return Ui::IsShown("ToastMessageUI") && Ui::Text("ToastMessageUI").find(GetText(key)) != std::string::npos;
     }
     /// At 1280x720 and at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        const glm::ivec2 screen(Screen::Width(), Screen::Height());
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(screen.x, screen.y);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
 
     std::vector<Heard> heard;
     std::unique_ptr<sandbox::Director> director;

@@ -2,7 +2,6 @@
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Clock.h"
-#include "platform/Window.h"
 #include "quests/restore/ExpRestoreUI.h"
 #include "quests/restore/RestoreUI.h"
 #include "sandbox/Director.h"
@@ -69,15 +68,7 @@ protected:
         return fmt::format("RestoreUI/Table_SlotList/Res_ExpRestoreSlot#{}/{}", index, part);
     }
     /// At 1280x720 and at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        const glm::ivec2 screen(Screen::Width(), Screen::Height());
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(screen.x, screen.y);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
 
     /// Sets the purse, and tells the client.
     void SetPurse(int64_t gold, int64_t ruby) {

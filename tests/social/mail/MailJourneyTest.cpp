@@ -13,16 +13,8 @@ namespace {
 using namespace PacketHelper;
 
 /// A new character in the sandbox, whose game connection's requests the test reads as the sandbox got them.
-class MailJourney : public SandboxGameTest {
+class MailJourney : public SandboxJourney {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
-    }
-
     /// The mail each receive request named, oldest first; the requests are taken.
     std::vector<int64_t> Received() {
         std::vector<int64_t> uids;
@@ -41,9 +33,6 @@ protected:
     static std::string Row(int index, std::string_view part) {
         return fmt::format("MailBoxUI/Table_Mail/Res_MailSlot#{}/{}", index, part);
     }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(MailJourney, TheWelcomeMailIsTakenOneAndThenAllFromTheHudButton) {

@@ -1,5 +1,4 @@
 #include "engine/text/Format.h"
-#include "platform/Window.h"
 #include "social/pvp/HonorLevelTable.h"
 #include "social/pvp/PVPContentsUI.h"
 #include "social/pvp/PVPFameUI.h"
@@ -38,14 +37,7 @@ protected:
         return fmt::format("PvpFame/_table_Grades/Res_HonorGradeSlotUI#{}/{}", index, part);
     }
     /// Also at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
     static const HonorLevelTableData& Level(int32_t honor) { return *HonorLevelTable::GetHonorLevelFromExp(honor); }
 };
 

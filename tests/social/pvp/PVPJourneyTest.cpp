@@ -1,6 +1,5 @@
 #include "engine/text/Markup.h"
 #include "network/ChatClient.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "social/chat/ChatSlotUI.h"
@@ -124,12 +123,7 @@ TEST_F(PVPJourney, AFightWonAndOneLostAreListedOnBothSidesAndTheirMockAndSearchA
     EXPECT_FALSE(History().IsButtonEnabled(PVPHistoryUI::kLocation));
     EXPECT_EQ(ui.Text("PVPContentsUI/PvpHistory/Label_Attacker_Name"), me->info._nickName);
     EXPECT_EQ(ui.Text("PVPContentsUI/PvpHistory/Label_Victim_Name"), "Duelist");
-    SavePicture("pvp-history");
-    Screen::SetSize(960, 720);
-    game.RunFrames(2);
-    SavePicture("pvp-history-4x3");
-    Screen::SetSize(1280, 720);
-    game.RunFrames(2);
+    TakePictures(game, "pvp-history");
     ui.Tap("PVPContentsUI/PvpHistory/Sprite_BtnMock[0]");
     ui.Tap("Btn_TypeC_Confirm");
     EXPECT_EQ(TakeToasts(), GetText("kPVP_History_Ridicule_Result_NotEnoughCostItem"));

@@ -20,16 +20,8 @@ constexpr int32_t kGold = 1001;
 
 /// A new knight in the sandbox among characters of other accounts, whose game requests the test reads as the
 /// sandbox got them.
-class RankingJourney : public SandboxGameTest {
+class RankingJourney : public SandboxJourney {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
-    }
-
     /// On the player's server, unless told otherwise.
     sandbox::Player& Make(int32_t classID, const std::string& nickname, int level, bool elsewhere = false) {
         sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
@@ -55,12 +47,7 @@ protected:
         for (const CPacket& packet : taken) EXPECT_EQ(packet.getSize(), CPacket::_headerSize);
         return taken.size();
     }
-    std::vector<CPacket> Take(PacketType type) {
-        std::vector<CPacket> taken, kept;
-        for (CPacket& packet : heard) (packet.getType() == type ? taken : kept).push_back(std::move(packet));
-        heard = std::move(kept);
-        return taken;
-    }
+    std::vector<CPacket> Take(PacketType type) { return TakeRequests(heard, type); }
     void OpenRanking() {
         ui.Tap("Btn_ExtendMenu");
         ui.Tap("Obj_ExtendMenu/Btn_Ranking");
@@ -77,9 +64,6 @@ protected:
     static std::vector<std::string> LevelNames() {
         return Names("RankingUI/Table_Level", "Res_RankSlot", RankingUI::Instance->LevelRowCount());
     }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(RankingJourney, EachLevelListIsAskedTwiceAndTheSecondTimeComesFromWhatWasKept) {

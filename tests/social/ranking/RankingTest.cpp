@@ -1,6 +1,5 @@
 #include "combat/buffs/BuffTable.h"
 #include "engine/text/Format.h"
-#include "platform/Window.h"
 #include "social/ranking/RankingUI.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/social/ranking/HonorRows.h"
@@ -70,14 +69,7 @@ protected:
     static std::string SpriteOf(const std::string& path) { return Ui::Find(path)->Get<Sprite>()->SpriteName(); }
     static RankingUI& Window() { return *RankingUI::Instance; }
     /// Also at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
 };
 
 TEST_F(RankingTest, TheAllClassesListIsKeptAndShownAgainWhenTheServerSaysItIsUnchanged) {

@@ -80,6 +80,14 @@ void SandboxGameTest::HearGameRequests(std::vector<HeardRequest>& heard) {
     };
 }
 
+void SandboxJourney::SetUp() {
+    HearGameRequests(heard);
+    EnterWorld();
+    PutQuestsAside();
+    me = MyPlayer();
+    ASSERT_TRUE(me);
+}
+
 sandbox::Player* SandboxGameTest::MyPlayer() {
     return game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
 }

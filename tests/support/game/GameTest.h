@@ -50,6 +50,17 @@ protected:
     Ui& ui = game.ui;
 };
 
+/// A new character in the sandbox, past the quest line's greeting, whose game requests the test reads as the sandbox
+/// got them.
+class SandboxJourney : public SandboxGameTest {
+protected:
+    void SetUp() override;
+
+    std::vector<CPacket> heard;
+    /// The sandbox's record of the character.
+    sandbox::Player* me = nullptr;
+};
+
 /// The whole client against servers that the test plays; the sandbox only serves the content.
 ///
 ///     me._gold = 500;

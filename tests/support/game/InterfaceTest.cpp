@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/tables/XmlDataTable.h"
+#include "platform/Window.h"
 
 namespace vosk::test {
 
@@ -32,6 +33,17 @@ void SavePicture(std::string_view name) {
     if (const char* folder = std::getenv("VOSK_PICTURES")) {
         Graphics::TakePicture(Files::Path(folder) / (std::string(name) + ".png"));
     }
+}
+
+void TakePictures(GameHarness& game, std::string_view name, const std::function<void()>& atFourThree) {
+    SavePicture(name);
+    const int width = Screen::Width(), height = Screen::Height();
+    Screen::SetSize(960, 720);
+    game.RunFrames(2);
+    if (atFourThree) atFourThree();
+    SavePicture(fmt::format("{}-4x3", name));
+    Screen::SetSize(width, height);
+    game.RunFrames(2);
 }
 
 }  // namespace vosk::test

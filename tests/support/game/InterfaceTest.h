@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -30,5 +33,8 @@ private:
 
 /// Saves the screen as "<name>.png" in the folder that VOSK_PICTURES names, if it names one.
 void SavePicture(std::string_view name);
+/// Saves the screen as it is as `name` and at 4:3 (960x720) as `name-4x3`, as `SavePicture` does, and goes back to the
+/// size it had. `atFourThree` runs once the screen has been laid out at 4:3, before its picture: a check of the layout.
+void TakePictures(GameHarness& game, std::string_view name, const std::function<void()>& atFourThree = {});
 
 }  // namespace vosk::test

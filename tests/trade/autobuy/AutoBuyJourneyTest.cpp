@@ -22,14 +22,11 @@ constexpr int32_t kApothecary = 102, kHealingPotion = 10101;
 constexpr int32_t kHealingLine = 10202, kManaLine = 10203;
 
 /// A new character at the apothecary, whose requests the test reads as the sandbox got them.
-class AutoBuyJourney : public SandboxGameTest {
+class AutoBuyJourney : public SandboxJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         const auto& actors = WorldManager::Instance->_characterList;
         const auto apothecary = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
             return actor && actor->_npcTableData && actor->_npcTableData->ID == kApothecary;
@@ -68,9 +65,6 @@ protected:
         for (const Basket::Line& line : NPCShopUI::Instance->BuyList().Lines()) counts.push_back(line.count);
         return counts;
     }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(AutoBuyJourney, AmountsAreSavedUsedForTheOrderAndReset) {

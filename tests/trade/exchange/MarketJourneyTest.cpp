@@ -7,7 +7,6 @@
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "items/slot/ItemSlotUI.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Mail.h"
@@ -34,14 +33,11 @@ using namespace PacketHelper;
 constexpr int32_t kHealingPotion = 10101, kArcaneCrystal = 7002;
 
 /// A character of the market's level in the sandbox, whose requests the test reads as the sandbox got them.
-class MarketJourney : public SandboxGameTest {
+class MarketJourney : public SandboxJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         game.GetSandbox().GetWorld().market.buyerDelay = -1;
         director.emplace(game.GetSandbox());
         director->SetLevel(12);
@@ -79,21 +75,13 @@ protected:
     }
     /// Also at 4:3.
     void SavePictures(std::string_view name) {
-        if (!std::getenv("VOSK_PICTURES")) return;
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
+        if (std::getenv("VOSK_PICTURES")) TakePictures(game, name);
     }
     void Keys(std::string_view keys) {
         for (const char key : keys) ui.Tap(fmt::format("ItemExchangeSellRegistWindowUI/Btn_{}", key));
     }
 
     std::optional<sandbox::Director> director;
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(MarketJourney, BrowsesACategoryBuysAListingAndFindsAnItemByName) {

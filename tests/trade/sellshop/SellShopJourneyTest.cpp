@@ -19,14 +19,11 @@ using namespace PacketHelper;
 constexpr int32_t kTrader = 109, kHealingPotion = 10101, kPotionPrice = 3;
 
 /// A new character before the trader who buys, whose requests the test reads as the sandbox got them.
-class SellShopJourney : public SandboxGameTest {
+class SellShopJourney : public SandboxJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         const auto& actors = WorldManager::Instance->_characterList;
         const auto trader = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
             return actor && actor->_npcTableData && actor->_npcTableData->ID == kTrader;
@@ -63,8 +60,6 @@ protected:
         return sales;
     }
 
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
     int64_t traderUID = 0;
 };
 

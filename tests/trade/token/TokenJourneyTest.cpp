@@ -9,7 +9,6 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "platform/Window.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
@@ -36,15 +35,12 @@ constexpr int32_t kPoints = 1401, kCharm = 7901, kBlade = 20901;
 
 /// A new character in the sandbox, with its account's own wallet, not yet linked. The test reads the requests as the
 /// sandbox got them, and every log line.
-class TokenJourney : public SandboxGameTest {
+class TokenJourney : public SandboxJourney {
 protected:
     void SetUp() override {
         previousSink = Debug::SetSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        me = MyPlayer();
-        ASSERT_TRUE(me);
+        SandboxJourney::SetUp();
+        if (HasFatalFailure()) return;
         account = me->session->account;
         address = sandbox::WalletAddress(account->id);
         secret = sandbox::WalletSecret(account->id);
@@ -75,13 +71,7 @@ protected:
         Settle();
     }
     void SavePictures(std::string_view name) {
-        if (!std::getenv("VOSK_PICTURES")) return;
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
+        if (std::getenv("VOSK_PICTURES")) TakePictures(game, name);
     }
     static std::string Label(std::string_view name) { return Ui::Text(fmt::format("NFTExchangeUI/{}", name)); }
     static int64_t Held(int32_t tid) { return ItemInven::Instance->GetMyItemCount(tid); }
@@ -104,8 +94,6 @@ protected:
 
     Debug::Sink previousSink;
     std::vector<std::string> logged;
-    std::vector<CPacket> heard;
-    sandbox::Player* me = nullptr;
     sandbox::Account* account = nullptr;
     std::string address, secret;
 };

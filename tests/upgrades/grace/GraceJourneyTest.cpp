@@ -3,7 +3,6 @@
 #include "items/data/Currencies.h"
 #include "items/inventory/ItemInven.h"
 #include "platform/Random.h"
-#include "platform/Window.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Inventory.h"
@@ -90,14 +89,7 @@ protected:
         return text;
     }
     /// Also at 4:3.
-    void SavePictures(std::string_view name) {
-        SavePicture(name);
-        Screen::SetSize(960, 720);
-        game.RunFrames(2);
-        SavePicture(fmt::format("{}-4x3", name));
-        Screen::SetSize(1280, 720);
-        game.RunFrames(2);
-    }
+    void SavePictures(std::string_view name) { TakePictures(game, name); }
     static std::string Plain(const std::string& path) { return StripMarkup(Ui::Text(path)); }
     static std::string SpriteOf(const std::string& path) { return Ui::Find(path)->Get<Sprite>()->SpriteName(); }
     static GracePhaseUI& Panel() { return *GracePhaseUI::Instance; }
