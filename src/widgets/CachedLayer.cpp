@@ -87,13 +87,29 @@ void CachedLayer::NoteChangeBelow(Widget& changed) {
 size_t CachedLayer::DrawWithBelow(const WidgetDrawing& drawing, std::span<const VisibleWidget> list, size_t at) {
     const VisibleWidget& shown = list[at];
     size_t end = at + 1;
-    while (end < list.size() && list[end].widget->Object().IsWithin(Object())) ++end;
+    if (!shown.standsForBelow) {
+        while (end < list.size() && list[end].widget->Object().IsWithin(Object())) ++end;
+    }
     const Vec2 place = drawing.toPixels.Apply(shown.toCanvas.origin);
     _showedPicture =
         shown.alpha > 0 && IsEnabled() && (CanShow(drawing, shown, place) || Redraw(drawing, shown, place));
     _lastPlace = place;
     if (!_showedPicture) {
-        for (size_t i = at; i < end; ++i) drawing.Draw(list[i]);
+        drawing.Draw(shown);
+        if (shown.standsForBelow) {
+            std::vector<VisibleWidget> below;
+            CollectBelow(shown, shown.clip, below);
+            for (const VisibleWidget& visible : below) drawing.Draw(visible);
+        }
+        for (size_t i = at + 1; i < end;) {
+            // A layer below that stands for its own widgets draws them.
+            CachedLayer* inner = list[i].standsForBelow ? list[i].widget->AsCachedLayer() : nullptr;
+            if (inner) {
+                i = inner->DrawWithBelow(drawing, list, i);
+            } else {
+                drawing.Draw(list[i++]);
+            }
+        }
         return end;
     }
     // Whole pixels, as the widgets themselves are placed.

@@ -153,19 +153,35 @@ const PointerEvent* Pointer::Current() { return routing->current; }
 SceneObject* Pointer::Pick(Vec2 point) {
     const std::vector<VisibleWidget>& widgets = CollectVisibleWidgets();
     SceneObject* nearMiss = nullptr;
-    for (auto visible = widgets.rbegin(); visible != widgets.rend(); ++visible) {
-        SceneObject& object = visible->widget->Object();
-        const HitBox* hitBox = visible->clip.Contains(point) ? object.Get<HitBox>() : nullptr;
-        if (!hitBox || !hitBox->IsEnabled()) continue;
+    // Whether the touch lands on `visible`, which then gives the answer.
+    const auto isHit = [&](const VisibleWidget& visible, SceneObject*& hit) {
+        SceneObject& object = visible.widget->Object();
+        const HitBox* hitBox = visible.clip.Contains(point) ? object.Get<HitBox>() : nullptr;
+        if (!hitBox || !hitBox->IsEnabled()) return false;
         const Box box = hitBox->LocalBox();
-        const Vec2 local = visible->toCanvas.Inverse().Apply(point);
+        const Vec2 local = visible.toCanvas.Inverse().Apply(point);
         if (box.Contains(local)) {
             // A small control wins over the ground it lies on, but not over a neighbour.
             const bool isGround = nearMiss && (nearMiss->IsWithin(object) || ListenersOf(&object).empty());
-            return isGround ? nearMiss : &object;
+            hit = isGround ? nearMiss : &object;
+            return true;
         }
         const Box enlarged = box.Grown(glm::max(Vec2(0), (HitBox::kMinTarget - box.Size()) / 2.0f));
         if (!nearMiss && !box.IsEmpty() && enlarged.Contains(local)) nearMiss = &object;
+        return false;
+    };
+    SceneObject* hit = nullptr;
+    std::vector<VisibleWidget> below;
+    for (auto visible = widgets.rbegin(); visible != widgets.rend(); ++visible) {
+        // A layer that stands for its widgets in the list is asked for them.
+        if (visible->standsForBelow) {
+            below.clear();
+            CollectBelow(*visible, visible->clip, below);
+            for (auto entry = below.rbegin(); entry != below.rend(); ++entry) {
+                if (isHit(*entry, hit)) return hit;
+            }
+        }
+        if (isHit(*visible, hit)) return hit;
     }
     return nearMiss;
 }

@@ -41,6 +41,8 @@ struct Collected {
     /// the list is the last one with new states for the collections that this pass visited or moved.
     bool keepsShape = false;
     std::vector<const CollectedWidgets*> restated;
+    /// The layers that stand for their widgets in the list, as this pass and the one before left them.
+    std::vector<Ref<Widget>> folded, wasFolded;
 };
 RunState<Collected> collected;
 
@@ -217,9 +219,14 @@ bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
 const Box& ReachOf(CollectedWidgets& kept) {
     if (kept.isReachCurrent) return kept.reach;
     kept.reach = kept.ownReach;
+    const DepthKey key = kept.list.empty() ? DepthKey{} : KeyOf(kept.list.front());
+    kept.movesWhole = kept.isMovable && !kept.choosesChildren &&
+                      std::ranges::all_of(kept.list, [&](const VisibleWidget& entry) { return KeyOf(entry) == key; });
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
-        const Box& reach = ReachOf(*piece.widget->Collection().kept);
+        CollectedWidgets& below = *piece.widget->Collection().kept;
+        const Box& reach = ReachOf(below);
         kept.reach = kept.reach.Union({reach.min + piece.offset, reach.max + piece.offset});
+        kept.movesWhole = kept.movesWhole && below.movesWhole && KeyOf(below.list.front()) == key;
     }
     kept.isReachCurrent = true;
     return kept.reach;
@@ -265,7 +272,7 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
 /// widgets are known to show, or none, without asking each.
 constexpr float kReachSlack = 1;
 
-bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome) {
+bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
@@ -313,6 +320,19 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     kept.showing = showing;
     kept.isShifted = true;
     if (pass.keepsShape) pass.restated.push_back(&kept);
+    // A layer that stands for all below it leaves them where they were; they follow when it unfolds.
+    const bool folds = mayFold && showing != Showing::kNone && Shows(kept, 0) &&
+                       kept.state.widget->FoldsWhileMoving() && (ReachOf(kept), kept.movesWhole);
+    if (folds != kept.isFolded) {
+        kept.isFolded = folds;
+        kept.list.front().standsForBelow = folds;
+        pass.keepsShape = false;
+    }
+    if (folds) {
+        pass.folded.emplace_back(*kept.state.widget);
+        NoteShowing(kept);
+        return true;
+    }
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
         if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset, showing)) {
             return kept.isCurrent = false;
@@ -330,6 +350,10 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     // A move that fails below leaves the pieces moved so far where they went, so only an unmoved widget takes them.
     const bool isInPlace = IsSameState(kept.state, state);
     const VisibleWidget inner = kept.inner;
+    // A layer that stood for its widgets and stays where it is brings them where it is first.
+    if (kept.isFolded && kept.isCurrent && isInPlace && !MoveKept(kept, state.toCanvas.origin, Showing::kSome, false)) {
+        kept.isCurrent = false;
+    }
     if (kept.isCurrent && !isInPlace) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
@@ -361,6 +385,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
     }
     if (!kept.isCurrent) {
+        if (std::exchange(kept.isFolded, false)) collected->keepsShape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
         const Showing showedBefore = kept.showing;
@@ -532,6 +557,7 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
 void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
     collected.placed.clear();
     collected.assembledIn = assembly;
+    if (collected.isFolded) return TakeShown(collected, 0, 1, list, notesPlaces);
     size_t taken = 0;
     for (const CollectedWidgets::Piece& piece : collected.pieces) {
         TakeShown(collected, taken, piece.before, list, notesPlaces);
@@ -551,7 +577,7 @@ bool Restate(const std::vector<const CollectedWidgets*>& restated, uint32_t asse
         // One that the assembly did not go into shows nothing, then as now.
         if (kept->assembledIn != assembly) continue;
         size_t taken = 0;
-        for (size_t i = 0; i < kept->list.size(); ++i) {
+        for (size_t i = 0; i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
             if (!Shows(*kept, i)) continue;
             if (taken == kept->placed.size() || kept->placed[taken] >= order.size()) return false;
             list[order[kept->placed[taken++]]] = EntryNow(*kept, i);
@@ -581,11 +607,23 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     // The canvases' own entries and pieces are as they were when the canvases and the screen are.
     from.keepsShape = isSameScreen && from.assembly != 0;
     from.restated.clear();
+    from.wasFolded = std::exchange(from.folded, {});
     from.top.list.clear();
     from.top.shows.clear();
     from.top.pieces.clear();
     for (Canvas* canvas : Canvas::All()) VisitWidget(*canvas, {.clip = Canvas::Bounds(), .alpha = 1}, from.top);
     from.isCollecting = false;
+    // A layer that stood for its widgets and has not moved on brings them where it is.
+    for (const Ref<Widget>& layer : from.wasFolded) {
+        CollectedWidgets* kept = layer ? layer->Collection().kept.get() : nullptr;
+        const bool isFoldedStill = std::ranges::find(from.folded, layer.Get(), &Ref<Widget>::Get) != from.folded.end();
+        if (!kept || !kept->isFolded || isFoldedStill) continue;
+        if (kept->isCurrent && MoveKept(*kept, kept->state.toCanvas.origin, Showing::kSome, false)) continue;
+        const VisibleWidget state = kept->state;
+        Refresh(*layer, state);
+        MarkStale(*layer);
+    }
+    from.wasFolded.clear();
     if (!from.keepsShape || !from.isOrderKnown || !Restate(from.restated, from.assembly, list)) {
         // Where each entry goes is noted only after a pass that kept the shape, so that those like it that follow
         // restate the list: a screen whose shape changes every frame does not pay for it.
@@ -619,6 +657,7 @@ double CollectionSeconds() { return *collectionSeconds; }
 void CollectBelow(const VisibleWidget& shown, const Box& clip, std::vector<VisibleWidget>& list) {
     VisibleWidget state = shown;
     state.clip = clip;
+    state.standsForBelow = false;
     Widget& widget = *shown.widget;
     if (widget.Clips()) state.clip = state.clip.Intersection(state.toCanvas.Apply(widget.LocalBox()));
     if (state.clip.IsEmpty()) return;
@@ -661,7 +700,9 @@ bool IsLayoutPassRequested() { return *isPassRequested; }
 
 void RunLayoutPass() {
     Canvas::FitToScreen();
-    if (*isPassRequested) CollectVisibleWidgets();
+    // Layers that stand for their widgets do so for one frame: they fold again if they move on.
+    if (!collected->folded.empty()) collected->isListCurrent = false;
+    if (*isPassRequested || !collected->folded.empty()) CollectVisibleWidgets();
 }
 
 }  // namespace vosk

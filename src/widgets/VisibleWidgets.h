@@ -20,6 +20,9 @@ struct VisibleWidget {
     float alpha;
     int panelDepth;
     int depth;
+    /// Whether it stands for the widgets below it, which the list then leaves out: a layer that draws them as one
+    /// while it moves. `CollectBelow` with its clip gives them, as the list would.
+    bool standsForBelow = false;
 };
 
 /// How many of the widgets that a collection keeps show in its clip.
@@ -83,6 +86,11 @@ struct CollectedWidgets {
     /// has moved there.
     std::vector<Ref<Widget>> dirty;
     bool isDirty = false, isMoved = false;
+    /// Whether the widget stands for all below it in the list while it moves, as it may when it folds while moving
+    /// and all below move as one; then its pieces stay where they were until it unfolds. And whether everything below
+    /// keeps the widget's depths and may move with it, known with the reach.
+    bool isFolded = false;
+    bool movesWhole = false;
 };
 
 /// Brings layout up to date and lists the active widgets of every canvas that are not clipped away, back to front.

@@ -93,6 +93,8 @@ public:
     virtual void Draw(Painter&, const VisibleWidget&) {}
     /// Whether it is a layer that draws those below it itself.
     virtual CachedLayer* AsCachedLayer() { return nullptr; }
+    /// Whether, while it only moves, it may stand in the list of visible widgets for all those below it.
+    virtual bool FoldsWhileMoving() const { return false; }
     virtual void OnTextsChanged() {}
     /// For the layout check: what is wrong with the way it shows; empty when nothing is.
     virtual std::string Fault() { return {}; }

@@ -10,6 +10,7 @@
 #include "widgets/Label.h"
 #include "widgets/Pointer.h"
 #include "widgets/Sprite.h"
+#include "widgets/VisibleWidgets.h"
 #include "widgets/drawing/WidgetDrawing.h"
 
 namespace vosk {
@@ -24,7 +25,7 @@ constexpr std::string_view kScene = R"(<Canvas>
     <Sprite sprite="White" color="#ff800060" size="120 120" position="60 -40 0"/>
     <Label name="Name" class="HitBox" caption="12.Northern Fields" fontSize="15" position="0 28 0"/>
     <Label caption="3.Sunken Keep" fontSize="15" color="#ffe080" position="30 10 0"/>
-    <Sprite sprite="White" color="#20ff2080" size="80 300" position="-200 0 0" clip="true">
+    <Sprite name="Clipping" sprite="White" color="#20ff2080" size="80 300" position="-200 0 0" clip="true">
       <Label caption="clipped away below" fontSize="20" position="0 -10 0"/>
     </Sprite>
   </CachedLayer>
@@ -151,6 +152,81 @@ TEST_F(CachedLayerTest, DrawsTheSameQuadsIntoItsPictureAndLeavesTouchesAlone) {
     EXPECT_EQ(clean.calls.size(), 2u);
     EXPECT_EQ(Pointer::Pick(name + Vec2(50, 0)), picked);
     EXPECT_EQ(Pointer::Pick(name - Vec2(0, 300)), nullptr);
+}
+
+TEST_F(CachedLayerTest, StandsForItsWidgetsInTheListWhileItMoves) {
+    // A clipping widget below keeps the layer's widgets from moving as one, and so in the list.
+    Find("Clipping")->SetActive(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        test::RecordingPainter still;
+        DrawWidgets(still);
+    }
+    ASSERT_TRUE(layer->ShowedPicture());
+    const int redraws = layer->Redraws();
+    const size_t listed = CollectVisibleWidgets().size();
+    const Vec2 name = Find("Name")->Get<Widget>()->CanvasBox().Center();
+    const auto entryOf = [](const SceneObject* object) -> const VisibleWidget* {
+        for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+            if (&visible.widget->Object() == object) return &visible;
+        }
+        return nullptr;
+    };
+    const auto numbers = [](const std::vector<test::RecordingPainter::Call>& calls) {
+        std::vector<float> found;
+        for (const auto& call : calls) {
+            for (const Quad& quad : call.quads) {
+                for (const QuadVertex& vertex : quad) {
+                    found.insert(found.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                               float(vertex.color.r), float(vertex.color.a)});
+                }
+            }
+        }
+        return found;
+    };
+
+    for (const Vec2& offset : {Vec2(37, -21), Vec2(-113, 64), Vec2(300, 200)}) {
+        SCOPED_TRACE(fmt::format("at {} {}", offset.x, offset.y));
+        layer->Object().SetLocalPosition({offset, 0});
+        test::RecordingPainter moved;
+        DrawWidgets(moved);
+        const VisibleWidget* shown = entryOf(&layer->Object());
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->standsForBelow);
+        EXPECT_FALSE(entryOf(Find("Name")));
+        EXPECT_EQ(moved.ScreenCalls().size(), 2u);
+        EXPECT_EQ(layer->Redraws(), redraws);
+        // Touches reach the widgets that it stands for.
+        EXPECT_EQ(Pointer::Pick(name + offset), Find("Name"));
+        EXPECT_EQ(Pointer::Pick(name + offset - Vec2(0, 300)), nullptr);
+    }
+    // Drawn directly, as while its picture cannot show, its widgets give the quads that they give listed.
+    layer->SetEnabled(false);
+    test::RecordingPainter folded;
+    DrawWidgets(folded);
+    ASSERT_TRUE(entryOf(&layer->Object())->standsForBelow);
+
+    // The next frame it stands still, and the list holds its widgets again, where a visit from scratch finds them.
+    RunLayoutPass();
+    const VisibleWidget* shown = entryOf(&layer->Object());
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->standsForBelow);
+    EXPECT_EQ(CollectVisibleWidgets().size(), listed);
+    std::vector<VisibleWidget> below;
+    CollectBelow(*shown, shown->clip, below);
+    const size_t at = static_cast<size_t>(shown - CollectVisibleWidgets().data());
+    ASSERT_EQ(below.size(), listed - at - 1);
+    for (size_t i = 0; i < below.size(); ++i) {
+        const VisibleWidget& listedEntry = CollectVisibleWidgets()[at + 1 + i];
+        EXPECT_EQ(listedEntry.widget, below[i].widget);
+        EXPECT_EQ(listedEntry.toCanvas.origin, below[i].toCanvas.origin);
+        EXPECT_EQ(listedEntry.clip, below[i].clip);
+        EXPECT_EQ(listedEntry.alpha, below[i].alpha);
+    }
+    test::RecordingPainter unfolded;
+    DrawWidgets(unfolded);
+    // More than the ground and a picture: the widgets themselves.
+    EXPECT_GT(numbers(unfolded.calls).size(), 2 * 4 * 6u);
+    EXPECT_EQ(numbers(folded.calls), numbers(unfolded.calls));
 }
 
 }  // namespace
