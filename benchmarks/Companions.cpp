@@ -1,6 +1,7 @@
 #include "benchmarks/OfflineInterface.h"
 #include "benchmarks/Ratio.h"
 #include "companions/data/CompanionTables.h"
+#include "companions/follower/MagicDollCharacter.h"
 #include "companions/window/MagicDollUI.h"
 #include "engine/assets/Bundle.h"
 #include "engine/render/FramePlan.h"
@@ -86,10 +87,15 @@ void WalkingPlayers(benchmark::State& state, bool withDolls) {
     for (int i = 0; i < 100; ++i) {
         const int x = 3 * (i % 10) - 15, z = 3 * (i / 10) - 15;
         Character& player = arena::AddPlayer(arena::MoveRecord(i + 1, "Walker" + std::to_string(i), x, z), i == 0);
-        if (withDolls && !player.CreateMagicDoll(1 + i % 6, false)) {
+        MagicDollCharacter* doll = withDolls ? player.CreateMagicDoll(1 + i % 6, false) : nullptr;
+        if (withDolls && !doll) {
             state.SkipWithError("a doll was not made");
             return;
         }
+        // The arena gives the world no walk grid, so the world finds no free cell beside the owner and sets the doll
+        // down at the map's corner, from where it would walk across the map out of sight. On a map with its grid it
+        // stands beside its owner; it is set down there as after a teleport.
+        if (doll) doll->SetPosition(player._curPos + Vec3(1, 0, 0));
         players.push_back(&player);
     }
     int frame = 0;

@@ -29,6 +29,7 @@ void Particles::Start() {
 }
 
 void Particles::Advance(float seconds, const Mat4& emitter) {
+    _placedUnder.reset();
     for (Particle& particle : _living) particle.age += seconds;
     std::erase_if(_living, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
     if (!_emitting) return;
@@ -102,6 +103,7 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
                             draw(_settings.angle),
                             draw(_settings.spin)};
     if (age < particle.lifetime) _living.push_back(particle);
+    _placedUnder.reset();
 }
 
 Vec3 Particles::PlaceAt(const Particle& particle, float age, const Mat4& emitter) const {
@@ -123,11 +125,21 @@ Rgba8 Particles::ColorAt(float progress) const {
                     glm::mix(from.b, to.b, progress), glm::mix(from.a, to.a, progress) * fade});
 }
 
+std::span<const Vec3> Particles::Places(const Mat4& emitter) const {
+    const Placing placing = PlacingUnder(emitter);
+    if (_placedUnder != placing) {
+        _places.clear();
+        for (const Particle& particle : _living) _places.push_back(PlaceAt(particle, particle.age, emitter));
+        _placedUnder = placing;
+    }
+    return _places;
+}
+
 Bounds Particles::WorldBounds(const Mat4& emitter) const {
     const float growth = std::max(_settings.endSize, 1.0f) * ScaleOf(emitter);
+    const std::span<const Vec3> places = Places(emitter);
     Bounds bounds;
-    for (const Particle& particle : _living)
-        bounds.Add(PlaceAt(particle, particle.age, emitter), particle.size * growth);
+    for (size_t i = 0; i < places.size(); ++i) bounds.Add(places[i], _living[i].size * growth);
     return bounds;
 }
 
@@ -138,10 +150,14 @@ void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
     const Vec3 across = flat ? Vec3(emitter[0]) : list.Right() * scale;
     const Vec3 along = flat ? Vec3(emitter[2]) : list.Up() * scale;
 
-    for (const Particle& particle : _living) {
+    const std::span<const Vec3> places = Places(emitter);
+    size_t vertex = list.quadVertices.size();
+    list.quadVertices.resize(vertex + 4 * places.size());
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Particle& particle = _living[i];
         const float progress = particle.age / particle.lifetime;
         const float half = particle.size * glm::mix(1.0f, _settings.endSize, progress) / 2;
-        const Vec3 place = PlaceAt(particle, particle.age, emitter);
+        const Vec3 place = places[i];
         float angle = glm::radians(particle.angle + particle.spin * particle.age), streak = 0;
         if (_settings.facing == Facing::kVelocity) {
             const Vec3 moved = PlaceAt(particle, particle.age + _settings.stretch, emitter) - place;
@@ -154,8 +170,8 @@ void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
                    up = (along * cosine - across * sine) * (half + streak);
         const Rgba8 color = ColorAt(progress);
         for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-            list.quadVertices.push_back(
-                {.position = place + right * (2 * uv.x - 1) + up * (1 - 2 * uv.y), .uv = uv, .color = color});
+            list.quadVertices[vertex++] = {
+                .position = place + right * (2 * uv.x - 1) + up * (1 - 2 * uv.y), .uv = uv, .color = color};
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/render/Mesh.h"
@@ -67,7 +68,10 @@ public:
     void Start();
     /// The living ones play out.
     void StopEmitting() { _emitting = false; }
-    void Clear() { _living.clear(); }
+    void Clear() {
+        _living.clear();
+        _placedUnder.reset();
+    }
 
     bool IsEmitting() const { return _emitting; }
     size_t Count() const { return _living.size(); }
@@ -95,6 +99,8 @@ private:
     void Emit(float age, Vec3 emitterPosition, const Mat4& emitter);
     std::pair<Vec3, Vec3> DrawStartAndDirection();
     Vec3 PlaceAt(const Particle& particle, float age, const Mat4& emitter) const;
+    /// Of the living ones under `emitter`, worked out once for a frame's bounds and quads.
+    std::span<const Vec3> Places(const Mat4& emitter) const;
     Rgba8 ColorAt(float progress) const;
 
     const ParticleSettings& _settings;
@@ -106,6 +112,19 @@ private:
     bool _burstDue = false;
     float _owed = 0;
     std::optional<Vec3> _lastPosition;
+    /// What the places depend on besides the particles.
+    struct Placing {
+        Mat4 emitter;
+        float drag, orbit, gravity;
+        bool worldSpace;
+        bool operator==(const Placing&) const = default;
+    };
+    Placing PlacingUnder(const Mat4& emitter) const {
+        return {emitter, _settings.drag, _settings.orbit, _settings.gravity, _settings.worldSpace};
+    }
+    /// The places of `_living` as placed under `_placedUnder`, until the particles change.
+    mutable std::vector<Vec3> _places;
+    mutable std::optional<Placing> _placedUnder;
 };
 
 }  // namespace vosk

@@ -1,4 +1,5 @@
 #include "engine/render/Environment.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShadowFit.h"
 #include "tests/engine/render/RenderTest.h"
@@ -162,6 +163,42 @@ TEST_F(Rendering, WorldSpaceParticlesStayBehindAndStoppedOnesPlayOut) {
     EXPECT_TRUE(Near(systems[1]->WorldBounds().max, {0, 0, 0}));
     RunSeconds(1.1);
     EXPECT_FALSE(systems[0]->IsPlaying());
+}
+
+TEST(ParticlePlaces, BoundsAndQuadsAreTheSameWhateverWasAskedBefore) {
+    ParticleSettings settings;
+    settings.rate = 40;
+    settings.orbit = 90;
+    settings.gravity = 2;
+    const Mat4 here = glm::translate(Mat4(1), Vec3(1, 2, 3)), there = glm::translate(Mat4(1), Vec3(-4, 0, 6));
+    // Twins with one chance: the one asked first for its bounds under another place must draw as the other.
+    Particles asked(settings, 7), fresh(settings, 7);
+    for (Particles* particles : {&asked, &fresh}) {
+        particles->Start();
+        for (int i = 0; i < 10; ++i) particles->Advance(0.05f, here);
+    }
+    const auto quads = [](const Particles& particles, const Mat4& emitter) {
+        DrawList list{.view = glm::lookAt(Vec3(0, 5, -8), Vec3(0), Vec3(0, 1, 0))};
+        particles.AppendQuads(list, emitter);
+        std::vector<Vec3> corners;
+        for (const Vertex& vertex : list.quadVertices) corners.push_back(vertex.position);
+        return corners;
+    };
+    ASSERT_GT(asked.Count(), 5u);
+    const Bounds bounds = asked.WorldBounds(here);
+    EXPECT_EQ(quads(asked, there), quads(fresh, there)) << "moved since its bounds";
+    EXPECT_EQ(asked.WorldBounds(here).max, bounds.max);
+
+    // A changed setting places them anew.
+    settings.orbit = -30;
+    Particles changed(settings, 7);
+    changed.Start();
+    for (int i = 0; i < 10; ++i) changed.Advance(0.05f, here);
+    EXPECT_EQ(asked.WorldBounds(here).min, changed.WorldBounds(here).min);
+    EXPECT_EQ(quads(asked, here), quads(changed, here));
+    asked.Advance(0.05f, here);
+    changed.Advance(0.05f, here);
+    EXPECT_EQ(quads(asked, here), quads(changed, here)) << "a step later";
 }
 
 TEST_F(Rendering, ShadowTexelsStandStillWhileTheCameraMoves) {
