@@ -49,23 +49,36 @@ void IdleFrame(benchmark::State& state, bool isOpen) {
     for (auto _ : state) bag.game.RunFrames();
 }
 
+/// How far down a scrolling list moves in a frame of the bench: 0 to 468 units, 12 at a time.
+float ScrolledTo(int frame) { return static_cast<float>(frame % 40 * 12); }
+constexpr float kFarthest = 39 * 12;
+
 void ScrollingList(benchmark::State& state, int count) {
     GemBag bag(count, true);
     if (!bag.view || bag.listed != static_cast<size_t>(count)) {
         state.SkipWithError("the gem window did not list the bag");
         return;
     }
+    // Both lists must travel the whole way: one held at its start by its ends would time frames that move nothing.
+    bag.view->SetOffset({0, kFarthest});
+    if (bag.view->Offset().y != kFarthest) {
+        state.SkipWithError("the gem list is too short to scroll the bench's distance");
+        return;
+    }
+    bag.view->ResetPosition();
+    bag.game.RunFrames();
     int frame = 0;
     for (auto _ : state) {
-        bag.view->SetOffset({0, static_cast<float>(++frame % 40 * 12)});
+        bag.view->SetOffset({0, ScrolledTo(++frame)});
         bag.game.RunFrames();
     }
 }
 
 const Ratio kOpenGems("Frame with the gem window open over 300 unchanged gems / with it closed", With(IdleFrame, true),
                       With(IdleFrame, false), AtMost(1.1));
-const Ratio kScrollingGems("Frame of a scrolling gem list of 300 / of 30", With(ScrollingList, 300),
-                           With(ScrollingList, 30), AtMost(2));
+// Seventy gems, fourteen lines of five, scroll beyond the farthest offset; thirty, six lines, fit in the view and stay.
+const Ratio kScrollingGems("Frame of a scrolling gem list of 300 / of 70", With(ScrollingList, 300),
+                           With(ScrollingList, 70), AtMost(2));
 
 }  // namespace
 }  // namespace vosk::bench
