@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Window.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Ui.h"
 #include "tests/widgets/drawing/RecordingPainter.h"
 #include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
@@ -227,6 +228,191 @@ TEST_F(CachedLayerTest, StandsForItsWidgetsInTheListWhileItMoves) {
     // More than the ground and a picture: the widgets themselves.
     EXPECT_GT(numbers(unfolded.calls).size(), 2 * 4 * 6u);
     EXPECT_EQ(numbers(folded.calls), numbers(unfolded.calls));
+}
+
+/// The list with every layer that stands for its widgets replaced by itself and them, as the list holds them at rest.
+std::vector<VisibleWidget> Unfolded() {
+    std::vector<VisibleWidget> out;
+    for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+        VisibleWidget entry = visible;
+        entry.standsForBelow = false;
+        out.push_back(entry);
+        if (visible.standsForBelow) CollectBelow(visible, visible.clip, out);
+    }
+    return out;
+}
+
+std::string Describe(const std::vector<VisibleWidget>& list) {
+    std::string out;
+    for (const VisibleWidget& v : list) {
+        out += fmt::format("{} {} {} {} {} {} {} {}\n", v.widget->Object().Path(), v.toCanvas.origin.x,
+                           v.toCanvas.origin.y, v.clip.min.x, v.clip.min.y, v.clip.max.x, v.clip.max.y, v.alpha);
+    }
+    return out;
+}
+
+// Whatever changes while a layer stands for its widgets (below it, beside it, the layer itself, the screen, a stop and
+// a new start), what it stands for and what touches reach are, then and a frame later, as a visit from scratch has
+// them.
+TEST_F(CachedLayerTest, ListsItsWidgetsAsAVisitFromScratchThroughChangesMidDrag) {
+    Find("Clipping")->SetActive(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        test::RecordingPainter still;
+        DrawWidgets(still);
+    }
+    ASSERT_TRUE(layer->ShowedPicture());
+    Vec2 at(0);
+    int folds = 0;
+    // What touches reach over the layer and a little beyond it, near misses of small targets at its edges too.
+    const auto picks = [&] {
+        std::string out;
+        const Box box = layer->CanvasBox();
+        for (float y = box.min.y - 30; y <= box.max.y + 30; y += 7) {
+            for (float x = box.min.x - 30; x <= box.max.x + 30; x += 9) {
+                const SceneObject* hit = Pointer::Pick({x, y});
+                out += hit ? hit->Path() + ' ' : "- ";
+            }
+        }
+        return out;
+    };
+    const auto reference = [&] {
+        const std::string seen = Describe(Unfolded()), seenPicks = picks();
+        // From scratch: a layer that cannot fold, a frame later.
+        layer->SetEnabled(false);
+        RunLayoutPass();
+        const std::string fresh = Describe(CollectVisibleWidgets());
+        // The layer's widgets as a visit from scratch finds them.
+        std::vector<VisibleWidget> scratch;
+        for (const VisibleWidget& visible : CollectVisibleWidgets()) {
+            const SceneObject& object = visible.widget->Object();
+            if (&object != &layer->Object() && object.IsWithin(layer->Object())) continue;
+            scratch.push_back(visible);
+            if (&object == &layer->Object()) CollectBelow(visible, visible.clip, scratch);
+        }
+        EXPECT_EQ(fresh, Describe(scratch));
+        EXPECT_EQ(seenPicks, picks());
+        layer->SetEnabled(true);
+        for (int frame = 0; frame < 2; ++frame) {
+            test::RecordingPainter still;
+            DrawWidgets(still);
+        }
+        return std::pair(seen, fresh);
+    };
+    const auto drag = [&](Vec2 by) {
+        at += by;
+        layer->Object().SetLocalPosition({at, 0});
+        test::RecordingPainter moved;
+        DrawWidgets(moved);
+        folds += std::ranges::count_if(CollectVisibleWidgets(), &VisibleWidget::standsForBelow);
+    };
+    struct Change {
+        std::string name;
+        std::function<void()> change, undo = [] {};
+    };
+    const std::vector<Change> changes{
+        {"caption", [&] { Find("Name")->Get<Label>()->SetText("a much longer name than before"); }},
+        {"child moved",
+         [&] {
+             Find("Ground")->SetLocalPosition({5, 5, 0});
+         }},
+        {"child hidden", [&] { Find("Ground")->SetActive(false); }},
+        {"child shown", [&] { Find("Clipping")->SetActive(true); }, [&] { Find("Clipping")->SetActive(false); }},
+        {"child removed", [&] { Find("Name")->DestroyNow(); }},
+        {"layer hidden", [&] { layer->Object().SetActive(false); }, [&] { layer->Object().SetActive(true); }},
+        {"layer faded", [&] { layer->SetAlpha(0); }, [&] { layer->SetAlpha(1); }},
+        {"layer disabled", [&] { layer->SetEnabled(false); }, [&] { layer->SetEnabled(true); }},
+        {"ground beside hidden", [&] { layer->Object().Parent()->Children()[0]->SetActive(false); },
+         [&] { layer->Object().Parent()->Children()[0]->SetActive(true); }},
+        {"screen resized", [&] { Screen::SetSize(1000, 720); }, [&] { Screen::SetSize(1280, 720); }},
+        {"stop and start",
+         [&] {
+             CollectVisibleWidgets();
+             RunLayoutPass();
+             at += Vec2(3, 1);
+             layer->Object().SetLocalPosition({at, 0});
+         }},
+    };
+    for (const Change& one : changes) {
+        SCOPED_TRACE(one.name);
+        drag({11, 7});
+        drag({11, 7});
+        one.change();
+        drag({13, -5});
+        one.undo();
+        for (const int drags : {1, 2}) {
+            for (int i = 0; i < drags; ++i) drag({-7, 2});
+            const auto [seen, fresh] = reference();
+            EXPECT_EQ(seen, fresh) << "after " << drags;
+        }
+    }
+    EXPECT_GT(folds, 0);
+}
+
+// The layout check of tests, asked right after a drag, finds the faults of the widgets that the layer stands for.
+TEST_F(CachedLayerTest, LayoutCheckSeesItsWidgetsRightAfterItMoved) {
+    Find("Clipping")->SetActive(false);
+    // A ground that names no sprite of its atlas is a fault of the layout.
+    Find("Ground")->Get<Sprite>()->SetSpriteName("No_Such_Sprite");
+    for (int frame = 0; frame < 2; ++frame) {
+        test::RecordingPainter still;
+        DrawWidgets(still);
+    }
+    const std::string atRest = test::Ui::LayoutFaults(*layer);
+    ASSERT_NE(atRest, "");
+    for (int frame = 0; frame < 2; ++frame) {
+        test::RecordingPainter still;
+        DrawWidgets(still);
+    }
+    for (const Vec2& at : {Vec2(3, 2), Vec2(6, 4)}) {
+        layer->Object().SetLocalPosition({at, 0});
+        test::RecordingPainter moved;
+        DrawWidgets(moved);
+    }
+    ASSERT_TRUE(std::ranges::any_of(CollectVisibleWidgets(), &VisibleWidget::standsForBelow));
+    EXPECT_EQ(test::Ui::LayoutFaults(*layer), atRest);
+}
+
+// A layer within a dragged layer: what the outer one stands for, drawn and touched, is as without either.
+TEST_F(CachedLayerTest, ANestedLayerDrawsAndTakesTouchesAsWithoutIt) {
+    layer->Object().Parent()->SetActive(false);
+    Layouts::LoadText(R"(<Canvas>
+  <Sprite sprite="White" color="3060c0" size="1280 720"/>
+  <CachedLayer name="Outer" size="600 400">
+    <Sprite sprite="Frame_Pill" color="#00000080" size="220 44" position="10 30 0"/>
+    <CachedLayer name="Inner" size="300 200" position="50 -20 0">
+      <Sprite sprite="White" color="#ff800060" size="120 120" position="60 -40 0"/>
+      <Label name="Deep" class="HitBox" caption="5.Deep Hollow" fontSize="15" position="0 28 0"/>
+    </CachedLayer>
+    <Label caption="3.Sunken Keep" fontSize="15" color="#ffe080" position="30 10 0"/>
+  </CachedLayer>
+</Canvas>)");
+    CachedLayer* outer = Find("Outer")->Get<CachedLayer>();
+    CachedLayer* inner = Find("Inner")->Get<CachedLayer>();
+    const Vec2 deep = Find("Deep")->Get<Widget>()->CanvasBox().Center();
+    const auto picture = [&](bool cached) {
+        outer->SetEnabled(cached);
+        inner->SetEnabled(cached);
+        return Graphics::TakePicture();
+    };
+    for (int frame = 0; frame < 2; ++frame) picture(true);
+    Vec2 at(0);
+    int folds = 0;
+    for (const Vec2& by : {Vec2(17, 9), Vec2(17, 9), Vec2(0), Vec2(-30, 4), Vec2(0), Vec2(0), Vec2(5, 5)}) {
+        SCOPED_TRACE(fmt::format("at {} {}", at.x + by.x, at.y + by.y));
+        at += by;
+        outer->Object().SetLocalPosition({at, 0});
+        const Image cached = picture(true);
+        folds += std::ranges::count_if(CollectVisibleWidgets(), &VisibleWidget::standsForBelow);
+        EXPECT_EQ(Pointer::Pick(deep + at), Find("Deep"));
+        const std::string seen = Describe(Unfolded());
+        const Image direct = picture(false);
+        EXPECT_LE(LargestDifference(cached, direct), 2);
+        // A frame later neither stands for anything.
+        RunLayoutPass();
+        EXPECT_EQ(seen, Describe(CollectVisibleWidgets()));
+        for (int frame = 0; frame < 2; ++frame) picture(true);
+    }
+    EXPECT_GT(folds, 0);
 }
 
 }  // namespace
