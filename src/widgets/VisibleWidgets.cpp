@@ -435,9 +435,6 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             const Box box = entry.toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
             kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
         }
-        for (CollectedWidgets::Piece& piece : kept.pieces) {
-            piece.offset = piece.kept->state.toCanvas.origin - origin;
-        }
         kept.isReachCurrent = false;
         kept.isCurrent = true;
     }
