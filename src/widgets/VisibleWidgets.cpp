@@ -109,6 +109,16 @@ using DepthKey = std::pair<int, int>;
 
 DepthKey KeyOf(const VisibleWidget& widget) { return {widget.panelDepth, widget.depth}; }
 
+struct DepthRun {
+    size_t bucket, begin, end;
+};
+struct DepthBucket {
+    DepthKey key;
+    size_t count;
+};
+RunState<std::vector<DepthRun>> depthRuns;
+RunState<std::vector<DepthBucket>> depthBuckets;
+
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
 /// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
 /// rather than compared. With `notesOrder`, it notes where each entry went.
@@ -118,15 +128,11 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
     collected->isOrderKnown = notesOrder;
     const auto isBefore = [](const VisibleWidget& a, const VisibleWidget& b) { return KeyOf(a) < KeyOf(b); };
-    struct Run {
-        size_t bucket, begin, end;
-    };
-    struct Bucket {
-        DepthKey key;
-        size_t count;
-    };
-    std::vector<Run> runs;
-    std::vector<Bucket> buckets;
+    // Kept from one frame to the next, so that a long list of short runs does not grow them anew each time.
+    std::vector<DepthRun>& runs = *depthRuns;
+    std::vector<DepthBucket>& buckets = *depthBuckets;
+    runs.clear();
+    buckets.clear();
     bool isSorted = true;
     std::array<size_t, 2> recent = {SIZE_MAX, SIZE_MAX};
     for (size_t begin = 0, end; begin < list.size(); begin = end) {
@@ -134,9 +140,10 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
         for (end = begin + 1; end < list.size() && KeyOf(list[end]) == key;) ++end;
         if (!runs.empty() && key < buckets[runs.back().bucket].key) isSorted = false;
         // Neighbouring runs mostly alternate between two depths, such as a mark and its icon.
-        auto bucket = recent[0] < buckets.size() && buckets[recent[0]].key == key   ? buckets.begin() + recent[0]
-                      : recent[1] < buckets.size() && buckets[recent[1]].key == key ? buckets.begin() + recent[1]
-                                                                                     : std::ranges::find(buckets, key, &Bucket::key);
+        auto bucket = recent[0] < buckets.size() && buckets[recent[0]].key == key ? buckets.begin() + recent[0]
+                      : recent[1] < buckets.size() && buckets[recent[1]].key == key
+                          ? buckets.begin() + recent[1]
+                          : std::ranges::find(buckets, key, &DepthBucket::key);
         if (bucket == buckets.end()) {
             if (buckets.size() == kMostCountedDepths) {
                 collected->isOrderKnown = false;
@@ -161,7 +168,7 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     }
     std::vector<VisibleWidget>& out = *sorted;
     out.resize(list.size());
-    for (const Run& run : runs) {
+    for (const DepthRun& run : runs) {
         std::copy(list.begin() + run.begin, list.begin() + run.end, out.begin() + next[run.bucket]);
         if (notesOrder) {
             for (size_t i = run.begin; i < run.end; ++i)

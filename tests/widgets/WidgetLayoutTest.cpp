@@ -400,8 +400,8 @@ TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
     for (int step = 0; step < 60; ++step) {
         steps.emplace_back();
         for (int i = static_cast<int>(random() % 4); i >= 0; --i) {
-            steps.back().push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 64),
-                                    coordinate(random), coordinate(random) * 0.6f});
+            steps.back().push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 64), coordinate(random),
+                                    coordinate(random) * 0.6f});
             // Moves come most often, as they do to plates in the field.
             if (random() % 2) steps.back().back().kind = random() % 2;
         }
