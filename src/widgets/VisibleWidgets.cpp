@@ -44,6 +44,9 @@ struct Collected {
     std::vector<const CollectedWidgets*> restated;
     /// The layers that stand for their widgets in the list, as this pass and the one before left them.
     std::vector<Ref<Widget>> folded, wasFolded;
+    /// Whether every collection came up to date within its owner's visit this pass, so that what the owners kept of
+    /// their last assembly holds for the pieces they did not refresh.
+    bool mayTakeAssembled = true;
 };
 RunState<Collected> collected;
 
@@ -204,11 +207,8 @@ struct Earlier {
             if (!pieces[at].alive) return nullptr;
             const CollectedWidgets* kept = pieces[at].kept;
             if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty()) return nullptr;
-            // Layout may have moved it during this visit, before it could tell; what changes in a pass is noted.
-            if (collected->changedDuringPass.empty()) {
-                next = at + 1;
-                return &pieces[at];
-            }
+            // Layout may have moved it during this visit, before it could tell; and a move of the widget that failed
+            // below, or a layer that stood for its widgets, may have left it where it was.
             const Affine toCanvas = state.toCanvas * LocalTransform(child);
             if (!(toCanvas.origin == kept->state.toCanvas.origin && toCanvas.xAxis == kept->state.toCanvas.xAxis &&
                   toCanvas.yAxis == kept->state.toCanvas.yAxis)) {
@@ -574,6 +574,8 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
     }
 }
 
+bool MayTakeAssembled() { return collected->mayTakeAssembled; }
+
 /// From this many pieces on, a collection keeps what an assembly listed below it.
 constexpr size_t kLeastAssembledPieces = 32;
 
@@ -584,7 +586,7 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     collected.assembledIn = assembly;
     if (collected.isFolded) return TakeShown(collected, 0, 1, list, notesPlaces);
     const bool keepsAssembly = collected.pieces.size() >= kLeastAssembledPieces;
-    const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces;
+    const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
     const size_t start = list.size();
     size_t taken = 0;
     for (CollectedWidgets::Piece& piece : collected.pieces) {
@@ -646,6 +648,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.keepsShape = isSameScreen && from.assembly != 0;
     from.restated.clear();
     from.wasFolded = std::exchange(from.folded, {});
+    from.mayTakeAssembled = true;
     from.top.list.clear();
     from.top.shows.clear();
     from.top.pieces.clear();
@@ -656,6 +659,8 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         CollectedWidgets* kept = layer ? layer->Collection().kept.get() : nullptr;
         const bool isFoldedStill = std::ranges::find(from.folded, layer.Get(), &Ref<Widget>::Get) != from.folded.end();
         if (!kept || !kept->isFolded || isFoldedStill) continue;
+        // Its widgets come back outside the visit of what holds it.
+        from.mayTakeAssembled = false;
         if (kept->isCurrent && MoveKept(*kept, kept->state.toCanvas.origin, Showing::kSome, false)) continue;
         const VisibleWidget state = kept->state;
         Refresh(*layer, state);
