@@ -1,5 +1,6 @@
 #include "widgets/VisibleWidgets.h"
 
+#include <array>
 #include <chrono>
 
 #include "platform/RunState.h"
@@ -43,6 +44,9 @@ struct Collected {
     std::vector<const CollectedWidgets*> restated;
     /// The layers that stand for their widgets in the list, as this pass and the one before left them.
     std::vector<Ref<Widget>> folded, wasFolded;
+    /// Whether every collection came up to date within its owner's visit this pass, so that what the owners kept of
+    /// their last assembly holds for the pieces they did not refresh.
+    bool mayTakeAssembled = true;
 };
 RunState<Collected> collected;
 
@@ -108,6 +112,16 @@ using DepthKey = std::pair<int, int>;
 
 DepthKey KeyOf(const VisibleWidget& widget) { return {widget.panelDepth, widget.depth}; }
 
+struct DepthRun {
+    size_t bucket, begin, end;
+};
+struct DepthBucket {
+    DepthKey key;
+    size_t count;
+};
+RunState<std::vector<DepthRun>> depthRuns;
+RunState<std::vector<DepthBucket>> depthBuckets;
+
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
 /// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
 /// rather than compared. With `notesOrder`, it notes where each entry went.
@@ -117,21 +131,22 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
     collected->isOrderKnown = notesOrder;
     const auto isBefore = [](const VisibleWidget& a, const VisibleWidget& b) { return KeyOf(a) < KeyOf(b); };
-    struct Run {
-        size_t bucket, begin, end;
-    };
-    struct Bucket {
-        DepthKey key;
-        size_t count;
-    };
-    std::vector<Run> runs;
-    std::vector<Bucket> buckets;
+    // Kept from one frame to the next, so that a long list of short runs does not grow them anew each time.
+    std::vector<DepthRun>& runs = *depthRuns;
+    std::vector<DepthBucket>& buckets = *depthBuckets;
+    runs.clear();
+    buckets.clear();
     bool isSorted = true;
+    std::array<size_t, 2> recent = {SIZE_MAX, SIZE_MAX};
     for (size_t begin = 0, end; begin < list.size(); begin = end) {
         const DepthKey key = KeyOf(list[begin]);
         for (end = begin + 1; end < list.size() && KeyOf(list[end]) == key;) ++end;
         if (!runs.empty() && key < buckets[runs.back().bucket].key) isSorted = false;
-        auto bucket = std::ranges::find(buckets, key, &Bucket::key);
+        // Neighbouring runs mostly alternate between two depths, such as a mark and its icon.
+        auto bucket = recent[0] < buckets.size() && buckets[recent[0]].key == key ? buckets.begin() + recent[0]
+                      : recent[1] < buckets.size() && buckets[recent[1]].key == key
+                          ? buckets.begin() + recent[1]
+                          : std::ranges::find(buckets, key, &DepthBucket::key);
         if (bucket == buckets.end()) {
             if (buckets.size() == kMostCountedDepths) {
                 collected->isOrderKnown = false;
@@ -140,7 +155,9 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
             bucket = buckets.insert(bucket, {key, 0});
         }
         bucket->count += end - begin;
-        runs.push_back({static_cast<size_t>(bucket - buckets.begin()), begin, end});
+        const size_t found = static_cast<size_t>(bucket - buckets.begin());
+        if (found != recent[0]) recent = {found, recent[0]};
+        runs.push_back({found, begin, end});
     }
     if (isSorted) return;
     // Each bucket's first place in the sorted list, by the order of the keys.
@@ -154,7 +171,7 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     }
     std::vector<VisibleWidget>& out = *sorted;
     out.resize(list.size());
-    for (const Run& run : runs) {
+    for (const DepthRun& run : runs) {
         std::copy(list.begin() + run.begin, list.begin() + run.end, out.begin() + next[run.bucket]);
         if (notesOrder) {
             for (size_t i = run.begin; i < run.end; ++i)
@@ -188,9 +205,10 @@ struct Earlier {
             if (pieces[at].object != &child) continue;
             // Another object may have come where one that went was.
             if (!pieces[at].alive) return nullptr;
-            const CollectedWidgets* kept = pieces[at].widget->Collection().kept.get();
+            const CollectedWidgets* kept = pieces[at].kept;
             if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty()) return nullptr;
-            // Layout may have moved it during this visit, before it could tell.
+            // Layout may have moved it during this visit, before it could tell; and a move of the widget that failed
+            // below, or a layer that stood for its widgets, may have left it where it was.
             const Affine toCanvas = state.toCanvas * LocalTransform(child);
             if (!(toCanvas.origin == kept->state.toCanvas.origin && toCanvas.xAxis == kept->state.toCanvas.xAxis &&
                   toCanvas.yAxis == kept->state.toCanvas.yAxis)) {
@@ -223,7 +241,7 @@ const Box& ReachOf(CollectedWidgets& kept) {
     kept.movesWhole = kept.isMovable && !kept.choosesChildren &&
                       std::ranges::all_of(kept.list, [&](const VisibleWidget& entry) { return KeyOf(entry) == key; });
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
-        CollectedWidgets& below = *piece.widget->Collection().kept;
+        CollectedWidgets& below = *piece.kept;
         const Box& reach = ReachOf(below);
         kept.reach = kept.reach.Union({reach.min + piece.offset, reach.max + piece.offset});
         kept.movesWhole = kept.movesWhole && below.movesWhole && KeyOf(below.list.front()) == key;
@@ -244,7 +262,7 @@ void NoteShowing(CollectedWidgets& kept) {
                              ? std::ranges::any_of(kept.shows, [](uint8_t shows) { return shows != 0; })
                              : kept.showing == Showing::kAll && !kept.list.empty();
     kept.showsAny = ownShow || std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
-                        return piece.widget->Collection().kept->showsAny;
+                        return piece.kept->showsAny;
                     });
     // Whether a collection shows at all decides whether the assembly goes into it.
     if (kept.showsAny != showedAny) collected->keepsShape = false;
@@ -273,6 +291,8 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
 constexpr float kReachSlack = 1;
 
 bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
+    // Every entry below goes elsewhere.
+    kept.isAssembledCurrent = false;
     if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
@@ -334,7 +354,7 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
         return true;
     }
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
-        if (!MoveKept(*piece.widget->Collection().kept, origin + piece.offset, showing)) {
+        if (!MoveKept(*piece.kept, origin + piece.offset, showing)) {
             return kept.isCurrent = false;
         }
     }
@@ -380,6 +400,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             childState.widget = child.Get();
         }
         piece->isDirty = piece->isMoved = false;
+        kept.pieces[piece->place].isFresh = true;
         kept.isReachCurrent = false;
         Refresh(*child, childState);
         kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
@@ -399,6 +420,8 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.isMovable = true;
         kept.choosesChildren = false;
         kept.chosen.clear();
+        // Pieces that are taken as they were keep what the last assembly listed of them, if nothing moved.
+        if (!isInPlace) kept.isAssembledCurrent = false;
         VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
         Collected& pass = *collected;
         if (pass.keepsShape) {
@@ -418,9 +441,6 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             kept.boxes[i] = entry.widget->LocalBox();
             const Box box = entry.toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
             kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
-        }
-        for (CollectedWidgets::Piece& piece : kept.pieces) {
-            piece.offset = piece.widget->Collection().kept->state.toCanvas.origin - origin;
         }
         kept.isReachCurrent = false;
         kept.isCurrent = true;
@@ -442,7 +462,7 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     kept.owner = &into;
     kept.place = into.pieces.size();
     into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin,
-                           &widget.Object(), Ref<Widget>(widget)});
+                           &widget.Object(), Ref<Widget>(widget), &kept});
 }
 
 /// Lists the widget and visits its children. When `self`, the widget's own collection, is given, it learns what the
@@ -490,10 +510,11 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, C
     for (const SceneObject* child : chosen) {
         if (!child->IsActive()) continue;
         if (const CollectedWidgets::Piece* piece = earlier ? earlier->Take(*child, state) : nullptr) {
-            CollectedWidgets& kept = *piece->widget->Collection().kept;
+            CollectedWidgets& kept = *piece->kept;
             kept.owner = &into;
             kept.place = into.pieces.size();
-            into.pieces.push_back({into.list.size(), piece->widget, piece->offset, child, piece->alive});
+            into.pieces.push_back(*piece);
+            into.pieces.back().before = into.list.size();
             continue;
         }
         VisitObject(*child, state, into);
@@ -553,19 +574,38 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
     }
 }
 
-/// Puts the pieces together in tree order, with the widgets that show.
+bool MayTakeAssembled() { return collected->mayTakeAssembled; }
+
+/// From this many pieces on, a collection keeps what an assembly listed below it.
+constexpr size_t kLeastAssembledPieces = 32;
+
+/// Puts the pieces together in tree order, with the widgets that show. One of many pieces takes those of its pieces
+/// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.
 void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
     collected.placed.clear();
     collected.assembledIn = assembly;
     if (collected.isFolded) return TakeShown(collected, 0, 1, list, notesPlaces);
+    const bool keepsAssembly = collected.pieces.size() >= kLeastAssembledPieces;
+    const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
+    const size_t start = list.size();
     size_t taken = 0;
-    for (const CollectedWidgets::Piece& piece : collected.pieces) {
+    for (CollectedWidgets::Piece& piece : collected.pieces) {
         TakeShown(collected, taken, piece.before, list, notesPlaces);
         taken = piece.before;
-        CollectedWidgets& kept = *piece.widget->Collection().kept;
-        if (kept.showsAny) Assemble(kept, list, assembly, notesPlaces);
+        const size_t begin = list.size();
+        if (takesAssembled && !piece.isFresh) {
+            list.insert(list.end(), collected.assembled.begin() + piece.assembledBegin,
+                        collected.assembled.begin() + piece.assembledEnd);
+        } else if (piece.kept->showsAny) {
+            Assemble(*piece.kept, list, assembly, notesPlaces);
+        }
+        piece.assembledBegin = static_cast<uint32_t>(begin - start);
+        piece.assembledEnd = static_cast<uint32_t>(list.size() - start);
+        piece.isFresh = false;
     }
     TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
+    if (keepsAssembly) collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
+    collected.isAssembledCurrent = keepsAssembly;
 }
 
 /// Gives the entries of the collections that this pass restated their new states in the ordered list of the last
@@ -608,6 +648,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.keepsShape = isSameScreen && from.assembly != 0;
     from.restated.clear();
     from.wasFolded = std::exchange(from.folded, {});
+    from.mayTakeAssembled = true;
     from.top.list.clear();
     from.top.shows.clear();
     from.top.pieces.clear();
@@ -618,6 +659,8 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         CollectedWidgets* kept = layer ? layer->Collection().kept.get() : nullptr;
         const bool isFoldedStill = std::ranges::find(from.folded, layer.Get(), &Ref<Widget>::Get) != from.folded.end();
         if (!kept || !kept->isFolded || isFoldedStill) continue;
+        // Its widgets come back outside the visit of what holds it.
+        from.mayTakeAssembled = false;
         if (kept->isCurrent && MoveKept(*kept, kept->state.toCanvas.origin, Showing::kSome, false)) continue;
         const VisibleWidget state = kept->state;
         Refresh(*layer, state);

@@ -32,6 +32,17 @@ enum class Showing : uint8_t { kAll, kNone, kSome };
 struct CollectedWidgets {
     /// The widget's own, as the visit came to it.
     VisibleWidget state;
+    // What every visit and assembly asks of it comes first, together.
+    /// Whether any entry below, its own or a piece's, shows.
+    bool showsAny = true;
+    bool isCurrent = false;
+    /// Where it is a piece: of which collection, at which place.
+    const CollectedWidgets* owner = nullptr;
+    size_t place = 0;
+    /// The pieces to visit again, the rest being as they were; and whether this one is among them in its owner's, and
+    /// has moved there.
+    std::vector<Ref<Widget>> dirty;
+    bool isDirty = false, isMoved = false;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
     /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
     /// the state's origin plus its entry of `offsets`.
@@ -50,18 +61,28 @@ struct CollectedWidgets {
         /// Its object, and the widget itself as it may have gone since.
         const SceneObject* object;
         Ref<Widget> alive;
+        /// What the widget keeps, while it is alive.
+        CollectedWidgets* kept;
+        /// Where its entries lie in `assembled`, and whether it may have changed since that assembly.
+        uint32_t assembledBegin = 0, assembledEnd = 0;
+        bool isFresh = true;
     };
     std::vector<Piece> pieces;
+    /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the
+    /// pieces that are not fresh, so that the next assembly takes theirs from here without going into them.
+    std::vector<VisibleWidget> assembled;
+    bool isAssembledCurrent = false;
     /// Where each entry of `list` lies from the state's origin, as the visit found it.
     std::vector<Vec2> offsets;
+    /// Where the entries of `list` that show went in the list of the last assembly, before its ordering, and which
+    /// assembly that was.
+    std::vector<uint32_t> placed;
+    uint32_t assembledIn = 0;
     /// The box of each entry's widget, in its own space, as the visit found it.
     std::vector<Box> boxes;
     /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
     Box ownReach, reach;
     bool isReachCurrent = false;
-    /// Whether any entry below, its own or a piece's, shows.
-    bool showsAny = true;
-    bool isCurrent = false;
     /// Whether nothing below clipped its children, so that the same widgets moved elsewhere on the canvas may be moved
     /// with them.
     bool isMovable = true;
@@ -73,19 +94,9 @@ struct CollectedWidgets {
     /// again alone.
     VisibleWidget inner;
     bool takesAllChildren = false;
-    /// Where the entries of `list` that show went in the list of the last assembly, before its ordering, and which
-    /// assembly that was; the list before the last visit, with what showed of it.
-    std::vector<uint32_t> placed;
-    uint32_t assembledIn = 0;
+    /// The list before the last visit, with what showed of it.
     std::vector<VisibleWidget> previous;
     std::vector<uint8_t> previousShows;
-    /// Where it is a piece: of which collection, at which place.
-    const CollectedWidgets* owner = nullptr;
-    size_t place = 0;
-    /// The pieces to visit again, the rest being as they were; and whether this one is among them in its owner's, and
-    /// has moved there.
-    std::vector<Ref<Widget>> dirty;
-    bool isDirty = false, isMoved = false;
     /// Whether the widget stands for all below it in the list while it moves, as it may when it folds while moving
     /// and all below move as one; then its pieces stay where they were until it unfolds. And whether everything below
     /// keeps the widget's depths and may move with it, known with the reach.

@@ -342,6 +342,82 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
     }
 }
 
+/// One change of a random run on the layer of `ALayerOfManyPlatesShowsAsInAFreshCollection`.
+struct LayerChange {
+    int kind, plate;
+    float x, y;
+};
+
+/// Plates that come are numbered on from `serial`.
+void Apply(SceneObject& root, const LayerChange& change, int& serial) {
+    SceneObject& layer = *root.Find("Layer");
+    if (change.kind == 5) {
+        SceneObject& plate = root.Find("Seed")->Copy(&layer);
+        plate.SetName(fmt::format("Plate{}", serial++));
+        plate.SetLocalPosition({change.x, change.y, 0});
+        return plate.SetActive(true);
+    }
+    if (change.kind == 6) return layer.SetLocalPosition({change.x / 20, change.y / 20, 0});
+    SceneObject* plate = layer.Find(fmt::format("Plate{}", change.plate));
+    if (!plate) return;
+    switch (change.kind) {
+        case 0:
+            return plate->SetLocalPosition({change.x, change.y, 0});
+        case 1:
+            return plate->SetLocalPosition(plate->LocalPosition() + Vec3(change.x / 100, change.y / 100, 0));
+        case 2:
+            return plate->SetActive(!plate->IsActive());
+        case 3:
+            return plate->Find("Parts/Bar")->Get<Widget>()->SetDepth(static_cast<int>(std::abs(change.y)) % 3);
+        case 4:
+            return plate->DestroyNow();
+        default:
+            return plate->Find("Parts/Bar")->Get<Widget>()->SetAlpha(std::abs(change.x) / 800);
+    }
+}
+
+TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
+    // A layer of more plates than a collection lists again each time, as the field's are: a few move, change, hide,
+    // go or come between two collections, and now and then the whole layer moves.
+    const std::string plates = R"(<Panel depth='1'><Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        <Widget name='Layer' size='1280 720'>
+        <Widget repeat='48' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        </Widget></Panel>)";
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> coordinate(-800, 800);
+    std::vector<std::vector<LayerChange>> steps;
+    Show(plates);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    const auto apply = [](SceneObject& root, const std::vector<LayerChange>& changes, int& serial) {
+        for (const LayerChange& change : changes) Apply(root, change, serial);
+    };
+    int keptSerial = 48;
+    for (int step = 0; step < 60; ++step) {
+        steps.emplace_back();
+        for (int i = static_cast<int>(random() % 4); i >= 0; --i) {
+            steps.back().push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 64), coordinate(random),
+                                    coordinate(random) * 0.6f});
+            // Moves come most often, as they do to plates in the field.
+            if (random() % 2) steps.back().back().kind = random() % 2;
+        }
+        apply(*kept, steps.back(), keptSerial);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(plates);
+        int serial = 48;
+        for (const std::vector<LayerChange>& changes : steps) apply(*_root, changes, serial);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, step);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
     // Labels spread over a map larger than the clipped view that holds it, as the world map's are: at each place some
     // lie out of view, some across its edge, and they come back as the map goes to and fro.
