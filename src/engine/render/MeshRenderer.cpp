@@ -94,12 +94,16 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {
-    if (!_model) return MeshRenderer::Place(list, item);
-    const std::span<const Mat4> matrices = _model->SkinMatrices(_skin);
+    const Model* model = _model.Get();
+    if (!model) return MeshRenderer::Place(list, item);
+    const size_t count = model->Data()->skins.at(_skin).joints.size();
+    const size_t first = list.matrixRows.size();
+    list.matrixRows.resize(first + 3 * count);
+    model->WriteSkin(_skin, list.matrixRows.data() + first);
     item.skinned = true;
-    item.mirrored = IsMirrored(_model->Object().WorldMatrix());
-    item.firstMatrix = list.AddMatrices(matrices);
-    item.matrixCount = matrices.size();
+    item.mirrored = IsMirrored(model->Object().WorldMatrix());
+    item.firstMatrix = static_cast<uint32_t>(first / 3);
+    item.matrixCount = static_cast<uint32_t>(count);
 }
 
 }  // namespace vosk

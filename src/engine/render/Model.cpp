@@ -172,7 +172,7 @@ bool Model::HasObjectAmong(std::span<const uint8_t> which) const {
     return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
 }
 
-void Model::UpdateMatrices() const {
+bool Model::NoteChanges() const {
     SettlePose();
     // Code may move a node's object itself, and the pose takes that over as a clip would. The chain reads only the
     // locals and the model's own place, so the node objects' world matrices are left for whoever reads them.
@@ -189,7 +189,6 @@ void Model::UpdateMatrices() const {
         local = {position, rotation, scale};
         hasChanged = true;
     }
-    if (!hasChanged) return;
 
     const std::vector<ModelNode>& nodes = _data->nodes;
     if (_parents.size() != nodes.size()) {
@@ -202,21 +201,47 @@ void Model::UpdateMatrices() const {
             count += skin.joints.size();
         }
         _skinMatrices.resize(count);
+        hasChanged = true;
     }
+    if (hasChanged) _isSkinStored = false;
+    return hasChanged;
+}
+
+const Mat4* Model::ChainWorlds() const {
     std::vector<Mat4>& nodeWorlds = *worlds;
-    if (nodeWorlds.size() < nodes.size()) nodeWorlds.resize(nodes.size());
-    const PoseKernels& kernels = PoseKernels::Fast();
-    kernels.chain(_parents.data(), _locals.data(), nodes.size(), Object().WorldMatrix(), nodeWorlds.data());
+    if (nodeWorlds.size() < _parents.size()) nodeWorlds.resize(_parents.size());
+    PoseKernels::Fast().chain(_parents.data(), _locals.data(), _parents.size(), Object().WorldMatrix(),
+                              nodeWorlds.data());
+    return nodeWorlds.data();
+}
+
+void Model::StoreSkins() const {
+    const Mat4* nodeWorlds = ChainWorlds();
     for (size_t i = 0; i < _data->skins.size(); ++i) {
         const Skin& skin = _data->skins[i];
-        kernels.skin(nodeWorlds.data(), skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
-                     _skinMatrices.data() + _firstSkinMatrix[i]);
+        PoseKernels::Fast().skin(nodeWorlds, skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
+                                 _skinMatrices.data() + _firstSkinMatrix[i]);
     }
+    _isSkinStored = true;
 }
 
 std::span<const Mat4> Model::SkinMatrices(size_t skin) const {
-    UpdateMatrices();
+    NoteChanges();
+    if (!_isSkinStored) StoreSkins();
     return {_skinMatrices.data() + _firstSkinMatrix.at(skin), _data->skins[skin].joints.size()};
+}
+
+void Model::WriteSkin(size_t skin, Vec4* rows) const {
+    const Skin& joints = _data->skins.at(skin);
+    // A pose that moves from frame to frame, as a clip's does, goes straight to the draw list: keeping it would only
+    // cost its writing and reading. One that stands still is kept once and copied from then on.
+    if (NoteChanges() && _data->skins.size() == 1) {
+        PoseKernels::Fast().skinRows(ChainWorlds(), joints.joints.data(), joints.inverseBindMatrices.data(),
+                                     joints.joints.size(), rows);
+        return;
+    }
+    if (!_isSkinStored) StoreSkins();
+    PoseKernels::Fast().rows(_skinMatrices.data() + _firstSkinMatrix[skin], joints.joints.size(), rows);
 }
 
 void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {

@@ -49,6 +49,8 @@ public:
 
     /// The matrices of skin `skin` of the data, from each joint's bind space to the world.
     std::span<const Mat4> SkinMatrices(size_t skin) const;
+    /// The top three rows of each of those matrices, three `Vec4` apiece, as the draw list keeps them.
+    void WriteSkin(size_t skin, Vec4* rows) const;
 
     /// Whether any of its meshes is visible.
     bool IsVisible() const;
@@ -62,7 +64,12 @@ private:
     void BuildNodes();
     SceneObject& MakeObject(size_t node);
     void AddRenderer(size_t index, const std::vector<Mat4>& restPose);
-    void UpdateMatrices() const;
+    /// Settles the pose and takes over what code did to node objects. True when the pose or the model's place changed
+    /// since the last call.
+    bool NoteChanges() const;
+    /// The nodes' world matrices, in a buffer that the next model's chain reuses.
+    const Mat4* ChainWorlds() const;
+    void StoreSkins() const;
 
     std::shared_ptr<const ModelData> _data;
     std::vector<Ref<SceneObject>> _nodes;
@@ -83,6 +90,8 @@ private:
     mutable std::vector<Mat4> _skinMatrices;
     mutable std::vector<size_t> _firstSkinMatrix;
     mutable bool _hasPoseChanged = true;
+    /// Whether `_skinMatrices` holds the present pose.
+    mutable bool _isSkinStored = false;
     /// The transform version of the object when the matrices were last worked out.
     mutable std::optional<uint32_t> _placeVersion;
 };

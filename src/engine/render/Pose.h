@@ -24,6 +24,8 @@ struct PoseKernels {
     void (*skin)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Mat4* out);
     /// The top three rows of each matrix, three `Vec4` apiece, as the draw list keeps them.
     void (*rows)(const Mat4* matrices, size_t count, Vec4* out);
+    /// `skin` and then `rows`, with no matrix stored between them: the skin written straight into a draw list.
+    void (*skinRows)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Vec4* out);
 
     static const PoseKernels& Portable();
     /// The portable ones where the processor has nothing faster.

@@ -4,6 +4,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/BonePoser.h"
 #include "engine/animation/Keys.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
 #include "engine/render/Pose.h"
 #include "tests/support/EngineTest.h"
@@ -31,17 +33,20 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
 
     const auto run = [&](const PoseKernels& kernels) {
         std::vector<Mat4> worlds(kBones), skin(kBones);
-        std::vector<Vec4> rows(3 * kBones);
+        std::vector<Vec4> rows(3 * kBones), skinRows(3 * kBones);
         kernels.chain(parents.data(), locals.data(), kBones, root, worlds.data());
         kernels.skin(worlds.data(), joints.data(), inverseBinds.data(), kBones, skin.data());
         kernels.rows(skin.data(), kBones, rows.data());
-        return std::tuple(worlds, skin, rows);
+        kernels.skinRows(worlds.data(), joints.data(), inverseBinds.data(), kBones, skinRows.data());
+        return std::tuple(worlds, skin, rows, skinRows);
     };
-    const auto [worlds, skin, rows] = run(PoseKernels::Portable());
-    const auto [fastWorlds, fastSkin, fastRows] = run(PoseKernels::Fast());
+    const auto [worlds, skin, rows, skinRows] = run(PoseKernels::Portable());
+    const auto [fastWorlds, fastSkin, fastRows, fastSkinRows] = run(PoseKernels::Fast());
     EXPECT_EQ(std::memcmp(worlds.data(), fastWorlds.data(), kBones * sizeof(Mat4)), 0);
     EXPECT_EQ(std::memcmp(skin.data(), fastSkin.data(), kBones * sizeof(Mat4)), 0);
     EXPECT_EQ(std::memcmp(rows.data(), fastRows.data(), rows.size() * sizeof(Vec4)), 0);
+    EXPECT_EQ(std::memcmp(skinRows.data(), fastSkinRows.data(), rows.size() * sizeof(Vec4)), 0);
+    EXPECT_EQ(std::memcmp(rows.data(), skinRows.data(), rows.size() * sizeof(Vec4)), 0) << "the skin's rows at once";
 
     // The portable chain is what scene objects compute, and the rows are the draw list's.
     EXPECT_EQ(worlds[1], (parents[1] < 0 ? root : worlds[parents[1]]) *
@@ -250,6 +255,25 @@ TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
     }
     whenRead.Object().Find("Lower");
     EXPECT_EQ(whenRead.Object().Find("Lower")->LocalRotation(), atOnce.Object().Find("Lower")->LocalRotation());
+}
+
+TEST_F(Skeleton, TheDrawListHoldsTheSkinsRowsWhileThePoseMovesAndOnceItStands) {
+    player->Play("swing");
+    // The clip ends after a second; the skin is read before the frame is planned now and then.
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames(1);
+        std::vector<Vec4> expected(3 * 5);
+        if (frame % 4 == 1) PoseKernels::Portable().rows(model->SkinMatrices(0).data(), 5, expected.data());
+        const FramePlan plan = Graphics::PlanFrame();
+        const std::vector<DrawItem>& items = plan.views.at(0).list.items;
+        const auto skinned = std::ranges::find(items, true, &DrawItem::skinned);
+        ASSERT_NE(skinned, items.end());
+        ASSERT_EQ(skinned->matrixCount, 5u);
+        if (frame % 4 != 1) PoseKernels::Portable().rows(model->SkinMatrices(0).data(), 5, expected.data());
+        const Vec4* rows = plan.views.at(0).list.matrixRows.data() + 3 * skinned->firstMatrix;
+        ASSERT_EQ(std::memcmp(rows, expected.data(), expected.size() * sizeof(Vec4)), 0) << "in frame " << frame;
+    }
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST_F(Skeleton, ACopyHasItsOwnBones) {
