@@ -65,6 +65,9 @@ public:
     SceneObject* Find(std::string_view path) const;
     /// Only among the parts kept as data below this object; the one found becomes an object, if it is not one yet.
     SceneObject* FindPart(std::string_view path) const;
+    /// For code that keeps an object that `Find` gave it: tells the part's owner, as `Find` would, so that the object
+    /// stands where a search now would find it (a bone of an unseen model takes up its model's pose).
+    void AskAgain() const { HandOut(const_cast<SceneObject*>(this)); }
     /// Lets `owner` answer `FindPart` through `Component::FindPart`, with `part` naming this object's own part.
     void SetPartOwner(Component* owner, int part);
 

@@ -188,6 +188,8 @@ public:
     /// A player's model. Monsters and NPCs are their own.
     Ref<SceneObject> Obj_Character;
     Ref<SceneObject> HitBone;
+    /// The bone that marks stand over, "ui_top", as `Find` gives it; null when the model has none.
+    SceneObject* TopBone();
     Ref<NicknameUI> _nicknameUI;
     Ref<ChatBubbleUI> _chattingBubbleUI;
     Ref<MinimapPoint> _minimapPoint;
@@ -219,6 +221,8 @@ private:
     void AddMark(const Ref<SceneObject>& mark);
 
     CharacterTypeEnum _characterType = CharacterTypeEnum::kPlayer;
+    /// Kept from the last search until the model is built again, so that a hit needs no search of the actor's objects.
+    Ref<SceneObject> _topBone;
     Ref<NavMeshAgent> _navAgent;
     Ref<CapsuleCollider> _collider;
     Ref<MagicDollCharacter> _dollCharacter;

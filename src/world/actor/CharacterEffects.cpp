@@ -140,8 +140,7 @@ void Character::AddCriticalEffect() {
 }
 
 void Character::AddMark(const Ref<SceneObject>& mark) {
-    if (SceneObject* copy = surroundings::AddToPlateLayer(mark))
-        copy->GetOrAdd<CharacterUIFx>().SetCharacter(*this, "ui_top");
+    if (SceneObject* copy = surroundings::AddToPlateLayer(mark)) copy->GetOrAdd<CharacterUIFx>().SetCharacter(*this);
 }
 
 void Character::CreateNicknameUI() {

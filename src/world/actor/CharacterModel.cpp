@@ -33,6 +33,17 @@ void Character::FindHitBone() {
     HitBone = Object().Find("fx_spawn_body");
     if (!HitBone) HitBone = Object().Find("Hit");
     if (!HitBone) HitBone = Object();
+    _topBone = nullptr;
+}
+
+SceneObject* Character::TopBone() {
+    if (SceneObject* kept = _topBone.Get(); kept && kept->IsWithin(Object())) {
+        kept->AskAgain();
+        return kept;
+    }
+    SceneObject* found = Object().Find("ui_top");
+    _topBone = found;
+    return found;
 }
 
 void Character::SetActiveTransformID(int32_t transformID) {

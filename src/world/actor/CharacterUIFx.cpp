@@ -13,9 +13,9 @@ void CharacterUIFx::OnStart() {
     if (auto* clips = Object().Get<Animation>()) clips->Play();
 }
 
-void CharacterUIFx::SetCharacter(Character& actor, std::string_view boneName) {
+void CharacterUIFx::SetCharacter(Character& actor) {
     if (!IsActiveInHierarchy()) return Finish();
-    const SceneObject* bone = actor.Object().Find(boneName);
+    const SceneObject* bone = actor.TopBone();
     _dummyPos = (bone ? *bone : actor.Object()).Position();
     OnLateUpdate();
 }

@@ -16,7 +16,8 @@ public:
     /// A mark in a hidden HUD would otherwise wait there, and play when the HUD comes back.
     void OnDisable() override { Finish(); }
 
-    void SetCharacter(Character& actor, std::string_view boneName);
+    /// Over the actor's top bone, or its feet when it has none.
+    void SetCharacter(Character& actor);
 
 private:
     void Finish() { Object().Destroy(); }

@@ -683,6 +683,22 @@ TEST_F(Actor, AMarkStaysOverThePointOfTheHit) {
     EXPECT_LT(mark->Position().x, placed.x - 0.05f) << "the camera moves east";
 }
 
+TEST_F(Actor, EachMarkStandsOverTheTopBoneWhereItIsAtThatHit) {
+    const auto overHead = [&] {
+        const Vec3 head = Camera::Main()->WorldToViewportPoint(slime->Object().Find("ui_top")->Position());
+        return Vec2(Canvas::ViewportToWorld(Vec2(head)));
+    };
+    for (const Vec3& step : {Vec3(0), Vec3(3, 0, 3), Vec3(-2, 0, 1)}) {
+        slime->SetPosition(kCentre + step);
+        game.RunFrames();
+        slime->AddMissEffect();
+        const Ref<SceneObject> mark = Ui::Find("Res_CharacterUIFx_Miss");
+        ASSERT_TRUE(mark);
+        EXPECT_LT(glm::distance(Vec2(mark->Position()), overHead()), 1e-3f) << "at " << step.x;
+        mark->DestroyNow();
+    }
+}
+
 TEST_F(Actor, AMarkWithoutItsBoneStandsOverTheActorAndOneBehindTheCameraEnds) {
     slime->Object().Find("ui_top")->DestroyNow();
     slime->AddMissEffect();
