@@ -38,9 +38,11 @@ void TownFrame(benchmark::State& state, int tab) {
     } else if (tab != GuildUI::kGuildTab_Info) {
         // The town's quest dialogue may lie over the window; the tab is switched on as a tap would.
         test::Ui::Find(fmt::format("GuildUI/Toggle_Tab[{}]", tab))->Get<Toggle>()->SetValue(true);
-        game.RunSeconds(2);
-        if (GuildUI::Instance->CurrentTab() != tab) throw std::runtime_error("the tab did not open");
     }
+    // Every side lets the same game time pass, so that each times the same moment of the town and only the window
+    // differs between them.
+    game.RunSeconds(2);
+    if (tab >= 0 && GuildUI::Instance->CurrentTab() != tab) throw std::runtime_error("the tab did not open");
     game.RunSeconds(1);
     for (auto _ : state) game.RunFrames();
 }
