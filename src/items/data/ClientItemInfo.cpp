@@ -1,5 +1,6 @@
 #include "items/data/ClientItemInfo.h"
 
+#include "engine/scene/Component.h"
 #include "foundation/util/EnumToString.h"
 #include "items/data/EquipItemInfoTable.h"
 #include "items/data/GradeText.h"
@@ -7,6 +8,29 @@
 #include "ui/shared/Messages.h"
 
 namespace vosk {
+namespace {
+
+std::vector<Ref<Component>>& Sleepers() {
+    static std::vector<Ref<Component>> sleepers;
+    return sleepers;
+}
+
+}  // namespace
+
+void ClientItemInfo::SleepUntilChange(Component& sleeper) {
+    sleeper.SetEnabled(false);
+    Sleepers().emplace_back(&sleeper);
+}
+
+bool ClientItemInfo::HasSleepers() { return !Sleepers().empty(); }
+
+void ClientItemInfo::WakeAll() {
+    // A woken component may go back to sleep at once, onto a new list.
+    std::vector<Ref<Component>> woken = std::exchange(Sleepers(), {});
+    for (const Ref<Component>& sleeper : woken) {
+        if (sleeper) sleeper->SetEnabled(true);
+    }
+}
 
 ItemPtr ClientItemInfo::Create(const ItemInfo& itemInfo) {
     auto item = std::make_shared<ClientItemInfo>();

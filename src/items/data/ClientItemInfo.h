@@ -10,6 +10,7 @@
 namespace vosk {
 
 class ClientItemInfo;
+class Component;
 using ItemPtr = std::shared_ptr<ClientItemInfo>;
 
 /// An owned item. Updates are copied into the same object, so its holders only watch `LastUpdateTime`.
@@ -20,7 +21,10 @@ public:
     static ItemPtr ForDisplay(int32_t tableID, int64_t count = 1);
 
     void SetIteminfo(const ItemInfo& itemInfo);
-    void SetLastUpdateTime() { LastUpdateTime = NextChangeStamp(); }
+    void SetLastUpdateTime() {
+        LastUpdateTime = NextChangeStamp();
+        WakeSleepers();
+    }
     /// At 0 or less the inventory removes the item.
     void SetCount(int64_t count);
 
@@ -32,6 +36,14 @@ public:
     std::string GetName(bool isEnchant = false) const;
     /// Where items of its kind are worn.
     ItemEquipSlotTypeEnum GetEquipSlot() const;
+
+    /// Disables a component that watches items and the inventory until the next change of either, which enables it
+    /// again: a window at rest then costs nothing a frame.
+    static void SleepUntilChange(Component& sleeper);
+    /// Enables every component that sleeps; the inventory calls it when its change stamp moves.
+    static void WakeSleepers() {
+        if (HasSleepers()) WakeAll();
+    }
 
     const ItemTableData* TableData() const { return _itemTableData; }
     // These also answer for an item that has been removed.
@@ -50,6 +62,9 @@ public:
     ChangeStamp LastUpdateTime = 0;
 
 private:
+    static bool HasSleepers();
+    static void WakeAll();
+
     bool _isNew = false;
 };
 

@@ -1,5 +1,6 @@
 #include "items/equipment/ItemEquipSlotUI.h"
 
+#include "items/data/ClientItemInfo.h"
 #include "items/data/ItemEquipSlotInfoTable.h"
 #include "items/detail/ItemDetailInfoUI.h"
 #include "items/inventory/ItemInven.h"
@@ -18,9 +19,12 @@ void ItemEquipSlotUI::OnCreate() {
 }
 
 void ItemEquipSlotUI::OnUpdate() {
-    if (!_item) return;
     // A full inventory list replaces the object that this slot holds.
-    if (_lastUpdateTime < std::max(_item->LastUpdateTime, ItemInven::Instance->_lastChangeTime)) SetSlotInfo(_itemUID);
+    if (_item && _lastUpdateTime < std::max(_item->LastUpdateTime, ItemInven::Instance->_lastChangeTime)) {
+        SetSlotInfo(_itemUID);
+    }
+    // Nothing that it shows can change before the item or the inventory does.
+    ClientItemInfo::SleepUntilChange(*this);
 }
 
 void ItemEquipSlotUI::SetSlotInfo(int64_t itemUID) {

@@ -231,6 +231,7 @@ void ItemInven::SetItemCount(int64_t uid, int64_t count) {
 
 void ItemInven::SetChangeTime() {
     _lastChangeTime = NextChangeStamp();
+    ClientItemInfo::WakeSleepers();
     if (MainUI::Instance) MainUI::Instance->UpdateLabelInventory();
 }
 

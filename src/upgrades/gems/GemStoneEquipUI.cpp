@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/buffs/BuffTable.h"
+#include "items/data/ClientItemInfo.h"
 #include "items/data/ItemTable.h"
 #include "items/data/StringManager.h"
 #include "items/equipment/ItemEquipSlotUI.h"
@@ -87,11 +88,15 @@ void GemStoneEquipUI::BindEquipSlots() {
 }
 
 void GemStoneEquipUI::OnFixedUpdate() {
-    if (!ItemInven::Instance || ItemInven::Instance->_lastChangeTime <= _lastUpdateTime) return;
-    _lastUpdateTime = NextChangeStamp();
-    BindEquipSlots();
-    UpdateLabel();
-    UpdateItemList();
+    if (!ItemInven::Instance) return;
+    if (ItemInven::Instance->_lastChangeTime > _lastUpdateTime) {
+        _lastUpdateTime = NextChangeStamp();
+        BindEquipSlots();
+        UpdateLabel();
+        UpdateItemList();
+    }
+    // Only a change of the inventory's stamp changes what it shows.
+    ClientItemInfo::SleepUntilChange(*this);
 }
 
 void GemStoneEquipUI::OnChangeTab() {

@@ -19,6 +19,7 @@
 #include "upgrades/gems/GemStoneEquipUI.h"
 #include "upgrades/gems/GemStoneRankUpUI.h"
 #include "upgrades/gems/GemStoneReproductionUI.h"
+#include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "wire/ItemMessages.h"
 #include "wire/UpgradeMessages.h"
@@ -180,6 +181,34 @@ TEST_F(GemJourney, WearingGemsOfTheListedGradesShowsTheirSetBonus) {
                   ->TableData()
                   ->ItemSubType,
               kGem_Emerald);
+}
+
+TEST_F(GemJourney, AnOpenWindowAtRestSleepsUntilAWornGemOrTheBagChanges) {
+    const int64_t amber = Owned(Gem(kAmber, 1, 0)).at(0);
+    Open();
+    ToggleWorn(amber);
+    game.RunFrames(2);
+    const ItemEquipSlotUI& worn = GemStoneEquipUI::Instance->EquipSlot(0);
+    ASSERT_EQ(worn.GetItemUID(), amber);
+    EXPECT_EQ(worn.ItemSlot->Label_Enchant->Text(), "");
+    EXPECT_FALSE(GemStoneEquipUI::Instance->IsEnabled()) << "an unchanged window has no frame callbacks";
+    EXPECT_FALSE(worn.IsEnabled());
+
+    // A change of the worn gem alone, as an enchant reply makes, wakes the sleeping slot for the next frame.
+    const ItemPtr gem = ItemInven::Instance->GetItemInfoFromUID(amber);
+    ItemInfo enchanted = *gem->_itemInfo;
+    enchanted._tableID = Gem(kAmber, 1, 1);
+    gem->SetIteminfo(enchanted);
+    EXPECT_TRUE(worn.IsEnabled());
+    game.RunFrames(1);
+    EXPECT_EQ(worn.ItemSlot->Label_Enchant->Text(), "+1");
+    EXPECT_FALSE(worn.IsEnabled()) << "and it sleeps again";
+
+    // Taking it off moves the bag's stamp, which wakes the window: the slot empties and the list marks it unworn.
+    ToggleWorn(amber);
+    EXPECT_EQ(worn.GetItemUID(), -1);
+    EXPECT_EQ(director->player.info._equipItem.at(kEquipSlot_Amber), sandbox::kNoUID);
+    EXPECT_FALSE(GemStoneEquipUI::Instance->IsEnabled());
 }
 
 TEST_F(GemJourney, AnEnchantSucceedsFailsAndSpendsTheLastScroll) {
