@@ -144,6 +144,7 @@ void CompanionCollection::SetUp(CompanionUI& window) {
         for (Label* label : Toggle_Tab[tab]->Object().GetAllInChildren<Label>()) label->SetTextKey(kTabTexts[tab]);
     }
     _optionEntries.Bind(Res_OptionEntry, Table_OptionList->Object());
+    _pages.Bind(Btn_Prev, Btn_Next, [this] { ShowPage(); });
     Btn_AllOption->onClick.Set(this, [this] { SetOptionType(nullptr); });
     Obj_OptionList->SetActive(false);
     SetActive(false);
@@ -265,28 +266,9 @@ void CompanionCollection::ShowPage() {
     ScrollView_List->ResetPosition();
 }
 
-void CompanionCollection::SetPageButtons() {
-    Btn_Prev->SetActive(page != 0);
-    Btn_Next->SetActive(_rows.size() < _filterList.size());
-}
-
-void CompanionCollection::OnClickNext() {
-    if (_rows.size() * static_cast<size_t>(page + 1) < _filterList.size()) {
-        ++page;
-        ShowPage();
-        SetPageButtons();
-    } else {
-        Toast("NoticeMessage_Collection_LastPage");
-    }
-}
-
-void CompanionCollection::OnClickPrev() {
-    if (page > 0) {
-        --page;
-        ShowPage();
-    }
-    SetPageButtons();
-}
+void CompanionCollection::SetPageButtons() { _pages.ShowButtons(page, _rows.size(), _filterList.size()); }
+void CompanionCollection::OnClickNext() { _pages.TurnNext(page, _rows.size(), _filterList.size()); }
+void CompanionCollection::OnClickPrev() { _pages.TurnBack(page, _rows.size(), _filterList.size()); }
 
 void CompanionCollection::CollectionListReposition() { Table_List->Reposition(); }
 

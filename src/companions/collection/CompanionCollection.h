@@ -5,6 +5,7 @@
 #include "companions/follower/UICharacter.h"
 #include "engine/scene/Component.h"
 #include "items/data/OptionInfo.h"
+#include "ui/shared/BookPages.h"
 #include "ui/shared/RowList.h"
 
 namespace vosk {
@@ -117,6 +118,7 @@ private:
     CompanionUI* _window = nullptr;
     std::vector<Ref<CompanionCollectionSlot>> _rows;
     RowList<Button> _optionEntries;
+    BookPages _pages;
     Ref<UICharacter> _model;
     bool isCreate = false;
     bool activeOptionPanel = true;

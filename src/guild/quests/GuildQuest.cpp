@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/text/Format.h"
-#include "items/data/ItemTable.h"
 #include "items/slot/ItemSlotUI.h"
 #include "network/PacketManager.h"
 #include "quests/quest/SubQuestTable.h"
@@ -140,12 +139,7 @@ void GuildQuest::SetInfo(const SubQuestTableData& row) {
     Obj_GuildPoint->SetActive(row.RewardGuildPoint > 0);
     if (row.RewardGuildPoint > 0) Label_GuildPoint->SetText(FormatAmount(row.RewardGuildPoint));
     Table_Reward->Reposition();
-    if (row.RewardItemTableID > 0 && ItemTable::GetProperty(row.RewardItemTableID)) {
-        Slot_Reward->ShowTemplate(row.RewardItemTableID, row.RewardItemCount);
-        Slot_Reward->SetButton();
-    } else {
-        Slot_Reward->SetEmptySlot();
-    }
+    QuestSlotUI::ShowReward(*Slot_Reward, row);
     if (const MissionInfo* entry = QuestSlotUI::FindEntry(row.ID)) {
         Obj_BtnComplete->SetActive(!entry->isGetReward && entry->actionCount >= row.Count);
         Label_Progress->SetText(GetText("Quest_Guide_Progress", entry->actionCount, row.Count));
@@ -173,10 +167,8 @@ void GuildQuest::OnClick_BtnAllComplete() { QuestSlotUI::ClaimAllRewards(_questS
 
 void GuildQuest::Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID) {
     if (result == 0) {
-        QuestSlotUI* row = QuestSlotUI::FindMission(_questSlotList, tableID);
-        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(row, tableID, QuestSlotUI::Guild)) {
-            SetInfo(*shown);
-        }
+        const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(_questSlotList, tableID, QuestSlotUI::Guild);
+        if (shown) SetInfo(*shown);
         UpdateSlot();
     }
     QuestSlotUI::ToastRewardResult(result);

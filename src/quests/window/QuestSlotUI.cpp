@@ -1,6 +1,8 @@
 #include "quests/window/QuestSlotUI.h"
 
 #include "guild/quests/GuildQuest.h"
+#include "items/data/ItemTable.h"
+#include "items/slot/ItemSlotUI.h"
 #include "quests/quest/QuestTable.h"
 #include "quests/quest/SubQuestTable.h"
 #include "quests/window/ClaimList.h"
@@ -103,13 +105,24 @@ void QuestSlotUI::ToastRewardResult(int result) {
     ToastResult(kRewardResults, result);
 }
 
-const SubQuestTableData* QuestSlotUI::MarkRewarded(QuestSlotUI* row, int32_t missionID, SlotType slotType) {
+const SubQuestTableData* QuestSlotUI::MarkRewarded(const RowList<QuestSlotUI>& rows, int32_t missionID,
+                                                   SlotType slotType) {
+    QuestSlotUI* row = FindMission(rows, missionID);
     MissionInfo* entry = FindEntry(missionID);
     if (!row || !entry) return nullptr;
     entry->isGetReward = true;
     row->SetSubSlot(*entry, slotType);
     MyCharacterInfo::Instance->MissionUIRedDotUpdate();
     return row->MissionRow();
+}
+
+void QuestSlotUI::ShowReward(ItemSlotUI& slot, const SubQuestTableData& mission) {
+    if (mission.RewardItemTableID > 0 && ItemTable::GetProperty(mission.RewardItemTableID)) {
+        slot.ShowTemplate(mission.RewardItemTableID, mission.RewardItemCount);
+        slot.SetButton();
+    } else {
+        slot.SetEmptySlot();
+    }
 }
 
 MissionInfo* QuestSlotUI::Entry() const { return _tabType == QuestUI::Sub ? FindEntry(_missionID) : nullptr; }

@@ -9,6 +9,7 @@
 
 namespace vosk {
 
+class ItemSlotUI;
 class Label;
 class Toggle;
 class Widget;
@@ -36,9 +37,8 @@ public:
     /// The player's entry for the row's mission, or null.
     MissionInfo* Entry() const;
     static MissionInfo* FindEntry(int32_t missionID);
-    /// Marks the mission's reward taken on its entry and on `row`, a row of that type showing it, and updates the
-    /// missions' red dot; gives the mission's row for the detail, or null when `row` or the entry is missing.
-    static const SubQuestTableData* MarkRewarded(QuestSlotUI* row, int32_t missionID, SlotType slotType);
+    /// A mission's reward item in the detail's slot, or an empty slot when it has none that the item table knows.
+    static void ShowReward(ItemSlotUI& slot, const SubQuestTableData& mission);
 
     // ---- A list of mission rows: the quest window's missions and the guild's quest panel keep one each ----
 
@@ -48,6 +48,10 @@ public:
     /// Binds each row to its entry again; a row whose entry has gone hides.
     static void RefreshMissions(const RowList<QuestSlotUI>& rows, SlotType slotType);
     static QuestSlotUI* FindMission(const RowList<QuestSlotUI>& rows, int32_t missionID);
+    /// Marks the mission's reward taken on its entry and on the row of the list that shows it, and updates the
+    /// missions' red dot; gives the mission's row for the detail, or null when the row or the entry is missing.
+    static const SubQuestTableData* MarkRewarded(const RowList<QuestSlotUI>& rows, int32_t missionID,
+                                                 SlotType slotType);
     /// Claims the reward of the mission shown, if any; or of every shown row whose reward waits.
     static void ClaimReward(const SubQuestTableData* shown);
     static void ClaimAllRewards(const RowList<QuestSlotUI>& rows);

@@ -137,12 +137,7 @@ void QuestSubUI::SetInfo(const SubQuestTableData& row) {
     _currentData = &row;
     Label_Detail01_Info->SetText(row.Text);
     Label_Detail_02_Info->SetText(row.Info);
-    if (row.RewardItemTableID > 0 && ItemTable::GetProperty(row.RewardItemTableID)) {
-        Slot_Reward->ShowTemplate(row.RewardItemTableID, row.RewardItemCount);
-        Slot_Reward->SetButton();
-    } else {
-        Slot_Reward->SetEmptySlot();
-    }
+    QuestSlotUI::ShowReward(*Slot_Reward, row);
     if (const MissionInfo* entry = QuestSlotUI::FindEntry(row.ID)) {
         if (entry->isGetReward) {
             Obj_Btn_Complete->SetActive(false);
@@ -183,10 +178,8 @@ void QuestSubUI::Send_Mission_Immediately_Clear(int32_t missionID) {
 
 void QuestSubUI::Recv_S2C_Mission_GetReward(int16_t result, int32_t tableID) {
     if (result == 0) {
-        QuestSlotUI* row = QuestSlotUI::FindMission(_questSlotList, tableID);
-        if (const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(row, tableID, QuestSlotUI::Quest)) {
-            SetInfo(*shown);
-        }
+        const SubQuestTableData* shown = QuestSlotUI::MarkRewarded(_questSlotList, tableID, QuestSlotUI::Quest);
+        if (shown) SetInfo(*shown);
         UpdateSlot();
     }
     QuestSlotUI::ToastRewardResult(result);

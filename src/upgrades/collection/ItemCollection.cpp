@@ -85,6 +85,7 @@ void ItemCollection::Declare(ClassInfo& type) {
 void ItemCollection::OnCreate() {
     _itemSlot->SetOnlyIcon();
     Obj_ItemPanel->SetActive(false);
+    _pages.Bind(Btn_Prev, Btn_Next, [this] { UpdatePage(); });
 }
 
 void ItemCollection::LateInitCreate() {
@@ -236,28 +237,9 @@ void ItemCollection::UpdatePage() {
     ScrollView_List->ResetPosition();
 }
 
-void ItemCollection::SetPageButtons() {
-    Btn_Prev->SetActive(page != 0);
-    Btn_Next->SetActive(std::ssize(_filterList) > PageSize());
-}
-
-void ItemCollection::OnClickNext() {
-    if (static_cast<size_t>(page + 1) * static_cast<size_t>(PageSize()) < _filterList.size()) {
-        ++page;
-        UpdatePage();
-        SetPageButtons();
-    } else {
-        Toast("NoticeMessage_Collection_LastPage");
-    }
-}
-
-void ItemCollection::OnClickPrev() {
-    if (page > 0) {
-        --page;
-        UpdatePage();
-    }
-    SetPageButtons();
-}
+void ItemCollection::SetPageButtons() { _pages.ShowButtons(page, _itemCollectionList.size(), _filterList.size()); }
+void ItemCollection::OnClickNext() { _pages.TurnNext(page, _itemCollectionList.size(), _filterList.size()); }
+void ItemCollection::OnClickPrev() { _pages.TurnBack(page, _itemCollectionList.size(), _filterList.size()); }
 
 ItemCollectionSlotUI* ItemCollection::FindShownRow(int32_t tableID) const {
     for (const Ref<ItemCollectionSlotUI>& row : _itemCollectionList) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "items/data/OptionInfo.h"
+#include "ui/shared/BookPages.h"
 
 namespace vosk {
 
@@ -116,6 +117,7 @@ private:
     void SetPageButtons();
 
     std::vector<const ItemCollectionTableData*> _filterList;
+    BookPages _pages;
     int page = 0;
     bool isCreate = false;
 };

@@ -30,6 +30,7 @@
 #include "upgrades/enchant/ItemEnchantResultUI.h"
 #include "upgrades/enchant/ItemEnchantSlotUI.h"
 #include "upgrades/gems/GemStoneEnchantOptionSlotUI.h"
+#include "upgrades/shared/EnchantPreview.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
@@ -619,15 +620,8 @@ void ItemEnchantUI::OptionLabelUpdate() {
         }
     }
     if (item->_itemInfo) {
-        const ItemInfo& info = *item->_itemInfo;
-        for (size_t k = 0; k < info._option.size(); ++k) {
-            if (info._option[k] == 0) continue;
-            const OptionInfo option{static_cast<OptionTypeEnum>(info._option[k]), info._option_Value[k]};
-            const OptionDiscription* row = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
-            if (!StringManager::IsShown(row)) continue;
-            const std::string value = StringManager::GetOptionValue(row, option);
-            AddPreviewRow(row->Name, value, value);
-        }
+        ForEachKeptOption(*item->_itemInfo,
+                          [this](std::string_view name, std::string_view value) { AddPreviewRow(name, value, value); });
     }
     if (cur->AddOptEndue_TGID > 0) AddPreviewRow("????", "", "new ????");
 }

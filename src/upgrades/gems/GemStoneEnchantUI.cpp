@@ -13,6 +13,7 @@
 #include "upgrades/enchant/EnchantTables.h"
 #include "upgrades/gems/GemResults.h"
 #include "upgrades/gems/GemStoneEnchantOptionSlotUI.h"
+#include "upgrades/shared/EnchantPreview.h"
 #include "widgets/Label.h"
 #include "widgets/ScrollView.h"
 #include "widgets/TableLayout.h"
@@ -50,9 +51,7 @@ void GemStoneEnchantUI::Declare(ClassInfo& type) {
 
 void GemStoneEnchantUI::OnCreate() {
     Instance = this;
-    BindOperation({ItemSlot_GemStone.Get(), ItemSlot_EnchantScroll.Get()}, &OnClick_GemStoneEnchantListItem);
-    ItemSlot_EnchantScroll->SetButtonClickEvent([this] { OnBtnStoneSlotClick(); });
-    ItemSlot_GemStone->SetButtonClickEvent([this] { OnBtnEquipItemSlotClick(); });
+    BindPair(*ItemSlot_GemStone, *ItemSlot_EnchantScroll, &OnClick_GemStoneEnchantListItem);
     _optionList.Bind(Res_Option, Table_Option->Object());
     VOSK_HANDLE_WITH(S2C_Item_GemStoneEnchant, Recv_S2C_GemStoneItem_Enchant);
 }
@@ -71,24 +70,15 @@ void GemStoneEnchantUI::Show() {
     if (ItemInven::Instance) ItemInven::Instance->AllClearNew();
     SetActive(true);
     UpdateBtn_EnchantStartState();
-    _selectTab = -1;
-    OpenListTab(!ItemSlot_EnchantScroll->_item && ItemSlot_GemStone->_item ? kTabScroll : kTabGemStone);
-    OnToggleChange_InvenTab();
-    Obj_Start->SetActive(false);
-    _effects.HideAll();
+    OpenFirstPairTab();
+    FinishShow();
 }
 
 void GemStoneEnchantUI::Hide() { HidePair(); }
 
-const ItemSlotUI& GemStoneEnchantUI::GemSlot() const { return *ItemSlot_GemStone; }
-const ItemSlotUI& GemStoneEnchantUI::ScrollSlot() const { return *ItemSlot_EnchantScroll; }
-
 // ---- The slots ----
 
-void GemStoneEnchantUI::OnClick_GemStoneEnchantListItem(ItemSlotUI& slot) {
-    slot.ShowName();
-    if (Instance) Instance->ChooseFromList(slot);
-}
+void GemStoneEnchantUI::OnClick_GemStoneEnchantListItem(ItemSlotUI& slot) { ChooseFromListOf(Instance.Get(), slot); }
 
 void GemStoneEnchantUI::SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item) { PutGem(item, true); }
 void GemStoneEnchantUI::SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) { PutScroll(item); }
@@ -154,15 +144,8 @@ void GemStoneEnchantUI::OptionLabelUpdate() {
         }
     }
     if (item->_itemInfo) {
-        const ItemInfo& info = *item->_itemInfo;
-        for (size_t k = 0; k < info._option.size() && k < info._option_Value.size(); ++k) {
-            if (info._option[k] == 0) continue;
-            const OptionInfo option{static_cast<OptionTypeEnum>(info._option[k]), info._option_Value[k]};
-            const OptionDiscription* row = OptionDiscriptionTable::GetPropertyFromOptionType(option.OptionType);
-            if (!StringManager::IsShown(row)) continue;
-            const std::string value = StringManager::GetOptionValue(row, option);
-            AddPreviewRow(row->Name, value, value);
-        }
+        ForEachKeptOption(*item->_itemInfo,
+                          [this](std::string_view name, std::string_view value) { AddPreviewRow(name, value, value); });
     }
     if (next && next->AddOptEndue_TGID > 0) AddPreviewRow("????", "", "new ????");
 }
@@ -206,12 +189,7 @@ void GemStoneEnchantUI::Recv_S2C_GemStoneItem_Enchant(int16_t result, const Item
         if (result == kItem_GemStoneEnchant_Result_Success && !ItemTable::GetProperty(itemInfo._tableID)) return;
         if (AttributionManager::Instance) AttributionManager::Instance->Event_EnchantGemStone();
         if (result == kItem_GemStoneEnchant_Result_Success) {
-            gem->SetIteminfo(itemInfo);
-            ItemSlot_GemStone->SetSlotInfo(gem);
-            SetGemStoneSlotInfo(gem);
-            RebindListSlot(gem);
-            ApplyScrollCount(enchantScrollItemUID, enchantScrollItemCount, *ItemSlot_EnchantScroll);
-            _effects.ShowSuccess();
+            ApplyPairSuccess(gem, itemInfo, true, enchantScrollItemUID, enchantScrollItemCount);
             if (ItemCollection::Instance) {
                 ItemCollection::Instance->EqualItemCheckInInven({gem->TableID()});
                 ItemCollection::Instance->EqualItemCheckInInven({});
@@ -223,10 +201,7 @@ void GemStoneEnchantUI::Recv_S2C_GemStoneItem_Enchant(int16_t result, const Item
     } else {
         ToastResult(kRefusals, result);
     }
-    if (enchantScrollItemCount == 0) ApplyScrollCount(enchantScrollItemUID, 0, *ItemSlot_EnchantScroll);
-    UpdateSelectTabList();
-    UpdateBtn_EnchantStartState();
-    UpdateLabel_SelectItemAndStone();
+    FinishPairReply(enchantScrollItemUID, enchantScrollItemCount);
 }
 
 }  // namespace vosk

@@ -28,8 +28,6 @@ public:
     void SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item);
     void SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item);
 
-    const ItemSlotUI& GemSlot() const;
-    const ItemSlotUI& ScrollSlot() const;
     /// The preview's rows: name, current and next value.
     std::vector<std::array<std::string, 3>> PreviewRows() const;
 

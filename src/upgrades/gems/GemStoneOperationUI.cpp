@@ -111,6 +111,28 @@ void GemStoneOperationUI::EmptyAllSlots() {
 
 // ---- A gem and a scroll ----
 
+void GemStoneOperationUI::BindPair(ItemSlotUI& gemSlot, ItemSlotUI& scrollSlot, void (*listClick)(ItemSlotUI& slot)) {
+    BindOperation({&gemSlot, &scrollSlot}, listClick);
+    scrollSlot.SetButtonClickEvent([this] { OnBtnStoneSlotClick(); });
+    gemSlot.SetButtonClickEvent([this] { OnBtnEquipItemSlotClick(); });
+}
+
+void GemStoneOperationUI::ChooseFromListOf(GemStoneOperationUI* tab, ItemSlotUI& slot) {
+    slot.ShowName();
+    if (tab) tab->ChooseFromList(slot);
+}
+
+void GemStoneOperationUI::OpenFirstPairTab() {
+    _selectTab = -1;
+    OpenListTab(!IsFilled(1) && IsFilled(0) ? kPairScrollTab : kPairGemTab);
+}
+
+void GemStoneOperationUI::FinishShow() {
+    OnToggleChange_InvenTab();
+    Obj_Start->SetActive(false);
+    _effects.HideAll();
+}
+
 void GemStoneOperationUI::PutGem(const ItemPtr& item, bool resetsOptions) {
     ItemSlotUI& gemSlot = *_slots.at(0);
     if (!item) {
@@ -174,6 +196,23 @@ void GemStoneOperationUI::HidePair() {
     _slots.at(1)->SetEmptySlot();
     _slots.at(0)->SetEmptySlot();
     SetActive(false);
+}
+
+void GemStoneOperationUI::ApplyPairSuccess(const ItemPtr& gem, const ItemInfo& record, bool resetsOptions,
+                                           int64_t scrollUID, int64_t scrollCount) {
+    gem->SetIteminfo(record);
+    _slots.at(0)->SetSlotInfo(gem);
+    PutGem(gem, resetsOptions);
+    RebindListSlot(gem);
+    ApplyScrollCount(scrollUID, scrollCount, *_slots.at(1));
+    _effects.ShowSuccess();
+}
+
+void GemStoneOperationUI::FinishPairReply(int64_t scrollUID, int64_t scrollCount) {
+    if (scrollCount == 0) ApplyScrollCount(scrollUID, 0, *_slots.at(1));
+    UpdateSelectTabList();
+    UpdateBtn_EnchantStartState();
+    UpdateLabel_SelectItemAndStone();
 }
 
 // ---- The list ----

@@ -68,6 +68,9 @@ public:
     /// The item of an operation slot, or null.
     const ItemPtr& SlotItem(size_t index) const;
     size_t SlotCount() const { return _slots.size(); }
+    /// For the tabs that pair a gem with a scroll: the gem slot and the scroll slot.
+    const ItemSlotUI& GemSlot() const { return *_slots.at(0); }
+    const ItemSlotUI& ScrollSlot() const { return *_slots.at(1); }
     bool IsRepositioning() const { return _isReposition_ItemList; }
 
 protected:
@@ -112,6 +115,14 @@ protected:
     // ---- For the tabs that pair a gem (slot 0) with a scroll (slot 1) ----
 
     static constexpr int kPairGemTab = 0, kPairScrollTab = 1;
+    /// For the derived tab's `OnCreate`: binds the two slots, whose taps empty them.
+    void BindPair(ItemSlotUI& gemSlot, ItemSlotUI& scrollSlot, void (*listClick)(ItemSlotUI& slot));
+    /// A list slot's tap on the tab, which may be gone: the slot shows its name and its item goes into its slot.
+    static void ChooseFromListOf(GemStoneOperationUI* tab, ItemSlotUI& slot);
+    /// The list tab that a tab opens with: the scroll list when only the gem is in, else the gem list.
+    void OpenFirstPairTab();
+    /// The end of showing a tab: the list of the tab that is on, and no start or mark left on show.
+    void FinishShow();
     /// Puts a gem, or none, into the gem slot; without a scroll the scroll list opens.
     void PutGem(const ItemPtr& item, bool resetsOptions);
     /// Puts a scroll, or none, into the scroll slot; without a gem the gem list opens.
@@ -123,6 +134,12 @@ protected:
     void OnBtnEquipItemSlotClick();
     /// Stops a start, empties both slots and hides the tab.
     void HidePair();
+    /// A success reply: the gem takes its new record and is put in again, its list slot is redrawn, the scroll takes
+    /// its count and the success mark shows.
+    void ApplyPairSuccess(const ItemPtr& gem, const ItemInfo& record, bool resetsOptions, int64_t scrollUID,
+                          int64_t scrollCount);
+    /// The end of every reply that the tab takes: a spent scroll leaves, and the list, the button and the tip follow.
+    void FinishPairReply(int64_t scrollUID, int64_t scrollCount);
     /// What changes with the gem: with `resetsOptions`, what the tab chose about the old gem is forgotten.
     virtual void OnGemChanged(bool resetsOptions) {}
     /// What changes with a scroll put in, or the scroll slot emptied by its tap.

@@ -69,9 +69,7 @@ void GemStoneReproductionUI::Declare(ClassInfo& type) {
 
 void GemStoneReproductionUI::OnCreate() {
     Instance = this;
-    BindOperation({ItemSlot_GemStone.Get(), ItemSlot_EnchantScroll.Get()}, &OnClick_GemStoneReproductionListItem);
-    ItemSlot_EnchantScroll->SetButtonClickEvent([this] { OnBtnStoneSlotClick(); });
-    ItemSlot_GemStone->SetButtonClickEvent([this] { OnBtnEquipItemSlotClick(); });
+    BindPair(*ItemSlot_GemStone, *ItemSlot_EnchantScroll, &OnClick_GemStoneReproductionListItem);
     VOSK_HANDLE_WITH(S2C_Item_GemStoneReproduction, Recv_S2C_GemStoneItem_Reproduction);
 }
 
@@ -79,24 +77,17 @@ void GemStoneReproductionUI::Show() {
     if (ItemInven::Instance) ItemInven::Instance->AllClearNew();
     SetActive(true);
     if (!ItemSlot_GemStone->_item && !ItemSlot_EnchantScroll->_item) SetStartEnabled(false);
-    _selectTab = -1;
-    OpenListTab(!ItemSlot_EnchantScroll->_item && ItemSlot_GemStone->_item ? kTabScroll : kTabGemStone);
+    OpenFirstPairTab();
     OptionLabelUpdate(true);
-    OnToggleChange_InvenTab();
-    Obj_Start->SetActive(false);
-    _effects.HideAll();
+    FinishShow();
 }
 
 void GemStoneReproductionUI::Hide() { HidePair(); }
 
-const ItemSlotUI& GemStoneReproductionUI::GemSlot() const { return *ItemSlot_GemStone; }
-const ItemSlotUI& GemStoneReproductionUI::ScrollSlot() const { return *ItemSlot_EnchantScroll; }
-
 // ---- The slots ----
 
 void GemStoneReproductionUI::OnClick_GemStoneReproductionListItem(ItemSlotUI& slot) {
-    slot.ShowName();
-    if (Instance) Instance->ChooseFromList(slot);
+    ChooseFromListOf(Instance.Get(), slot);
 }
 
 void GemStoneReproductionUI::SetScrollSlotInfo(std::shared_ptr<ClientItemInfo> item) { PutScroll(item); }
@@ -229,19 +220,11 @@ void GemStoneReproductionUI::Recv_S2C_GemStoneItem_Reproduction(int16_t result, 
         const ItemPtr gem = inventory->GetItemInfoFromUID(itemInfo._uid);
         const ItemTableData* data = ItemTable::GetProperty(itemInfo._tableID);
         if (!gem || !data || !data->IsGemStone()) return;
-        gem->SetIteminfo(itemInfo);
-        ItemSlot_GemStone->SetSlotInfo(gem);
-        SetGemStoneSlotInfo(gem, false);
-        RebindListSlot(gem);
-        ApplyScrollCount(enchantScrollItemUID, enchantScrollItemCount, *ItemSlot_EnchantScroll);
-        _effects.ShowSuccess();
+        ApplyPairSuccess(gem, itemInfo, false, enchantScrollItemUID, enchantScrollItemCount);
     } else {
         ToastResult(kRefusals, result);
     }
-    if (enchantScrollItemCount == 0) ApplyScrollCount(enchantScrollItemUID, 0, *ItemSlot_EnchantScroll);
-    UpdateSelectTabList();
-    UpdateBtn_EnchantStartState();
-    UpdateLabel_SelectItemAndStone();
+    FinishPairReply(enchantScrollItemUID, enchantScrollItemCount);
 }
 
 }  // namespace vosk

@@ -49,8 +49,6 @@ public:
     /// With `islockReset` and a gem put in, every option row is unlocked.
     void SetGemStoneSlotInfo(std::shared_ptr<ClientItemInfo> item, bool islockReset);
 
-    const ItemSlotUI& GemSlot() const;
-    const ItemSlotUI& ScrollSlot() const;
     GemStoneReEnchantOptionSlotUI& OptionRow(size_t index) const { return *optionList.at(index); }
 
 private:
