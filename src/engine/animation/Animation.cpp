@@ -82,9 +82,7 @@ Animation::ClipState* Animation::Find(std::string_view clip) const {
     return nullptr;
 }
 
-bool Animation::IsPlaying(std::string_view clip) const {
-    return _playing && _playing->isFirstOfItsName && _playing->clip->name == clip;
-}
+bool Animation::IsPlaying(std::string_view clip) const { return _playingName && *_playingName == clip; }
 
 void Animation::Play() {
     if (!States().empty()) Play(_defaultClip.empty() ? States().front().clip->name : _defaultClip);
@@ -95,6 +93,7 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     if (!state || state == _playing) return;
     Stop();
     _playing = state;
+    _playingName = state->isFirstOfItsName ? &state->clip->name : nullptr;
     _needsPose = true;
     _blendLength = seconds;
     _blendTime = 0;
@@ -106,6 +105,7 @@ void Animation::Stop() {
     _playing->time = 0;
     _playing->nextEvent = 0;
     _playing = nullptr;
+    _playingName = nullptr;
     ++_interruptions;
 }
 

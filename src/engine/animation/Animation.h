@@ -69,17 +69,11 @@ private:
     /// Makes the pose that was put off until it is read.
     static void PoseWhenRead(Component& player);
 
-    std::string _defaultClip;
-    bool _autoPlay = true;
-    float _blend = 0.12f;
-    std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
-
-    // Gathered at the first use, which may come before this component is created.
-    mutable std::vector<ClipState> _states;
-    mutable Ref<Model> _model;
-    mutable std::shared_ptr<const ModelData> _modelData;
-
+    // What every frame reads comes first, so that a crowd's players take few cache lines.
     ClipState* _playing = nullptr;
+    /// The name that `IsPlaying` answers to, kept beside `_playing` so that asking costs no look at the clip's state:
+    /// null unless a clip plays that `Find` gives for its name.
+    const std::string* _playingName = nullptr;
     /// Changes whenever playback is stopped or jumps.
     uint32_t _interruptions = 0;
     bool _needsPose = false;
@@ -91,6 +85,15 @@ private:
         float time = 0;
         float weight = 1;
     } _putOff;
+    // Gathered at the first use, which may come before this component is created.
+    mutable Ref<Model> _model;
+    mutable std::shared_ptr<const ModelData> _modelData;
+    mutable std::vector<ClipState> _states;
+
+    std::string _defaultClip;
+    bool _autoPlay = true;
+    float _blend = 0.12f;
+    std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
 };
 
 }  // namespace vosk

@@ -144,7 +144,14 @@ private:
     std::vector<BoneTransform> _values;
 };
 
+/// The moved nodes of each model's data before any clip, which every poser of that data starts from.
+struct FirstMovedNodes {
+    std::weak_ptr<const ModelData> data;
+    std::shared_ptr<const BonePoser::MovedNodes> moved;
+};
+
 RunState<SampledPoses> sampledPoses;
+RunState<std::vector<FirstMovedNodes>> firstMovedNodes;
 /// The pose that a poser hands its model, which every poser works in, so that posing a crowd stays in the same memory.
 RunState<std::vector<BoneTransform>> scratchPose;
 
@@ -152,11 +159,52 @@ const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, c
     return sampledPoses->Find(data, clip, time);
 }
 
+bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<const ModelData>& data) {
+    return !owner.owner_before(data) && !data.owner_before(owner);
+}
+
 }  // namespace
+
+struct BonePoser::MovedNodes {
+    /// The model's data, whose clips are the keys of `next`.
+    std::weak_ptr<const ModelData> data;
+    /// One for each node that some clip has moved.
+    std::vector<uint8_t> isAnimated;
+    /// Those nodes, in the order that clips first moved them, and for each node its index there, or -1.
+    std::vector<int> animated;
+    std::vector<int> slots;
+    /// What a clip that moves a node beyond these leads to.
+    mutable std::vector<std::pair<const ModelClip*, std::shared_ptr<const MovedNodes>>> next;
+
+    /// These and the nodes of `clip` that are not among them.
+    MovedNodes With(const ModelClip& clip) const {
+        MovedNodes more{data, isAnimated, animated, slots, {}};
+        for (const int node : clip.movedNodes) {
+            if (std::exchange(more.isAnimated[node], true)) continue;
+            more.slots[node] = static_cast<int>(more.animated.size());
+            more.animated.push_back(node);
+        }
+        return more;
+    }
+
+    /// These, of another data with `count` nodes: those that it has.
+    MovedNodes For(const std::shared_ptr<const ModelData>& other, size_t count) const {
+        MovedNodes kept{other, isAnimated, animated, std::vector<int>(count, -1), {}};
+        kept.isAnimated.resize(count);
+        std::erase_if(kept.animated, [&](int node) { return static_cast<size_t>(node) >= count; });
+        for (size_t slot = 0; slot < kept.animated.size(); ++slot)
+            kept.slots[kept.animated[slot]] = static_cast<int>(slot);
+        return kept;
+    }
+};
+
+std::span<const uint8_t> BonePoser::Animated() const {
+    return _moved ? std::span<const uint8_t>(_moved->isAnimated) : std::span<const uint8_t>();
+}
 
 void BonePoser::BeginBlend(const Model* model) {
     // Before the first pose there is nothing of the clips' to blend from.
-    if (model && _isAnimated.size() == model->Locals().size()) {
+    if (model && Animated().size() == model->Locals().size()) {
         _blendFrom = model->Locals();
     } else {
         _blendFrom.clear();
@@ -164,19 +212,42 @@ void BonePoser::BeginBlend(const Model* model) {
 }
 
 void BonePoser::Note(const Model& model, const ModelClip& clip) {
-    const size_t count = model.Data()->nodes.size();
-    if (_isAnimated.size() != count) {
-        _isAnimated.resize(count);
-        std::erase_if(_animated, [&](int node) { return static_cast<size_t>(node) >= count; });
-        _slots.assign(count, -1);
-        for (size_t slot = 0; slot < _animated.size(); ++slot) _slots[_animated[slot]] = static_cast<int>(slot);
+    const std::shared_ptr<const ModelData>& data = model.Data();
+    if (!_moved || !IsOf(_moved->data, data)) {
+        const size_t count = data->nodes.size();
+        if (_moved) {
+            // Nodes that other data's clips moved stay this poser's, as far as this data has them.
+            _moved = std::make_shared<const MovedNodes>(_moved->For(data, count));
+        } else {
+            std::vector<FirstMovedNodes>& firsts = *firstMovedNodes;
+            const auto found =
+                std::ranges::find_if(firsts, [&](const FirstMovedNodes& first) { return IsOf(first.data, data); });
+            if (found != firsts.end()) {
+                _moved = found->moved;
+            } else {
+                std::erase_if(firsts, [](const FirstMovedNodes& first) { return first.data.expired(); });
+                _moved = std::make_shared<const MovedNodes>(
+                    MovedNodes{data, std::vector<uint8_t>(count), {}, std::vector<int>(count, -1), {}});
+                firsts.push_back({data, _moved});
+            }
+        }
     }
     if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
-    for (const int node : clip.movedNodes) {
-        if (std::exchange(_isAnimated[node], true)) continue;
-        _slots[node] = static_cast<int>(_animated.size());
-        _animated.push_back(node);
+    const std::vector<uint8_t>& isAnimated = _moved->isAnimated;
+    if (std::ranges::all_of(clip.movedNodes, [&](int node) { return isAnimated[node]; })) return;
+    for (const auto& [key, next] : _moved->next) {
+        if (key == &clip) {
+            _moved = next;
+            return;
+        }
     }
+    auto next = std::make_shared<const MovedNodes>(_moved->With(clip));
+    // The data's own clips live as long as it does, so they alone may stand for a step to another set.
+    const std::vector<ModelClip>& clips = data->clips;
+    if (!clips.empty() && &clip >= clips.data() && &clip < clips.data() + clips.size()) {
+        _moved->next.emplace_back(&clip, next);
+    }
+    _moved = std::move(next);
 }
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
@@ -185,19 +256,21 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
 
     // Nodes that an earlier clip moved and this one leaves alone return to their rest pose.
     const std::vector<BoneTransform>& rest = model.Data()->RestLocals();
+    const std::vector<int>& animated = _moved->animated;
+    const std::vector<int>& slots = _moved->slots;
     std::vector<BoneTransform>& pose = *scratchPose;
-    pose.resize(_animated.size());
-    if (_animated.size() != clip.movedNodes.size()) {
-        for (size_t slot = 0; slot < _animated.size(); ++slot) pose[slot] = rest[_animated[slot]];
+    pose.resize(animated.size());
+    if (animated.size() != clip.movedNodes.size()) {
+        for (size_t slot = 0; slot < animated.size(); ++slot) pose[slot] = rest[animated[slot]];
     }
-    for (size_t i = 0; i < clip.movedNodes.size(); ++i) pose[_slots[clip.movedNodes[i]]] = sampled[i];
+    for (size_t i = 0; i < clip.movedNodes.size(); ++i) pose[slots[clip.movedNodes[i]]] = sampled[i];
 
-    if (weight < 1 && _blendFrom.size() == _isAnimated.size()) {
-        for (size_t slot = 0; slot < _animated.size(); ++slot) {
-            pose[slot] = Blended(_blendFrom[_animated[slot]], pose[slot], weight);
+    if (weight < 1 && _blendFrom.size() == _moved->isAnimated.size()) {
+        for (size_t slot = 0; slot < animated.size(); ++slot) {
+            pose[slot] = Blended(_blendFrom[animated[slot]], pose[slot], weight);
         }
     }
-    model.SetLocals(_animated, pose, _isAnimated);
+    model.SetLocals(animated, pose, _moved->isAnimated);
 }
 
 }  // namespace vosk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,14 +24,14 @@ public:
     /// Takes the nodes that `clip` moves as this poser's, as `Pose` does, without posing.
     void Note(const Model& model, const ModelClip& clip);
     /// One for each node of the model last posed or noted: whether some clip has moved it.
-    std::span<const uint8_t> Animated() const { return _isAnimated; }
+    std::span<const uint8_t> Animated() const;
+
+    /// The nodes that clips have moved. It never changes once made: posers that have played the same clips in the
+    /// same order on one model's data share one, so that a crowd's posing reads one copy of it.
+    struct MovedNodes;
 
 private:
-    /// One for each node that some clip has moved.
-    std::vector<uint8_t> _isAnimated;
-    /// Those nodes, in the order that clips first moved them, and for each node its index there, or -1.
-    std::vector<int> _animated;
-    std::vector<int> _slots;
+    std::shared_ptr<const MovedNodes> _moved;
     /// Empty unless a blend has begun.
     std::vector<BoneTransform> _blendFrom;
 };

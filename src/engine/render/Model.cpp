@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/assets/Bundle.h"
@@ -12,6 +13,11 @@ namespace {
 /// The nodes' world matrices, which only skinning reads, while it works them out: one buffer for every model, so
 /// that posing a crowd stays in the same memory.
 RunState<std::vector<Mat4>> worlds;
+/// A pose lent to the chain while its model's locals wait, in node order: one buffer for every model.
+RunState<std::vector<BoneTransform>> lentLocals;
+
+/// The bit of a node in a set of nodes below 64; for any other node every bit, which the sets take for "unknown".
+uint64_t Bit(int node) { return node < 64 ? uint64_t{1} << node : Model::kAllNodes; }
 
 /// How far clips may take a skinned mesh beyond its rest pose, as a share of its longest side.
 constexpr float kPoseAllowance = 0.6f;
@@ -67,12 +73,14 @@ void Model::BuildNodes() {
         if (node) node->DestroyNow();
     }
     _objectNodes.clear();
+    _objectMask = 0;
     _locals.clear();
+    _awayFromRest = 0;
     _renderers.clear();
     _keeper = nullptr;
     _poseKeeper = nullptr;
     _pendingPose = nullptr;
-    _parents.clear();
+    _firstSkinMatrix.clear();
     _hasPoseChanged = true;
     if (!_data) return;
     Object().SetPartOwner(this, -1);
@@ -107,6 +115,7 @@ SceneObject& Model::MakeObject(size_t node) {
     object.SetPartOwner(this, static_cast<int>(node));
     _nodes[node] = object;
     _objectNodes.push_back(static_cast<int>(node));
+    _objectMask |= Bit(static_cast<int>(node));
     _hasPoseChanged = true;
     return object;
 }
@@ -135,11 +144,25 @@ void Model::OnPartAskedFor() {
 }
 
 void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
+    if (_isLending && !nodes.empty() && which.size() == _locals.size() && !HasObjectAmong(which)) {
+        // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before.
+        std::vector<BoneTransform>& lent = *lentLocals;
+        lent.resize(_locals.size());
+        const std::vector<BoneTransform>& rest = _data->RestLocals();
+        for (size_t node = 0; node < lent.size(); ++node) {
+            if (which[node]) continue;
+            lent[node] = _awayFromRest & Bit(static_cast<int>(node)) ? _locals[node] : rest[node];
+        }
+        for (size_t i = 0; i < nodes.size(); ++i) lent[nodes[i]] = pose[i];
+        _hasLent = true;
+        return;
+    }
     _pendingPose = nullptr;
     if (nodes.empty()) return;
     // A pose that stays as it was, as a paused clip's does, needs no new matrices.
     for (size_t i = 0; i < nodes.size(); ++i) {
         BoneTransform& local = _locals[nodes[i]];
+        _awayFromRest |= Bit(nodes[i]);
         if (std::memcmp(&local, &pose[i], sizeof local) == 0) continue;
         local = pose[i];
         _hasPoseChanged = true;
@@ -169,32 +192,35 @@ void Model::SettlePose() const {
 }
 
 bool Model::HasObjectAmong(std::span<const uint8_t> which) const {
-    return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
+    if (_objectMask == kAllNodes) {
+        return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
+    }
+    for (uint64_t nodes = _objectMask; nodes != 0; nodes &= nodes - 1) {
+        const int node = std::countr_zero(nodes);
+        if (which[node] && _nodes[node]) return true;
+    }
+    return false;
 }
 
-bool Model::NoteChanges() const {
-    SettlePose();
+void Model::OnPartMoved(int part, const SceneObject& object) {
     // Code may move a node's object itself, and the pose takes that over as a clip would. The chain reads only the
     // locals and the model's own place, so the node objects' world matrices are left for whoever reads them.
+    if (part < 0 || static_cast<size_t>(part) >= _locals.size() || _nodes[part].Get() != &object) return;
+    BoneTransform& local = _locals[part];
+    const Vec3 position = object.LocalPosition(), scale = object.LocalScale();
+    const Quat rotation = object.LocalRotation();
+    if (position == local.position && rotation == local.rotation && scale == local.scale) return;
+    local = {position, rotation, scale};
+    _awayFromRest |= Bit(part);
+    _hasPoseChanged = true;
+}
+
+bool Model::NoteChanges(bool settle) const {
+    if (settle) SettlePose();
     bool hasChanged = std::exchange(_hasPoseChanged, false);
     const uint32_t placeVersion = Object().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
-    for (const int node : _objectNodes) {
-        const SceneObject* object = _nodes[node];
-        if (!object) continue;
-        BoneTransform& local = const_cast<BoneTransform&>(_locals[node]);
-        const Vec3 position = object->LocalPosition(), scale = object->LocalScale();
-        const Quat rotation = object->LocalRotation();
-        if (position == local.position && rotation == local.rotation && scale == local.scale) continue;
-        local = {position, rotation, scale};
-        hasChanged = true;
-    }
-
-    const std::vector<ModelNode>& nodes = _data->nodes;
-    if (_parents.size() != nodes.size()) {
-        _parents.clear();
-        for (const ModelNode& node : nodes) _parents.push_back(node.parent);
-        _firstSkinMatrix.clear();
+    if (_firstSkinMatrix.size() != _data->skins.size()) {
         size_t count = 0;
         for (const Skin& skin : _data->skins) {
             _firstSkinMatrix.push_back(count);
@@ -207,12 +233,23 @@ bool Model::NoteChanges() const {
     return hasChanged;
 }
 
-const Mat4* Model::ChainWorlds() const {
+const Mat4* Model::ChainWorlds(const BoneTransform* locals) const {
     std::vector<Mat4>& nodeWorlds = *worlds;
-    if (nodeWorlds.size() < _parents.size()) nodeWorlds.resize(_parents.size());
-    PoseKernels::Fast().chain(_parents.data(), _locals.data(), _parents.size(), Object().WorldMatrix(),
+    const std::vector<int>& parents = _data->Parents();
+    if (nodeWorlds.size() < parents.size()) nodeWorlds.resize(parents.size());
+    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), parents.size(), Object().WorldMatrix(),
                               nodeWorlds.data());
     return nodeWorlds.data();
+}
+
+const BoneTransform* Model::LendPose() const {
+    Component* keeper = _poseKeeper.Get();
+    if (!_pendingPose || !keeper) return nullptr;
+    _isLending = true;
+    _hasLent = false;
+    _pendingPose(*keeper);
+    _isLending = false;
+    return _hasLent ? lentLocals->data() : nullptr;
 }
 
 void Model::StoreSkins() const {
@@ -233,6 +270,17 @@ std::span<const Mat4> Model::SkinMatrices(size_t skin) const {
 
 void Model::WriteSkin(size_t skin, Vec4* rows) const {
     const Skin& joints = _data->skins.at(skin);
+    // A pose that waits to be read goes from the clip to the draw list without passing through the locals, which
+    // wait on: a crowd's frame then touches one shared buffer instead of each model's locals.
+    if (_data->skins.size() == 1) {
+        if (const BoneTransform* lent = LendPose()) {
+            NoteChanges(false);
+            _isSkinStored = false;
+            PoseKernels::Fast().skinRows(ChainWorlds(lent), joints.joints.data(), joints.inverseBindMatrices.data(),
+                                         joints.joints.size(), rows);
+            return;
+        }
+    }
     // A pose that moves from frame to frame, as a clip's does, goes straight to the draw list: keeping it would only
     // cost its writing and reading. One that stands still is kept once and copied from then on.
     if (NoteChanges() && _data->skins.size() == 1) {

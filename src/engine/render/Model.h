@@ -47,6 +47,9 @@ public:
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`.
     bool HasObjectAmong(std::span<const uint8_t> which) const;
 
+    /// A set of nodes below 64, a bit each, in which every bit stands for "any node".
+    static constexpr uint64_t kAllNodes = ~uint64_t{0};
+
     /// The matrices of skin `skin` of the data, from each joint's bind space to the world.
     std::span<const Mat4> SkinMatrices(size_t skin) const;
     /// The top three rows of each of those matrices, three `Vec4` apiece, as the draw list keeps them.
@@ -58,42 +61,54 @@ public:
     void OnBuild() override;
     SceneObject* FindPart(int below, std::string_view path) override;
     void OnPartAskedFor() override;
+    void OnPartMoved(int part, const SceneObject& object) override;
 
 private:
     void SetSource(std::string_view name);
     void BuildNodes();
     SceneObject& MakeObject(size_t node);
     void AddRenderer(size_t index, const std::vector<Mat4>& restPose);
-    /// Settles the pose and takes over what code did to node objects. True when the pose or the model's place changed
-    /// since the last call.
-    bool NoteChanges() const;
-    /// The nodes' world matrices, in a buffer that the next model's chain reuses.
-    const Mat4* ChainWorlds() const;
+    /// Settles the pose, unless told not to. True when the pose or the model's place changed since the last call.
+    bool NoteChanges(bool settle = true) const;
+    /// The nodes' world matrices from `locals`, or from the model's own, in a buffer that the next model's chain
+    /// reuses.
+    const Mat4* ChainWorlds(const BoneTransform* locals = nullptr) const;
+    /// The pose that waits to be read, in node order, in a buffer that the next model's reuses; it still waits. Null
+    /// when none waits, or when it moves a node's object.
+    const BoneTransform* LendPose() const;
     void StoreSkins() const;
 
+    // What posing and drawing read every frame comes first, so that a crowd's models take few cache lines.
     std::shared_ptr<const ModelData> _data;
-    std::vector<Ref<SceneObject>> _nodes;
-    /// Those that were given objects, in the order they got them.
-    std::vector<int> _objectNodes;
     std::vector<BoneTransform> _locals;
-    std::vector<Ref<MeshRenderer>> _renderers;
-    bool _castShadows = true;
-    Color _tint;
-
-    Ref<Component> _keeper;
-    void (*_catchUp)(Component&) = nullptr;
+    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
+    /// pose, which models share; any node until they are built.
+    uint64_t _awayFromRest = kAllNodes;
+    /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
+    /// built, as in a copy, and then the list is read.
+    uint64_t _objectMask = kAllNodes;
     Ref<Component> _poseKeeper;
     mutable void (*_pendingPose)(Component&) = nullptr;
-
-    // Worked out from the above when they are read, and never copied.
-    mutable std::vector<int> _parents;
-    mutable std::vector<Mat4> _skinMatrices;
-    mutable std::vector<size_t> _firstSkinMatrix;
+    /// While `LendPose` asks for the waiting pose, and whether it came.
+    mutable bool _isLending = false;
+    mutable bool _hasLent = false;
+    // Worked out from the rest when they are read, and never copied.
     mutable bool _hasPoseChanged = true;
     /// Whether `_skinMatrices` holds the present pose.
     mutable bool _isSkinStored = false;
     /// The transform version of the object when the matrices were last worked out.
     mutable std::optional<uint32_t> _placeVersion;
+    mutable std::vector<size_t> _firstSkinMatrix;
+
+    std::vector<Ref<SceneObject>> _nodes;
+    /// Those that were given objects, in the order they got them.
+    std::vector<int> _objectNodes;
+    std::vector<Ref<MeshRenderer>> _renderers;
+    bool _castShadows = true;
+    Color _tint;
+    Ref<Component> _keeper;
+    void (*_catchUp)(Component&) = nullptr;
+    mutable std::vector<Mat4> _skinMatrices;
 };
 
 }  // namespace vosk

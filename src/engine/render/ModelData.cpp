@@ -218,4 +218,12 @@ const std::vector<BoneTransform>& ModelData::RestLocals() const {
     return _restLocals;
 }
 
+const std::vector<int>& ModelData::Parents() const {
+    if (_parents.size() != nodes.size()) {
+        _parents.clear();
+        for (const ModelNode& node : nodes) _parents.push_back(node.parent);
+    }
+    return _parents;
+}
+
 }  // namespace vosk

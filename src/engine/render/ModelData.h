@@ -101,9 +101,12 @@ struct ModelData {
     /// Each node's own transform, packed, since the nodes are far apart in memory. Worked out at the first call after
     /// the number of nodes changes.
     const std::vector<BoneTransform>& RestLocals() const;
+    /// Each node's `parent`, packed, worked out likewise.
+    const std::vector<int>& Parents() const;
 
 private:
     mutable std::vector<BoneTransform> _restLocals;
+    mutable std::vector<int> _parents;
 };
 
 }  // namespace vosk

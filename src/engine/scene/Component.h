@@ -73,6 +73,9 @@ public:
     }
     /// `Find` or `FindPart` has just handed out one of this component's parts.
     virtual void OnPartAskedFor() {}
+    /// The local transform of `object`, which stands for this component's part `part`, has just changed. Must only
+    /// take note.
+    virtual void OnPartMoved([[maybe_unused]] int part, [[maybe_unused]] const SceneObject& object) {}
 
 private:
     friend class CallbackList;

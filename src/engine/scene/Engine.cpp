@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/scene/FetchAhead.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/Stage.h"
 #include "platform/Clock.h"
@@ -63,6 +64,8 @@ void CallbackList::Run() {
     }
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
+        // A crowd's components lie far apart in memory: the ones a few places on are fetched while this one runs.
+        if (i + kFetchAhead < count) FetchAhead(_components[i + kFetchAhead]);
         Component* component = _components[i];
         if (component && component->_isStarted) Guarded(component->ClassName(), [&] { (component->*_method)(); });
     }

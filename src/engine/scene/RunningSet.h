@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/FetchAhead.h"
 #include "engine/scene/Guard.h"
 
 namespace vosk {
@@ -21,6 +22,7 @@ public:
     void Run(void (T::*step)()) {
         std::erase(_members, nullptr);
         for (size_t i = 0, count = _members.size(); i < count; ++i) {
+            if (i + kFetchAhead < count) FetchAhead(_members[i + kFetchAhead]);
             if (T* member = _members[i]) Guarded(T::kClassName, [&] { (member->*step)(); });
         }
     }

@@ -226,6 +226,7 @@ SceneObject* SceneObject::HandOut(SceneObject* found) {
 void SceneObject::SetPartOwner(Component* owner, int part) {
     _partOwner = owner;
     _part = part;
+    _tellsPartOwner = owner && part >= 0;
 }
 
 void SceneObject::CollectComponents(std::vector<Component*>& components) const {
@@ -253,6 +254,11 @@ void SceneObject::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
     _scale = scale;
     MarkMoved();
     if (_reportsChanges) ReportChange(Change::kMoved);
+    if (_tellsPartOwner) TellPartOwnerOfMove();
+}
+
+void SceneObject::TellPartOwnerOfMove() const {
+    if (Component* owner = _partOwner.Get()) owner->OnPartMoved(_part, *this);
 }
 
 const Mat4& SceneObject::ComputeWorldMatrix() const {

@@ -68,7 +68,8 @@ public:
     /// For code that keeps an object that `Find` gave it: tells the part's owner, as `Find` would, so that the object
     /// stands where a search now would find it (a bone of an unseen model takes up its model's pose).
     void AskAgain() const { HandOut(const_cast<SceneObject*>(this)); }
-    /// Lets `owner` answer `FindPart` through `Component::FindPart`, with `part` naming this object's own part.
+    /// Lets `owner` answer `FindPart` through `Component::FindPart`, with `part` naming this object's own part; for a
+    /// part of 0 or more, each change of the local transform is told to `Component::OnPartMoved`.
     void SetPartOwner(Component* owner, int part);
 
     const std::vector<Component*>& Components() const { return _components; }
@@ -200,6 +201,7 @@ private:
     void NotifyParent() const;
     void ReportChange(Change change);
     void ReportParentChange() const;
+    void TellPartOwnerOfMove() const;
     /// Enters the object in the index of names, and takes it out.
     void IndexName();
     void UnindexName();
@@ -226,6 +228,8 @@ private:
     bool _isDoomed = false;
     bool _createsWhenShown = false;
     bool _reportsChanges = false;
+    /// Whether `_partOwner` hears of each move, so that a move of any other object looks no further.
+    bool _tellsPartOwner = false;
 
     std::string _name;
     /// The object's place among those of its name in the index; `kUnindexed` once it is buried.

@@ -111,8 +111,7 @@ SceneObject& SceneObject::CopyStructure(SceneObject* parent, CopyMap& copies) co
     for (const Component* component : _components) copies.AddComponent(*component, copy.AddBare(component->Class()));
     // A part belongs to the copy of its owner; copied without it, it is a plain object.
     if (Referable* owner = copies.Find(_partOwner.Get())) {
-        copy._partOwner = static_cast<Component*>(owner);
-        copy._part = _part;
+        copy.SetPartOwner(static_cast<Component*>(owner), _part);
     }
     for (const SceneObject* child : _children) child->CopyStructure(&copy, copies);
     for (const Ref<SceneObject>& inner : _templates) {

@@ -276,6 +276,29 @@ TEST_F(Skeleton, TheDrawListHoldsTheSkinsRowsWhileThePoseMovesAndOnceItStands) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(Skeleton, ASkinWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
+    model->SetData(LiftingArm());
+    SceneObject* spare = model->Object().Find("Spare");
+    spare->SetLocalPosition({-1, 0, 0});
+    player->Play("swing");
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 15) player->CrossFade("lift", 0.3f);
+        if (frame == 40) player->CrossFade("swing", 0.2f);
+        if (frame == 30) spare->SetLocalPosition({-2, 0.5f, 0});
+        RunFrames(1);
+        const FramePlan plan = Graphics::PlanFrame();
+        const std::vector<DrawItem>& items = plan.views.at(0).list.items;
+        const auto skinned = std::ranges::find(items, true, &DrawItem::skinned);
+        ASSERT_NE(skinned, items.end());
+        // Reading the skin now makes the pose that the draw list took while it waited.
+        std::vector<Vec4> expected(3 * 5);
+        PoseKernels::Portable().rows(model->SkinMatrices(0).data(), 5, expected.data());
+        const Vec4* rows = plan.views.at(0).list.matrixRows.data() + 3 * skinned->firstMatrix;
+        ASSERT_EQ(std::memcmp(rows, expected.data(), expected.size() * sizeof(Vec4)), 0) << "in frame " << frame;
+    }
+    EXPECT_EQ(Skinned(5), Vec3(-2, 1.5f, 0) + Vec3(2, 0, 1)) << "the bone that code moved";
+}
+
 TEST_F(Skeleton, ACopyHasItsOwnBones) {
     SceneObject* tip = model->Object().Find("Tip");
     SceneObject& copy = model->Object().Copy();
