@@ -99,7 +99,13 @@ void MinimapPoint::UpdateInfo() {
     } else {
         ShowNpc(*actor);
     }
-    if (Sprite_Point->SpriteName().empty()) Sprite_Point->SetActive(false);
+    _hasPicture = !Sprite_Point->SpriteName().empty();
+    Sprite_Point->SetActive(_hasPicture);
+    _isSpriteShown = _hasPicture;
+}
+
+void MinimapPoint::ShowSprite(bool shown) {
+    if (std::exchange(_isSpriteShown, shown) != shown) Sprite_Point->SetActive(shown);
 }
 
 void MinimapPoint::ShowPlayer(const Character& actor) {
@@ -127,17 +133,19 @@ void MinimapPoint::UpdatePoint(float scale) {
         isUpdate = false;
         UpdateInfo();
         if (IsDestroyed()) return;
-        Sprite_Point->SetActive(CanActivate(PointType) && !Sprite_Point->SpriteName().empty());
     }
     const Character* actor = ownerCharacter.Get();
     if (!actor || actor->IsDestroyed()) return RemoveMinimapPoint();
     const Vec3 at = actor->Object().Position();
-    Object().SetLocalPosition({at.x * scale, at.z * scale, 0});
-    Sprite_Point->SetActive(CanActivate(PointType) && !Sprite_Point->SpriteName().empty());
-    if (actor->_characterMoveInfo && actor->_characterMoveInfo->_isHide) {
-        MinimapUI::Instance->ActiveOff(*this);
-    } else {
+    const Vec3 placed(at.x * scale, at.z * scale, 0);
+    if (std::exchange(_placedAt, placed) != placed) Object().SetLocalPosition(placed);
+    ShowSprite(_hasPicture && CanActivate(PointType));
+    const bool isShown = !(actor->_characterMoveInfo && actor->_characterMoveInfo->_isHide);
+    if (std::exchange(_isShownOnMap, isShown) == isShown) return;
+    if (isShown) {
         MinimapUI::Instance->ActiveON(*this);
+    } else {
+        MinimapUI::Instance->ActiveOff(*this);
     }
 }
 

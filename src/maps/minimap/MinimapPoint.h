@@ -26,11 +26,21 @@ public:
 
 private:
     void UpdateInfo();
+    /// Shows or hides the dot's sprite, touching it only when that changes.
+    void ShowSprite(bool shown);
     void ShowPlayer(const Character& actor);
     void ShowNpc(const Character& actor);
 
     Ref<Sprite> Sprite_Point;
     Ref<Character> ownerCharacter;
+
+    // What the dot last showed, so that a frame in which nothing changed reads only the actor and these. Nothing
+    // but this dot moves, shows or hides its object and sprite.
+    /// The classification gave the sprite a picture.
+    bool _hasPicture = false;
+    std::optional<bool> _isSpriteShown;
+    std::optional<bool> _isShownOnMap;
+    std::optional<Vec3> _placedAt;
 };
 
 }  // namespace vosk

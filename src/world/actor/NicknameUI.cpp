@@ -64,7 +64,7 @@ void NicknameUI::UpdateTopBone() {
 
 void NicknameUI::OnLateUpdate() {
     const bool isShown = _ownerCharacter && IsShownBySettings() && FollowTopBone();
-    Obj_NickName->SetActive(isShown);
+    Show(Obj_NickName, _isNameShown, isShown);
     if (!isShown) return;
     UpdateBars();
     UpdateGuildMark();
@@ -75,8 +75,15 @@ bool NicknameUI::FollowTopBone() {
     if (!camera || !_characterTopBone || !_characterTopBone->IsActiveInHierarchy()) return false;
     const Vec3 point = camera->WorldToViewportPoint(_characterTopBone->Position());
     if (!IsOnScreen(point)) return false;
-    Object().SetPosition(Canvas::ViewportToWorld(Vec2(point)));
+    SceneObject& plate = Object();
+    const SceneObject* parent = plate.Parent();
+    const Placement placement{Canvas::ViewportToWorld(Vec2(point)), parent, parent ? parent->TransformVersion() : 0};
+    if (std::exchange(_placement, placement) != placement) plate.SetPosition(placement.at);
     return true;
+}
+
+void NicknameUI::Show(const Ref<SceneObject>& part, std::optional<bool>& shown, bool isShown) {
+    if (std::exchange(shown, isShown) != isShown) part->SetActive(isShown);
 }
 
 bool NicknameUI::IsShownBySettings() const {
@@ -88,8 +95,10 @@ bool NicknameUI::IsShownBySettings() const {
 
 void NicknameUI::UpdateBars() {
     const auto show = [this](const auto* points) {
-        Obj_HpBar->SetActive(points != nullptr);
-        Obj_MpBar->SetActive(points != nullptr);
+        if (std::exchange(_areBarsShown, points != nullptr) != (points != nullptr)) {
+            Obj_HpBar->SetActive(points != nullptr);
+            Obj_MpBar->SetActive(points != nullptr);
+        }
         if (!points) return;
         Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) / static_cast<float>(std::max(points->_maxHp, 1)));
         Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) / static_cast<float>(std::max(points->_maxMp, 1)));
@@ -123,7 +132,7 @@ void NicknameUI::UpdateNicknameColor() {
 void NicknameUI::UpdateGuildMark() {
     const Character* owner = _ownerCharacter;
     if (!owner || !owner->_characterMoveInfo || owner->_characterMoveInfo->guildUID == -1) {
-        return Obj_GuildMark->SetActive(false);
+        return Show(Obj_GuildMark, _isGuildMarkShown, false);
     }
     const CharacterMoveInfo& record = *owner->_characterMoveInfo;
     const MyCharacterInfo& me = *MyCharacterInfo::Instance;
@@ -132,8 +141,9 @@ void NicknameUI::UpdateGuildMark() {
         me.ContainsAllianceGuildUID(record.guildUID) || record.guildUID == me._characterGuildInfo._guildUID;
     const bool isWar = IsOnGuildWarMap();
 
-    Obj_GuildMark->SetActive(isWar || isEnemy || isFriend || owner->IsOwnActor());
-    if (!Obj_GuildMark->IsActive()) return;
+    const bool isShown = isWar || isEnemy || isFriend || owner->IsOwnActor();
+    Show(Obj_GuildMark, _isGuildMarkShown, isShown);
+    if (!isShown) return;
     // The guild window learns of a new emblem before the next move record does, but only once it has asked.
     const Guild* guild = owner->IsOwnActor() ? Guild::Instance.Get() : nullptr;
     DrawEmblem(guild && guild->_guildInfo.uid == record.guildUID ? guild->_guildInfo.guildmark : record.guildMark);
