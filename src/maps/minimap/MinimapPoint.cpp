@@ -79,6 +79,9 @@ void MinimapPoint::Declare(ClassInfo& type) { VOSK_FIELDS(Sprite_Point); }
 void MinimapPoint::Set(Character& character) {
     ownerCharacter = character;
     UpdateInfo();
+    if (IsDestroyed()) return;
+    _isSpriteShown = _hasPicture;
+    Sprite_Point->SetActive(_hasPicture);
 }
 
 void MinimapPoint::RemoveMinimapPoint() {
@@ -92,40 +95,34 @@ void MinimapPoint::RemoveMinimapPoint() {
 void MinimapPoint::UpdateInfo() {
     const Character* actor = ownerCharacter.Get();
     if (!actor) return RemoveMinimapPoint();
-    Sprite_Point->SetSpriteName("");
-    Sprite_Point->SetActive(true);
-    if (actor->IsPlayer()) {
-        ShowPlayer(*actor);
-    } else {
-        ShowNpc(*actor);
-    }
-    _hasPicture = !Sprite_Point->SpriteName().empty();
-    Sprite_Point->SetActive(_hasPicture);
-    _isSpriteShown = _hasPicture;
+    // Decided before it is set, so that a dot classified as before changes nothing that is drawn.
+    const std::string_view picture = actor->IsPlayer() ? ShowPlayer(*actor) : ShowNpc(*actor);
+    Sprite_Point->SetSpriteName(picture);
+    _hasPicture = !picture.empty();
 }
 
 void MinimapPoint::ShowSprite(bool shown) {
     if (std::exchange(_isSpriteShown, shown) != shown) Sprite_Point->SetActive(shown);
 }
 
-void MinimapPoint::ShowPlayer(const Character& actor) {
+std::string_view MinimapPoint::ShowPlayer(const Character& actor) {
     const int kind = PlayerKind(actor);
-    if (kind == 0) return;
+    if (kind == 0) return "";
     PointType = kind;
-    Sprite_Point->SetSpriteName("Img_Dot");
     Sprite_Point->SetDepth(kind);
     Sprite_Point->SetColor(PlayerColor(kind));
     Sprite_Point->SetSize(kPlayerSize);
+    return "Img_Dot";
 }
 
-void MinimapPoint::ShowNpc(const Character& actor) {
+std::string_view MinimapPoint::ShowNpc(const Character& actor) {
     Sprite_Point->SetSize(kNpcSize);
     const NPCTableData* row = NPCTable::GetProperty(actor._tableID);
     const int kind = row ? NpcKind(row->NPCSubType) : 0;
-    if (kind == 0) return;
+    if (kind == 0) return "";
     PointType = kind;
-    Sprite_Point->SetSpriteName(row->Icon);
     Sprite_Point->SetDepth(kind);
+    return row->Icon;
 }
 
 void MinimapPoint::UpdatePoint(float scale) {

@@ -75,10 +75,7 @@ bool NicknameUI::FollowTopBone() {
     if (!camera || !_characterTopBone || !_characterTopBone->IsActiveInHierarchy()) return false;
     const Vec3 point = camera->WorldToViewportPoint(_characterTopBone->Position());
     if (!IsOnScreen(point)) return false;
-    SceneObject& plate = Object();
-    const SceneObject* parent = plate.Parent();
-    const Placement placement{Canvas::ViewportToWorld(Vec2(point)), parent, parent ? parent->TransformVersion() : 0};
-    if (std::exchange(_placement, placement) != placement) plate.SetPosition(placement.at);
+    Object().SetPosition(Canvas::ViewportToWorld(Vec2(point)));
     return true;
 }
 

@@ -39,14 +39,6 @@ private:
     // What the plate last showed, beside what it reads each frame, so that a frame that changes nothing touches
     // none of its parts. Nothing but the plate shows or hides them.
     std::optional<bool> _isNameShown, _areBarsShown, _isGuildMarkShown;
-    /// Where the plate was last put: the spot on the canvas, under which parent at which of its transforms.
-    struct Placement {
-        Vec3 at;
-        const SceneObject* parent;
-        uint32_t parentVersion;
-        bool operator==(const Placement&) const = default;
-    };
-    std::optional<Placement> _placement;
     /// The emblem last drawn.
     std::optional<int32_t> _guildMark;
 
