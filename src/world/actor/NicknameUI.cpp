@@ -92,11 +92,12 @@ bool NicknameUI::IsShownBySettings() const {
 
 void NicknameUI::UpdateBars() {
     const auto show = [this](const auto* points) {
-        if (std::exchange(_areBarsShown, points != nullptr) != (points != nullptr)) {
-            Obj_HpBar->SetActive(points != nullptr);
-            Obj_MpBar->SetActive(points != nullptr);
+        const bool isShown = points != nullptr;
+        if (std::exchange(_areBarsShown, isShown) != isShown) {
+            Obj_HpBar->SetActive(isShown);
+            Obj_MpBar->SetActive(isShown);
         }
-        if (!points) return;
+        if (!isShown) return;
         Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) / static_cast<float>(std::max(points->_maxHp, 1)));
         Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) / static_cast<float>(std::max(points->_maxMp, 1)));
     };
