@@ -79,6 +79,9 @@ void MinimapPoint::Declare(ClassInfo& type) { VOSK_FIELDS(Sprite_Point); }
 void MinimapPoint::Set(Character& character) {
     ownerCharacter = character;
     UpdateInfo();
+    if (IsDestroyed()) return;
+    _isSpriteShown = _hasPicture;
+    Sprite_Point->SetActive(_hasPicture);
 }
 
 void MinimapPoint::RemoveMinimapPoint() {
@@ -92,34 +95,34 @@ void MinimapPoint::RemoveMinimapPoint() {
 void MinimapPoint::UpdateInfo() {
     const Character* actor = ownerCharacter.Get();
     if (!actor) return RemoveMinimapPoint();
-    Sprite_Point->SetSpriteName("");
-    Sprite_Point->SetActive(true);
-    if (actor->IsPlayer()) {
-        ShowPlayer(*actor);
-    } else {
-        ShowNpc(*actor);
-    }
-    if (Sprite_Point->SpriteName().empty()) Sprite_Point->SetActive(false);
+    // Decided before it is set, so that a dot classified as before changes nothing that is drawn.
+    const std::string_view picture = actor->IsPlayer() ? ShowPlayer(*actor) : ShowNpc(*actor);
+    Sprite_Point->SetSpriteName(picture);
+    _hasPicture = !picture.empty();
 }
 
-void MinimapPoint::ShowPlayer(const Character& actor) {
+void MinimapPoint::ShowSprite(bool shown) {
+    if (std::exchange(_isSpriteShown, shown) != shown) Sprite_Point->SetActive(shown);
+}
+
+std::string_view MinimapPoint::ShowPlayer(const Character& actor) {
     const int kind = PlayerKind(actor);
-    if (kind == 0) return;
+    if (kind == 0) return "";
     PointType = kind;
-    Sprite_Point->SetSpriteName("Img_Dot");
     Sprite_Point->SetDepth(kind);
     Sprite_Point->SetColor(PlayerColor(kind));
     Sprite_Point->SetSize(kPlayerSize);
+    return "Img_Dot";
 }
 
-void MinimapPoint::ShowNpc(const Character& actor) {
+std::string_view MinimapPoint::ShowNpc(const Character& actor) {
     Sprite_Point->SetSize(kNpcSize);
     const NPCTableData* row = NPCTable::GetProperty(actor._tableID);
     const int kind = row ? NpcKind(row->NPCSubType) : 0;
-    if (kind == 0) return;
+    if (kind == 0) return "";
     PointType = kind;
-    Sprite_Point->SetSpriteName(row->Icon);
     Sprite_Point->SetDepth(kind);
+    return row->Icon;
 }
 
 void MinimapPoint::UpdatePoint(float scale) {
@@ -127,17 +130,19 @@ void MinimapPoint::UpdatePoint(float scale) {
         isUpdate = false;
         UpdateInfo();
         if (IsDestroyed()) return;
-        Sprite_Point->SetActive(CanActivate(PointType) && !Sprite_Point->SpriteName().empty());
     }
     const Character* actor = ownerCharacter.Get();
     if (!actor || actor->IsDestroyed()) return RemoveMinimapPoint();
     const Vec3 at = actor->Object().Position();
-    Object().SetLocalPosition({at.x * scale, at.z * scale, 0});
-    Sprite_Point->SetActive(CanActivate(PointType) && !Sprite_Point->SpriteName().empty());
-    if (actor->_characterMoveInfo && actor->_characterMoveInfo->_isHide) {
-        MinimapUI::Instance->ActiveOff(*this);
-    } else {
+    const Vec3 placed(at.x * scale, at.z * scale, 0);
+    if (std::exchange(_placedAt, placed) != placed) Object().SetLocalPosition(placed);
+    ShowSprite(_hasPicture && CanActivate(PointType));
+    const bool isShown = !(actor->_characterMoveInfo && actor->_characterMoveInfo->_isHide);
+    if (std::exchange(_isShownOnMap, isShown) == isShown) return;
+    if (isShown) {
         MinimapUI::Instance->ActiveON(*this);
+    } else {
+        MinimapUI::Instance->ActiveOff(*this);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 namespace vosk {
@@ -26,11 +28,23 @@ public:
 
 private:
     void UpdateInfo();
-    void ShowPlayer(const Character& actor);
-    void ShowNpc(const Character& actor);
+    /// Shows or hides the dot's sprite, touching it only when that changes.
+    void ShowSprite(bool shown);
+    /// Each gives the dot's picture, empty when it shows none.
+    std::string_view ShowPlayer(const Character& actor);
+    std::string_view ShowNpc(const Character& actor);
 
-    Ref<Sprite> Sprite_Point;
+    // What a frame reads comes first, within the object's first two cache lines. The rest is what the dot last
+    // showed, so that a frame in which nothing changed reads only the actor and these: nothing but this dot moves,
+    // shows or hides its object and sprite.
     Ref<Character> ownerCharacter;
+    /// Where the dot was put last; no spot at first, as a NaN equals nothing.
+    Vec3 _placedAt{std::numeric_limits<float>::quiet_NaN()};
+    /// The classification gave the sprite a picture.
+    bool _hasPicture = false;
+    bool _isSpriteShown = false;
+    std::optional<bool> _isShownOnMap;
+    Ref<Sprite> Sprite_Point;
 };
 
 }  // namespace vosk

@@ -58,10 +58,12 @@ void MinimapUI::OnUpdate() {
         _lastUpdateTime = NextChangeStamp();
         UpdateMinimapPoint();
     }
-    // A dot may remove itself, and with it its entry.
-    for (const Ref<MinimapPoint>& point : std::vector(MinimapPointList)) {
-        if (point) point->UpdatePoint(_miniMapScale);
+    // A dot may remove itself, and with it its entry; the copy keeps its room from frame to frame.
+    _pointsInUpdate.assign(MinimapPointList.begin(), MinimapPointList.end());
+    for (const Ref<MinimapPoint>& point : _pointsInUpdate) {
+        if (MinimapPoint* dot = point) dot->UpdatePoint(_miniMapScale);
     }
+    _pointsInUpdate.clear();
 }
 
 MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {

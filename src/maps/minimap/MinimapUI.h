@@ -68,6 +68,7 @@ private:
     Ref<Widget> MinimapPosTrans;
     Ref<MinimapPoint> Res_MinimapPoint;
     std::vector<Ref<MinimapPoint>> MinimapPointList;
+    std::vector<Ref<MinimapPoint>> _pointsInUpdate;
 
     float _baseScale = 0, _miniMapScale = 0;
     /// The zoom level in tenths, so that there are exactly five steps either way from the start.

@@ -64,7 +64,7 @@ void NicknameUI::UpdateTopBone() {
 
 void NicknameUI::OnLateUpdate() {
     const bool isShown = _ownerCharacter && IsShownBySettings() && FollowTopBone();
-    Obj_NickName->SetActive(isShown);
+    Show(Obj_NickName, _isNameShown, isShown);
     if (!isShown) return;
     UpdateBars();
     UpdateGuildMark();
@@ -79,6 +79,10 @@ bool NicknameUI::FollowTopBone() {
     return true;
 }
 
+void NicknameUI::Show(const Ref<SceneObject>& part, std::optional<bool>& shown, bool isShown) {
+    if (std::exchange(shown, isShown) != isShown) part->SetActive(isShown);
+}
+
 bool NicknameUI::IsShownBySettings() const {
     const GameSettingUI* settings = surroundings::GameSettings();
     if (!settings) return true;
@@ -88,9 +92,12 @@ bool NicknameUI::IsShownBySettings() const {
 
 void NicknameUI::UpdateBars() {
     const auto show = [this](const auto* points) {
-        Obj_HpBar->SetActive(points != nullptr);
-        Obj_MpBar->SetActive(points != nullptr);
-        if (!points) return;
+        const bool isShown = points != nullptr;
+        if (std::exchange(_areBarsShown, isShown) != isShown) {
+            Obj_HpBar->SetActive(isShown);
+            Obj_MpBar->SetActive(isShown);
+        }
+        if (!isShown) return;
         Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) / static_cast<float>(std::max(points->_maxHp, 1)));
         Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) / static_cast<float>(std::max(points->_maxMp, 1)));
     };
@@ -123,7 +130,7 @@ void NicknameUI::UpdateNicknameColor() {
 void NicknameUI::UpdateGuildMark() {
     const Character* owner = _ownerCharacter;
     if (!owner || !owner->_characterMoveInfo || owner->_characterMoveInfo->guildUID == -1) {
-        return Obj_GuildMark->SetActive(false);
+        return Show(Obj_GuildMark, _isGuildMarkShown, false);
     }
     const CharacterMoveInfo& record = *owner->_characterMoveInfo;
     const MyCharacterInfo& me = *MyCharacterInfo::Instance;
@@ -132,8 +139,9 @@ void NicknameUI::UpdateGuildMark() {
         me.ContainsAllianceGuildUID(record.guildUID) || record.guildUID == me._characterGuildInfo._guildUID;
     const bool isWar = IsOnGuildWarMap();
 
-    Obj_GuildMark->SetActive(isWar || isEnemy || isFriend || owner->IsOwnActor());
-    if (!Obj_GuildMark->IsActive()) return;
+    const bool isShown = isWar || isEnemy || isFriend || owner->IsOwnActor();
+    Show(Obj_GuildMark, _isGuildMarkShown, isShown);
+    if (!isShown) return;
     // The guild window learns of a new emblem before the next move record does, but only once it has asked.
     const Guild* guild = owner->IsOwnActor() ? Guild::Instance.Get() : nullptr;
     DrawEmblem(guild && guild->_guildInfo.uid == record.guildUID ? guild->_guildInfo.guildmark : record.guildMark);

@@ -27,6 +27,8 @@ public:
 private:
     /// False when the top bone is off the screen.
     bool FollowTopBone();
+    /// Sets a part active unless it already is as this plate last left it.
+    static void Show(const Ref<SceneObject>& part, std::optional<bool>& shown, bool isShown);
     bool IsShownBySettings() const;
     void UpdateBars();
     void DrawEmblem(int32_t emblem);
@@ -34,6 +36,9 @@ private:
 
     Ref<Character> _ownerCharacter;
     Ref<SceneObject> _characterTopBone;
+    // What the plate last showed, beside what it reads each frame, so that a frame that changes nothing touches
+    // none of its parts. Nothing but the plate shows or hides them.
+    std::optional<bool> _isNameShown, _areBarsShown, _isGuildMarkShown;
     /// The emblem last drawn.
     std::optional<int32_t> _guildMark;
 

@@ -186,6 +186,28 @@ TEST_F(Minimap, ThePictureMovesUnderThePlayerAndDotsSitAtTheirActors) {
     EXPECT_LT(glm::distance(zoomed - Centre(), (scale + 1.85f) * Vec2(there.x - at.x, there.z - at.z)), 0.01f);
 }
 
+TEST_F(Minimap, ADotFollowsItsActorFrameByFrameAcrossACellEdge) {
+    Character& stranger = AddOther(15, "Fay", -1, 4, -3);
+    game.RunFrames();
+    const float scale = minimap->MiniMapScale();
+    const Vec3 at = me->GetRealPos(), start = stranger.GetRealPos();
+    // The minimap updates before the actors walk, so a dot shows where its actor stood as the frame began.
+    const auto expectDotAfterAFrame = [&](int frame) {
+        const Vec3 there = stranger.GetRealPos();
+        game.RunFrames();
+        EXPECT_LT(glm::distance(At(DotOf(stranger)->Object()) - Centre(), scale * Vec2(there.x - at.x, there.z - at.z)),
+                  0.01f)
+            << "frame " << frame;
+    };
+    stranger.Move(stranger._curPos + Vec3(1, 0, 0));
+    for (int frame = 0; frame < 60; ++frame) expectDotAfterAFrame(frame);
+    EXPECT_GT(stranger.GetRealPos().x - start.x, 0.9f) << "the walk crossed into the next cell";
+
+    // Standing still, the dot stays; a warp moves it at once.
+    stranger.SetPosition(stranger._curPos + Vec3(0, 0, -1));
+    expectDotAfterAFrame(60);
+}
+
 TEST_F(Minimap, SettingsAndCloakingHideDotsWhichGoWithTheirActors) {
     Character& golem = arena::AddFromRow(kGolem, 100, 5, 5);
     Character& stranger = AddOther(15, "Fay", -1, 4, -3);
@@ -193,6 +215,10 @@ TEST_F(Minimap, SettingsAndCloakingHideDotsWhichGoWithTheirActors) {
     ASSERT_TRUE(SpriteOf(golem).IsActiveInHierarchy());
 
     ShowBosses(false);
+    EXPECT_FALSE(SpriteOf(golem).IsActiveInHierarchy());
+    // Classified anew, a kind that the settings hide stays hidden.
+    minimap->UpdateMinimapPoint();
+    game.RunFrames();
     EXPECT_FALSE(SpriteOf(golem).IsActiveInHierarchy());
     ShowBosses(true);
     EXPECT_TRUE(SpriteOf(golem).IsActiveInHierarchy());

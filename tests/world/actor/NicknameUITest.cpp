@@ -97,6 +97,46 @@ TEST_F(NamePlate, APlateShowsJustBeyondTheScreensEdgeButNotFurtherNorBehindTheCa
     }
 }
 
+TEST_F(NamePlate, APlateFollowsItsAnchorHpAndGuildWhileItsActorStandsStill) {
+    Character& bo = AddGuildMaster(21, "Bo", -2, 0);
+    MyCharacterInfo::Instance->_characterStatsInfo = {._hp = 30, ._maxHp = 120, ._mp = 10, ._maxMp = 40};
+    game.RunFrames(2);
+    const auto isOnTop = [](const Character& actor) {
+        const Vec2 top(Camera::Main()->WorldToScreenPoint(actor.Object().Find("ui_top")->Position()));
+        return glm::distance(Canvas::WorldToScreen(actor._nicknameUI->Object().Position()), top) < 1;
+    };
+    ASSERT_TRUE(isOnTop(bo));
+    EXPECT_FALSE(Shows(bo, "Sprite_GuildMark"));
+
+    // The top bone rises, the camera moves, the player's points change, a guild turns foe: nobody takes a step.
+    bo.Object().Find("ui_top")->SetLocalPosition(bo.Object().Find("ui_top")->LocalPosition() + Vec3(0, 0.5f, 0));
+    game.RunFrames();
+    EXPECT_TRUE(isOnTop(bo)) << "the anchor";
+    SceneObject& camera = *SceneObject::FindWithTag("CameraGroup");
+    camera.SetPosition(camera.Position() + Vec3(0.7f, 0, 0.4f));
+    game.RunFrames();
+    EXPECT_TRUE(isOnTop(bo) && isOnTop(*me)) << "the camera";
+    MyCharacterInfo::Instance->_characterStatsInfo._hp = 90;
+    MyCharacterInfo::Instance->_characterStatsInfo._mp = 40;
+    game.RunFrames();
+    EXPECT_FLOAT_EQ(Piece(*me, "Sprite_HpBar").Get<Sprite>()->FillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(Piece(*me, "Sprite_MpBar").Get<Sprite>()->FillAmount(), 1);
+    MyCharacterInfo::Instance->_enemyGuildList = {21};
+    game.RunFrames();
+    EXPECT_TRUE(Shows(bo, "Sprite_GuildMark") && Shows(bo, "Sprite_Dot"));
+    MyCharacterInfo::Instance->_enemyGuildList = {};
+    game.RunFrames();
+    EXPECT_FALSE(Shows(bo, "Sprite_GuildMark"));
+
+    // Hidden and shown again at the same spot, it is still there.
+    Settings()._nickname = 1;
+    game.RunFrames();
+    EXPECT_FALSE(Shows(*me, "Label_Nickname"));
+    Settings()._nickname = 0;
+    game.RunFrames();
+    EXPECT_TRUE(Shows(*me, "Label_Nickname") && isOnTop(*me));
+}
+
 TEST_F(NamePlate, APartyMembersPlateShowsItsBarsUntilItLeaves) {
     EnterGame();
     Character& bo = arena::AddPlayer(arena::MoveRecord(8, "Bo", -2, 0));
