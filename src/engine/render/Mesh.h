@@ -11,7 +11,11 @@ namespace vosk {
 using Rgba8 = glm::vec<4, uint8_t>;
 
 inline Rgba8 ToRgba8(Color color) {
-    const auto byte = [](float value) { return SaturatingCast<uint8_t>(value * 255 + 0.5f); };
+    // Saturating without branches: NaN and what is below 0 give 0, what is above 255 gives 255, the rest is cut.
+    const auto byte = [](float value) {
+        const float scaled = value * 255 + 0.5f;
+        return static_cast<uint8_t>(static_cast<int>(std::min(scaled > 0 ? scaled : 0.0f, 255.0f)));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -55,10 +55,13 @@ void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
 }
 
-Bounds ParticleSystem::WorldBounds() const { return _particles.WorldBounds(Object().WorldMatrix()); }
+// With nothing alive, the emitter's place in the world is not worked out.
+Bounds ParticleSystem::WorldBounds() const {
+    return _particles.Count() ? _particles.WorldBounds(Object().WorldMatrix()) : Bounds{};
+}
 
 void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
-    if (SharedMaterials().empty()) return;
+    if (SharedMaterials().empty() || !_particles.Count()) return;
     const size_t first = list.quadVertices.size();
     _particles.AppendQuads(list, Object().WorldMatrix());
     list.AddQuads(first, *SharedMaterials().front(), Object().Position());

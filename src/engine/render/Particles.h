@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -70,6 +71,7 @@ public:
     void StopEmitting() { _emitting = false; }
     void Clear() {
         _living.clear();
+        _turned = 0;
         _placedUnder.reset();
     }
 
@@ -81,6 +83,8 @@ public:
 
     Bounds WorldBounds(const Mat4& emitter) const;
     void AppendQuads(DrawList& list, const Mat4& emitter) const;
+    /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
+    void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
 
 private:
     struct Particle {
@@ -95,35 +99,51 @@ private:
         float spin;
     };
 
+    struct Placer;
+    struct Tint;
+
     void EmitOver(float seconds, const Mat4& emitter);
     void Emit(float age, Vec3 emitterPosition, const Mat4& emitter);
     std::pair<Vec3, Vec3> DrawStartAndDirection();
-    Vec3 PlaceAt(const Particle& particle, float age, const Mat4& emitter) const;
-    /// Of the living ones under `emitter`, worked out once for a frame's bounds and quads.
-    std::span<const Vec3> Places(const Mat4& emitter) const;
-    Rgba8 ColorAt(float progress) const;
+    Placer PlacerUnder(const Mat4& emitter) const;
+    Tint PresentTint() const;
+    /// Works out the places and bounds of the living ones under `emitter`, once for a frame's bounds and quads.
+    void Place(const Mat4& emitter) const;
+    /// With every particle upright and facing the camera or lying flat: the turn of each is left out.
+    void AppendUprightQuads(DrawList& list, const Mat4& emitter) const;
+    void AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const;
+
+    static bool IsTurned(const Particle& particle) { return particle.angle != 0 || particle.spin != 0; }
 
     const ParticleSettings& _settings;
     RandomSource _random;
     std::vector<Particle> _living;
+    /// How many of `_living` have a turn or spin.
+    size_t _turned = 0;
     bool _emitting = false;
     /// Into the present cycle; negative during the delay.
     float _time = 0;
     bool _burstDue = false;
     float _owed = 0;
     std::optional<Vec3> _lastPosition;
-    /// What the places depend on besides the particles.
+    /// What the places and bounds depend on besides the particles.
     struct Placing {
         Mat4 emitter;
-        float drag, orbit, gravity;
+        float drag, orbit, gravity, endSize;
         bool worldSpace;
-        bool operator==(const Placing&) const = default;
+        /// The emitter bit for bit: one that is only equal in value, as zeros of two signs are, is placed anew.
+        bool operator==(const Placing& other) const {
+            return std::memcmp(&emitter, &other.emitter, sizeof emitter) == 0 && drag == other.drag &&
+                   orbit == other.orbit && gravity == other.gravity && endSize == other.endSize &&
+                   worldSpace == other.worldSpace;
+        }
     };
     Placing PlacingUnder(const Mat4& emitter) const {
-        return {emitter, _settings.drag, _settings.orbit, _settings.gravity, _settings.worldSpace};
+        return {emitter, _settings.drag, _settings.orbit, _settings.gravity, _settings.endSize, _settings.worldSpace};
     }
-    /// The places of `_living` as placed under `_placedUnder`, until the particles change.
+    /// The places and bounds of `_living` as placed under `_placedUnder`, until the particles change.
     mutable std::vector<Vec3> _places;
+    mutable Bounds _bounds;
     mutable std::optional<Placing> _placedUnder;
 };
 

@@ -201,6 +201,103 @@ TEST(ParticlePlaces, BoundsAndQuadsAreTheSameWhateverWasAskedBefore) {
     EXPECT_EQ(quads(asked, here), quads(changed, here)) << "a step later";
 }
 
+TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
+    using Facing = ParticleSettings::Facing;
+    struct Case {
+        const char* name;
+        Facing facing;
+        FloatRange angle, spin;
+        float orbit, gravity, drag;
+        bool worldSpace = false;
+    };
+    const Case cases[] = {
+        {"upright, orbiting", Facing::kCamera, {}, {}, 140, 0, 0},
+        {"upright, falling and slowed", Facing::kCamera, {}, {}, 0, 5, 1.5f},
+        {"upright in the world", Facing::kCamera, {}, {}, 0, 2, 0, true},
+        {"turned and spinning", Facing::kCamera, {-30, 60}, {-90, 200}, 0, 3, 0},
+        {"lying flat", Facing::kUp, {}, {}, 30, 0, 0},
+        {"lying flat and turned", Facing::kUp, {10, 20}, {40}, 30, 0, 0},
+        {"along their way", Facing::kVelocity, {}, {}, 0, 8, 0.5f},
+    };
+    Mat4 emitter = glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(2, 1, -3)), 0.7f, Vec3(0, 1, 0)), Vec3(1.5f));
+    const auto expectSame = [&](const Particles& particles) {
+        DrawList quick{.view = glm::lookAt(Vec3(3, 6, -9), Vec3(0), Vec3(0, 1, 0))}, plain = quick;
+        // What was drawn before stays in front of the new corners.
+        quick.quadVertices.resize(3);
+        plain.quadVertices.resize(3);
+        particles.WorldBounds(emitter);
+        particles.AppendQuads(quick, emitter);
+        particles.AppendPlainQuads(plain, emitter);
+        ASSERT_EQ(quick.quadVertices.size(), 3 + 4 * particles.Count());
+        ASSERT_EQ(quick.quadVertices.size(), plain.quadVertices.size());
+        for (size_t i = 0; i < quick.quadVertices.size(); ++i) {
+            const Vertex &a = quick.quadVertices[i], &b = plain.quadVertices[i];
+            ASSERT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color && a.normal == b.normal &&
+                        a.joints == b.joints && a.weights == b.weights)
+                << "corner " << i;
+        }
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings;
+        settings.rate = 60;
+        settings.facing = test.facing;
+        settings.angle = test.angle;
+        settings.spin = test.spin;
+        settings.orbit = test.orbit;
+        settings.gravity = test.gravity;
+        settings.drag = test.drag;
+        settings.worldSpace = test.worldSpace;
+        settings.endSize = 0.3f;
+        settings.lifetime = {0.5f, 1.2f};
+        settings.speed = {0.5f, 2};
+        settings.startColor = Color(1, 0.5f, 0.2f, 1);
+        settings.endColor = Color(0.1f, 0.2f, 1, 0.4f);
+        settings.fadeIn = 0.2f;
+        Particles particles(settings, 11);
+        particles.Start();
+        for (int i = 0; i < 12; ++i) {
+            emitter = glm::translate(emitter, Vec3(0.1f, 0, 0));
+            particles.Advance(0.05f, emitter);
+        }
+        ASSERT_GT(particles.Count(), 10u);
+        expectSame(particles);
+
+        // Turned ones that are still alive keep their turn after the settings stop turning new ones.
+        settings.angle = settings.spin = {};
+        particles.Advance(0.3f, emitter);
+        expectSame(particles);
+        particles.Advance(1.2f, emitter);
+        particles.Advance(0.3f, emitter);
+        ASSERT_GT(particles.Count(), 5u);
+        expectSame(particles);
+    }
+}
+
+TEST(ParticleQuads, ColoursBecomeBytesAsASaturatingCastMakesThem) {
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float value : {-kInfinity, -1.0f, -0.0f, 0.0f, 0.001f, 0.002f, 0.5f, 0.998f, 0.999f, 1.0f, 1.001f, 7.0f,
+                              kInfinity, std::numeric_limits<float>::quiet_NaN()}) {
+        const auto expected = SaturatingCast<uint8_t>(value * 255 + 0.5f);
+        EXPECT_EQ(ToRgba8(Color(value, 0, 1, value)), Rgba8(expected, 0, 255, expected)) << value;
+    }
+}
+
+TEST(ParticlePlaces, BoundsFollowTheEndSize) {
+    ParticleSettings settings;
+    settings.rate = 40;
+    settings.speed = {0};
+    settings.size = {1};
+    Particles particles(settings, 3);
+    particles.Start();
+    particles.Advance(0.5f, Mat4(1));
+    EXPECT_TRUE(Near(particles.WorldBounds(Mat4(1)).max, Vec3(1)));
+    settings.endSize = 3;
+    EXPECT_TRUE(Near(particles.WorldBounds(Mat4(1)).max, Vec3(3)));
+    particles.Clear();
+    EXPECT_TRUE(particles.WorldBounds(Mat4(1)).IsEmpty());
+}
+
 TEST_F(Rendering, ShadowTexelsStandStillWhileTheCameraMoves) {
     Load(R"(<Camera tag="MainCamera" position="0 10 0" rotation="50 45 0"/>)");
     const Camera& camera = *Camera::Main();
