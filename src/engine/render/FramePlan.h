@@ -72,8 +72,9 @@ struct DrawList {
     std::vector<DrawItem> items;
     /// Three rows for each matrix.
     std::vector<Vec4, UnsetAllocator<Vec4>> matrixRows;
-    /// Four for each quad of the particles and lines, in world space.
-    std::vector<Vertex> quadVertices;
+    /// Four for each quad of the particles and lines, in world space. Growing it leaves the new vertices unset, so
+    /// whoever resizes it writes each of them.
+    std::vector<Vertex, UnsetAllocator<Vertex>> quadVertices;
 
     Vec3 Right() const { return {view[0][0], view[1][0], view[2][0]}; }
     Vec3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }

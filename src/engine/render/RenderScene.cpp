@@ -22,9 +22,10 @@ DrawList EmptyList(const Camera& camera) {
 }
 
 /// Adds the shadows of the renderers that are out of view, but not the renderers themselves.
-void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen) {
+void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen, size_t lastCount) {
     const Frustum lit(view.shadows->viewProjection);
     std::vector<DrawItem> seen = std::exchange(view.list.items, {});
+    view.list.items.reserve(lastCount);
     for (const Candidate& candidate : unseen) {
         if (lit.Touches(candidate.bounds)) candidate.renderer->AddTo(view.list, candidate.bounds);
     }
@@ -56,9 +57,10 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
         view.shadows = FitShadowMap(view.list, frame.lighting.sunDirection, shadowDistance, floorHeight,
                                     frame.quality.shadowMapSize);
-        AddUnseenCasters(view, unseenCasters);
+        AddUnseenCasters(view, unseenCasters, sizes.unseenCasters);
     }
-    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size()};
+    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size(),
+             view.shadows ? view.shadows->unseenCasters.size() : 0};
     return view;
 }
 
