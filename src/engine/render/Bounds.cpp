@@ -49,7 +49,8 @@ T Load(const void* from) {
 
 /// `max` in the lanes that `atMax` marks, `min` in the others.
 Lanes Choose(IntLanes atMax, float max, float min) {
-    const IntLanes maxBits = IntLanes{} + std::bit_cast<int32_t>(max), minBits = IntLanes{} + std::bit_cast<int32_t>(min);
+    const IntLanes maxBits = IntLanes{} + std::bit_cast<int32_t>(max),
+                   minBits = IntLanes{} + std::bit_cast<int32_t>(min);
     return std::bit_cast<Lanes>((atMax & maxBits) | (~atMax & minBits));
 }
 

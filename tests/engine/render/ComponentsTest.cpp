@@ -49,25 +49,27 @@ TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
                                   -std::numeric_limits<float>::max()};
     constexpr int kQueues[] = {-5, 0, 1000, 2000, 2450, 2500, 2501, 3000, 3100, 70000};
     std::mt19937 random(7);
-    // The last list has more queues than the sort ranks, and takes another way.
-    for (const auto& [count, manyQueues] :
-         {std::pair(0, false), {1, false}, {2, false}, {3, false}, {17, false}, {300, false}, {2000, false}, {2000, true}}) {
+    // Lengths, and whether the queues are many: more than the sort ranks, so that the list takes another way.
+    constexpr std::pair<int, bool> kLists[] = {{0, false},  {1, false},   {2, false},    {3, false},
+                                               {17, false}, {300, false}, {2000, false}, {2000, true}};
+    for (const auto& [count, manyQueues] : kLists) {
         DrawList list;
         for (int i = 0; i < count; ++i) {
             // Few distinct distances, so that many keys tie and their order shows.
             const float distance = random() % 4 == 0 ? kSpecial[random() % std::size(kSpecial)]
                                                      : static_cast<float>(static_cast<int>(random() % 64) - 16) / 4;
-            list.items.push_back({.part = {static_cast<uint32_t>(i), 0},
-                                  .queue = manyQueues ? static_cast<int>(random() % 600) - 100
-                                                      : kQueues[random() % std::size(kQueues)],
-                                  .distance = distance});
+            list.items.push_back(
+                {.part = {static_cast<uint32_t>(i), 0},
+                 .queue = manyQueues ? static_cast<int>(random() % 600) - 100 : kQueues[random() % std::size(kQueues)],
+                 .distance = distance});
         }
         std::vector<DrawItem> expected = list.items;
         std::stable_sort(expected.begin(), expected.end(),
                          [&](const DrawItem& a, const DrawItem& b) { return plainKey(a) < plainKey(b); });
         list.Sort();
         ASSERT_EQ(list.items.size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.items[i].part.first, expected[i].part.first) << count << ' ' << i;
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(list.items[i].part.first, expected[i].part.first) << count << ' ' << i;
     }
 }
 
