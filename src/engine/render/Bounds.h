@@ -33,9 +33,18 @@ public:
 
     /// May also accept a box that lies just outside a corner.
     bool Touches(const Bounds& bounds) const;
+    /// The same answer, plane by plane in ordinary code: the reference, and the way where the compiler offers no
+    /// vector registers.
+    bool TouchesPlainly(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> _planes;
+    /// The planes across: each coordinate of eight planes, the last two repeating the first two, and for each plane
+    /// and axis whether the box's farthest corner lies at its maximum.
+    struct Across {
+        alignas(16) float x[8], y[8], z[8], w[8];
+        alignas(16) int32_t atMaxX[8], atMaxY[8], atMaxZ[8];
+    } _across;
 };
 
 }  // namespace vosk

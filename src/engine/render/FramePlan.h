@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -40,15 +41,40 @@ struct DrawItem {
     bool castsShadow = false;
 };
 
+/// A vector's allocator that leaves the elements it grows by unwritten, for a buffer of plain values whose writer fills
+/// them at once.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    static_assert(std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T>);
+
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+
+    /// Plain values need no constructor to exist in the vector's storage; their bytes come from the writer.
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// What one camera draws, as plain data. It points into meshes and materials, so it lasts for one frame.
 struct DrawList {
     Mat4 view{1};
     Mat4 projection{1};
     std::vector<DrawItem> items;
     /// Three rows for each matrix.
-    std::vector<Vec4> matrixRows;
-    /// Four for each quad of the particles and lines, in world space.
-    std::vector<Vertex> quadVertices;
+    std::vector<Vec4, UnsetAllocator<Vec4>> matrixRows;
+    /// Four for each quad of the particles and lines, in world space. Growing it leaves the new vertices unset, so
+    /// whoever resizes it writes each of them.
+    std::vector<Vertex, UnsetAllocator<Vertex>> quadVertices;
 
     Vec3 Right() const { return {view[0][0], view[1][0], view[2][0]}; }
     Vec3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }
@@ -59,10 +85,15 @@ struct DrawList {
     uint32_t AddMatrix(const Mat4& matrix);
     /// Returns the index of the first.
     uint32_t AddMatrices(std::span<const Mat4> matrices);
+    /// Room for the rows of `count` matrices, which the caller writes at once. Returns the index of the first.
+    uint32_t AddUnsetMatrices(size_t count);
     /// Adds one item for the quads appended since `quadVertices` had `firstVertex` elements.
     void AddQuads(size_t firstVertex, const Material& material, Vec3 center);
     /// By queue; solid queues near to far, the others far to near.
     void Sort();
+
+    /// The index of the identity matrix that all quads share, once one of them has been added.
+    std::optional<uint32_t> quadMatrix;
 };
 
 enum class ClearMode { kSky, kColor, kDepth };

@@ -9,10 +9,9 @@ namespace {
 bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 /// A wall that fades keeps its shadow; glows, water and cloaked actors have none.
-bool ThrowsShadow(const Material& material) {
-    const Surface& surface = material.Resolve();
+bool ThrowsShadow(const Surface& surface, int queue) {
     if (surface.outline != Shader::Outline::kNone || surface.color.a < surface.cutoff) return false;
-    return !surface.IsBlended() || (surface.lit && material.RenderQueue() > Material::kTransparentQueue);
+    return !surface.IsBlended() || (surface.lit && queue > Material::kTransparentQueue);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
         item.part = extra ? Mesh::Part{0, static_cast<uint32_t>(_mesh->indices.size())} : _mesh->parts[i];
         item.surface = &material.Resolve();
         item.queue = material.RenderQueue();
-        item.castsShadow = castShadows && !extra && ThrowsShadow(material);
+        item.castsShadow = castShadows && !extra && ThrowsShadow(*item.surface, item.queue);
         list.items.push_back(item);
     }
 }
@@ -97,12 +96,11 @@ void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {
     const Model* model = _model.Get();
     if (!model) return MeshRenderer::Place(list, item);
     const size_t count = model->Data()->skins.at(_skin).joints.size();
-    const size_t first = list.matrixRows.size();
-    list.matrixRows.resize(first + 3 * count);
-    model->WriteSkin(_skin, list.matrixRows.data() + first);
+    const uint32_t first = list.AddUnsetMatrices(count);
+    model->WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
     item.skinned = true;
     item.mirrored = IsMirrored(model->Object().WorldMatrix());
-    item.firstMatrix = static_cast<uint32_t>(first / 3);
+    item.firstMatrix = first;
     item.matrixCount = static_cast<uint32_t>(count);
 }
 

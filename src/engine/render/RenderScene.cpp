@@ -21,10 +21,15 @@ DrawList EmptyList(const Camera& camera) {
     return {.view = camera.ViewMatrix(), .projection = camera.ProjectionMatrix()};
 }
 
+/// What a list that held `count` elements in the last frame reserves: a little more, since particles come and go
+/// and actors walk into view, and growing by a few elements would copy all the others.
+size_t WithRoom(size_t count) { return count + count / 4; }
+
 /// Adds the shadows of the renderers that are out of view, but not the renderers themselves.
-void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen) {
+void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen, size_t lastCount) {
     const Frustum lit(view.shadows->viewProjection);
     std::vector<DrawItem> seen = std::exchange(view.list.items, {});
+    view.list.items.reserve(WithRoom(lastCount));
     for (const Candidate& candidate : unseen) {
         if (lit.Touches(candidate.bounds)) candidate.renderer->AddTo(view.list, candidate.bounds);
     }
@@ -35,9 +40,9 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
                   float shadowDistance, RenderScene::ListSizes& sizes) {
     ViewPlan view{EmptyList(camera), camera.clear, ToVec4(camera.background)};
     // A view needs about what it needed in the last frame; growing step by step would copy it several times over.
-    view.list.items.reserve(sizes.items);
-    view.list.matrixRows.reserve(sizes.matrixRows);
-    view.list.quadVertices.reserve(sizes.quadVertices);
+    view.list.items.reserve(WithRoom(sizes.items));
+    view.list.matrixRows.reserve(WithRoom(sizes.matrixRows));
+    view.list.quadVertices.reserve(WithRoom(sizes.quadVertices));
     const Frustum frustum(view.list.projection * view.list.view);
     std::vector<Candidate> unseenCasters;
     Bounds seen;
@@ -56,9 +61,10 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
         view.shadows = FitShadowMap(view.list, frame.lighting.sunDirection, shadowDistance, floorHeight,
                                     frame.quality.shadowMapSize);
-        AddUnseenCasters(view, unseenCasters);
+        AddUnseenCasters(view, unseenCasters, sizes.unseenCasters);
     }
-    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size()};
+    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size(),
+             view.shadows ? view.shadows->unseenCasters.size() : 0};
     return view;
 }
 

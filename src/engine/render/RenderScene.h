@@ -35,6 +35,7 @@ struct RenderScene {
         size_t items = 0;
         size_t matrixRows = 0;
         size_t quadVertices = 0;
+        size_t unseenCasters = 0;
     };
 
 private:

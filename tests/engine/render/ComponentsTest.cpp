@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/render/Environment.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,6 +31,75 @@ TEST(DrawOrder, SolidsGoNearToFarTheRestFarToNearAndTiesKeepTheirPlace) {
     for (const DrawItem& item : list.items) order += static_cast<char>(item.part.first);
     // An unknown distance counts as 0; a blended queue puts the far first; equal keys stay as they were added.
     EXPECT_EQ(order, "bacdefghij");
+}
+
+TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
+    // The plain order: the queue, then the distance, near to far for solid queues and far to near for the rest.
+    const auto plainKey = [](const DrawItem& item) {
+        const float distance = std::isnan(item.distance) ? 0 : item.distance;
+        return std::pair(item.queue, item.queue <= Material::kLastSolidQueue ? distance : -distance);
+    };
+    constexpr float kSpecial[] = {0.0f,
+                                  -0.0f,
+                                  std::numeric_limits<float>::quiet_NaN(),
+                                  -std::numeric_limits<float>::quiet_NaN(),
+                                  std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::denorm_min(),
+                                  -std::numeric_limits<float>::max()};
+    constexpr int kQueues[] = {-5, 0, 1000, 2000, 2450, 2500, 2501, 3000, 3100, 70000};
+    std::mt19937 random(7);
+    // Lengths, and whether the queues are many: more than the sort ranks, so that the list takes another way.
+    constexpr std::pair<int, bool> kLists[] = {{0, false},  {1, false},   {2, false},    {3, false},
+                                               {17, false}, {300, false}, {2000, false}, {2000, true}};
+    for (const auto& [count, manyQueues] : kLists) {
+        DrawList list;
+        for (int i = 0; i < count; ++i) {
+            // Few distinct distances, so that many keys tie and their order shows.
+            const float distance = random() % 4 == 0 ? kSpecial[random() % std::size(kSpecial)]
+                                                     : static_cast<float>(static_cast<int>(random() % 64) - 16) / 4;
+            list.items.push_back(
+                {.part = {static_cast<uint32_t>(i), 0},
+                 .queue = manyQueues ? static_cast<int>(random() % 600) - 100 : kQueues[random() % std::size(kQueues)],
+                 .distance = distance});
+        }
+        std::vector<DrawItem> expected = list.items;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](const DrawItem& a, const DrawItem& b) { return plainKey(a) < plainKey(b); });
+        list.Sort();
+        ASSERT_EQ(list.items.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(list.items[i].part.first, expected[i].part.first) << count << ' ' << i;
+    }
+}
+
+TEST(Culling, TheFrustumAnswersAsItsPlainLoop) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-30, 30), size(0, 6);
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    int touched = 0, checked = 0;
+    for (int view = 0; view < 40; ++view) {
+        const Vec3 eye(coordinate(random), coordinate(random) / 3, coordinate(random));
+        const Mat4 look = glm::lookAt(eye, Vec3(coordinate(random), 0, coordinate(random)), Vec3(0, 1, 0));
+        const Mat4 lens = view % 2 ? glm::perspective(glm::radians(20.0f + view), 16 / 9.0f, 0.3f, 60.0f)
+                                   : glm::ortho(-12.0f, 12.0f, -7.0f, 7.0f, -20.0f, 40.0f);
+        const Frustum frustum(lens * look);
+        for (int box = 0; box < 200; ++box) {
+            const Vec3 corner(coordinate(random), coordinate(random), coordinate(random));
+            Bounds bounds{corner, corner + Vec3(size(random), size(random), size(random))};
+            // Flat, empty, endless and unknown boxes too.
+            if (box % 17 == 1) bounds.max.y = bounds.min.y;
+            if (box % 17 == 2) bounds = {};
+            if (box % 17 == 3) bounds.max.x = kInfinity;
+            if (box % 17 == 4) bounds.min.z = std::numeric_limits<float>::quiet_NaN();
+            ASSERT_EQ(frustum.Touches(bounds), frustum.TouchesPlainly(bounds)) << view << ' ' << box;
+            touched += frustum.Touches(bounds);
+            ++checked;
+        }
+    }
+    // Both answers occur often.
+    EXPECT_GT(touched, checked / 10);
+    EXPECT_LT(touched, checked * 9 / 10);
 }
 
 TEST_F(Rendering, CamerasConvertBetweenWorldViewportAndScreen) {
