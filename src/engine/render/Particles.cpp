@@ -214,9 +214,10 @@ Bounds Particles::WorldBounds(const Mat4& emitter) const {
 
 namespace {
 
-/// The corners of a quad about `place`, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1). The rest of each vertex
-/// stays as it was made.
+/// The corners of a quad about `place`, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1). The draw list grows its
+/// quads without setting them, so every field of each corner is written here.
 void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
+    static constexpr Vertex kMade{};
     corner[0].position = place - right + up;
     corner[1].position = place + right + up;
     corner[2].position = place + right - up;
@@ -225,7 +226,12 @@ void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
     corner[1].uv = Vec2(1, 0);
     corner[2].uv = Vec2(1, 1);
     corner[3].uv = Vec2(0, 1);
-    for (int k = 0; k < 4; ++k) corner[k].color = color;
+    for (int k = 0; k < 4; ++k) {
+        corner[k].normal = kMade.normal;
+        corner[k].color = color;
+        corner[k].joints = kMade.joints;
+        corner[k].weights = kMade.weights;
+    }
 }
 
 }  // namespace

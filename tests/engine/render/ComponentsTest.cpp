@@ -294,8 +294,8 @@ TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
     const auto expectSame = [&](const Particles& particles) {
         DrawList quick{.view = glm::lookAt(Vec3(3, 6, -9), Vec3(0), Vec3(0, 1, 0))}, plain = quick;
         // What was drawn before stays in front of the new corners.
-        quick.quadVertices.resize(3);
-        plain.quadVertices.resize(3);
+        quick.quadVertices.assign(3, Vertex{.position = Vec3(7)});
+        plain.quadVertices.assign(3, Vertex{.position = Vec3(7)});
         particles.WorldBounds(emitter);
         particles.AppendQuads(quick, emitter);
         particles.AppendPlainQuads(plain, emitter);
@@ -305,6 +305,10 @@ TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
             const Vertex &a = quick.quadVertices[i], &b = plain.quadVertices[i];
             ASSERT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color && a.normal == b.normal &&
                         a.joints == b.joints && a.weights == b.weights)
+                << "corner " << i;
+            // The list grows its quads unset, so each corner must be written whole.
+            constexpr Vertex kMade{};
+            ASSERT_TRUE(a.normal == kMade.normal && a.joints == kMade.joints && a.weights == kMade.weights)
                 << "corner " << i;
         }
     };
