@@ -88,6 +88,12 @@ void SandboxJourney::SetUp() {
     ASSERT_TRUE(me);
 }
 
+void DirectedJourney::SetUp() {
+    SandboxJourney::SetUp();
+    if (HasFatalFailure()) return;
+    director.emplace(game.GetSandbox().GetWorld(), *me);
+}
+
 sandbox::Player* SandboxGameTest::MyPlayer() {
     return game.GetSandbox().GetAccounts().FindPlayer(MyCharacterInfo::Instance->GetCharacterUID());
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
+#include "sandbox/Director.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/Journey.h"
@@ -59,6 +61,14 @@ protected:
     std::vector<CPacket> heard;
     /// The sandbox's record of the character.
     sandbox::Player* me = nullptr;
+};
+
+/// The same, with the director on the character.
+class DirectedJourney : public SandboxJourney {
+protected:
+    void SetUp() override;
+
+    std::optional<sandbox::Director> director;
 };
 
 /// The whole client against servers that the test plays; the sandbox only serves the content.
