@@ -87,6 +87,11 @@ protected:
     void LogIn(const std::vector<LightUserCharacterInfo>& characters, uint8_t openSlots = 3);
     /// Answers the entry with `me`, `stats` and empty lists. Returns with nothing pending and no request waiting.
     void EnterWorld();
+    /// Serves until the login that follows the first world load completes, for 300 frames at most.
+    void ServeUntilLoggedIn();
+    /// Enters the world, serves until the login completes and the client settles, and closes the first quest's
+    /// dialogue.
+    void EnterUntilLoggedIn();
     /// Logs in from the start to an account with `me` alone, and enters the world with it.
     void EnterAsListed() {
         ReachTitle();

@@ -8,7 +8,6 @@
 #include "platform/Input.h"
 #include "platform/Settings.h"
 #include "quests/quest/QuestEnums.h"
-#include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChatSlotUI.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
@@ -43,14 +42,8 @@ using Dot = MenuRedDotType;
 class HudTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
-        EnterWorld();
         // The login completes a few seconds after the first world load.
-        for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-            Serve();
-            game.RunFrames();
-        }
-        Settle();
-        if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+        EnterUntilLoggedIn();
         game.RunFrames();
     }
 
@@ -100,10 +93,7 @@ TEST_F(ScriptedGameTest, ALoadBeforeTheLoginCompletesIsALaterLoad) {
     ASSERT_FALSE(MainUI::Instance->IsLogin);
     // A teleport in the seconds before the login completes loads the world again.
     MainUI::Instance->StartCO_OnWorldLoaded();
-    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-        Serve();
-        game.RunFrames();
-    }
+    ServeUntilLoggedIn();
     Settle();
     EXPECT_TRUE(MainUI::Instance->IsLogin);
     EXPECT_EQ(std::ranges::count(served, "C2S_BuffList"), 1);
@@ -715,10 +705,7 @@ TEST_F(ScriptedGameTest, BeforeTheLoginCompletesTheWeightShowsNoNoticeAndRemembe
     };
     EXPECT_FALSE(carry(95));
     EXPECT_EQ(Ui::Text("Btn_Inventory"), "95%");
-    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-        Serve();
-        game.RunFrames();
-    }
+    ServeUntilLoggedIn();
     ASSERT_TRUE(MainUI::Instance->IsLogin);
     // Had the rate before the login been kept, a rise from 95 % would pass no threshold.
     EXPECT_TRUE(carry(96));
