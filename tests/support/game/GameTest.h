@@ -58,6 +58,18 @@ class SandboxJourney : public SandboxGameTest {
 protected:
     void SetUp() override;
 
+    /// The game requests of that type that have not been taken yet, each checked to carry `bodySize` bytes; they are
+    /// taken.
+    std::vector<CPacket> Heard(PacketType type, size_t bodySize) { return TakeRequests(heard, type, bodySize); }
+    /// The fields of the one request of the reader's type; the requests of that type are taken.
+    template <class... Fields>
+    std::tuple<Fields...> Sent(PacketType type, void (*reader)(CPacket&, Fields&...), size_t bodySize) {
+        std::vector<CPacket> found = Heard(type, bodySize);
+        EXPECT_EQ(found.size(), 1u) << static_cast<int>(type);
+        if (found.empty()) return {};
+        return Decode(reader, found[0]);
+    }
+
     std::vector<CPacket> heard;
     /// The sandbox's record of the character.
     sandbox::Player* me = nullptr;
