@@ -38,6 +38,13 @@ namespace {
 using namespace PacketHelper;
 using Dot = MenuRedDotType;
 
+/// Sends a bag of nothing but crystals, 5 of weight each, that fills `percent` of `capacity`, and runs two frames.
+void CarryCrystals(ScriptedServer& server, GameHarness& game, int capacity, int percent) {
+    const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
+    server.Push(S2C_ItemInven_Send, {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
+    game.RunFrames(2);
+}
+
 /// In the world through taps, facing a game server that the test plays, with the dialogue of the first quest closed.
 class HudTest : public ScriptedGameTest {
 protected:
@@ -511,10 +518,7 @@ TEST_F(HudTest, WeightNoticesComeOnlyWhenTheRateRisesPastAThreshold) {
     const int capacity = MyCharacterInfo::Instance->GetMaxWeight();
     ASSERT_GT(capacity, 0);
     const auto carry = [&](int percent) {
-        const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
-        server.Push(S2C_ItemInven_Send,
-                    {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
-        game.RunFrames(2);
+        CarryCrystals(server, game, capacity, percent);
         return TakeToasts();
     };
     EXPECT_EQ(carry(40), "");
@@ -695,10 +699,7 @@ TEST_F(ScriptedGameTest, BeforeTheLoginCompletesTheWeightShowsNoNoticeAndRemembe
     ASSERT_GT(capacity, 0);
     // A crystal weighs 5; the sample's first threshold is 50 %.
     const auto carry = [&](int percent) {
-        const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
-        server.Push(S2C_ItemInven_Send,
-                    {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
-        game.RunFrames(2);
+        CarryCrystals(server, game, capacity, percent);
         // The arrival's own notices may be showing too.
         const std::string toasts = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
         return toasts.find("Your bag") != std::string::npos;
