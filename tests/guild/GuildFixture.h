@@ -24,9 +24,6 @@ protected:
     /// Taps the guild window's side tab once no request waits.
     void OpenTab(int tab);
 
-    /// The game requests of that type that have not been taken yet, each checked to carry `bodySize` bytes; they are
-    /// taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) { return TakeRequests(heard, type, bodySize); }
     /// The side tabs of the guild window that show, in their order.
     static std::vector<int> Strip();
 

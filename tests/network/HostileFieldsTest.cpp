@@ -296,14 +296,7 @@ TEST_F(HostilePeerFields, TheBackKeyAnswersAfterEachBrokenStreamInTheWorld) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         EnterWorld();
-        if (test.drip) {
-            for (const uint8_t byte : test.bytes) {
-                server.PushBytes(std::vector<uint8_t>{byte});
-                game.RunFrames(1);
-            }
-        } else {
-            server.PushBytes(test.bytes);
-        }
+        test.drip ? server.DripBytes(test.bytes) : server.PushBytes(test.bytes);
         game.RunFrames(2);
         ASSERT_TRUE(game.IsRunning());
         EXPECT_EQ(IsBoxShown(), test.lost);

@@ -214,14 +214,7 @@ TEST_F(HostilePeer, HostileMessagesLeaveTheClientUpAndTheNextLoginWorks) {
         SCOPED_TRACE(test.name);
         test.inGame ? EnterGame() : ConnectToLogin();
         ScriptedServer& server = test.inGame ? gameServer : login;
-        if (test.drip) {
-            for (const uint8_t byte : test.bytes) {
-                server.PushBytes(std::vector<uint8_t>{byte});
-                game.RunFrames(1);
-            }
-        } else {
-            server.PushBytes(test.bytes);
-        }
+        test.drip ? server.DripBytes(test.bytes) : server.PushBytes(test.bytes);
         game.RunFrames(2);
         EXPECT_TRUE(test.endsWell());
         ASSERT_TRUE(game.IsRunning());

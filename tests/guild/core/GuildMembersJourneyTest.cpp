@@ -74,15 +74,6 @@ protected:
         ui.Tap(target);
     }
 
-    /// The fields of the one request of the reader's type.
-    template <class... Fields>
-    std::tuple<Fields...> Sent(PacketType type, void (*reader)(CPacket&, Fields&...), size_t bodySize) {
-        std::vector<CPacket> found = Heard(type, bodySize);
-        EXPECT_EQ(found.size(), 1u) << static_cast<int>(type);
-        if (found.empty()) return {};
-        return Decode(reader, found[0]);
-    }
-
     static std::vector<std::string> Names(const RowList<GuildRequestSlotUI>& rows) {
         std::vector<std::string> names;
         for (const auto& row : rows) {

@@ -69,24 +69,7 @@ protected:
         ui.Tap(target);
     }
 
-    /// The game requests of that type not taken yet, each checked to carry `bodySize` bytes; they are taken.
-    std::vector<CPacket> Heard(PacketType type, size_t bodySize) { return TakeRequests(heard, type, bodySize); }
-
-    template <class... Fields>
-    std::tuple<Fields...> Sent(PacketType type, void (*reader)(CPacket&, Fields&...), size_t bodySize) {
-        std::vector<CPacket> found = Heard(type, bodySize);
-        EXPECT_EQ(found.size(), 1u) << static_cast<int>(type);
-        if (found.empty()) return {};
-        return Decode(reader, found[0]);
-    }
-
     size_t ListRequests() { return Heard(PacketType::protocol_C2S_GuildItem_Exchange_ListInfo_Recv, 0).size(); }
-
-    std::string TakeToasts() {
-        const std::string text = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
-        if (!text.empty()) game.RunSeconds(2.2);
-        return text;
-    }
 
     sandbox::StoredGuild& Oakheart() { return *sandbox::FindGuild(director->world, sandbox::kOakheart); }
 

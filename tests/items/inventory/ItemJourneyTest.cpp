@@ -6,9 +6,6 @@
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/shared/Messages.h"
-#include "world/actor/Character.h"
-#include "world/actor/NPCTable.h"
-#include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -51,13 +48,8 @@ TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
     SavePicture("ItemJourneyBag");
     ui.Tap("InventoryUI/Btn_Close");
 
-    const auto& actors = WorldManager::Instance->_characterList;
-    const auto keeper = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
-        return actor && actor->_npcTableData && actor->_npcTableData->ID == kKeeper;
-    });
-    ASSERT_NE(keeper, actors.end());
-    // What a tap on him does; he stands out of sight of where the player starts.
-    WorldManager::Instance->NpcButtonClickEvent(*keeper);
+    // He stands out of sight of where the player starts.
+    ASSERT_NE(TapNpc(kKeeper), nullptr);
     ASSERT_TRUE(game.RunUntil([] { return WarehouseUI::Instance->IsActive() && !Ui::IsShown("WaitUI"); }, 20));
 
     const int64_t left = Held(kNovicePotion), gold = MyCharacterInfo::Instance->_characterInfo._gold;

@@ -5,7 +5,6 @@
 #include "maps/dungeon/DungeonUI.h"
 #include "maps/teleport/TeleportUI.h"
 #include "maps/worldmap/LocalMapUI.h"
-#include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/hud/MainUI.h"
@@ -27,15 +26,11 @@ constexpr int32_t kFloodedGallery = 1011;
 constexpr int32_t kGold = 1001, kBlinkScroll = 10302;
 
 /// A new knight in the town, whose game connection's requests the test reads as the sandbox got them.
-class DungeonJourney : public SandboxGameTest {
+class DungeonJourney : public DirectedJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        player = MyPlayer();
-        ASSERT_NE(player, nullptr);
-        director.emplace(game.GetSandbox().GetWorld(), *player);
+        DirectedJourney::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(game.RunUntil([] { return Toast().empty(); })) << "the news of the safe zone";
     }
 
@@ -101,10 +96,6 @@ protected:
         return WorldManager::Instance->IsWorldLoaded && WorldManager::Instance->CurrentWorldmapData()->ID == mapID &&
                !Ui::IsShown("WaitUI");
     }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* player = nullptr;
-    std::optional<sandbox::Director> director;
 };
 
 TEST_F(DungeonJourney, TheHudOpensTheFirstTabWithEachGroupsTimeAndTheFirstDungeonShown) {
@@ -184,7 +175,7 @@ TEST_F(DungeonJourney, TheHudOpensTheFirstTabWithEachGroupsTimeAndTheFirstDungeo
 
 TEST_F(DungeonJourney, EachRefusalOfTheClientHasItsToastAndSendsNothing) {
     OpenFromHud();
-    const int64_t gold = player->info._gold;
+    const int64_t gold = me->info._gold;
     ASSERT_LT(gold, 500);
     EXPECT_EQ(Enter(), GetText("kDungeon_Teleport_Result_NotEnoughCost")) << "500 gold";
     director->Give(kGold, 5'000);
@@ -214,7 +205,7 @@ TEST_F(DungeonJourney, EachRefusalOfTheClientHasItsToastAndSendsNothing) {
     EXPECT_EQ(Enter(), GetText("kDungeon_Teleport_Result_OverLevel")) << "5 to 12";
 
     // The server's record says the time is spent.
-    player->dungeonTimes[kCatacombTime].seconds = 0;
+    me->dungeonTimes[kCatacombTime].seconds = 0;
     Reopen();
     ui.Tap("DungeonUI/Toggle_MainTab[1]");
     EXPECT_EQ(Info("Label_TimeMain"), GetText("Dungeon_Info_TimeZeroCantEnter"));
@@ -222,8 +213,8 @@ TEST_F(DungeonJourney, EachRefusalOfTheClientHasItsToastAndSendsNothing) {
     EXPECT_EQ(Enter(), GetText("kDungeon_Teleport_Result_TimeOver"));
 
     EXPECT_EQ(Entries(), std::vector<int32_t>{});
-    EXPECT_EQ(player->info._gold, gold + 5'000);
-    EXPECT_EQ(player->bag.FindTemplate(kBlinkScroll)->_itemCount, 1);
+    EXPECT_EQ(me->info._gold, gold + 5'000);
+    EXPECT_EQ(me->bag.FindTemplate(kBlinkScroll)->_itemCount, 1);
 
     // What only the server says, and a code of nobody's.
     const std::pair<uint8_t, std::string> replies[] = {
@@ -232,7 +223,7 @@ TEST_F(DungeonJourney, EachRefusalOfTheClientHasItsToastAndSendsNothing) {
         {9, ""},
     };
     for (const auto& [code, toast] : replies) {
-        player->Send(S2C_Dungeon_Teleport_Send, code);
+        me->Send(S2C_Dungeon_Teleport_Send, code);
         game.RunSeconds(0.3);
         EXPECT_EQ(Toast(), toast) << int{code};
         EXPECT_TRUE(DungeonUI::Instance->IsActive());
@@ -242,13 +233,13 @@ TEST_F(DungeonJourney, EachRefusalOfTheClientHasItsToastAndSendsNothing) {
 
 TEST_F(DungeonJourney, AnEntryIsPaidAndTimedUntilThePlayerIsSentHomeAndTheTeleportWindowOpensInside) {
     director->Give(kGold, 1'000);
-    const int64_t gold = player->info._gold;
+    const int64_t gold = me->info._gold;
     OpenFromHud();
     ui.Tap("DungeonUI/Btn_Entrance");
     ui.Tap("Btn_TypeC_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return IsOn(kVault); }));
     EXPECT_EQ(Entries(), std::vector{kFloodedGallery});
-    EXPECT_EQ(player->info._gold, gold - 500);
+    EXPECT_EQ(me->info._gold, gold - 500);
     EXPECT_FALSE(DungeonUI::Instance->IsActive());
 
     // The HUD counts down what the server tells on arrival.
@@ -268,12 +259,12 @@ TEST_F(DungeonJourney, AnEntryIsPaidAndTimedUntilThePlayerIsSentHomeAndTheTelepo
     EXPECT_FALSE(TeleportUI::Instance->IsActive());
 
     // A minute and a bit left: the server's next word, then the way out.
-    player->dungeonTimes[kVaultTime].seconds = 65;
+    me->dungeonTimes[kVaultTime].seconds = 65;
     game.RunSeconds(61);
     EXPECT_EQ(Ui::Text("MainUI/Label_Raid_Timer").substr(0, 3), "00:");
     ASSERT_TRUE(game.RunUntil([] { return Toast() == GetText("NoticeMessage_Dungeon_NoTimeReturn"); }, 10));
     ASSERT_TRUE(game.RunUntil([&] { return IsOn(kTown); }));
-    EXPECT_EQ(player->dungeonTimes[kVaultTime].seconds, 0);
+    EXPECT_EQ(me->dungeonTimes[kVaultTime].seconds, 0);
 
     OpenFromHud();
     EXPECT_EQ(Ui::Text(Group(0) + "/Label_LimitTime"), GetText("Dungeon_Info_TimeZeroCantEnter"));
@@ -288,7 +279,7 @@ TEST_F(DungeonJourney, TheTimeStandsStillOutsideAndTheHudsExitLeadsToTown) {
     ui.Tap("Btn_TypeC_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return IsOn(kVault); }));
     game.RunSeconds(30);
-    const double inside = player->dungeonTimes[kVaultTime].seconds;
+    const double inside = me->dungeonTimes[kVaultTime].seconds;
     EXPECT_NEAR(inside, 3'600 - 30, 3);
 
     MainUI::Instance->OnClickDungeonESC();
@@ -296,9 +287,9 @@ TEST_F(DungeonJourney, TheTimeStandsStillOutsideAndTheHudsExitLeadsToTown) {
     ui.Tap("Btn_TypeB_Confirm");
     ASSERT_TRUE(game.RunUntil([&] { return IsOn(kTown); }));
     game.RunSeconds(1);
-    const double left = player->dungeonTimes[kVaultTime].seconds;
+    const double left = me->dungeonTimes[kVaultTime].seconds;
     game.RunSeconds(30);
-    EXPECT_EQ(player->dungeonTimes[kVaultTime].seconds, left);
+    EXPECT_EQ(me->dungeonTimes[kVaultTime].seconds, left);
 
     // The window's records are those of the list it asked for, and stand still while it is open.
     OpenFromHud();

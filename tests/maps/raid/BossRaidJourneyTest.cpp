@@ -8,7 +8,6 @@
 #include "maps/raid/BossRaidTable.h"
 #include "maps/raid/BossRaidUI.h"
 #include "platform/Clock.h"
-#include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Combat.h"
 #include "sandbox/rules/Raid.h"
@@ -29,15 +28,11 @@ using namespace PacketHelper;
 constexpr int32_t kHollowKing = 10002, kHall = 7, kSupplyChest = 10402, kCrystal = 7002, kSoulGem = 7003;
 
 /// A new knight in the town, every request it sends to the game server heard.
-class BossRaidJourney : public SandboxGameTest {
+class BossRaidJourney : public DirectedJourney {
 protected:
     void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        PutQuestsAside();
-        player = MyPlayer();
-        ASSERT_NE(player, nullptr);
-        director.emplace(game.GetSandbox().GetWorld(), *player);
+        DirectedJourney::SetUp();
+        if (HasFatalFailure()) return;
         // The news of the safe zone leaves the toast line first.
         ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("ToastMessageUI") || Ui::Text("ToastMessageUI").empty(); }));
         heard.clear();
@@ -98,10 +93,6 @@ protected:
         if (SleepModeUI::Instance->IsActive()) SleepModeUI::Instance->Hide();
     }
     static const BossRaidTableData& HollowKing() { return *BossRaidTable::GetProperty(kHollowKing); }
-
-    std::vector<CPacket> heard;
-    sandbox::Player* player = nullptr;
-    std::optional<sandbox::Director> director;
 };
 
 TEST_F(BossRaidJourney, TheHudOpensTheBossWithItsDropsAndCountsDownToItsStart) {
@@ -140,17 +131,17 @@ TEST_F(BossRaidJourney, TheHudOpensTheBossWithItsDropsAndCountsDownToItsStart) {
     SavePicture("BossRaid");
 
     // A new start time counts down from itself, once a second.
-    player->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{100});
+    me->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{100});
     game.RunSeconds(0.5);
-    player->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{50});
+    me->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{50});
     game.RunSeconds(2.2);
     EXPECT_EQ(BossRaidUI::Instance->StartSeconds(), 48);
     EXPECT_EQ(Ui::Text("BossRaidUI/Label_BossRaidStartTime"), GetText("AfterStart", GetText("Time_Seconds", 48)));
-    player->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{1});
+    me->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{1});
     game.RunSeconds(3);
     EXPECT_EQ(Ui::Text("BossRaidUI/Label_BossRaidStartTime"), GetText("AfterStart", GetText("Time_Seconds", 0)))
         << "the count ends on nought";
-    player->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{-1});
+    me->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{-1});
     game.RunSeconds(2);
     EXPECT_EQ(Ui::Text("BossRaidUI/Label_BossRaidStartTime"), GetText("AfterStart", GetText("Time_Seconds", 0)))
         << "a start that has passed leaves the label";
@@ -168,11 +159,11 @@ TEST_F(BossRaidJourney, EntryIsRefusedEarlyAndAtEachBoundAndThenPaysIntoTheHallW
     const auto teleports = [&] { return Requests(PacketType::protocol_C2S_WorldBoss_Teleport_Recv).size(); };
 
     // The client's own rule, at its bound.
-    player->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{1801});
+    me->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{1801});
     game.RunSeconds(0.2);
     EXPECT_EQ(Enter(), GetText("Msg_BossRaid_EnterTip"));
     EXPECT_FALSE(Ui::IsShown("PopupMessageNormal"));
-    player->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{1800});
+    me->Send(S2C_BossRaid_StartTime_Send, kHollowKing, int64_t{1800});
     game.RunSeconds(0.2);
     ui.Tap("BossRaidUI/Btn_Entrance");
     ASSERT_TRUE(Ui::IsShown("PopupMessageNormal"));
@@ -193,12 +184,12 @@ TEST_F(BossRaidJourney, EntryIsRefusedEarlyAndAtEachBoundAndThenPaysIntoTheHallW
     director->Give(1001, 1'000);
     // The richer record asks, at this level, for the guild invitations and applications as well.
     WaitForReplies();
-    const int64_t gold = player->info._gold;
+    const int64_t gold = me->info._gold;
     Enter();
     ASSERT_TRUE(game.RunUntil([] {
         return WorldManager::Instance->IsWorldLoaded && WorldManager::Instance->CurrentWorldmapData()->ID == kHall;
     }));
-    EXPECT_EQ(player->info._gold, gold - 500);
+    EXPECT_EQ(me->info._gold, gold - 500);
     EXPECT_FALSE(BossRaidUI::Instance->IsActive()) << "the HUD closes the window";
     EXPECT_TRUE(MainUI::Instance->IsEnteredRaid);
     EXPECT_EQ(teleports(), 3u) << "refused twice, then taken";
@@ -216,13 +207,13 @@ TEST_F(BossRaidJourney, EntryIsRefusedEarlyAndAtEachBoundAndThenPaysIntoTheHallW
     sandbox::World& world = game.GetSandbox().GetWorld();
     const int64_t bossUID = world.raidHalls.at(kHollowKing).bossUID;
     ASSERT_NE(bossUID, sandbox::kNoUID);
-    sandbox::Actor* boss = world.FindNear(*player, bossUID);
+    sandbox::Actor* boss = world.FindNear(*me, bossUID);
     ASSERT_NE(boss, nullptr) << "the boss stands in the player's hall";
     EXPECT_TRUE(sandbox::IsRaidOpen(world, HollowKing())) << "open until the boss falls";
-    sandbox::Hurt(world, *boss, 1'000'000, player);
+    sandbox::Hurt(world, *boss, 1'000'000, me);
     EXPECT_EQ(Toast(), GetText("Msg_BossRaid_RewardGet"));
-    EXPECT_EQ(player->raids[kHollowKing].joined, 1);
-    ASSERT_NE(player->bag.FindTemplate(kSupplyChest), nullptr);
+    EXPECT_EQ(me->raids[kHollowKing].joined, 1);
+    ASSERT_NE(me->bag.FindTemplate(kSupplyChest), nullptr);
     EXPECT_FALSE(sandbox::IsRaidOpen(world, HollowKing())) << "the next hall opens half an hour before its start";
 }
 
@@ -242,7 +233,7 @@ std::vector<std::string> RowStates() {
 }
 
 TEST_F(BossRaidJourney, MissionsAreClaimedInOrderOnceReachedAndResetForTheirPriceWhenAllAreClaimed) {
-    player->raids[kHollowKing].joined = 3;
+    me->raids[kHollowKing].joined = 3;
     OpenFromHud();
     ui.Tap("BossRaidUI/Btn_Reward");
     ASSERT_TRUE(BossRaidRewardUI::Instance->IsActiveInHierarchy());
@@ -277,7 +268,7 @@ TEST_F(BossRaidJourney, MissionsAreClaimedInOrderOnceReachedAndResetForTheirPric
     EXPECT_EQ(claim(1), GetText("kBossRaid_GetMissionReward_Result_PrevRewardGet"));
     EXPECT_EQ(claim(0), GetText("kBossRaid_GetMissionReward_Result_Success"));
     EXPECT_EQ(RowStates(), (std::vector{claimed, reached, incomplete})) << "one row changes, without asking again";
-    EXPECT_EQ(player->bag.FindTemplate(kCrystal)->_itemCount, 2);
+    EXPECT_EQ(me->bag.FindTemplate(kCrystal)->_itemCount, 2);
     EXPECT_EQ(claim(1), GetText("kBossRaid_GetMissionReward_Result_Success"));
     EXPECT_EQ(Requests(PacketType::protocol_C2S_BossRaid_RewardInfo_Recv).size(), 0u);
 
@@ -289,16 +280,16 @@ TEST_F(BossRaidJourney, MissionsAreClaimedInOrderOnceReachedAndResetForTheirPric
         return Toast();
     };
     EXPECT_EQ(reset(), GetText("kBossRaid_MissionReset_Result_NotAllGetReward"));
-    player->raids[kHollowKing].joined = 5;
+    me->raids[kHollowKing].joined = 5;
     ui.Key(KeyCode::Escape);
     ui.Tap("BossRaidUI/Btn_Reward");
     Settle();
     EXPECT_EQ(RowStates(), (std::vector{claimed, claimed, reached}));
     EXPECT_EQ(claim(2), GetText("kBossRaid_GetMissionReward_Result_Success"));
-    const int64_t rubies = player->info._ruby;
+    const int64_t rubies = me->info._ruby;
     heard.clear();
     EXPECT_EQ(reset(), GetText("kBossRaid_MissionReset_Result_Success"));
-    EXPECT_EQ(player->info._ruby, rubies - 50);
+    EXPECT_EQ(me->info._ruby, rubies - 50);
     EXPECT_EQ(Requests(PacketType::protocol_C2S_BossRaid_RewardInfo_Recv).size(), 1u) << "the rows are asked for again";
     EXPECT_EQ(RowStates(), (std::vector{incomplete, incomplete, incomplete}));
     EXPECT_EQ(Ui::Text("BossRaidRewardUI/Label_MissionCount"), "0" + GetText("kCount"));
@@ -310,7 +301,7 @@ TEST_F(BossRaidJourney, EachReplyCodeHasItsToastAndOthersNone) {
     Settle();
     heard.clear();
     // Two reached, one claimed, as the server may say of the table's missions of 1, 3 and 5 raids.
-    player->Send(S2C_BossRaid_RewardInfo_Send, kHollowKing, 4, uint8_t{1});
+    me->Send(S2C_BossRaid_RewardInfo_Send, kHollowKing, 4, uint8_t{1});
     game.RunFrames(2);
     const std::string reached = GetText("GetReward") + " (on)", claimed = GetText("SL_GotReward") + " ✓";
     EXPECT_EQ(RowStates(), (std::vector{claimed, reached, GetText("SL_Incomplete")}));
@@ -322,10 +313,10 @@ TEST_F(BossRaidJourney, EachReplyCodeHasItsToastAndOthersNone) {
         {4, ""},
     };
     for (const auto& [code, toast] : claims) {
-        player->Send(S2C_BossRaid_GetMissionReward_Send, code, uint8_t{2});
+        me->Send(S2C_BossRaid_GetMissionReward_Send, code, uint8_t{2});
         EXPECT_EQ(Toast(), toast) << int{code};
     }
-    player->Send(S2C_BossRaid_GetMissionReward_Send, uint8_t{0}, uint8_t{9});
+    me->Send(S2C_BossRaid_GetMissionReward_Send, uint8_t{0}, uint8_t{9});
     EXPECT_EQ(Toast(), GetText("kBossRaid_GetMissionReward_Result_Success")) << "a mission without a row";
     EXPECT_EQ(RowStates(), (std::vector{claimed, reached, GetText("SL_Incomplete")}));
     EXPECT_EQ(Requests(PacketType::protocol_C2S_BossRaid_RewardInfo_Recv).size(), 0u);
@@ -336,7 +327,7 @@ TEST_F(BossRaidJourney, EachReplyCodeHasItsToastAndOthersNone) {
         {3, ""},
     };
     for (const auto& [code, toast] : resets) {
-        player->Send(S2C_BossRaid_MissionReset_Send, code, kHollowKing);
+        me->Send(S2C_BossRaid_MissionReset_Send, code, kHollowKing);
         EXPECT_EQ(Toast(), toast) << int{code};
     }
     EXPECT_EQ(Requests(PacketType::protocol_C2S_BossRaid_RewardInfo_Recv).size(), 0u);
@@ -344,7 +335,7 @@ TEST_F(BossRaidJourney, EachReplyCodeHasItsToastAndOthersNone) {
     // The basic reward's word comes with the window closed too.
     ui.Key(KeyCode::Escape);
     ui.Key(KeyCode::Escape);
-    player->Send(S2C_BossRaid_BaseRewardGet_Send);
+    me->Send(S2C_BossRaid_BaseRewardGet_Send);
     EXPECT_EQ(Toast(), GetText("Msg_BossRaid_RewardGet"));
 }
 

@@ -9,7 +9,6 @@
 #include "maps/worldmap/WorldMapTable.h"
 #include "maps/worldmap/WorldMapUI.h"
 #include "platform/Settings.h"
-#include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
 #include "ui/shared/Messages.h"
@@ -29,16 +28,8 @@ constexpr int32_t kFountainSquare = 101, kScoutCamp = 201, kNorthCrossroads = 20
                   kAshenGate = 411, kCinderRidge = 412, kScroll = 10302;
 
 /// A new knight in the town, with the teleport window opened from the HUD.
-class TeleportJourney : public SandboxGameTest {
+class TeleportJourney : public DirectedJourney {
 protected:
-    void SetUp() override {
-        EnterWorld();
-        PutQuestsAside();
-        player = MyPlayer();
-        ASSERT_NE(player, nullptr);
-        director.emplace(game.GetSandbox().GetWorld(), *player);
-    }
-
     void OpenFromHud() {
         PutQuestsAside();
         ui.Tap("MainUI/Btn_ExtendMenu");
@@ -81,9 +72,6 @@ protected:
         game.RunSeconds(2.5);
         return toast;
     }
-
-    sandbox::Player* player = nullptr;
-    std::optional<sandbox::Director> director;
 };
 
 TEST_F(TeleportJourney, TheHudOpensTheLocalMapOfThePlayersMapAndItsHeadLeadsToTheWorldMap) {
@@ -242,7 +230,7 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
     OpenFromHud();
     ui.Tap(Row("LocalMapUI", 0));
     OpenMap(1);
-    const int64_t gold = player->info._gold;
+    const int64_t gold = me->info._gold;
 
     struct Case {
         int level;
@@ -262,7 +250,7 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
         ChoosePoint(refusal.point);
         EXPECT_EQ(Teleport(), refusal.toast) << refusal.level;
     }
-    EXPECT_EQ(player->info._gold, gold) << "nothing was asked of the server";
+    EXPECT_EQ(me->info._gold, gold) << "nothing was asked of the server";
 
     // At a bound, the server takes the fee and moves the player; the window closes.
     director->SetLevel(7);
@@ -277,7 +265,7 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
     ASSERT_TRUE(game.RunUntil([] {
         return WorldManager::Instance->IsWorldLoaded && WorldManager::Instance->CurrentWorldmapData()->ID == kField;
     }));
-    EXPECT_EQ(player->info._gold, gold - 10);
+    EXPECT_EQ(me->info._gold, gold - 10);
     EXPECT_FALSE(TeleportUI::Instance->IsActive());
 
     // The marches: bounds on both sides, paid in crystals, and a lower bound alone.
@@ -300,7 +288,7 @@ TEST_F(TeleportJourney, TeleportsArePaidOrRefusedAtEachLevelBound) {
     ASSERT_TRUE(game.RunUntil([] {
         return WorldManager::Instance->IsWorldLoaded && WorldManager::Instance->CurrentWorldmapData()->ID == kMarches;
     }));
-    EXPECT_EQ(player->bag.FindTemplate(kScroll)->_itemCount, 1);
+    EXPECT_EQ(me->bag.FindTemplate(kScroll)->_itemCount, 1);
 }
 
 TEST_F(TeleportJourney, APointShowsItsDropsOnceByGradeAndItsMonstersWithTheirDetails) {
@@ -355,14 +343,14 @@ TEST_F(TeleportJourney, EachRefusalOfTheServerHasItsToastAndAnUnknownCodeNone) {
         {-1, ""},
     };
     for (const auto& [code, toast] : replies) {
-        player->Send(PacketHelper::S2C_Teleport_WorldMap_Send, code);
+        me->Send(PacketHelper::S2C_Teleport_WorldMap_Send, code);
         game.RunSeconds(0.3);
         EXPECT_EQ(toasts(), toast) << code;
         EXPECT_TRUE(TeleportUI::Instance->IsActive());
         game.RunSeconds(2.5);
     }
     // Success acts as the back key, whichever window asked.
-    player->Send(PacketHelper::S2C_Teleport_WorldMap_Send, int16_t{0});
+    me->Send(PacketHelper::S2C_Teleport_WorldMap_Send, int16_t{0});
     ASSERT_TRUE(game.RunUntil([] { return !TeleportUI::Instance->IsActive(); }));
 }
 

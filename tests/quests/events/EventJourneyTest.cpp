@@ -3,9 +3,8 @@
 #include "quests/events/AttendanceRewardSlotUI.h"
 #include "quests/events/EventTypeUI.h"
 #include "quests/events/EventUI.h"
-#include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/quests/EventFixture.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "trade/goods/ShopUI.h"
 #include "ui/hud/MainUI.h"
@@ -24,18 +23,8 @@ using namespace PacketHelper;
 constexpr int32_t kCheckIn = 101, kLevel = 102, kPlayTime = 103, kInARow = 104, kFirstPayment = 105, kBanner = 106;
 
 /// A new character in the sandbox, inside the sample events' period.
-class EventJourney : public SandboxGameTest {
+class EventJourney : public EventFixture {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        game.RunSeconds(2);
-        PutQuestsAside();
-        director = std::make_unique<sandbox::Director>(game.GetSandbox());
-        me = &director->player;
-    }
-
-    using Heard = HeardRequest;
     /// The claims sent, as (event, step, pass track), oldest first; the heard requests are taken.
     template <class Reader>
     std::vector<std::tuple<int32_t, int32_t, bool>> Claims(PacketType type, Reader reader) {
@@ -95,10 +84,6 @@ protected:
         director->SetLevel(level);
         game.RunSeconds(0.5);
     }
-
-    std::vector<Heard> heard;
-    std::unique_ptr<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(EventJourney, EachKindOpensOnItsOwnLayout) {

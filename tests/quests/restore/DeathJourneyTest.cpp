@@ -8,7 +8,6 @@
 #include "tests/support/game/GameTest.h"
 #include "trade/npcshop/NPCShopUI.h"
 #include "world/actor/Character.h"
-#include "world/actor/NPCTable.h"
 #include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
@@ -76,13 +75,7 @@ TEST_F(DeathJourney, ThePlayerDiesRestartsInTownBuysPotionsAndOpensTheCharacterW
     EXPECT_EQ(MyCharacterInfo::Instance->_characterStatsInfo._hp,
               MyCharacterInfo::Instance->_characterStatsInfo._maxHp);
 
-    const auto& actors = WorldManager::Instance->_characterList;
-    const auto apothecary = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
-        return actor && actor->_npcTableData && actor->_npcTableData->ID == kApothecary;
-    });
-    ASSERT_NE(apothecary, actors.end());
-    // What a tap on her does.
-    WorldManager::Instance->NpcButtonClickEvent(*apothecary);
+    ASSERT_NE(TapNpc(kApothecary), nullptr);
     ASSERT_TRUE(game.RunUntil([] { return NPCShopUI::Instance->IsActive() && !Ui::IsShown("WaitUI"); }, 20));
     const int64_t before = Potions();
     ui.TapText("Healing Potion");

@@ -5,9 +5,8 @@
 #include "network/PacketManager.h"
 #include "quests/restore/RestoreEventUI.h"
 #include "quests/restore/RestoreTicketTables.h"
-#include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/quests/EventFixture.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
 #include "widgets/Button.h"
@@ -24,19 +23,8 @@ constexpr int32_t kRestoreTicket = 10601, kSpecialTicket = 10602, kDollTicket = 
 constexpr int32_t kWardensBlade = 20103, kMossbreaker = 20104, kWornSword = 20101, kWardensArmor = 21203;
 constexpr int32_t kSunforgedBlade = 20107, kSunforgedBow = 20207, kSunforgedArmor = 21207, kUnknownItem = 99'999;
 
-using Heard = HeardRequest;
-
-class RestoreEventJourney : public SandboxGameTest {
+class RestoreEventJourney : public EventFixture {
 protected:
-    void SetUp() override {
-        HearGameRequests(heard);
-        EnterWorld();
-        game.RunSeconds(2);
-        PutQuestsAside();
-        director = std::make_unique<sandbox::Director>(game.GetSandbox());
-        me = &director->player;
-    }
-
     /// The requests of that type since the last call, which takes them all.
     std::vector<Heard> Take(PacketType type) {
         std::vector<Heard> taken;
@@ -92,10 +80,6 @@ protected:
     }
     /// At 1280x720 and at 4:3.
     void SavePictures(std::string_view name) { TakePictures(game, name); }
-
-    std::vector<Heard> heard;
-    std::unique_ptr<sandbox::Director> director;
-    sandbox::Player* me = nullptr;
 };
 
 TEST_F(RestoreEventJourney, ATicketOpensTheGearTabAndRestoresAnItemForTheTicketsTheServerLeaves) {

@@ -20,9 +20,29 @@ namespace vosk::test {
 namespace {
 
 using namespace PacketHelper;
-using PartyJourney = SandboxGameTest;
-
 constexpr int32_t kField = 2;
+
+class PartyJourney : public SandboxGameTest {
+protected:
+    /// Bo, a second player of the sandbox, in the game through `client`.
+    sandbox::Player& ConnectBo(ScriptedClient& client) {
+        sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
+        sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
+        client.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo.uid);
+        client.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
+        return bo;
+    }
+    /// Opens the HUD's party tab, creates a party and invites the player of that name.
+    void CreateAndInvite(const std::string& name) {
+        ui.Tap("Toggle_RightMenu[2]");
+        ui.Tap("PartyUI/Btn_CreateParty");
+        ui.Tap("Btn_TypeB_Confirm");
+        ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
+        ui.Tap("PartyUI/Btn_InviteParty");
+        ui.Type("Input_TypeD", name);
+        ui.Tap("Btn_TypeD_Confirm");
+    }
+};
 
 std::vector<std::string> Names(const std::vector<PartyMemberInfo>& members) {
     std::vector<std::string> names;
@@ -35,20 +55,10 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
     // The first quest greets a new character; it can wait.
     PutQuestsAside();
     const std::string me = MyCharacterInfo::Instance->_characterInfo._nickName;
-    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
-    sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
     ScriptedClient other(game.GetSandbox().GamePort(), [this] { game.RunFrames(); });
-    other.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo.uid);
-    other.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
+    sandbox::Player& bo = ConnectBo(other);
     // The HUD's party tab shows the panel.
-    ui.Tap("Toggle_RightMenu[2]");
-
-    ui.Tap("PartyUI/Btn_CreateParty");
-    ui.Tap("Btn_TypeB_Confirm");
-    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
-    ui.Tap("PartyUI/Btn_InviteParty");
-    ui.Type("Input_TypeD", "bo");
-    ui.Tap("Btn_TypeD_Confirm");
+    ASSERT_NO_FATAL_FAILURE(CreateAndInvite("bo"));
     const auto [partyUID, rule, inviter] = other.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
     EXPECT_EQ(inviter, me);
     other.Push(C2S_Party_AnswerInvite_Send, partyUID, true);
@@ -62,8 +72,7 @@ TEST_F(PartyJourney, TwoPlayersFormAPartySeeEachOtherAndLeaveIt) {
 
     // Only the first world load after a login starts without a party.
     ASSERT_TRUE(game.RunUntil([] { return MainUI::Instance->IsLogin; }, 30));
-    sandbox::Director(game.GetSandbox().GetWorld(), *accounts.FindPlayer(MyCharacterInfo::Instance->GetCharacterUID()))
-        .MoveTo(kField, {48, 16});
+    sandbox::Director(game.GetSandbox().GetWorld(), *MyPlayer()).MoveTo(kField, {48, 16});
     ASSERT_TRUE(game.RunUntil([] { return MyCharacterInfo::Instance->_characterInfo._mapNum == kField; }, 20));
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("LoadingUI") && !Ui::IsShown("WaitUI"); }, 20));
     game.RunSeconds(2);
@@ -100,18 +109,9 @@ TEST_F(PartyJourney, TheLeaderHandsOverTheLeadAndTheLootRuleAndSeesAMembersBuffs
     HearGameRequests(heard);
     EnterWorld();
     PutQuestsAside();
-    sandbox::Accounts& accounts = game.GetSandbox().GetAccounts();
-    sandbox::Player& bo = accounts.CreatePlayer(accounts.FindOrCreate("Bo"), 0, 2, "Bo");
     ScriptedClient other(game.GetSandbox().GamePort(), [this] { game.RunFrames(); });
-    other.Request(C2S_Connect_GameServer_Send, kProtocolVersion, "Bo", "", bo.uid);
-    other.Expect(VOSK_MESSAGE(S2C_Connect_GameServer));
-    ui.Tap("Toggle_RightMenu[2]");
-    ui.Tap("PartyUI/Btn_CreateParty");
-    ui.Tap("Btn_TypeB_Confirm");
-    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
-    ui.Tap("PartyUI/Btn_InviteParty");
-    ui.Type("Input_TypeD", "Bo");
-    ui.Tap("Btn_TypeD_Confirm");
+    sandbox::Player& bo = ConnectBo(other);
+    ASSERT_NO_FATAL_FAILURE(CreateAndInvite("Bo"));
     const auto [partyUID, rule, inviter] = other.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
     other.Push(C2S_Party_AnswerInvite_Send, partyUID, true);
     other.Expect(VOSK_MESSAGE(S2C_Party_Info));
@@ -177,13 +177,7 @@ TEST_F(PartyJourney, TheLeaderTargetsAMemberByTheRowAndRemovesThemByItsButton) {
     PutQuestsAside();
     const sandbox::Player& wren = sandbox::Director(game.GetSandbox()).CallTownsperson().GetPlayer();
     ASSERT_TRUE(game.RunUntil([&] { return WorldManager::Instance->FindCharacterFromUID(wren.uid); }));
-    ui.Tap("Toggle_RightMenu[2]");
-    ui.Tap("PartyUI/Btn_CreateParty");
-    ui.Tap("Btn_TypeB_Confirm");
-    ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/Btn_InviteParty"); }));
-    ui.Tap("PartyUI/Btn_InviteParty");
-    ui.Type("Input_TypeD", std::string(sandbox::Townsperson::kNickname));
-    ui.Tap("Btn_TypeD_Confirm");
+    ASSERT_NO_FATAL_FAILURE(CreateAndInvite(std::string(sandbox::Townsperson::kNickname)));
     ASSERT_TRUE(game.RunUntil([] { return Ui::IsShown("PartyUI/_slots[0]"); }, 5));
 
     // The member's row picks the member as the target.

@@ -1,8 +1,10 @@
 #include "tests/support/game/GameTest.h"
 
 #include "engine/text/Utf.h"
+#include "quests/steps/QuestProgressUI.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Session.h"
+#include "ui/hud/MainUI.h"
 #include "ui/notices/WaitUI.h"
 #include "wire/Catalogue.h"
 #include "wire/ConnectionEnums.h"
@@ -86,6 +88,12 @@ void SandboxJourney::SetUp() {
     PutQuestsAside();
     me = MyPlayer();
     ASSERT_TRUE(me);
+}
+
+void DirectedJourney::SetUp() {
+    SandboxJourney::SetUp();
+    if (HasFatalFailure()) return;
+    director.emplace(game.GetSandbox().GetWorld(), *me);
 }
 
 sandbox::Player* SandboxGameTest::MyPlayer() {
@@ -176,6 +184,20 @@ void ScriptedGameTest::Settle() {
 void ScriptedGameTest::EnterWorld() {
     test::EnterWorld(game, {}, [this] { Serve(); });
     Settle();
+}
+
+void ScriptedGameTest::ServeUntilLoggedIn() {
+    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
+        Serve();
+        game.RunFrames();
+    }
+}
+
+void ScriptedGameTest::EnterUntilLoggedIn() {
+    EnterWorld();
+    ServeUntilLoggedIn();
+    Settle();
+    if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
 }
 
 }  // namespace vosk::test

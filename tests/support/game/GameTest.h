@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
+#include "sandbox/Director.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/Journey.h"
@@ -56,9 +58,29 @@ class SandboxJourney : public SandboxGameTest {
 protected:
     void SetUp() override;
 
+    /// The game requests of that type that have not been taken yet, each checked to carry `bodySize` bytes; they are
+    /// taken.
+    std::vector<CPacket> Heard(PacketType type, size_t bodySize) { return TakeRequests(heard, type, bodySize); }
+    /// The fields of the one request of the reader's type; the requests of that type are taken.
+    template <class... Fields>
+    std::tuple<Fields...> Sent(PacketType type, void (*reader)(CPacket&, Fields&...), size_t bodySize) {
+        std::vector<CPacket> found = Heard(type, bodySize);
+        EXPECT_EQ(found.size(), 1u) << static_cast<int>(type);
+        if (found.empty()) return {};
+        return Decode(reader, found[0]);
+    }
+
     std::vector<CPacket> heard;
     /// The sandbox's record of the character.
     sandbox::Player* me = nullptr;
+};
+
+/// The same, with the director on the character.
+class DirectedJourney : public SandboxJourney {
+protected:
+    void SetUp() override;
+
+    std::optional<sandbox::Director> director;
 };
 
 /// The whole client against servers that the test plays; the sandbox only serves the content.
@@ -77,6 +99,11 @@ protected:
     void LogIn(const std::vector<LightUserCharacterInfo>& characters, uint8_t openSlots = 3);
     /// Answers the entry with `me`, `stats` and empty lists. Returns with nothing pending and no request waiting.
     void EnterWorld();
+    /// Serves until the login that follows the first world load completes, for 300 frames at most.
+    void ServeUntilLoggedIn();
+    /// Enters the world, serves until the login completes and the client settles, and closes the first quest's
+    /// dialogue.
+    void EnterUntilLoggedIn();
     /// Logs in from the start to an account with `me` alone, and enters the world with it.
     void EnterAsListed() {
         ReachTitle();

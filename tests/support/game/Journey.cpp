@@ -16,6 +16,9 @@
 #include "ui/notices/WaitUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shell/TopInfoUI.h"
+#include "world/actor/Character.h"
+#include "world/actor/NPCTable.h"
+#include "world/manager/WorldManager.h"
 
 namespace vosk::test {
 
@@ -125,6 +128,17 @@ void SkipFirstStart(GameHarness& game) {
         FillBundleCache();
         if (earlier) earlier();
     };
+}
+
+Character* TapNpc(int32_t npcID) {
+    const auto& actors = WorldManager::Instance->_characterList;
+    const auto npc = std::ranges::find_if(actors, [npcID](const Ref<Character>& actor) {
+        return actor && actor->_npcTableData && actor->_npcTableData->ID == npcID;
+    });
+    if (npc == actors.end()) return nullptr;
+    Character* const found = *npc;
+    WorldManager::Instance->NpcButtonClickEvent(found);
+    return found;
 }
 
 std::string TakeToasts(GameHarness& game, double seconds) {

@@ -8,6 +8,10 @@
 #include "tests/support/game/GameHarness.h"
 #include "wire/CPacket.h"
 
+namespace vosk {
+class Character;
+}
+
 namespace vosk::test {
 
 /// The character that is created when the account has none.
@@ -30,6 +34,10 @@ void EnterWorld(GameHarness& game, const NewCharacter& character = {}, const std
 /// Sets aside the quest line's greeting, which meets a new character and again on a new map: skips its dialogue and
 /// declines the offer, so that the HUD takes the next tap.
 void PutQuestsAside(GameHarness& game);
+
+/// Does what a tap on the NPC of that table id does, as the HUD hands on a touch of the world, and returns it; with
+/// none of them in the world, does nothing and returns nullptr.
+Character* TapNpc(int32_t npcID);
 
 /// The text of the toast that shows, or "" when none does; when one shows, runs `seconds` so that it has gone.
 std::string TakeToasts(GameHarness& game, double seconds = 2.2);

@@ -40,6 +40,13 @@ void ScriptedPeer::PushBytes(ByteSpan bytes) {
     _pump();
 }
 
+void ScriptedPeer::DripBytes(ByteSpan bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        PushBytes(bytes.subspan(i, 1));
+        _pump();
+    }
+}
+
 std::vector<std::string> ScriptedPeer::Pending() {
     Receive();
     std::vector<std::string> names;

@@ -44,6 +44,8 @@ public:
     }
     void Push(CPacket packet, int32_t sequenceNumber = 0);
     void PushBytes(ByteSpan bytes);
+    /// The same bytes one at a time, pumping once more after each.
+    void DripBytes(ByteSpan bytes);
 
     /// The names of the messages that have come and were not taken, oldest first. Does not pump.
     std::vector<std::string> Pending();

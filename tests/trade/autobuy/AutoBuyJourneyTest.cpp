@@ -8,9 +8,6 @@
 #include "trade/npcshop/NPCShopUI.h"
 #include "ui/shared/Messages.h"
 #include "wire/TradeMessages.h"
-#include "world/actor/Character.h"
-#include "world/actor/NPCTable.h"
-#include "world/manager/WorldManager.h"
 
 namespace vosk::test {
 namespace {
@@ -27,12 +24,7 @@ protected:
     void SetUp() override {
         SandboxJourney::SetUp();
         if (HasFatalFailure()) return;
-        const auto& actors = WorldManager::Instance->_characterList;
-        const auto apothecary = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
-            return actor && actor->_npcTableData && actor->_npcTableData->ID == kApothecary;
-        });
-        ASSERT_NE(apothecary, actors.end());
-        WorldManager::Instance->NpcButtonClickEvent(*apothecary);
+        ASSERT_NE(TapNpc(kApothecary), nullptr);
         ASSERT_TRUE(game.RunUntil([] { return NPCShopUI::Instance->IsActive(); }, 20));
         WaitForReplies();
     }

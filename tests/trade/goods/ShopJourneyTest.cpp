@@ -18,8 +18,6 @@
 namespace vosk::test {
 namespace {
 
-using ShopJourney = SandboxGameTest;
-
 constexpr int32_t kSupplyChest = 10402, kReturnScroll = 10301;
 
 int64_t Held(int32_t tid) {
@@ -27,15 +25,8 @@ int64_t Held(int32_t tid) {
     return item ? item->Count() : 0;
 }
 
-class Shop : public ShopJourney {
+class Shop : public SandboxJourney {
 protected:
-    void SetUp() override {
-        EnterWorld();
-        PutQuestsAside();
-        player = MyPlayer();
-        ASSERT_NE(player, nullptr);
-    }
-
     void Settle() {
         ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WaitUI"); }));
         game.RunFrames(5);
@@ -51,29 +42,27 @@ protected:
         ui.Tap("ShopBuyMessageBoxUI/Btn_OK");
         Settle();
     }
-
-    sandbox::Player* player = nullptr;
 };
 
 TEST_F(Shop, GoodsOfEachCurrencyReachTheBagOrTheMailAndTheirLimitsCount) {
     sandbox::Director director(game.GetSandbox());
     director.Give(2001, 25);
     director.Give(1001, 5'000);
-    player->mileage = 60;
-    const int64_t rubies = player->info._ruby, gold = player->info._gold;
+    me->mileage = 60;
+    const int64_t rubies = me->info._ruby, gold = me->info._gold;
     ui.Tap("Btn_Shop");
     Settle();
     EXPECT_EQ(Ui::Text("ShopUI/Obj_MileageInfo/Label_Mileage"), "60");
 
     // Rubies: a chest a day, up to five, into the bag.
     Buy(0, -1, 100002, {"Btn_Plus"});
-    EXPECT_EQ(player->info._ruby, rubies - 100);
-    EXPECT_EQ(player->shopBought.at(100002).count, 2);
+    EXPECT_EQ(me->info._ruby, rubies - 100);
+    EXPECT_EQ(me->shopBought.at(100002).count, 2);
     EXPECT_EQ(Held(kSupplyChest), 2);
     EXPECT_EQ(MyCharacterInfo::Instance->GetRubyCount(), rubies - 100);
     EXPECT_NE(Ui::Text(*ShopUI::Instance->FindSlotFromShopID(100002)).find("Today 2/5"), std::string::npos);
     EXPECT_EQ(ShopUI::Instance->GetShopBuyItemCount(100002), 2);
-    EXPECT_EQ(player->mileage, 60 + 2 * 5);
+    EXPECT_EQ(me->mileage, 60 + 2 * 5);
 
     // Honor coins pay for ten potions each, counted on the keypad; the box does not weigh them against the count.
     const int64_t potions = Held(10101);
@@ -93,25 +82,25 @@ TEST_F(Shop, GoodsOfEachCurrencyReachTheBagOrTheMailAndTheirLimitsCount) {
     director.SetLevel(12);
     Settle();
     Buy(1, 1, 260002, {"Btn_Plus10"});
-    EXPECT_EQ(player->mileage, 70 - 3 * 20);
+    EXPECT_EQ(me->mileage, 70 - 3 * 20);
     EXPECT_EQ(ShopUI::Instance->_mileage, 10);
     EXPECT_EQ(Held(kSupplyChest), 5);
 
     // Gold, for scrolls of the season.
     const int64_t scrolls = Held(kReturnScroll);
     Buy(0, -1, 100004, {});
-    EXPECT_EQ(player->info._gold, gold - 800);
+    EXPECT_EQ(me->info._gold, gold - 800);
     EXPECT_EQ(Held(kReturnScroll), scrolls + 5);
 
     // A package goes to the mail box: every present, in its count.
-    const size_t mails = player->mails.size();
+    const size_t mails = me->mails.size();
     director.Give(1101, 500);
     Settle();
     Buy(3, 0, 400001, {});
-    ASSERT_EQ(player->mails.size(), mails + 3);
-    EXPECT_EQ(player->mails.back().info._itemTableID, 1101);
-    EXPECT_EQ(player->mails.back().info._itemCount, 100);
-    EXPECT_EQ(player->mails.back().info._mailType, 2);
+    ASSERT_EQ(me->mails.size(), mails + 3);
+    EXPECT_EQ(me->mails.back().info._itemTableID, 1101);
+    EXPECT_EQ(me->mails.back().info._itemCount, 100);
+    EXPECT_EQ(me->mails.back().info._mailType, 2);
 
     // Red diamonds: a count of 0 reaches the server, which refuses it; then two of the character's three.
     director.Give(1102, 20);
@@ -127,10 +116,10 @@ TEST_F(Shop, GoodsOfEachCurrencyReachTheBagOrTheMailAndTheirLimitsCount) {
         return Ui::IsShown("ToastMessageUI") && Ui::Text("ToastMessageUI").ends_with("The purchase could not be made.");
     }));
     Settle();
-    EXPECT_FALSE(player->shopBought.contains(260003));
+    EXPECT_FALSE(me->shopBought.contains(260003));
     Buy(1, 1, 260003, {"Btn_Plus"});
-    EXPECT_EQ(player->info._redDia, 20 - 10);
-    EXPECT_EQ(player->shopBought.at(260003).count, 2);
+    EXPECT_EQ(me->info._redDia, 20 - 10);
+    EXPECT_EQ(me->shopBought.at(260003).count, 2);
 
     EXPECT_EQ(ui.LayoutFaults("ShopUI"), "");
     SavePicture("ShopJourney");

@@ -1,13 +1,11 @@
 #include <fmt/format.h>
 
 #include "platform/Device.h"
-#include "quests/steps/QuestProgressUI.h"
 #include "tests/support/game/GameTest.h"
 #include "trade/goods/ShopBuyMessageBoxUI.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
 #include "ui/frontend/CharacterSelectUI.h"
-#include "ui/hud/MainUI.h"
 #include "ui/shared/Messages.h"
 #include "widgets/Sprite.h"
 #include "wire/TradeMessages.h"
@@ -25,13 +23,7 @@ protected:
         me._ruby = 300;
         me._gold = 5'000;
         me._redDia = 100;
-        EnterWorld();
-        for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-            Serve();
-            game.RunFrames();
-        }
-        Settle();
-        if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+        EnterUntilLoggedIn();
         game.RunFrames();
         ui.Tap("Btn_Shop");
         server.Expect(VOSK_MESSAGE(C2S_Shop_ItemBuyCount));

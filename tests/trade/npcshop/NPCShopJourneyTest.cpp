@@ -3,9 +3,6 @@
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
 #include "trade/npcshop/NPCShopUI.h"
-#include "world/actor/Character.h"
-#include "world/actor/NPCTable.h"
-#include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -24,13 +21,7 @@ TEST_F(NPCShopJourney, ThePlayerBuysPotionsFromTheApothecaryInTown) {
     EnterWorld();
     // The first quest greets a new character; it can wait.
     PutQuestsAside();
-    const auto& actors = WorldManager::Instance->_characterList;
-    const auto apothecary = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
-        return actor && actor->_npcTableData && actor->_npcTableData->ID == kApothecary;
-    });
-    ASSERT_NE(apothecary, actors.end());
-    // What a tap on her does, until the HUD hands touches of the world on.
-    WorldManager::Instance->NpcButtonClickEvent(*apothecary);
+    ASSERT_NE(TapNpc(kApothecary), nullptr);
     ASSERT_TRUE(game.RunUntil([] { return NPCShopUI::Instance->IsActive(); }, 20));
     ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("WaitUI"); }));
     EXPECT_EQ(Ui::Text("NPCShopUI/Label_ShopTitle"), "Potions and Scrolls");

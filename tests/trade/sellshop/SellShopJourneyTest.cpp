@@ -7,8 +7,6 @@
 #include "ui/shared/Messages.h"
 #include "wire/TradeMessages.h"
 #include "world/actor/Character.h"
-#include "world/actor/NPCTable.h"
-#include "world/manager/WorldManager.h"
 #include "world/player/MyCharacterInfo.h"
 
 namespace vosk::test {
@@ -24,13 +22,9 @@ protected:
     void SetUp() override {
         SandboxJourney::SetUp();
         if (HasFatalFailure()) return;
-        const auto& actors = WorldManager::Instance->_characterList;
-        const auto trader = std::ranges::find_if(actors, [](const Ref<Character>& actor) {
-            return actor && actor->_npcTableData && actor->_npcTableData->ID == kTrader;
-        });
-        ASSERT_NE(trader, actors.end());
-        traderUID = (*trader)->GetUID();
-        WorldManager::Instance->NpcButtonClickEvent(*trader);
+        const Character* trader = TapNpc(kTrader);
+        ASSERT_NE(trader, nullptr);
+        traderUID = trader->GetUID();
         ASSERT_TRUE(game.RunUntil([] { return SellShopUI::Instance->IsActive(); }, 20));
         WaitForReplies();
         heard.clear();

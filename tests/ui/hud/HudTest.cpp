@@ -8,7 +8,6 @@
 #include "platform/Input.h"
 #include "platform/Settings.h"
 #include "quests/quest/QuestEnums.h"
-#include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChatSlotUI.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
@@ -39,18 +38,19 @@ namespace {
 using namespace PacketHelper;
 using Dot = MenuRedDotType;
 
+/// Sends a bag of nothing but crystals, 5 of weight each, that fills `percent` of `capacity`, and runs two frames.
+void CarryCrystals(ScriptedServer& server, GameHarness& game, int capacity, int percent) {
+    const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
+    server.Push(S2C_ItemInven_Send, {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
+    game.RunFrames(2);
+}
+
 /// In the world through taps, facing a game server that the test plays, with the dialogue of the first quest closed.
 class HudTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
-        EnterWorld();
         // The login completes a few seconds after the first world load.
-        for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-            Serve();
-            game.RunFrames();
-        }
-        Settle();
-        if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+        EnterUntilLoggedIn();
         game.RunFrames();
     }
 
@@ -100,10 +100,7 @@ TEST_F(ScriptedGameTest, ALoadBeforeTheLoginCompletesIsALaterLoad) {
     ASSERT_FALSE(MainUI::Instance->IsLogin);
     // A teleport in the seconds before the login completes loads the world again.
     MainUI::Instance->StartCO_OnWorldLoaded();
-    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-        Serve();
-        game.RunFrames();
-    }
+    ServeUntilLoggedIn();
     Settle();
     EXPECT_TRUE(MainUI::Instance->IsLogin);
     EXPECT_EQ(std::ranges::count(served, "C2S_BuffList"), 1);
@@ -521,10 +518,7 @@ TEST_F(HudTest, WeightNoticesComeOnlyWhenTheRateRisesPastAThreshold) {
     const int capacity = MyCharacterInfo::Instance->GetMaxWeight();
     ASSERT_GT(capacity, 0);
     const auto carry = [&](int percent) {
-        const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
-        server.Push(S2C_ItemInven_Send,
-                    {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
-        game.RunFrames(2);
+        CarryCrystals(server, game, capacity, percent);
         return TakeToasts();
     };
     EXPECT_EQ(carry(40), "");
@@ -705,20 +699,14 @@ TEST_F(ScriptedGameTest, BeforeTheLoginCompletesTheWeightShowsNoNoticeAndRemembe
     ASSERT_GT(capacity, 0);
     // A crystal weighs 5; the sample's first threshold is 50 %.
     const auto carry = [&](int percent) {
-        const int64_t count = (static_cast<int64_t>(capacity) * percent + 499) / 500;
-        server.Push(S2C_ItemInven_Send,
-                    {ItemInfo{._uid = 900, ._tableID = 7002, ._itemCount = count, ._equipSlot = -1}});
-        game.RunFrames(2);
+        CarryCrystals(server, game, capacity, percent);
         // The arrival's own notices may be showing too.
         const std::string toasts = Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : "";
         return toasts.find("Your bag") != std::string::npos;
     };
     EXPECT_FALSE(carry(95));
     EXPECT_EQ(Ui::Text("Btn_Inventory"), "95%");
-    for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-        Serve();
-        game.RunFrames();
-    }
+    ServeUntilLoggedIn();
     ASSERT_TRUE(MainUI::Instance->IsLogin);
     // Had the rate before the login been kept, a rise from 95 % would pass no threshold.
     EXPECT_TRUE(carry(96));

@@ -27,7 +27,6 @@
 #include "quests/events/EventTables.h"
 #include "quests/events/EventTypeUI.h"
 #include "quests/restore/DeathPenaltyUI.h"
-#include "quests/steps/QuestProgressUI.h"
 #include "social/chat/ChattingTypeEnum.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
@@ -65,13 +64,7 @@ constexpr int32_t kSlime = 1001, kWayfinder = 105, kScoutCamp = 201, kField = 2;
 class WorldJourney : public ScriptedGameTest {
 protected:
     void SetUp() override {
-        EnterWorld();
-        for (int frame = 0; frame < 300 && !MainUI::Instance->IsLogin; ++frame) {
-            Serve();
-            game.RunFrames();
-        }
-        Settle();
-        if (QuestProgressUI::Instance->IsActive()) QuestProgressUI::Instance->Hide();
+        EnterUntilLoggedIn();
         ASSERT_TRUE(World().IsWorldLoaded);
         // The server's first record of the own character dresses it.
         server.Push(S2C_Character_Move_Send, MeAt(CellOf(Me())));
