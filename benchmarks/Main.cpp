@@ -9,6 +9,9 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kSamples = 5;
 constexpr double kRoundSeconds = 0.1;
+/// The counted rounds of each side of a ratio. A round of a frame under a microsecond is disturbed by a tenth or more
+/// as often as not on a shared machine, so a side keeps its best of many.
+constexpr int kRatioRounds = 12;
 
 class Stopwatch : public benchmark::BenchmarkReporter {
 public:
@@ -17,30 +20,38 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         const Run& run = runs.front();
         if (run.error_occurred) throw std::runtime_error(run.error_message);
-        const auto iterations = static_cast<double>(run.iterations);
-        seconds = (manualTime ? run.real_accumulated_time : run.cpu_accumulated_time) / iterations;
+        iterations = run.iterations;
+        const auto count = static_cast<double>(run.iterations);
+        seconds = (manualTime ? run.real_accumulated_time : run.cpu_accumulated_time) / count;
         const auto counter = [&](const char* name) {
             const auto found = run.counters.find(name);
             return found == run.counters.end() ? 0.0 : found->second.value;
         };
         actors = counter("actors");
-        widgetSeconds = counter("widgets") / iterations;
+        widgetSeconds = counter("widgets") / count;
     }
 
     bool manualTime = false;
+    int64_t iterations = 0;
     double seconds = 0, actors = 0, widgetSeconds = 0;
 };
 
 enum class Clocks { kProcess, kMainThread, kManual };
 
-/// A workload that times itself keeps what it has set up from one round to the next.
-Stopwatch Measure(const Workload& workload, Clocks clocks = Clocks::kProcess) {
+/// A workload that times itself keeps what it has set up from one round to the next. Without a number of iterations,
+/// the workload runs as many as fill a round, which takes a few tries, each set up afresh.
+Stopwatch Measure(const Workload& workload, Clocks clocks = Clocks::kProcess, int64_t iterations = 0) {
     const auto run = [&](benchmark::State& state) {
         workload(state);
         if (clocks != Clocks::kManual) ResetRunState();
     };
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark("workload", run)->MinTime(kRoundSeconds);
+    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark("workload", run);
+    if (iterations > 0) {
+        registered->Iterations(iterations);
+    } else {
+        registered->MinTime(kRoundSeconds);
+    }
     if (clocks == Clocks::kProcess) registered->MeasureProcessCPUTime();
     if (clocks == Clocks::kManual) registered->UseManualTime();
     Stopwatch stopwatch;
@@ -48,8 +59,6 @@ Stopwatch Measure(const Workload& workload, Clocks clocks = Clocks::kProcess) {
     benchmark::RunSpecifiedBenchmarks(&stopwatch);
     return stopwatch;
 }
-
-double SecondsPerIteration(const Workload& workload) { return Measure(workload).seconds; }
 
 void Report(const Growth& growth) {
     fmt::print("{}\n{:>44}  {:>9}  {:>7}  {:>9}  {:>8}\n", growth.description, "", "ms/frame", "actors", "us/actor",
@@ -90,12 +99,24 @@ void Report(const Growth& growth) {
     std::fflush(stdout);
 }
 
-/// The two sides take turns and each keeps its best round, which is the one least disturbed.
+/// A first round of each side, not counted, finds how many iterations fill a round, while the processor and the caches
+/// warm up. The counted rounds then run that many, set up once each. The sides take turns, each going first in every
+/// other round, and each keeps its best round, the one least disturbed.
 void Report(const Ratio& ratio) {
+    const int64_t measuredIterations = Measure(ratio.measured).iterations;
+    const int64_t baselineIterations = Measure(ratio.baseline).iterations;
     double measured = INFINITY, baseline = INFINITY;
-    for (int round = 0; round < kRounds; ++round) {
-        measured = std::min(measured, SecondsPerIteration(ratio.measured));
-        baseline = std::min(baseline, SecondsPerIteration(ratio.baseline));
+    for (int round = 0; round < kRatioRounds; ++round) {
+        const auto take = [](const Workload& workload, int64_t iterations, double& best) {
+            best = std::min(best, Measure(workload, Clocks::kProcess, iterations).seconds);
+        };
+        if (round % 2 == 0) {
+            take(ratio.measured, measuredIterations, measured);
+            take(ratio.baseline, baselineIterations, baseline);
+        } else {
+            take(ratio.baseline, baselineIterations, baseline);
+            take(ratio.measured, measuredIterations, measured);
+        }
     }
     const double value = measured / baseline;
     const auto [bound, atMost] = ratio.target;

@@ -47,10 +47,17 @@ void UICharacter::PlayStand() {
 
 void UICharacter::PlayAnimation(std::string_view animationName) {
     if (_animation) _animation->Play(animationName);
+    SetEnabled(true);
 }
 
 void UICharacter::OnCharacterClick() {
     if (_animation) _animation->Play("stand1");
+    SetEnabled(true);
+}
+
+void UICharacter::OnCharacterMouseDown() {
+    _isMouseDown = true;
+    SetEnabled(true);
 }
 
 void UICharacter::OnUpdate() {
@@ -62,6 +69,9 @@ void UICharacter::OnUpdate() {
     if (_rotY != 0) Object().SetLocalRotation(Object().LocalRotation() * FromEuler({0, -_rotY, 0}));
     const float step = 2 * Time::Delta();
     _rotY = _rotY > 0 ? std::max(0.0f, _rotY - step) : std::min(0.0f, _rotY + step);
+    // Standing still in a clip that plays on by itself, the model has nothing to do before a touch or a new clip,
+    // which wake it: a window at rest then costs no frame callback for it.
+    if (!_isMouseDown && _rotY == 0 && (!_animation || _animation->IsLooping())) SetEnabled(false);
 }
 
 // The interface's layer is that of the anchor that holds the model.

@@ -22,7 +22,7 @@ public:
     void BindTouches(Button& surface);
     void PlayAnimation(std::string_view animationName);
     void OnCharacterClick();
-    void OnCharacterMouseDown() { _isMouseDown = true; }
+    void OnCharacterMouseDown();
     void OnCharacterMouseUp() { _isMouseDown = false; }
     void SetCharacterLayer();
     void SetParticleScale(float uiChrSize);

@@ -13,6 +13,7 @@
 #include "companions/window/CompanionUI.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Format.h"
@@ -558,6 +559,8 @@ UICharacter* PlaceCompanionModel(const CompanionFamily& family, const CompanionT
     instance.SetLocalPosition({row.UI_X, row.UI_Y, 0});
     instance.SetLocalScale(Vec3(row.UI_Scale));
     preview.PlayAnimation("idle");
+    // A model in a window never walks.
+    if (auto* agent = instance.Get<NavMeshAgent>()) agent->SetEnabled(false);
     if (model.isReversed) instance.SetLocalEuler({0, 180, 0});
     if (!isOwned) {
         // A kind that is not owned shows as a black figure.

@@ -84,6 +84,8 @@ Animation::ClipState* Animation::Find(std::string_view clip) const {
 
 bool Animation::IsPlaying(std::string_view clip) const { return _playingName && *_playingName == clip; }
 
+bool Animation::IsLooping() const { return _playing && _playing->clip->loop; }
+
 void Animation::Play() {
     if (!States().empty()) Play(_defaultClip.empty() ? States().front().clip->name : _defaultClip);
 }

@@ -31,6 +31,8 @@ public:
 
     bool IsPlaying() const { return _playing != nullptr; }
     bool IsPlaying(std::string_view clip) const;
+    /// Whether the playing clip starts again at its end, and so plays on until it is stopped.
+    bool IsLooping() const;
     bool HasClip(std::string_view clip) const { return Find(clip) != nullptr; }
     /// In seconds at speed 1.
     float Length(std::string_view clip) const;

@@ -105,9 +105,11 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     if (last != order.rend()) order.erase(order.begin(), std::prev(last.base()));
 
     std::vector<Candidate> candidates;
-    candidates.reserve(renderers.size());
     for (const Renderer* renderer : renderers) {
-        if (!renderer->IsInOverlay()) candidates.push_back({renderer, renderer->WorldBounds()});
+        if (renderer->IsInOverlay()) continue;
+        // Models in windows alone, which the overlay draws, make no list.
+        if (candidates.empty()) candidates.reserve(renderers.size());
+        candidates.push_back({renderer, renderer->WorldBounds()});
     }
 
     FramePlan frame{quality, CurrentLighting()};

@@ -5,6 +5,7 @@
 #include "companions/inventory/MagicDollInven.h"
 #include "companions/window/CharacterTransformUI.h"
 #include "companions/window/MagicDollUI.h"
+#include "engine/animation/Animation.h"
 #include "engine/text/Markup.h"
 #include "items/inventory/ItemInven.h"
 #include "network/PacketManager.h"
@@ -128,6 +129,55 @@ TEST_F(CompanionWindowJourney, TheDollListShowsOwnedDollsFirstAndTheDetailPanelT
     EXPECT_FALSE(Ui::IsShown("MagicDollUI/_info/Btn_Lock"));
     EXPECT_FALSE(Ui::IsShown("MagicDollUI/_info/Btn_BasicSetting"));
     EXPECT_FALSE(Ui::Find("MagicDollUI/_info/Btn_Apply")->Get<Button>()->IsEnabled());
+}
+
+TEST_F(CompanionWindowJourney, AnOpenWindowAtRestLetsItsModelSleepAndStillShowsALockANewCopyAndATouch) {
+    OpenFromHud("Btn_MagicDoll", "MagicDollUI");
+    MagicDollUI& window = *MagicDollUI::Instance;
+    ui.Tap(TileOf(window, kEmberDragonling));
+    game.RunFrames(2);
+    UICharacter* model = window._info->Model();
+    ASSERT_TRUE(model);
+    const Animation* clips = model->Object().GetInChildren<Animation>();
+    ASSERT_TRUE(clips);
+    EXPECT_TRUE(clips->IsPlaying("idle")) << "its idle clip plays on";
+    EXPECT_FALSE(model->IsEnabled()) << "a model standing in a looping clip has no frame callback";
+
+    // A lock and a new copy while the model sleeps: the tile and the panel show them.
+    ui.Tap("MagicDollUI/_info/Btn_Lock");
+    ASSERT_TRUE(game.RunUntil([&] { return Ui::IsShown(TileOf(window, kEmberDragonling) + "/Obj_Lock"); }));
+    EXPECT_TRUE(Ui::IsShown("MagicDollUI/_info/Sprite_Lock[0]"));
+    EXPECT_EQ(Ui::Text(TileOf(window, kEmberDragonling) + "/Label_Count"), "2");
+    MagicDollInfo gained = MagicDollInven::Instance->GetItemFromTableID(kEmberDragonling)->_info;
+    ++gained._itemCount;
+    PacketManager::Instance->PushPacket(Encode(S2C_MagicDoll_Get_ItemBox_Send, std::vector{gained}));
+    game.RunFrames(1);
+    EXPECT_EQ(Ui::Text(TileOf(window, kEmberDragonling) + "/Label_Count"), "3");
+    EXPECT_TRUE(Ui::IsShown(TileOf(window, kEmberDragonling) + "/Obj_Lock"));
+
+    // A touch wakes the model: a drag turns it, and once it has coasted to a stop it sleeps again.
+    ui.Tap(TileOf(window, kEmberDragonling));
+    game.RunFrames(2);
+    model = window._info->Model();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->IsEnabled());
+    const float facing = model->Object().LocalEuler().y;
+    ui.Drag("MagicDollUI/_info/Obj_ModelDummy", {120, 0});
+    game.RunFrames(1);
+    EXPECT_NE(model->Object().LocalEuler().y, facing);
+    game.RunSeconds(4);
+    EXPECT_EQ(model->TurnSpeed(), 0);
+    EXPECT_FALSE(model->IsEnabled());
+
+    // A tap plays its cheer, after which it stands again and, once still, sleeps.
+    ui.Tap("MagicDollUI/_info/Obj_ModelDummy");
+    clips = model->Object().GetInChildren<Animation>();
+    EXPECT_TRUE(clips->IsPlaying("stand1"));
+    EXPECT_TRUE(model->IsEnabled());
+    game.RunSeconds(4);
+    EXPECT_TRUE(clips->IsPlaying("stand"));
+    EXPECT_EQ(model->TurnSpeed(), 0);
+    EXPECT_FALSE(model->IsEnabled());
 }
 
 TEST_F(CompanionWindowJourney, TheBasicDollLeadsTheListAndASummonedDollFollowsItsOwner) {
