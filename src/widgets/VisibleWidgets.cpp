@@ -412,8 +412,9 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     if (chosen.data() != children.data() || chosen.size() != children.size()) return false;
     using Piece = CollectedWidgets::Piece;
     std::vector<Piece>& pieces = kept.pieces;
-    // A piece that goes has its widget cleared; one that comes goes in before the piece of the first sibling after it
-    // that stays, in the order of the children.
+    // The pieces stay as they are until all is known, so that a visit anew may take them if this fails. One that comes
+    // goes in before the piece of the first sibling after it that stays, in the order of the children.
+    std::vector<size_t> gone;
     struct Arrival {
         size_t before, index;
         Piece piece;
@@ -442,7 +443,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             if (!child) return false;
             CollectedWidgets* piece = child->Collection().kept.get();
             if (const size_t at = piece ? FindPiece(kept, *piece, *child) : kNoPiece; at != kNoPiece) {
-                pieces[at].widget = nullptr;
+                gone.push_back(at);
                 piece->owner = nullptr;
                 piece->isDirty = piece->isMoved = false;
                 isChanged = true;
@@ -480,6 +481,8 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     std::ranges::sort(arrivals, [](const Arrival& a, const Arrival& b) {
         return std::pair(a.before, a.index) < std::pair(b.before, b.index);
     });
+    std::ranges::sort(gone);
+    auto nextGone = gone.begin();
     std::vector<Piece>& merged = *mergedPieces;
     merged.clear();
     merged.reserve(pieces.size() + arrivals.size());
@@ -490,7 +493,11 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             merged.push_back(std::move(arrival->piece));
         }
         if (i == pieces.size()) break;
-        if (pieces[i].widget && (!hasGone || pieces[i].alive)) merged.push_back(std::move(pieces[i]));
+        if (nextGone != gone.end() && *nextGone == i) {
+            while (nextGone != gone.end() && *nextGone == i) ++nextGone;
+            continue;
+        }
+        if (!hasGone || pieces[i].alive) merged.push_back(std::move(pieces[i]));
     }
     pieces.swap(merged);
     kept.isReachCurrent = false;

@@ -425,6 +425,47 @@ TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
     }
 }
 
+TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection) {
+    // Plates hide and show again or change places among their siblings while a bare widget comes, which only a visit
+    // of the whole layer lists; then the plates that hid and showed change again.
+    const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget>
+        </Widget></Panel>)";
+    const auto step = [](SceneObject& root, int number) {
+        SceneObject& layer = *root.Find("Layer");
+        if (number == 1) {
+            for (int i = 0; i < 6; ++i) {
+                SceneObject& plate = *layer.Find(fmt::format("Plate{}", i * 5));
+                plate.SetActive(false);
+                plate.SetActive(true);
+                layer.Find(fmt::format("Plate{}", i * 5 + 1))->SetSiblingIndex(39 - i);
+            }
+            SceneObject::Create("Bare", &layer).Add<Widget>().SetSize({30, 30});
+        } else {
+            for (int i = 0; i < 6; ++i) {
+                SceneObject& plate = *layer.Find(fmt::format("Plate{}", i * 5));
+                plate.SetLocalPosition({10.0f * i, -40, 0});
+                plate.Find("Parts/Bar")->Get<Widget>()->SetAlpha(0.5f);
+            }
+        }
+    };
+    Show(plates);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int count = 1; count <= 2; ++count) {
+        step(*kept, count);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+        Show(plates);
+        for (int number = 1; number <= count; ++number) step(*_root, number);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, count);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
     // Labels spread over a map larger than the clipped view that holds it, as the world map's are: at each place some
     // lie out of view, some across its edge, and they come back as the map goes to and fro.
