@@ -31,6 +31,8 @@ struct Collected {
     struct Change {
         Ref<Widget> widget;
         bool moved;
+        /// The child of the widget that came, went, showed or hid, if that was the change.
+        Ref<const SceneObject> child = nullptr;
     };
     std::vector<Change> changedDuringPass;
     /// What the canvases hold, as each is a piece of it.
@@ -50,31 +52,60 @@ struct Collected {
 };
 RunState<Collected> collected;
 
+constexpr size_t kNoPiece = SIZE_MAX;
+
+/// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
+/// was last found, since pieces that came or went before it shift it by a few.
+size_t FindPiece(const CollectedWidgets& owner, CollectedWidgets& piece, const Widget& widget) {
+    if (piece.owner != &owner || piece.ownerVisit != owner.visit || owner.pieces.empty()) return kNoPiece;
+    const std::vector<CollectedWidgets::Piece>& pieces = owner.pieces;
+    const size_t hint = std::min(piece.place, pieces.size() - 1);
+    for (size_t distance = 0; distance <= hint || hint + distance < pieces.size(); ++distance) {
+        if (hint + distance < pieces.size() && pieces[hint + distance].widget == &widget) {
+            return piece.place = hint + distance;
+        }
+        if (distance != 0 && distance <= hint && pieces[hint - distance].widget == &widget) {
+            return piece.place = hint - distance;
+        }
+    }
+    return kNoPiece;
+}
+
+/// Whether a collection may place a child that came, went, showed, hid or moved among its siblings alone, leaving
+/// the other pieces as they are: it is current, takes all the widget's children, and lists nothing else of its own.
+bool PlacesChildrenAlone(const CollectedWidgets& kept) {
+    return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && kept.list.size() == 1;
+}
+
 /// Tells `parent` that `child` must be visited again. A child that keeps its own collection, as a piece of the
-/// parent's, is visited again alone; any other change below the parent changes the parent's own list.
+/// parent's, is visited again alone; so is a child of one that places its children alone, which then places it.
+/// Any other change below the parent changes the parent's own list.
 void TellParent(Widget& parent, Widget& child, bool moved) {
     CollectedWidgets* kept = parent.Collection().kept.get();
     if (!kept) return;
     CollectedWidgets* piece = child.Collection().kept.get();
-    const bool isPiece = piece && piece->owner == kept && piece->place < kept->pieces.size() &&
-                         kept->pieces[piece->place].widget == &child;
-    if (!isPiece || !kept->takesAllChildren) {
-        kept->isCurrent = false;
+    const bool isPiece = piece && FindPiece(*kept, *piece, child) != kNoPiece;
+    if (isPiece && kept->takesAllChildren) {
+        piece->isMoved |= moved;
+        if (!std::exchange(piece->isDirty, true)) kept->dirty.emplace_back(child);
         return;
     }
-    piece->isMoved |= moved;
-    if (!std::exchange(piece->isDirty, true)) kept->dirty.emplace_back(child);
+    if (!isPiece && child.Object().Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
+        kept->changedChildren.emplace_back(child.Object());
+        return;
+    }
+    kept->isCurrent = false;
 }
 
 /// Marks the widgets above `changed` as having it to visit again. A widget marked in this epoch has had its
 /// ancestors marked too, so the walk stops there; one marked in an earlier epoch may have been left out of the pass
 /// in between while its ancestors were collected anew, so the walk goes on through it.
-void MarkAbove(Widget& changed, bool moved) {
+void MarkAbove(Widget& changed, bool moved, const SceneObject* child = nullptr) {
     Collected& state = *collected;
     state.isListCurrent = false;
     // One being made has not been collected yet, and may not have its object.
     if (!changed.IsCreated()) return;
-    if (state.isCollecting) state.changedDuringPass.push_back({changed, moved});
+    if (state.isCollecting) state.changedDuringPass.push_back({changed, moved, child});
     for (Widget* widget = &changed; widget;) {
         Widget* parent = widget->ParentWidget();
         if (parent) TellParent(*parent, *widget, moved);
@@ -206,7 +237,9 @@ struct Earlier {
             // Another object may have come where one that went was.
             if (!pieces[at].alive) return nullptr;
             const CollectedWidgets* kept = pieces[at].kept;
-            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty()) return nullptr;
+            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty() || !kept->changedChildren.empty()) {
+                return nullptr;
+            }
             // Layout may have moved it during this visit, before it could tell; and a move of the widget that failed
             // below, or a layer that stood for its widgets, may have left it where it was.
             const Affine toCanvas = state.toCanvas * LocalTransform(child);
@@ -293,7 +326,7 @@ constexpr float kReachSlack = 1;
 bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
-    if (!kept.isMovable || !kept.dirty.empty()) return kept.isCurrent = false;
+    if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty()) return kept.isCurrent = false;
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
     // Nothing below clips, so every entry has the clip of the state.
@@ -362,6 +395,116 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     return true;
 }
 
+void Refresh(Widget& widget, const VisibleWidget& state);
+
+RunState<std::vector<CollectedWidgets::Piece>> mergedPieces;
+
+/// Places the children of a widget that came, went, showed, hid or moved among their siblings among its pieces, each
+/// as a visit would find it, and leaves the other pieces as they are. False when that cannot be done, and the widget
+/// must be visited anew.
+bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
+    // As a visit does, it lays out first, which places the children that came.
+    widget.ArrangeIfNeeded();
+    if (!PlacesChildrenAlone(kept)) return false;
+    const std::span<SceneObject* const> children = widget.Object().Children();
+    const Box reach = kept.inner.toCanvas.Inverse().Apply(kept.inner.clip.Grown(Vec2(kOverhang)));
+    const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
+    if (chosen.data() != children.data() || chosen.size() != children.size()) return false;
+    using Piece = CollectedWidgets::Piece;
+    std::vector<Piece>& pieces = kept.pieces;
+    // The pieces stay as they are until all is known, so that a visit anew may take them if this fails. One that comes
+    // goes in before the piece of the first sibling after it that stays, in the order of the children.
+    std::vector<size_t> gone;
+    struct Arrival {
+        size_t before, index;
+        Piece piece;
+    };
+    std::vector<Arrival> arrivals;
+    bool hasGone = false, isChanged = false;
+    const auto indexOf = [&](const SceneObject* object) {
+        return static_cast<size_t>(std::ranges::find(children, object) - children.begin());
+    };
+    std::vector<const SceneObject*> objects;
+    while (!kept.changedChildren.empty()) {
+        objects.clear();
+        for (const Ref<const SceneObject>& child : std::exchange(kept.changedChildren, {})) {
+            if (!child) {
+                hasGone = true;
+            } else if (std::ranges::find(arrivals, child.Get(), [](const Arrival& a) { return a.piece.object; }) ==
+                       arrivals.end()) {
+                // One that came in this round was visited just now; what layout changed in it is seen next time.
+                objects.push_back(child.Get());
+            }
+        }
+        std::ranges::sort(objects);
+        objects.erase(std::ranges::unique(objects).begin(), objects.end());
+        for (const SceneObject* object : objects) {
+            Widget* child = Widget::Of(*object);
+            if (!child) return false;
+            CollectedWidgets* piece = child->Collection().kept.get();
+            if (const size_t at = piece ? FindPiece(kept, *piece, *child) : kNoPiece; at != kNoPiece) {
+                gone.push_back(at);
+                piece->owner = nullptr;
+                piece->isDirty = piece->isMoved = false;
+                isChanged = true;
+            }
+            if (object->Parent() != &widget.Object() || !object->IsActive()) continue;
+            // A leaf would be an entry of the widget's own list.
+            if (object->Children().empty()) return false;
+            const size_t index = indexOf(object);
+            size_t before = pieces.size();
+            for (size_t i = index + 1; i < children.size(); ++i) {
+                const SceneObject* sibling = children[i];
+                if (!sibling->IsActive() || std::ranges::binary_search(objects, sibling)) continue;
+                Widget* next = Widget::Of(*sibling);
+                CollectedWidgets* nextKept = next ? next->Collection().kept.get() : nullptr;
+                before = nextKept ? FindPiece(kept, *nextKept, *next) : kNoPiece;
+                if (before == kNoPiece) return false;
+                break;
+            }
+            VisibleWidget state = kept.inner;
+            state.toCanvas = state.toCanvas * LocalTransform(*object);
+            state.widget = child;
+            Refresh(*child, state);
+            CollectedWidgets& below = *child->Collection().kept;
+            below.isDirty = below.isMoved = false;
+            below.owner = &kept;
+            below.ownerVisit = kept.visit;
+            arrivals.push_back({before,
+                                index,
+                                {1, child, below.state.toCanvas.origin - kept.state.toCanvas.origin, object,
+                                 Ref<Widget>(*child), &below}});
+            isChanged = true;
+        }
+    }
+    if (!isChanged && !hasGone) return true;
+    std::ranges::sort(arrivals, [](const Arrival& a, const Arrival& b) {
+        return std::pair(a.before, a.index) < std::pair(b.before, b.index);
+    });
+    std::ranges::sort(gone);
+    auto nextGone = gone.begin();
+    std::vector<Piece>& merged = *mergedPieces;
+    merged.clear();
+    merged.reserve(pieces.size() + arrivals.size());
+    auto arrival = arrivals.begin();
+    for (size_t i = 0;; ++i) {
+        for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
+            arrival->piece.kept->place = merged.size();
+            merged.push_back(std::move(arrival->piece));
+        }
+        if (i == pieces.size()) break;
+        if (nextGone != gone.end() && *nextGone == i) {
+            while (nextGone != gone.end() && *nextGone == i) ++nextGone;
+            continue;
+        }
+        if (!hasGone || pieces[i].alive) merged.push_back(std::move(pieces[i]));
+    }
+    pieces.swap(merged);
+    kept.isReachCurrent = false;
+    collected->keepsShape = false;
+    return true;
+}
+
 /// Brings what a widget with children keeps up to date for `state`.
 void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
@@ -377,13 +520,17 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     if (kept.isCurrent && !isInPlace) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
-    // The pieces that changed, alone, each where it is now.
+    // The children that came or went, each alone, and then the pieces that changed, each where it is now.
+    const bool placesChildren = kept.isCurrent && !kept.changedChildren.empty();
+    if (placesChildren && !PlaceChangedChildren(widget, kept)) kept.isCurrent = false;
     while (kept.isCurrent && !kept.dirty.empty()) {
         const Ref<Widget> child = std::move(kept.dirty.back());
         kept.dirty.pop_back();
         CollectedWidgets* piece = child ? child->Collection().kept.get() : nullptr;
-        if (!piece || piece->owner != &kept || piece->place >= kept.pieces.size() ||
-            kept.pieces[piece->place].widget != child.Get() || !child->Object().IsActive()) {
+        const size_t at = piece ? FindPiece(kept, *piece, *child) : kNoPiece;
+        // One that went from among the pieces just now shows no more.
+        if (at == kNoPiece && placesChildren && (!piece || !piece->isDirty)) continue;
+        if (at == kNoPiece || !child->Object().IsActive()) {
             kept.isCurrent = false;
             break;
         }
@@ -400,12 +547,13 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             childState.widget = child.Get();
         }
         piece->isDirty = piece->isMoved = false;
-        kept.pieces[piece->place].isFresh = true;
+        kept.pieces[at].isFresh = true;
         kept.isReachCurrent = false;
         Refresh(*child, childState);
-        kept.pieces[piece->place].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+        kept.pieces[at].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
     }
     if (!kept.isCurrent) {
+        kept.changedChildren.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
@@ -422,6 +570,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.chosen.clear();
         // Pieces that are taken as they were keep what the last assembly listed of them, if nothing moved.
         if (!isInPlace) kept.isAssembledCurrent = false;
+        ++kept.visit;
         VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
         Collected& pass = *collected;
         if (pass.keepsShape) {
@@ -460,6 +609,7 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     CollectedWidgets& kept = *widget.Collection().kept;
     kept.isDirty = kept.isMoved = false;
     kept.owner = &into;
+    kept.ownerVisit = into.visit;
     kept.place = into.pieces.size();
     into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin,
                            &widget.Object(), Ref<Widget>(widget), &kept});
@@ -512,6 +662,7 @@ void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, C
         if (const CollectedWidgets::Piece* piece = earlier ? earlier->Take(*child, state) : nullptr) {
             CollectedWidgets& kept = *piece->kept;
             kept.owner = &into;
+            kept.ownerVisit = into.visit;
             kept.place = into.pieces.size();
             into.pieces.push_back(*piece);
             into.pieces.back().before = into.list.size();
@@ -652,6 +803,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.top.list.clear();
     from.top.shows.clear();
     from.top.pieces.clear();
+    ++from.top.visit;
     for (Canvas* canvas : Canvas::All()) VisitWidget(*canvas, {.clip = Canvas::Bounds(), .alpha = 1}, from.top);
     from.isCollecting = false;
     // A layer that stood for its widgets and has not moved on brings them where it is.
@@ -684,7 +836,9 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         ++from.epoch;
         for (const Collected::Change& changed : std::exchange(from.changedDuringPass, {})) {
             if (!changed.widget) continue;
-            if (changed.moved) {
+            if (changed.child) {
+                NoteChildShowing(*changed.widget, *changed.child);
+            } else if (changed.moved) {
                 MarkAbove(*changed.widget, true);
             } else {
                 MarkStale(*changed.widget);
@@ -715,12 +869,28 @@ void NoteWidgetChange(Widget& changed) {
     MarkStale(changed);
 }
 
-void NoteObjectChange(SceneObject& changed, SceneObject::Change change) {
+void NoteChildShowing(Widget& parent, const SceneObject& child) {
+    NoteDrawingChange(parent);
+    CollectedWidgets* kept = parent.IsCreated() ? parent.Collection().kept.get() : nullptr;
+    if (kept && child.Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
+        kept->changedChildren.emplace_back(child);
+        return MarkAbove(parent, false, &child);
+    }
+    MarkStale(parent);
+}
+
+void NoteObjectChange(SceneObject& changed, SceneObject::Change change, const SceneObject* child) {
     // A move shows in the state that the widget above gives it; the widget itself may stay as it is.
-    // One that keeps its own collection is visited again alone, where it went.
+    // One that keeps its own collection is visited again alone, where it went; one right below a widget that has
+    // not been collected is placed there as one that came.
     if (change == SceneObject::Change::kMoved) {
         Widget* moved = Widget::Of(changed);
         if (moved && moved->IsCreated() && moved->Collection().kept) return MarkAbove(*moved, true);
+        Widget* parent = moved && changed.Parent() ? Widget::Of(*changed.Parent()) : nullptr;
+        if (parent) return NoteChildShowing(*parent, changed);
+    }
+    if (change == SceneObject::Change::kChildren && child) {
+        if (Widget* parent = Widget::Of(changed)) return NoteChildShowing(*parent, *child);
     }
     SceneObject* from = change == SceneObject::Change::kMoved ? changed.Parent() : &changed;
     if (Widget* widget = NearestWidget(from)) {

@@ -36,13 +36,19 @@ struct CollectedWidgets {
     /// Whether any entry below, its own or a piece's, shows.
     bool showsAny = true;
     bool isCurrent = false;
-    /// Where it is a piece: of which collection, at which place.
+    /// Where it is a piece: of which collection, since which of its visits, and at which place it was last found there,
+    /// which pieces that came or went before it may have shifted. A visit of the owner that did not take it leaves it
+    /// out of the owner's pieces. And how many times this one has been visited.
     const CollectedWidgets* owner = nullptr;
+    uint32_t ownerVisit = 0, visit = 0;
     size_t place = 0;
     /// The pieces to visit again, the rest being as they were; and whether this one is among them in its owner's, and
     /// has moved there.
     std::vector<Ref<Widget>> dirty;
     bool isDirty = false, isMoved = false;
+    /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
+    /// among the pieces alone while the others stay as they are.
+    std::vector<Ref<const SceneObject>> changedChildren;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
     /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
     /// the state's origin plus its entry of `offsets`.
@@ -121,8 +127,10 @@ void CollectBelow(const VisibleWidget& shown, const Box& clip, std::vector<Visib
 void NoteWidgetChange(Widget& changed);
 /// A widget is being destroyed.
 void NoteWidgetGone();
+/// A child of `parent` came, went, showed, hid or moved among its siblings.
+void NoteChildShowing(Widget& parent, const SceneObject& child);
 /// What the canvases' objects report; see `SceneObject::ReportChanges`.
-void NoteObjectChange(SceneObject& changed, SceneObject::Change change);
+void NoteObjectChange(SceneObject& changed, SceneObject::Change change, const SceneObject* child);
 
 /// Something has changed that the frame's layout step must look at.
 void RequestLayoutPass();

@@ -89,7 +89,10 @@ Widget::~Widget() { NoteWidgetGone(); }
 
 void Widget::OnDestroy() {
     // Those above it may hold it among what they found below them.
-    if (Widget* parent = ParentWidget()) NoteWidgetChange(*parent);
+    Widget* parent = ParentWidget();
+    if (!parent) return;
+    if (Object().Parent() == &parent->Object()) return NoteChildShowing(*parent, Object());
+    NoteWidgetChange(*parent);
 }
 
 Widget* Widget::Of(const SceneObject& object) {
@@ -175,7 +178,7 @@ void Widget::NoteChildChange(const SceneObject& child, bool mayResize) {
         return mayResize ? InvalidateLayout() : InvalidateArrangement();
     }
     if (child.IsActive()) _arrivals.emplace_back(child);
-    NoteWidgetChange(*this);
+    NoteChildShowing(*this, child);
     if (IsActiveInHierarchy()) RequestLayoutPass();
     if (!mayResize) return;
     _naturalWidth = _naturalHeight = std::nullopt;

@@ -371,6 +371,12 @@ void Apply(SceneObject& root, const LayerChange& change, int& serial) {
             return plate->Find("Parts/Bar")->Get<Widget>()->SetDepth(static_cast<int>(std::abs(change.y)) % 3);
         case 4:
             return plate->DestroyNow();
+        case 7:
+            return plate->SetSiblingIndex(static_cast<int>(std::abs(change.x)) % 50);
+        case 8:
+            // Hidden and shown again, or shown and hidden, before the next collection.
+            plate->SetActive(!plate->IsActive());
+            return plate->SetActive(!plate->IsActive());
         default:
             return plate->Find("Parts/Bar")->Get<Widget>()->SetAlpha(std::abs(change.x) / 800);
     }
@@ -378,7 +384,8 @@ void Apply(SceneObject& root, const LayerChange& change, int& serial) {
 
 TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
     // A layer of more plates than a collection lists again each time, as the field's are: a few move, change, hide,
-    // go or come between two collections, and now and then the whole layer moves.
+    // show, go, come or change places among their siblings between two collections, and now and then the whole layer
+    // moves.
     const std::string plates = R"(<Panel depth='1'><Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
           <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
           <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
@@ -400,7 +407,7 @@ TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
     for (int step = 0; step < 60; ++step) {
         steps.emplace_back();
         for (int i = static_cast<int>(random() % 4); i >= 0; --i) {
-            steps.back().push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 64), coordinate(random),
+            steps.back().push_back({static_cast<int>(random() % 9), static_cast<int>(random() % 64), coordinate(random),
                                     coordinate(random) * 0.6f});
             // Moves come most often, as they do to plates in the field.
             if (random() % 2) steps.back().back().kind = random() % 2;
@@ -414,6 +421,47 @@ TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
         const std::vector<Shown> fresh = ShownBelow(*_root);
         _root->DestroyNow();
         ExpectSame(incremental, fresh, step);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection) {
+    // Plates hide and show again or change places among their siblings while a bare widget comes, which only a visit
+    // of the whole layer lists; then the plates that hid and showed change again.
+    const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget>
+        </Widget></Panel>)";
+    const auto step = [](SceneObject& root, int number) {
+        SceneObject& layer = *root.Find("Layer");
+        if (number == 1) {
+            for (int i = 0; i < 6; ++i) {
+                SceneObject& plate = *layer.Find(fmt::format("Plate{}", i * 5));
+                plate.SetActive(false);
+                plate.SetActive(true);
+                layer.Find(fmt::format("Plate{}", i * 5 + 1))->SetSiblingIndex(39 - i);
+            }
+            SceneObject::Create("Bare", &layer).Add<Widget>().SetSize({30, 30});
+        } else {
+            for (int i = 0; i < 6; ++i) {
+                SceneObject& plate = *layer.Find(fmt::format("Plate{}", i * 5));
+                plate.SetLocalPosition({10.0f * i, -40, 0});
+                plate.Find("Parts/Bar")->Get<Widget>()->SetAlpha(0.5f);
+            }
+        }
+    };
+    Show(plates);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int count = 1; count <= 2; ++count) {
+        step(*kept, count);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+        Show(plates);
+        for (int number = 1; number <= count; ++number) step(*_root, number);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, count);
         if (HasFatalFailure()) return;
     }
 }

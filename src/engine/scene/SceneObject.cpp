@@ -138,16 +138,14 @@ void SceneObject::ReportChanges() {
     for (SceneObject* child : _children) child->ReportChanges();
 }
 
-void SceneObject::ListenForChanges(void (*listener)(SceneObject& changed, Change change)) {
-    Stage::Get().changeListener = listener;
-}
+void SceneObject::ListenForChanges(ChangeListener listener) { Stage::Get().changeListener = listener; }
 
-void SceneObject::ReportChange(Change change) {
-    if (const auto listener = Stage::Get().changeListener) listener(*this, change);
+void SceneObject::ReportChange(Change change, const SceneObject* child) {
+    if (const auto listener = Stage::Get().changeListener) listener(*this, change, child);
 }
 
 void SceneObject::ReportParentChange() const {
-    if (_parent && _parent->_reportsChanges) _parent->ReportChange(Change::kChildren);
+    if (_parent && _parent->_reportsChanges) _parent->ReportChange(Change::kChildren, this);
 }
 
 void SceneObject::NotifyParent() const {

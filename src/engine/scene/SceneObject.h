@@ -143,7 +143,8 @@ public:
     enum class Change {
         /// The object's own transform.
         kMoved,
-        /// A child came, went, moved among its siblings, was shown or hidden; or the object itself, at the top.
+        /// A child came, went, moved among its siblings, was shown or hidden, and the report names it; or the object
+        /// itself, at the top, and the report names no child.
         kChildren,
         /// Something that the object cannot see, such as a component's field set by name.
         kOther,
@@ -151,8 +152,10 @@ public:
     /// From now on, the changes to this object and to those below it that can alter how an interface shows are told
     /// to the listener. The objects that join the subtree later report too.
     void ReportChanges();
-    /// The one listener of the run. It must only take note.
-    static void ListenForChanges(void (*listener)(SceneObject& changed, Change change));
+    /// The one listener of the run. It must only take note. `child` is the child that a change of `kChildren` is
+    /// about, if any.
+    using ChangeListener = void (*)(SceneObject& changed, Change change, const SceneObject* child);
+    static void ListenForChanges(ChangeListener listener);
     void NoteChange() {
         if (_reportsChanges) ReportChange(Change::kOther);
     }
@@ -199,7 +202,7 @@ private:
     void MarkDoomed();
     void Bury();
     void NotifyParent() const;
-    void ReportChange(Change change);
+    void ReportChange(Change change, const SceneObject* child = nullptr);
     void ReportParentChange() const;
     void TellPartOwnerOfMove() const;
     /// Enters the object in the index of names, and takes it out.

@@ -81,7 +81,7 @@ struct Stage {
     float timeScale = 1;
     int64_t frameCount = 0;
     int frameRateCap = 60;
-    void (*changeListener)(SceneObject& changed, SceneObject::Change change) = nullptr;
+    SceneObject::ChangeListener changeListener = nullptr;
 
     /// The latest frames' times, a ring of `Engine::kTimedFrames`, and the count and sum since they were last taken.
     std::vector<float> frameSeconds;

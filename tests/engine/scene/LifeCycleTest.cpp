@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/scene/Scenes.h"
 #include "platform/RunState.h"
 #include "tests/support/EngineTest.h"
@@ -185,6 +187,30 @@ TEST_F(LifeCycle, TransformsAreLeftHandedAndFollowTheParent) {
     EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(2, 5, 0)), 1e-4f);
     EXPECT_LT(glm::distance(ToEuler(FromEuler({30, 200, 70})), Vec3(30, 200, 70)), 1e-2f);
     EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
+}
+
+TEST_F(LifeCycle, AReportOfChangedChildrenNamesTheChildThatCameWentShowedHidOrMoved) {
+    SceneObject& root = Layouts::LoadText(R"(<Object name="root"><Object name="a"/><Object name="b"/></Object>)");
+    root.ReportChanges();
+    SceneObject::ListenForChanges([](SceneObject& changed, SceneObject::Change change, const SceneObject* child) {
+        constexpr std::array kKinds = {"moved", "children", "other"};
+        *g_trace +=
+            fmt::format("{}:{}:{} ", kKinds[static_cast<size_t>(change)], changed.Name(), child ? child->Name() : "-");
+    });
+    SceneObject& a = *root.Find("a");
+    a.SetActive(false);
+    a.SetActive(true);
+    root.Find("b")->SetSiblingIndex(0);
+    SceneObject& c = SceneObject::Create("c", &root);
+    a.SetLocalPosition({1, 0, 0});
+    c.SetParent(&a);
+    EXPECT_EQ(TakeTrace(),
+              "children:root:a children:root:a children:root:b children:root:c moved:a:- children:root:c "
+              "children:a:c ");
+    c.DestroyNow();
+    EXPECT_EQ(TakeTrace(), "children:a:c ");
+    root.SetActive(false);
+    EXPECT_EQ(TakeTrace(), "children:root:- ");
 }
 
 TEST_F(LifeCycle, AnActiveObjectIsFoundByNameInTheOrderOfTheTreeAsItIsRenamedMovedHiddenCopiedAndDestroyed) {
