@@ -5,6 +5,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/VisibleWidgets.h"
 #include "wire/SocialMessages.h"
 #include "world/actor/CharacterStates.h"
 #include "world/actor/NicknameUI.h"
@@ -213,6 +214,60 @@ TEST_F(NamePlate, AFightShowsPlatesMarksAndEffects) {
     }
     EXPECT_EQ(ui.LayoutFaults(*foe._nicknameUI) + ui.LayoutFaults(*me->_nicknameUI), "");
     SavePicture("Fight");
+}
+
+TEST_F(NamePlate, APlateOverAHudButtonDrawsUnderItAndLetsItsTapThrough) {
+    Character& elder = arena::AddFromRow(kElder, 101, 4, 3);
+    game.RunFrames(2);
+    SceneObject& mark = Piece(elder, "Obj_NpcMark");
+    SceneObject& button = *Ui::Find("Btn_ExtendMenu");
+    ASSERT_TRUE(mark.IsActiveInHierarchy());
+    // Lift the elder until the camera shows the plate's mark on the button.
+    const Camera& camera = *Camera::Main();
+    const SceneObject* bone = elder.Object().Find("ui_top");
+    const SceneObject& top = bone ? *bone : *elder.Object().Find("Top");
+    const Vec3 now = camera.WorldToViewportPoint(top.Position());
+    const Vec2 shift = Widget::Of(button)->CanvasBox().Center() - Widget::Of(mark)->CanvasBox().Center();
+    const Vec3 wanted = camera.ViewportToWorldPoint(now + Vec3(shift / Canvas::Size(), 0));
+    elder.SetPosition(elder.Object().Position() + wanted - top.Position());
+    game.RunFrames(2);
+    ASSERT_TRUE(Ui::Overlap(mark, button));
+
+    const std::vector<VisibleWidget>& drawn = CollectVisibleWidgets();
+    const auto at = [&](const SceneObject& object) {
+        return std::ranges::find(drawn, Widget::Of(object), &VisibleWidget::widget) - drawn.begin();
+    };
+    EXPECT_LT(at(mark), at(button));
+    EXPECT_LT(at(Piece(elder, "Label_Nickname")), at(button));
+    // A crowd whose plates come, move and go keeps every plate under the HUD, frame after frame.
+    std::vector<Ref<Character>> crowd;
+    size_t platesSeen = 0;
+    for (int i = 0; i < 40; ++i)
+        crowd.emplace_back(
+            arena::AddPlayer(arena::MoveRecord(200 + i, fmt::format("Extra{}", i), i % 8 - 4, i / 8 - 2)));
+    for (int frame = 0; frame < 12; ++frame) {
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i]->SetPosition(crowd[i]->Object().Position() +
+                                  Vec3(frame % 2 ? 0.3f : -0.2f, 0, 0.1f * static_cast<float>(i % 3)));
+        }
+        if (frame == 6) crowd[3]->RemoveNicknameUI();
+        game.RunFrames(1);
+        const std::vector<VisibleWidget>& list = CollectVisibleWidgets();
+        const auto buttonAt = std::ranges::find(list, Widget::Of(button), &VisibleWidget::widget) - list.begin();
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            if (!crowd[i]->_nicknameUI) continue;
+            const auto plateAt =
+                std::ranges::find(list, Widget::Of(Piece(*crowd[i], "Label_Nickname")), &VisibleWidget::widget) -
+                list.begin();
+            if (plateAt == static_cast<std::ptrdiff_t>(list.size())) continue;
+            ++platesSeen;
+            EXPECT_LT(plateAt, buttonAt) << "frame " << frame << " Extra" << i;
+        }
+    }
+    EXPECT_GT(platesSeen, 12 * crowd.size() / 2);
+    // Where the two meet, the tap reaches the button and not the mark.
+    ui.TapAt(Canvas::ToScreen(Widget::Of(mark)->CanvasBox().Intersection(Widget::Of(button)->CanvasBox()).Center()));
+    EXPECT_TRUE(ui.IsShown("Obj_ExtendMenu"));
 }
 
 }  // namespace
