@@ -236,8 +236,15 @@ bool Model::NoteChanges(bool settle) const {
 const Mat4* Model::ChainWorlds(const BoneTransform* locals) const {
     std::vector<Mat4>& nodeWorlds = *worlds;
     const std::vector<int>& parents = _data->Parents();
-    if (nodeWorlds.size() < parents.size()) nodeWorlds.resize(parents.size());
-    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), parents.size(), Object().WorldMatrix(),
+    // A parent comes before its children, so the nodes up to the last joint hold every joint and its ancestors; the
+    // nodes after it, which a doll or a weapon may have many of, move no vertex.
+    size_t needed = 0;
+    for (const Skin& skin : _data->skins) {
+        for (const int joint : skin.joints) needed = std::max(needed, static_cast<size_t>(joint) + 1);
+    }
+    needed = std::min(needed, parents.size());
+    if (nodeWorlds.size() < needed) nodeWorlds.resize(needed);
+    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, Object().WorldMatrix(),
                               nodeWorlds.data());
     return nodeWorlds.data();
 }

@@ -70,8 +70,8 @@ private:
     void AddRenderer(size_t index, const std::vector<Mat4>& restPose);
     /// Settles the pose, unless told not to. True when the pose or the model's place changed since the last call.
     bool NoteChanges(bool settle = true) const;
-    /// The nodes' world matrices from `locals`, or from the model's own, in a buffer that the next model's chain
-    /// reuses.
+    /// The world matrices of the nodes up to the skins' last joint, from `locals` or from the model's own, in a
+    /// buffer that the next model's chain reuses.
     const Mat4* ChainWorlds(const BoneTransform* locals = nullptr) const;
     /// The pose that waits to be read, in node order, in a buffer that the next model's reuses; it still waits. Null
     /// when none waits, or when it moves a node's object.

@@ -104,9 +104,14 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
                                    [](const Camera* camera) { return camera->clear != ClearMode::kDepth; });
     if (last != order.rend()) order.erase(order.begin(), std::prev(last.base()));
 
+    // A renderer on a layer that none of the cameras shows is neither drawn nor casts a shadow into their views, so
+    // its bounds, which for particles means placing every one, are not worked out.
+    uint32_t shownLayers = 0;
+    for (const Camera* camera : order) shownLayers |= camera->cullingMask;
     std::vector<Candidate> candidates;
     for (const Renderer* renderer : renderers) {
         if (renderer->IsInOverlay()) continue;
+        if (!(shownLayers >> (renderer->Object().Layer() & 31) & 1)) continue;
         // Models in windows alone, which the overlay draws, make no list.
         if (candidates.empty()) candidates.reserve(renderers.size());
         candidates.push_back({renderer, renderer->WorldBounds()});
