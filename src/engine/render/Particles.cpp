@@ -1,5 +1,7 @@
 #include "engine/render/Particles.h"
 
+#include <cstddef>
+
 #include "engine/render/FramePlan.h"
 #include "engine/scene/Values.h"
 
@@ -154,8 +156,11 @@ struct Particles::Tint {
     Color from, to;
     float fadeIn, fadeOut;
 
-    Rgba8 At(float progress) const {
-        const float fade = Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut);
+    [[gnu::always_inline]] float Fade(float progress) const {
+        return Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut);
+    }
+    [[gnu::always_inline]] Rgba8 At(float progress) const {
+        const float fade = Fade(progress);
         return ToRgba8({glm::mix(from.r, to.r, progress), glm::mix(from.g, to.g, progress),
                         glm::mix(from.b, to.b, progress), glm::mix(from.a, to.a, progress) * fade});
     }
@@ -166,43 +171,52 @@ Particles::Tint Particles::PresentTint() const {
     return {from, _settings.endColor.a < 0 ? from : _settings.endColor, _settings.fadeIn, _settings.fadeOut};
 }
 
+template <bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
+Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, size_t count, float growth, Vec3* places) {
+    Bounds bounds;
+    for (size_t i = 0; i < count; ++i) {
+        const Particle& particle = particles[i];
+        const float age = particle.age;
+        float travel = age;
+        if constexpr (kSlowed) travel = (1 - std::exp(-placer.drag * age)) / placer.drag;
+        Vec3 place = particle.start + particle.velocity * travel;
+        if constexpr (kOrbits) place = glm::angleAxis(glm::radians(placer.orbit * age), Vec3(0, 1, 0)) * place;
+        if constexpr (kInWorld) {
+            place = particle.emitterPosition + place;
+        } else {
+            place = Vec3(placer.emitter * Vec4(place, 1));
+        }
+        if constexpr (kFalls) {
+            const float fall = kSlowed ? (age - travel) / placer.drag : age * age / 2;
+            place.y -= placer.gravity * fall * placer.scale;
+        }
+        places[i] = place;
+        bounds.Add(place, particle.size * growth);
+    }
+    return bounds;
+}
+
 void Particles::Place(const Mat4& emitter) const {
     const Placing placing = PlacingUnder(emitter);
     if (_placedUnder == placing) return;
-    // What `Placer::At` does, a step at a time for all of them, each step only if it does anything.
-    const Placer placer = PlacerUnder(emitter);
-    const size_t count = _living.size();
-    const Particle* const particles = _living.data();
-    _places.resize(count);
-    Vec3* const places = _places.data();
-    const auto travelled = [&](float age) {
-        return placer.slowed ? (1 - std::exp(-placer.drag * age)) / placer.drag : age;
+    using Each = Bounds (*)(const Placer&, const Particle*, size_t, float, Vec3*);
+    // By the steps that a particle's place takes: slowed, orbiting, in the world, falling.
+    static constexpr Each kEach[] = {
+        PlaceEach<false, false, false, false>, PlaceEach<false, false, false, true>,
+        PlaceEach<false, false, true, false>,  PlaceEach<false, false, true, true>,
+        PlaceEach<false, true, false, false>,  PlaceEach<false, true, false, true>,
+        PlaceEach<false, true, true, false>,   PlaceEach<false, true, true, true>,
+        PlaceEach<true, false, false, false>,  PlaceEach<true, false, false, true>,
+        PlaceEach<true, false, true, false>,   PlaceEach<true, false, true, true>,
+        PlaceEach<true, true, false, false>,   PlaceEach<true, true, false, true>,
+        PlaceEach<true, true, true, false>,    PlaceEach<true, true, true, true>,
     };
-    for (size_t i = 0; i < count; ++i) {
-        const Particle& particle = particles[i];
-        places[i] = particle.start + particle.velocity * travelled(particle.age);
-    }
-    if (placer.orbit != 0) {
-        for (size_t i = 0; i < count; ++i) {
-            places[i] = glm::angleAxis(glm::radians(placer.orbit * particles[i].age), Vec3(0, 1, 0)) * places[i];
-        }
-    }
-    if (placer.worldSpace) {
-        for (size_t i = 0; i < count; ++i) places[i] = particles[i].emitterPosition + places[i];
-    } else {
-        for (size_t i = 0; i < count; ++i) places[i] = Vec3(emitter * Vec4(places[i], 1));
-    }
-    if (placer.gravity != 0) {
-        for (size_t i = 0; i < count; ++i) {
-            const float age = particles[i].age;
-            const float fall = placer.slowed ? (age - travelled(age)) / placer.drag : age * age / 2;
-            places[i].y -= placer.gravity * fall * placer.scale;
-        }
-    }
-    const float growth = std::max(_settings.endSize, 1.0f) * placer.scale;
-    Bounds bounds;
-    for (size_t i = 0; i < count; ++i) bounds.Add(places[i], particles[i].size * growth);
-    _bounds = bounds;
+    const Placer placer = PlacerUnder(emitter);
+    const size_t kind = size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 | size_t{placer.worldSpace} << 1 |
+                        size_t{placer.gravity != 0};
+    _places.resize(_living.size());
+    _bounds = kEach[kind](placer, _living.data(), _living.size(), std::max(_settings.endSize, 1.0f) * placer.scale,
+                          _places.data());
     _placedUnder = placing;
 }
 
@@ -216,7 +230,7 @@ namespace {
 
 /// The corners of a quad about `place`, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1). The draw list grows its
 /// quads without setting them, so every field of each corner is written here.
-void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
+[[gnu::always_inline]] inline void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
     static constexpr Vertex kMade{};
     corner[0].position = place - right + up;
     corner[1].position = place + right + up;
@@ -236,11 +250,15 @@ void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
 
 }  // namespace
 
-void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
+void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const { AppendQuads(list, emitter, false); }
+
+void Particles::AppendPortableQuads(DrawList& list, const Mat4& emitter) const { AppendQuads(list, emitter, true); }
+
+void Particles::AppendQuads(DrawList& list, const Mat4& emitter, bool portable) const {
     if (_living.empty()) return;
     Place(emitter);
     if (_turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity) {
-        AppendUprightQuads(list, emitter);
+        AppendUprightQuads(list, emitter, portable);
     } else {
         AppendTurnedQuads(list, emitter, _places);
     }
@@ -253,7 +271,39 @@ void Particles::AppendPlainQuads(DrawList& list, const Mat4& emitter) const {
     AppendTurnedQuads(list, emitter, places);
 }
 
-void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter) const {
+#if defined(__GNUC__)
+
+namespace {
+
+// Four floats or words that the compiler keeps in one vector register: SSE on x86, NEON on ARM. Each lane takes the
+// operations of the ordinary code in their order, so that the results match it bit for bit.
+using Lanes = float __attribute__((vector_size(16)));
+using Words = int32_t __attribute__((vector_size(16)));
+
+static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, normal) == 12 &&
+              offsetof(Vertex, uv) == 24 && offsetof(Vertex, color) == 32 && offsetof(Vertex, joints) == 36 &&
+              offsetof(Vertex, weights) == 40);
+
+[[gnu::always_inline]] inline Lanes Load(Vec3 value, float last) { return Lanes{value.x, value.y, value.z, last}; }
+
+/// The bytes of `ToRgba8` of four lanes, in their order in memory: the same comparisons and cut, four at a time.
+[[gnu::always_inline]] inline uint32_t ToBytes(Lanes color) {
+    const Lanes zero{}, top{255, 255, 255, 255};
+    const Lanes scaled = color * 255.0f + 0.5f;
+    const Lanes floored = scaled > zero ? scaled : zero;
+    const Words cut = __builtin_convertvector(top < floored ? top : floored, Words);
+    const uint8_t bytes[4] = {static_cast<uint8_t>(cut[0]), static_cast<uint8_t>(cut[1]), static_cast<uint8_t>(cut[2]),
+                              static_cast<uint8_t>(cut[3])};
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+#endif
+
+void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, bool portable) const {
     // Facing vectors as the turned quads have them, with no turn: each side is one of them scaled.
     const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
     const float scale = ScaleOf(emitter);
@@ -267,6 +317,46 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter) const {
     Vertex* corner = list.quadVertices.data() + first;
     const Particle* const particles = _living.data();
     const Vec3* const places = _places.data();
+#if defined(__GNUC__)
+    if (!portable) {
+        // Each corner is written as its position with the normal's first word, the rest of the normal with the
+        // texture place, and the colour, joints and weights.
+        static constexpr Vertex kMade{};
+        const Lanes normalStart = Load(kMade.normal, 0);
+        const Lanes tails[4] = {{kMade.normal.y, kMade.normal.z, 0, 0},
+                                {kMade.normal.y, kMade.normal.z, 1, 0},
+                                {kMade.normal.y, kMade.normal.z, 1, 1},
+                                {kMade.normal.y, kMade.normal.z, 0, 1}};
+        uint32_t ends[3];
+        std::memcpy(&ends[1], &kMade.joints, sizeof ends[1]);
+        std::memcpy(&ends[2], &kMade.weights, sizeof ends[2]);
+        const Lanes sideA = Load(across, 0), sideB = Load(along, 0);
+        const Lanes from{tint.from.r, tint.from.g, tint.from.b, tint.from.a};
+        const Lanes to{tint.to.r, tint.to.g, tint.to.b, tint.to.a};
+        auto* bytes = reinterpret_cast<unsigned char*>(corner);
+        for (size_t i = 0; i < count; ++i, bytes += 4 * sizeof(Vertex)) {
+            const Particle& particle = particles[i];
+            const float progress = particle.age / particle.lifetime;
+            const float half = particle.size * glm::mix(1.0f, endSize, progress) / 2;
+            const Lanes place = Load(places[i], 0), right = sideA * half, up = sideB * half;
+            const Lanes left = place - right, ahead = place + right;
+            const Lanes corners[4] = {__builtin_shufflevector(left + up, normalStart, 0, 1, 2, 4),
+                                      __builtin_shufflevector(ahead + up, normalStart, 0, 1, 2, 4),
+                                      __builtin_shufflevector(ahead - up, normalStart, 0, 1, 2, 4),
+                                      __builtin_shufflevector(left - up, normalStart, 0, 1, 2, 4)};
+            // The colour as `Tint::At` mixes it, the alpha faded.
+            const Lanes mixed = from * (1 - progress) + to * progress;
+            ends[0] = ToBytes(mixed * Lanes{1, 1, 1, tint.Fade(progress)});
+            for (int k = 0; k < 4; ++k) {
+                unsigned char* vertex = bytes + k * sizeof(Vertex);
+                std::memcpy(vertex, &corners[k], sizeof corners[k]);
+                std::memcpy(vertex + 16, &tails[k], sizeof tails[k]);
+                std::memcpy(vertex + 32, ends, sizeof ends);
+            }
+        }
+        return;
+    }
+#endif
     for (size_t i = 0; i < count; ++i, corner += 4) {
         const Particle& particle = particles[i];
         const float progress = particle.age / particle.lifetime;

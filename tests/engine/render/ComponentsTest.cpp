@@ -349,6 +349,58 @@ TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
     }
 }
 
+TEST(ParticleQuads, FourFloatsAtATimeWriteTheBytesThatOrdinaryCodeDoes) {
+    using Facing = ParticleSettings::Facing;
+    struct Case {
+        const char* name;
+        Facing facing;
+        Color from, to;
+        float fadeIn, fadeOut, endSize;
+    };
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"facing the camera", Facing::kCamera, Color(1, 0.5f, 0.2f, 1), Color(0.1f, 0.2f, 1, 0.4f), 0.2f, 0.5f, 0.3f},
+        {"colours beyond either end", Facing::kCamera, Color(3, -2, 0.5f, 7), Color(-1, 4, kNaN, -3), 0, 0, 2},
+        {"lying flat and growing", Facing::kUp, Color(0.2f, 0.9f, 0.4f, 0.8f), Color(1, 1, 1, -1), 0.6f, 0, 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings;
+        settings.rate = 80;
+        settings.facing = test.facing;
+        settings.orbit = 60;
+        settings.lifetime = {0.3f, 1.1f};
+        settings.size = {0.1f, 0.6f};
+        settings.startColor = test.from;
+        settings.endColor = test.to;
+        settings.fadeIn = test.fadeIn;
+        settings.fadeOut = test.fadeOut;
+        settings.endSize = test.endSize;
+        Particles particles(settings, 5);
+        particles.Start();
+        const Mat4 emitter =
+            glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(-1, 2, 4)), 1.1f, Vec3(0, 1, 0)), Vec3(0.8f));
+        for (int i = 0; i < 15; ++i) particles.Advance(0.05f, emitter);
+        ASSERT_GT(particles.Count(), 20u);
+        DrawList fast{.view = glm::lookAt(Vec3(-4, 7, 6), Vec3(0), Vec3(0, 1, 0))}, portable = fast, plain = fast;
+        particles.AppendQuads(fast, emitter);
+        particles.AppendPortableQuads(portable, emitter);
+        particles.AppendPlainQuads(plain, emitter);
+        ASSERT_EQ(fast.quadVertices.size(), 4 * particles.Count());
+        ASSERT_EQ(portable.quadVertices.size(), fast.quadVertices.size());
+        // Byte for byte, so that a zero of the other sign or a stray lane shows too.
+        EXPECT_EQ(std::memcmp(fast.quadVertices.data(), portable.quadVertices.data(),
+                              fast.quadVertices.size() * sizeof(Vertex)),
+                  0);
+        for (size_t i = 0; i < fast.quadVertices.size(); ++i) {
+            const Vertex &a = fast.quadVertices[i], &b = plain.quadVertices[i];
+            ASSERT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color && a.normal == b.normal &&
+                        a.joints == b.joints && a.weights == b.weights)
+                << "corner " << i;
+        }
+    }
+}
+
 TEST(ParticleQuads, ColoursBecomeBytesAsASaturatingCastMakesThem) {
     const float kInfinity = std::numeric_limits<float>::infinity();
     for (const float value : {-kInfinity, -1.0f, -0.0f, 0.0f, 0.001f, 0.002f, 0.5f, 0.998f, 0.999f, 1.0f, 1.001f, 7.0f,
