@@ -340,19 +340,20 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, bool por
             const float half = particle.size * glm::mix(1.0f, endSize, progress) / 2;
             const Lanes place = Load(places[i], 0), right = sideA * half, up = sideB * half;
             const Lanes left = place - right, ahead = place + right;
-            const Lanes corners[4] = {__builtin_shufflevector(left + up, normalStart, 0, 1, 2, 4),
-                                      __builtin_shufflevector(ahead + up, normalStart, 0, 1, 2, 4),
-                                      __builtin_shufflevector(ahead - up, normalStart, 0, 1, 2, 4),
-                                      __builtin_shufflevector(left - up, normalStart, 0, 1, 2, 4)};
             // The colour as `Tint::At` mixes it, the alpha faded.
             const Lanes mixed = from * (1 - progress) + to * progress;
             ends[0] = ToBytes(mixed * Lanes{1, 1, 1, tint.Fade(progress)});
-            for (int k = 0; k < 4; ++k) {
+            const auto put = [&](int k, Lanes position) {
                 unsigned char* vertex = bytes + k * sizeof(Vertex);
-                std::memcpy(vertex, &corners[k], sizeof corners[k]);
+                const Lanes start = __builtin_shufflevector(position, normalStart, 0, 1, 2, 4);
+                std::memcpy(vertex, &start, sizeof start);
                 std::memcpy(vertex + 16, &tails[k], sizeof tails[k]);
                 std::memcpy(vertex + 32, ends, sizeof ends);
-            }
+            };
+            put(0, left + up);
+            put(1, ahead + up);
+            put(2, ahead - up);
+            put(3, left - up);
         }
         return;
     }
