@@ -1,6 +1,8 @@
 #include "engine/render/Particles.h"
 
+#include <array>
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/FramePlan.h"
 #include "engine/scene/Values.h"
@@ -171,14 +173,88 @@ Particles::Tint Particles::PresentTint() const {
     return {from, _settings.endColor.a < 0 ? from : _settings.endColor, _settings.fadeIn, _settings.fadeOut};
 }
 
-template <bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
+#if defined(__GNUC__)
+
+namespace {
+
+// Four floats or words that the compiler keeps in one vector register: SSE on x86, NEON on ARM. Each lane takes the
+// operations of the ordinary code in their order, so that the results match it bit for bit.
+using Lanes = float __attribute__((vector_size(16)));
+using Words = int32_t __attribute__((vector_size(16)));
+
+static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, normal) == 12 &&
+              offsetof(Vertex, uv) == 24 && offsetof(Vertex, color) == 32 && offsetof(Vertex, joints) == 36 &&
+              offsetof(Vertex, weights) == 40);
+
+[[gnu::always_inline]] inline Lanes Load(Vec3 value, float last) { return Lanes{value.x, value.y, value.z, last}; }
+[[gnu::always_inline]] inline Lanes Load(const Vec4& value) { return Lanes{value.x, value.y, value.z, value.w}; }
+
+/// `glm::cross` of the first three lanes.
+[[gnu::always_inline]] inline Lanes Cross(Lanes a, Lanes b) {
+    return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
+           __builtin_shufflevector(b, b, 1, 2, 0, 3) * __builtin_shufflevector(a, a, 2, 0, 1, 3);
+}
+
+/// The bytes of `ToRgba8` of four lanes, in their order in memory: the same comparisons and cut, four at a time.
+[[gnu::always_inline]] inline uint32_t ToBytes(Lanes color) {
+    const Lanes zero{}, top{255, 255, 255, 255};
+    const Lanes scaled = color * 255.0f + 0.5f;
+    const Lanes floored = scaled > zero ? scaled : zero;
+    const Words cut = __builtin_convertvector(top < floored ? top : floored, Words);
+    const uint8_t bytes[4] = {static_cast<uint8_t>(cut[0]), static_cast<uint8_t>(cut[1]), static_cast<uint8_t>(cut[2]),
+                              static_cast<uint8_t>(cut[3])};
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+#endif
+
+template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
 Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, size_t count, float growth, Vec3* places) {
+    const auto travelled = [&](float age) { return kSlowed ? (1 - std::exp(-placer.drag * age)) / placer.drag : age; };
+    const auto fallen = [&](float age, float travel) {
+        return placer.gravity * (kSlowed ? (age - travel) / placer.drag : age * age / 2) * placer.scale;
+    };
+#if defined(__GNUC__)
+    if constexpr (kLanes) {
+        // As below, with a place's three numbers in the lanes of one register, and the bounds' too.
+        const Lanes column0 = Load(placer.emitter[0]), column1 = Load(placer.emitter[1]);
+        const Lanes column2 = Load(placer.emitter[2]), column3 = Load(placer.emitter[3]);
+        const Bounds empty;
+        Lanes low = Load(empty.min, 0), high = Load(empty.max, 0);
+        for (size_t i = 0; i < count; ++i) {
+            const Particle& particle = particles[i];
+            const float age = particle.age, travel = travelled(age);
+            Lanes place = Load(particle.start, 0) + Load(particle.velocity, 0) * travel;
+            if constexpr (kOrbits) {
+                // `glm::angleAxis` about the upward axis, then the quaternion's turn of a vector.
+                const float half = glm::radians(placer.orbit * age) * 0.5f;
+                const Lanes axis = Lanes{0, 1, 0, 0} * std::sin(half);
+                const Lanes once = Cross(axis, place), twice = Cross(axis, once);
+                place = place + ((once * std::cos(half)) + twice) * 2.0f;
+            }
+            if constexpr (kInWorld) {
+                place = Load(particle.emitterPosition, 0) + place;
+            } else {
+                place = (column0 * place[0] + column1 * place[1]) + (column2 * place[2] + column3);
+            }
+            if constexpr (kFalls) place[1] -= fallen(age, travel);
+            places[i] = Vec3(place[0], place[1], place[2]);
+            const float radius = particle.size * growth;
+            const Lanes from = place - radius, to = place + radius;
+            low = from < low ? from : low;
+            high = high < to ? to : high;
+        }
+        return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
+    }
+#endif
     Bounds bounds;
     for (size_t i = 0; i < count; ++i) {
         const Particle& particle = particles[i];
-        const float age = particle.age;
-        float travel = age;
-        if constexpr (kSlowed) travel = (1 - std::exp(-placer.drag * age)) / placer.drag;
+        const float age = particle.age, travel = travelled(age);
         Vec3 place = particle.start + particle.velocity * travel;
         if constexpr (kOrbits) place = glm::angleAxis(glm::radians(placer.orbit * age), Vec3(0, 1, 0)) * place;
         if constexpr (kInWorld) {
@@ -186,37 +262,33 @@ Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, siz
         } else {
             place = Vec3(placer.emitter * Vec4(place, 1));
         }
-        if constexpr (kFalls) {
-            const float fall = kSlowed ? (age - travel) / placer.drag : age * age / 2;
-            place.y -= placer.gravity * fall * placer.scale;
-        }
+        if constexpr (kFalls) place.y -= fallen(age, travel);
         places[i] = place;
         bounds.Add(place, particle.size * growth);
     }
     return bounds;
 }
 
+Bounds Particles::PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const {
+    using Each = Bounds (*)(const Placer&, const Particle*, size_t, float, Vec3*);
+    // By the steps that a particle's place takes, each one bit: slowed, orbiting, in the world, falling; then the
+    // same in ordinary code.
+    static constexpr auto kEach = []<size_t... kKinds>(std::index_sequence<kKinds...>) {
+        return std::array<Each, sizeof...(kKinds)>{PlaceEach<(kKinds & 16) == 0, (kKinds & 8) != 0, (kKinds & 4) != 0,
+                                                             (kKinds & 2) != 0, (kKinds & 1) != 0>...};
+    }(std::make_index_sequence<32>());
+    const Placer placer = PlacerUnder(emitter);
+    const size_t kind = size_t{portable} << 4 | size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 |
+                        size_t{placer.worldSpace} << 1 | size_t{placer.gravity != 0};
+    return kEach[kind](placer, _living.data(), _living.size(), std::max(_settings.endSize, 1.0f) * placer.scale,
+                       places);
+}
+
 void Particles::Place(const Mat4& emitter) const {
     const Placing placing = PlacingUnder(emitter);
     if (_placedUnder == placing) return;
-    using Each = Bounds (*)(const Placer&, const Particle*, size_t, float, Vec3*);
-    // By the steps that a particle's place takes: slowed, orbiting, in the world, falling.
-    static constexpr Each kEach[] = {
-        PlaceEach<false, false, false, false>, PlaceEach<false, false, false, true>,
-        PlaceEach<false, false, true, false>,  PlaceEach<false, false, true, true>,
-        PlaceEach<false, true, false, false>,  PlaceEach<false, true, false, true>,
-        PlaceEach<false, true, true, false>,   PlaceEach<false, true, true, true>,
-        PlaceEach<true, false, false, false>,  PlaceEach<true, false, false, true>,
-        PlaceEach<true, false, true, false>,   PlaceEach<true, false, true, true>,
-        PlaceEach<true, true, false, false>,   PlaceEach<true, true, false, true>,
-        PlaceEach<true, true, true, false>,    PlaceEach<true, true, true, true>,
-    };
-    const Placer placer = PlacerUnder(emitter);
-    const size_t kind = size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 | size_t{placer.worldSpace} << 1 |
-                        size_t{placer.gravity != 0};
     _places.resize(_living.size());
-    _bounds = kEach[kind](placer, _living.data(), _living.size(), std::max(_settings.endSize, 1.0f) * placer.scale,
-                          _places.data());
+    _bounds = PlaceAll(emitter, false, _places.data());
     _placedUnder = placing;
 }
 
@@ -250,17 +322,25 @@ namespace {
 
 }  // namespace
 
-void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const { AppendQuads(list, emitter, false); }
-
-void Particles::AppendPortableQuads(DrawList& list, const Mat4& emitter) const { AppendQuads(list, emitter, true); }
-
-void Particles::AppendQuads(DrawList& list, const Mat4& emitter, bool portable) const {
+void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
     if (_living.empty()) return;
     Place(emitter);
+    AppendQuads(list, emitter, _places, false);
+}
+
+Bounds Particles::AppendPortableQuads(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty()) return {};
+    std::vector<Vec3> places(_living.size());
+    const Bounds bounds = PlaceAll(emitter, true, places.data());
+    AppendQuads(list, emitter, places, true);
+    return bounds;
+}
+
+void Particles::AppendQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const {
     if (_turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity) {
-        AppendUprightQuads(list, emitter, portable);
+        AppendUprightQuads(list, emitter, places, portable);
     } else {
-        AppendTurnedQuads(list, emitter, _places);
+        AppendTurnedQuads(list, emitter, places);
     }
 }
 
@@ -271,39 +351,8 @@ void Particles::AppendPlainQuads(DrawList& list, const Mat4& emitter) const {
     AppendTurnedQuads(list, emitter, places);
 }
 
-#if defined(__GNUC__)
-
-namespace {
-
-// Four floats or words that the compiler keeps in one vector register: SSE on x86, NEON on ARM. Each lane takes the
-// operations of the ordinary code in their order, so that the results match it bit for bit.
-using Lanes = float __attribute__((vector_size(16)));
-using Words = int32_t __attribute__((vector_size(16)));
-
-static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, normal) == 12 &&
-              offsetof(Vertex, uv) == 24 && offsetof(Vertex, color) == 32 && offsetof(Vertex, joints) == 36 &&
-              offsetof(Vertex, weights) == 40);
-
-[[gnu::always_inline]] inline Lanes Load(Vec3 value, float last) { return Lanes{value.x, value.y, value.z, last}; }
-
-/// The bytes of `ToRgba8` of four lanes, in their order in memory: the same comparisons and cut, four at a time.
-[[gnu::always_inline]] inline uint32_t ToBytes(Lanes color) {
-    const Lanes zero{}, top{255, 255, 255, 255};
-    const Lanes scaled = color * 255.0f + 0.5f;
-    const Lanes floored = scaled > zero ? scaled : zero;
-    const Words cut = __builtin_convertvector(top < floored ? top : floored, Words);
-    const uint8_t bytes[4] = {static_cast<uint8_t>(cut[0]), static_cast<uint8_t>(cut[1]), static_cast<uint8_t>(cut[2]),
-                              static_cast<uint8_t>(cut[3])};
-    uint32_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-}  // namespace
-
-#endif
-
-void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, bool portable) const {
+void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places,
+                                   bool portable) const {
     // Facing vectors as the turned quads have them, with no turn: each side is one of them scaled.
     const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
     const float scale = ScaleOf(emitter);
@@ -316,7 +365,6 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, bool por
     list.quadVertices.resize(first + 4 * count);
     Vertex* corner = list.quadVertices.data() + first;
     const Particle* const particles = _living.data();
-    const Vec3* const places = _places.data();
 #if defined(__GNUC__)
     if (!portable) {
         // Each corner is written as its position with the normal's first word, the rest of the normal with the

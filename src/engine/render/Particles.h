@@ -85,9 +85,10 @@ public:
     void AppendQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
-    /// The same quads as `AppendQuads`, upright ones written in ordinary code instead of four floats at a time: the
-    /// reference of that writing, and the way where the compiler offers no vector registers.
-    void AppendPortableQuads(DrawList& list, const Mat4& emitter) const;
+    /// The same quads as `AppendQuads`, and returns the same bounds as `WorldBounds`, placed and written in ordinary
+    /// code instead of four floats at a time: the reference of that work, and the way where the compiler offers no
+    /// vector registers.
+    Bounds AppendPortableQuads(DrawList& list, const Mat4& emitter) const;
 
 private:
     struct Particle {
@@ -113,11 +114,13 @@ private:
     /// Works out the places and bounds of the living ones under `emitter`, once for a frame's bounds and quads.
     void Place(const Mat4& emitter) const;
     /// `Placer::At` for each of them and their bounds in one pass, with the steps that do nothing left out.
-    template <bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
+    template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
     static Bounds PlaceEach(const Placer& placer, const Particle* particles, size_t count, float growth, Vec3* places);
-    void AppendQuads(DrawList& list, const Mat4& emitter, bool portable) const;
+    /// Writes the places of all into `places` and returns their bounds.
+    Bounds PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const;
+    void AppendQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
     /// With every particle upright and facing the camera or lying flat: the turn of each is left out.
-    void AppendUprightQuads(DrawList& list, const Mat4& emitter, bool portable) const;
+    void AppendUprightQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
     void AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const;
 
     static bool IsTurned(const Particle& particle) { return particle.angle != 0 || particle.spin != 0; }

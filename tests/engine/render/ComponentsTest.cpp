@@ -349,54 +349,91 @@ TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
     }
 }
 
-TEST(ParticleQuads, FourFloatsAtATimeWriteTheBytesThatOrdinaryCodeDoes) {
+TEST(ParticleQuads, FourFloatsAtATimePlaceAndWriteWhatOrdinaryCodeDoes) {
     using Facing = ParticleSettings::Facing;
     struct Case {
         const char* name;
         Facing facing;
         Color from, to;
         float fadeIn, fadeOut, endSize;
+        float orbit, gravity = 0, drag = 0;
+        bool worldSpace = false;
+        FloatRange angle = {};
     };
     const float kNaN = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {"facing the camera", Facing::kCamera, Color(1, 0.5f, 0.2f, 1), Color(0.1f, 0.2f, 1, 0.4f), 0.2f, 0.5f, 0.3f},
-        {"colours beyond either end", Facing::kCamera, Color(3, -2, 0.5f, 7), Color(-1, 4, kNaN, -3), 0, 0, 2},
-        {"lying flat and growing", Facing::kUp, Color(0.2f, 0.9f, 0.4f, 0.8f), Color(1, 1, 1, -1), 0.6f, 0, 4},
+        {"orbiting, facing the camera", Facing::kCamera, Color(1, 0.5f, 0.2f, 1), Color(0.1f, 0.2f, 1, 0.4f), 0.2f,
+         0.5f, 0.3f, 60},
+        {"colours beyond either end, falling", Facing::kCamera, Color(3, -2, 0.5f, 7), Color(-1, 4, kNaN, -3), 0, 0, 2,
+         0, 3},
+        {"lying flat and growing, slowed in the world", Facing::kUp, Color(0.2f, 0.9f, 0.4f, 0.8f), Color(1, 1, 1, -1),
+         0.6f, 0, 4, 30, -1, 2, true},
+        {"turned, orbiting, slowed and falling",
+         Facing::kCamera,
+         Color(1, 1, 1, 1),
+         Color(0, 0, 0, 0),
+         0.1f,
+         0.3f,
+         0.5f,
+         -90,
+         4,
+         1.5f,
+         false,
+         {0, 180}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         ParticleSettings settings;
         settings.rate = 80;
+        settings.emitter = ParticleSettings::Emitter::kCone;
+        settings.radius = 0.4f;
         settings.facing = test.facing;
-        settings.orbit = 60;
         settings.lifetime = {0.3f, 1.1f};
+        settings.speed = {0.5f, 3};
         settings.size = {0.1f, 0.6f};
         settings.startColor = test.from;
         settings.endColor = test.to;
         settings.fadeIn = test.fadeIn;
         settings.fadeOut = test.fadeOut;
         settings.endSize = test.endSize;
+        settings.orbit = test.orbit;
+        settings.gravity = test.gravity;
+        settings.drag = test.drag;
+        settings.worldSpace = test.worldSpace;
+        settings.angle = test.angle;
         Particles particles(settings, 5);
         particles.Start();
-        const Mat4 emitter =
+        Mat4 emitter =
             glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(-1, 2, 4)), 1.1f, Vec3(0, 1, 0)), Vec3(0.8f));
-        for (int i = 0; i < 15; ++i) particles.Advance(0.05f, emitter);
+        for (int i = 0; i < 15; ++i) {
+            emitter = glm::translate(emitter, Vec3(0.2f, 0, 0.1f));
+            particles.Advance(0.05f, emitter);
+        }
         ASSERT_GT(particles.Count(), 20u);
         DrawList fast{.view = glm::lookAt(Vec3(-4, 7, 6), Vec3(0), Vec3(0, 1, 0))}, portable = fast, plain = fast;
+        const Bounds bounds = particles.WorldBounds(emitter);
         particles.AppendQuads(fast, emitter);
-        particles.AppendPortableQuads(portable, emitter);
+        const Bounds portableBounds = particles.AppendPortableQuads(portable, emitter);
         particles.AppendPlainQuads(plain, emitter);
+        EXPECT_TRUE(bounds.min == portableBounds.min && bounds.max == portableBounds.max);
         ASSERT_EQ(fast.quadVertices.size(), 4 * particles.Count());
         ASSERT_EQ(portable.quadVertices.size(), fast.quadVertices.size());
         // Byte for byte, so that a zero of the other sign or a stray lane shows too.
         EXPECT_EQ(std::memcmp(fast.quadVertices.data(), portable.quadVertices.data(),
                               fast.quadVertices.size() * sizeof(Vertex)),
                   0);
+        Bounds corners;
         for (size_t i = 0; i < fast.quadVertices.size(); ++i) {
             const Vertex &a = fast.quadVertices[i], &b = plain.quadVertices[i];
             ASSERT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color && a.normal == b.normal &&
                         a.joints == b.joints && a.weights == b.weights)
                 << "corner " << i;
+            corners.Add(a.position);
+        }
+        // The bounds hold every corner of an upright quad.
+        if (test.angle.max == 0) {
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(bounds.min, corners.min + 1e-4f)) &&
+                        glm::all(glm::lessThanEqual(corners.max, bounds.max + 1e-4f)));
         }
     }
 }
