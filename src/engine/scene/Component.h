@@ -10,7 +10,8 @@ namespace vosk {
 
 /// Behaviour on a scene object; see docs/engine.md for the life cycle.
 /// A class with `static inline Ref<Self> Instance;` has it set before any `OnCreate` of its scene runs.
-class Component : public Referable {
+/// A component starts on a cache line, so that what a frame step reads of it takes one line.
+class alignas(64) Component : public Referable {
     VOSK_COMPONENT(Component, Referable)
 
 public:
@@ -88,16 +89,18 @@ private:
     void RefreshRunning();
     void RunDestroy();
 
+    // A frame step reads the first cache line alone: the object, the class and the flags, beside the table of
+    // methods.
     SceneObject* _object = nullptr;
     const ClassInfo* _class = nullptr;
-    std::vector<RunningRoutine*> _routines;
-    size_t _listPositions[ClassInfo::kCallbackCount] = {};
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _createsWhenShown = false;
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isEnding = false;
+    std::vector<RunningRoutine*> _routines;
+    size_t _listPositions[ClassInfo::kCallbackCount] = {};
 };
 
 /// Copies the object of `original`, usually a template, below `parent` and returns the copy's component.

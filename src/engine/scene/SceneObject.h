@@ -18,7 +18,8 @@ template <class T>
 const ClassInfo& ClassOf();
 
 /// A node of the scene tree. The scene owns it; everyone else holds a `Ref`.
-class SceneObject final : public Referable {
+/// It starts on a cache line, so that what a frame reads of it, its first three lines, takes three lines and no more.
+class alignas(64) SceneObject final : public Referable {
 public:
     /// A new active object below `parent`, or at the top of the active scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -214,7 +215,9 @@ private:
     SceneObject& CopyStructure(SceneObject* parent, CopyMap& copies) const;
     std::vector<SceneObject*>& Siblings() const;
 
-    // What every frame reads and writes comes first, so that an object takes few cache lines.
+    // What every frame reads and writes comes first, in three cache lines: the place in the tree and the local
+    // transform; the world matrix; and the children, components and flags that a move, a look-up of the matrix and a
+    // test of being shown read. Walking a moved subtree reads the third line of each object alone.
     SceneObject* _parent = nullptr;
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};

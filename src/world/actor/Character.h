@@ -174,6 +174,12 @@ public:
     int32_t _curChunk = 0;
     /// The cell that the actor stands on or walks to.
     Vec3 _curPos{0};
+
+private:
+    // Beside the uid, in the cache line that each frame's plate and minimap dot read of the actor.
+    CharacterTypeEnum _characterType = CharacterTypeEnum::kPlayer;
+
+public:
     std::string _nickname;
     /// A player's last move record.
     std::optional<CharacterMoveInfo> _characterMoveInfo;
@@ -220,7 +226,6 @@ private:
     void AddOutline();
     void AddMark(const Ref<SceneObject>& mark);
 
-    CharacterTypeEnum _characterType = CharacterTypeEnum::kPlayer;
     /// Kept from the last search until the model is built again, so that a hit needs no search of the actor's objects.
     Ref<SceneObject> _topBone;
     Ref<NavMeshAgent> _navAgent;
