@@ -26,9 +26,9 @@ constexpr float kStartSpeed = 2;
 /// Beyond it another player's doll is not heard.
 constexpr int32_t kEarshot = 10;
 
-std::optional<Vec3> GroundBelow(Vec3 cell) {
+std::optional<Vec3> GroundBelow(Vec3 cell, NavMeshData::GroundHint& hint) {
     const Vec3 middle = cell + Vec3(0.5f, 0, 0.5f);
-    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach);
+    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach, hint);
 }
 
 }  // namespace
@@ -73,14 +73,14 @@ void MagicDollCharacter::SetPosition(Vec3 pos) {
     // A model without an agent stays where it is.
     if (!_navAgent) _navAgent = Object().Get<NavMeshAgent>();
     if (!_navAgent) return;
-    _navAgent->Warp(GroundBelow(pos).value_or(pos + Vec3(0.5f, 0, 0.5f)));
+    _navAgent->Warp(GroundBelow(pos, _cellGround).value_or(pos + Vec3(0.5f, 0, 0.5f)));
 }
 
 void MagicDollCharacter::Move(Vec3 pos) {
     if (pos == _curPos) return;
     _curPos = pos;
     if (!_navAgent) return;
-    if (const auto ground = GroundBelow(pos)) _navAgent->SetDestination(*ground);
+    if (const auto ground = GroundBelow(pos, _cellGround)) _navAgent->SetDestination(*ground);
     if (Object().IsActiveInHierarchy()) StartRoutine(Walk());
 }
 
@@ -91,7 +91,7 @@ Routine MagicDollCharacter::Walk() {
     run();
     co_await Seconds(0.1);
     run();
-    if (const auto ground = GroundBelow(_curPos)) _navAgent->SetDestination(*ground);
+    if (const auto ground = GroundBelow(_curPos, _cellGround)) _navAgent->SetDestination(*ground);
     co_await Seconds(0.1);
     while (_navAgent && _navAgent->HasPath()) {
         if (_animation && !_animation->IsPlaying("run")) _animation->Play("run");

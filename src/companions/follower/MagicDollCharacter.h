@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Component.h"
 
 namespace vosk {
@@ -52,6 +53,8 @@ private:
     std::vector<Ref<ParticleSystem>> _particleSystems;
     Ref<SceneObject> Obj_PetGradeEffect;
     Vec3 _curPos{0};
+    /// Where the ground below its cells was found last; it only spares searches.
+    NavMeshData::GroundHint _cellGround;
 };
 
 inline void MagicDollCharacter::Declare(ClassInfo&) {}

@@ -57,7 +57,7 @@ float NavMeshAgent::RemainingDistance() const {
 
 std::vector<Vec3> NavMeshAgent::CalculatePath(Vec3 point) const {
     const NavMeshData* ground = NavMesh::Current();
-    return ground ? ground->FindPath(Object().Position(), point) : std::vector<Vec3>();
+    return ground ? ground->FindPath(Object().Position(), point, _ground, _goal) : std::vector<Vec3>();
 }
 
 void NavMeshAgent::MoveAll() {

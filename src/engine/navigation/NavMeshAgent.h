@@ -56,7 +56,8 @@ private:
     std::optional<Vec3> _destination;
     /// The next one is last.
     std::vector<Vec3> _corners;
-    NavMeshData::GroundHint _ground;
+    /// Where it walks, and where its latest path ended; they only spare searches.
+    mutable NavMeshData::GroundHint _ground, _goal;
 };
 
 }  // namespace vosk

@@ -5,6 +5,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <array>
+#include <atomic>
 
 #include "engine/navigation/NavMeshFile.h"
 
@@ -21,11 +22,19 @@ constexpr int kColumnPolygons = 64;
 constexpr float kInside = 0.01f;
 /// Room for rounding where two polygons share an edge.
 constexpr float kSlack = 0.001f;
+/// How near a column must pass a polygon's bounds to be over it, with room for rounding.
+constexpr float kOverMargin = 0.002f;
+/// The squares of the column index, at most this many along a side.
+constexpr float kIndexSide = 128;
+/// The library quantizes bounds to 16 bits.
+constexpr float kLargestQuantity = 65000;
 
 struct Spot {
     dtPolyRef polygon;
     Vec3 point;
 };
+
+std::atomic<uint64_t> meshesMade;
 
 void Load(dtNavMesh& mesh, const NavMeshFile& file) {
     const std::vector<unsigned short> flags(file.polygons.size(), 1);
@@ -130,6 +139,10 @@ struct NavMeshData::Query {
         std::optional<Outline> outline;
         /// Whether every column through its inside finds it among its candidates and no other polygon there.
         bool alone = false;
+        /// The height everywhere over it, when every corner of its height mesh is at one height.
+        std::optional<float> level;
+        /// As the library keeps them.
+        std::array<float, 3 * DT_VERTS_PER_POLYGON> corners{};
     };
     mutable std::vector<std::vector<Known>> known;
 
@@ -144,8 +157,36 @@ struct NavMeshData::Query {
         if (!found.outline) {
             found.outline.emplace(tile, poly);
             found.alone = FindAlone(polygon, *found.outline);
+            found.level = LevelOf(tile, poly);
+            for (int i = 0; i < std::min<int>(poly.vertCount, DT_VERTS_PER_POLYGON); ++i)
+                std::copy_n(&tile.verts[poly.verts[i] * 3], 3, &found.corners[i * 3]);
         }
         return found;
+    }
+
+    /// The corners of a polygon's height mesh, as the library finds them.
+    template <class Visit>
+    static void VisitHeightCorners(const dtMeshTile& tile, const dtPoly& poly, Visit visit) {
+        const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
+        for (int i = 0; i < detail.triCount; ++i) {
+            const unsigned char* triangle = &tile.detailTris[(detail.triBase + i) * 4];
+            for (int k = 0; k < 3; ++k) {
+                visit(triangle[k] < poly.vertCount
+                          ? &tile.verts[poly.verts[triangle[k]] * 3]
+                          : &tile.detailVerts[(detail.vertBase + triangle[k] - poly.vertCount) * 3]);
+            }
+        }
+    }
+
+    /// Over a level polygon the library's height is that level, whichever triangle or edge it takes it from.
+    static std::optional<float> LevelOf(const dtMeshTile& tile, const dtPoly& poly) {
+        std::optional<float> level;
+        bool isLevel = true;
+        VisitHeightCorners(tile, poly, [&](const float* corner) {
+            if (!level) level = corner[1];
+            isLevel = isLevel && corner[1] == *level;
+        });
+        return isLevel ? level : std::nullopt;
     }
 
     bool FindAlone(dtPolyRef polygon, const Outline& outline) const {
@@ -184,28 +225,166 @@ struct NavMeshData::Query {
             return std::nullopt;
         const Known& known = KnownOf(polygon, *tile, *poly);
         if (!known.alone || !known.outline->HoldsDeep({point.x, point.z}, kInside)) return std::nullopt;
-        Vec3 closest;
-        if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return std::nullopt;
-        const bool isOver = std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < 0.001f;
-        if (!isOver || std::abs(closest.y - point.y) > reach) return std::nullopt;
-        return Spot{polygon, {point.x, closest.y, point.z}};
+        // Over the polygon, the library's closest point is the point at the polygon's height there.
+        float height;
+        if (known.level) {
+            if (!dtPointInPolygon(&point.x, known.corners.data(), poly->vertCount)) return std::nullopt;
+            height = *known.level;
+        } else if (dtStatusFailed(query.getPolyHeight(polygon, &point.x, &height))) {
+            return std::nullopt;
+        }
+        if (std::abs(height - point.y) > reach) return std::nullopt;
+        return Spot{polygon, {point.x, height, point.z}};
     }
 
-    std::optional<Spot> InColumn(Vec3 point, float reach) const {
-        dtPolyRef polygons[kColumnPolygons];
-        int count = 0;
-        const Vec3 extents(0.01f, reach, 0.01f);
-        query.queryPolygons(&point.x, &extents.x, &filter, polygons, &count, kColumnPolygons);
+    /// Which polygons a column's search may meet, by square of the ground as seen from above. A square lists its
+    /// polygons with their bounds as the library's tree holds them, in the tree's order, so that a column through it
+    /// meets the same polygons in the same order as the library's search does, without walking the tree.
+    struct ColumnIndex {
+        struct Entry {
+            unsigned short min[3], max[3];
+            unsigned polygon;
+        };
+        /// Around a polygon's corners and those of its height mesh, which hold every point that the library gives
+        /// as the closest on it.
+        struct Extent {
+            Vec3 min, max;
+        };
 
+        const dtMeshTile* tile = nullptr;
+        dtPolyRef base = 0;
+        Vec2 origin{};
+        float side = 1;
+        int columns = 0, rows = 0;
+        /// Where each square's entries begin, and where the last ends.
+        std::vector<uint32_t> starts;
+        std::vector<Entry> entries;
+        std::vector<Extent> extents;
+
+        int Square(float at, float from, int count) const {
+            return static_cast<int>(std::clamp((at - from) / side, 0.0f, static_cast<float>(count - 1)));
+        }
+        int SquareOf(Vec3 point) const {
+            return Square(point.x, origin.x, columns) + Square(point.z, origin.y, rows) * columns;
+        }
+    };
+    ColumnIndex index;
+
+    /// For a mesh of one tile with its tree, as the meshes that are loaded are.
+    void BuildIndex() {
+        const dtNavMesh& loaded = mesh;
+        const dtMeshTile* tile = loaded.getMaxTiles() == 1 ? loaded.getTile(0) : nullptr;
+        if (!tile || !tile->header || !tile->bvTree || tile->header->bvNodeCount <= 0) return;
+        const dtMeshHeader& header = *tile->header;
+        const Vec3 low(header.bmin[0], header.bmin[1], header.bmin[2]);
+        const Vec3 size = Vec3(header.bmax[0], header.bmax[1], header.bmax[2]) - low;
+        const float quantum = header.bvQuantFactor;
+        // Beyond this the library's quantized boxes overflow, and its search is the one to follow.
+        if (!(quantum > 0) || !(std::max({size.x, size.y, size.z}) * quantum < kLargestQuantity)) return;
+
+        ColumnIndex& built = index;
+        built.origin = {low.x, low.z};
+        built.side = std::max({size.x / kIndexSide, size.z / kIndexSide, 1.0f});
+        built.columns = static_cast<int>(size.x / built.side) + 1;
+        built.rows = static_cast<int>(size.z / built.side) + 1;
+        // A column's box reaches past its point, the library rounds boxes outwards by up to two quanta, and a
+        // column may stand a little beyond the mesh's bounds.
+        const float margin = 0.05f + 4 / quantum;
+        std::vector<std::vector<ColumnIndex::Entry>> squares(static_cast<size_t>(built.columns) * built.rows);
+        for (const dtBVNode& node : std::span(tile->bvTree, header.bvNodeCount)) {
+            if (node.i < 0 || node.i >= header.polyCount) continue;
+            ColumnIndex::Entry entry{{node.bmin[0], node.bmin[1], node.bmin[2]},
+                                     {node.bmax[0], node.bmax[1], node.bmax[2]},
+                                     static_cast<unsigned>(node.i)};
+            const int fromX = built.Square(low.x + node.bmin[0] / quantum - margin, low.x, built.columns);
+            const int toX = built.Square(low.x + node.bmax[0] / quantum + margin, low.x, built.columns);
+            const int fromZ = built.Square(low.z + node.bmin[2] / quantum - margin, low.z, built.rows);
+            const int toZ = built.Square(low.z + node.bmax[2] / quantum + margin, low.z, built.rows);
+            for (int z = fromZ; z <= toZ; ++z) {
+                for (int x = fromX; x <= toX; ++x) squares[x + z * built.columns].push_back(entry);
+            }
+        }
+        built.starts.reserve(squares.size() + 1);
+        for (const std::vector<ColumnIndex::Entry>& square : squares) {
+            built.starts.push_back(static_cast<uint32_t>(built.entries.size()));
+            built.entries.insert(built.entries.end(), square.begin(), square.end());
+        }
+        built.starts.push_back(static_cast<uint32_t>(built.entries.size()));
+
+        built.extents.resize(header.polyCount);
+        for (int i = 0; i < header.polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            ColumnIndex::Extent& extent = built.extents[i];
+            extent = {Vec3(INFINITY), Vec3(-INFINITY)};
+            const auto add = [&](const float* corner) {
+                extent.min = glm::min(extent.min, Vec3(corner[0], corner[1], corner[2]));
+                extent.max = glm::max(extent.max, Vec3(corner[0], corner[1], corner[2]));
+            };
+            for (int k = 0; k < std::min<int>(poly.vertCount, DT_VERTS_PER_POLYGON); ++k)
+                add(&tile->verts[poly.verts[k] * 3]);
+            if (poly.getType() == DT_POLYTYPE_GROUND) VisitHeightCorners(*tile, poly, add);
+        }
+        built.tile = tile;
+        built.base = mesh.getPolyRefBase(tile);
+    }
+
+    /// The ground straight above or below `point`. Through the index it meets the polygons that the library's search
+    /// meets, in its order and as many, and asks the library only about those that it may be over.
+    std::optional<Spot> InColumn(Vec3 point, float reach, bool plain) const {
+        const Vec3 extents(0.01f, reach, 0.01f);
         std::optional<Spot> best;
-        for (const dtPolyRef polygon : std::span(polygons, count)) {
+        const auto consider = [&](dtPolyRef polygon) {
             Vec3 closest;
-            if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) continue;
+            if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return;
             // A point on the edge between two polygons may be inside neither.
             const bool isOver = std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < 0.001f;
-            if (!isOver || std::abs(closest.y - point.y) > reach) continue;
+            if (!isOver || std::abs(closest.y - point.y) > reach) return;
             reach = std::abs(closest.y - point.y);
             best = Spot{polygon, {point.x, closest.y, point.z}};
+        };
+        if (plain || !index.tile) {
+            dtPolyRef polygons[kColumnPolygons];
+            int count = 0;
+            query.queryPolygons(&point.x, &extents.x, &filter, polygons, &count, kColumnPolygons);
+            for (const dtPolyRef polygon : std::span(polygons, count)) consider(polygon);
+            return best;
+        }
+
+        // The tile and the quantized box, as the library finds them.
+        const dtMeshHeader& header = *index.tile->header;
+        const Vec3 low = point - extents, high = point + extents;
+        int minX, minZ, maxX, maxZ;
+        mesh.calcTileLoc(&low.x, &minX, &minZ);
+        mesh.calcTileLoc(&high.x, &maxX, &maxZ);
+        if (header.x < minX || header.x > maxX || header.y < minZ || header.y > maxZ) return best;
+        unsigned short boxMin[3], boxMax[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float from = header.bmin[axis], to = header.bmax[axis];
+            const auto within = [&](float value) { return value < from ? from : (value > to ? to : value); };
+            boxMin[axis] = static_cast<unsigned short>(header.bvQuantFactor * (within(low[axis]) - from)) & 0xfffe;
+            boxMax[axis] = static_cast<unsigned short>(header.bvQuantFactor * (within(high[axis]) - from) + 1) | 1;
+        }
+
+        // Room for rounding where the library takes its closest point between corners far from the origin.
+        const float slack = kOverMargin + 1e-6f * (std::abs(point.x) + std::abs(point.y) + std::abs(point.z));
+        const int square = index.SquareOf(point);
+        int count = 0;
+        for (uint32_t i = index.starts[square]; i < index.starts[square + 1]; ++i) {
+            const ColumnIndex::Entry& entry = index.entries[i];
+            if (!dtOverlapQuantBounds(boxMin, boxMax, entry.min, entry.max)) continue;
+            // The filter's test, as the library makes it.
+            const unsigned short flags = index.tile->polys[entry.polygon].flags;
+            if (!(flags & filter.getIncludeFlags()) || (flags & filter.getExcludeFlags())) continue;
+            const dtPolyRef polygon = index.base | static_cast<dtPolyRef>(entry.polygon);
+            if (count++ == kColumnPolygons) break;
+            const ColumnIndex::Extent& extent = index.extents[entry.polygon];
+            const float height = slack + 1e-6f * reach;
+            if (point.x < extent.min.x - slack || point.x > extent.max.x + slack || point.z < extent.min.z - slack ||
+                point.z > extent.max.z + slack || point.y + reach + height < extent.min.y ||
+                point.y - reach - height > extent.max.y) {
+                continue;
+            }
+            consider(polygon);
         }
         return best;
     }
@@ -239,7 +418,8 @@ struct NavMeshData::Query {
         return false;
     }
 
-    std::optional<Spot> Nearest(Vec3 point, float maxDistance, dtPolyRef hint = 0) const {
+    /// The plain search asks the library alone, without hint or index.
+    std::optional<Spot> Nearest(Vec3 point, float maxDistance, dtPolyRef hint = 0, bool plain = false) const {
         if (!IsWithinWorld(point) || !(maxDistance >= 0)) return std::nullopt;
         maxDistance = std::min(maxDistance, 1e6f);
         if (const std::optional<Spot> spot = OnPolygon(hint, point, maxDistance)) return spot;
@@ -251,7 +431,7 @@ struct NavMeshData::Query {
                 if (const std::optional<Spot> spot = OnPolygon(tile->links[link].ref, point, maxDistance)) return spot;
             }
         }
-        if (const std::optional<Spot> spot = InColumn(point, maxDistance)) return spot;
+        if (const std::optional<Spot> spot = InColumn(point, maxDistance, plain)) return spot;
 
         // A wide box would visit every polygon of the map, so it grows only as far as it must.
         for (float reach = 2;; reach *= 4) {
@@ -264,9 +444,10 @@ struct NavMeshData::Query {
     }
 };
 
-NavMeshData::NavMeshData(std::span<const uint8_t> file) : _query(std::make_unique<Query>()) {
+NavMeshData::NavMeshData(std::span<const uint8_t> file) : _query(std::make_unique<Query>()), _number(++meshesMade) {
     Load(_query->mesh, NavMeshFile::Read(file));
     if (dtStatusFailed(_query->query.init(&_query->mesh, kSearchNodes))) throw std::bad_alloc();
+    _query->BuildIndex();
 }
 
 NavMeshData::~NavMeshData() = default;
@@ -277,23 +458,44 @@ std::optional<Vec3> NavMeshData::SamplePosition(Vec3 point, float maxDistance) c
 }
 
 std::optional<Vec3> NavMeshData::SamplePosition(Vec3 point, float maxDistance, GroundHint& hint) const {
-    const std::optional<Spot> spot = _query->Nearest(point, maxDistance, static_cast<dtPolyRef>(hint.polygon));
-    hint.polygon = spot ? spot->polygon : 0;
+    return Hinted(point, maxDistance, hint) ? hint.answer : std::nullopt;
+}
+
+std::optional<Vec3> NavMeshData::SearchPosition(Vec3 point, float maxDistance) const {
+    const std::optional<Spot> spot = _query->Nearest(point, maxDistance, 0, true);
     return spot ? std::optional(spot->point) : std::nullopt;
 }
 
+bool NavMeshData::Hinted(Vec3 point, float maxDistance, GroundHint& hint) const {
+    const bool isAsked = hint.mesh == _number && hint.point == point && hint.reach == maxDistance;
+    if (!isAsked) {
+        const std::optional<Spot> spot = _query->Nearest(point, maxDistance, static_cast<dtPolyRef>(hint.polygon));
+        hint = {.polygon = spot ? spot->polygon : 0,
+                .mesh = _number,
+                .point = point,
+                .reach = maxDistance,
+                .answer = spot ? std::optional(spot->point) : std::nullopt};
+    }
+    return hint.answer.has_value();
+}
+
 std::vector<Vec3> NavMeshData::FindPath(Vec3 from, Vec3 to) const {
-    const std::optional<Spot> start = _query->Nearest(from, kPathReach);
-    std::optional<Spot> goal = _query->Nearest(to, kPathReach);
-    if (!start || !goal) return {};
+    GroundHint fromHint, toHint;
+    return FindPath(from, to, fromHint, toHint);
+}
+
+std::vector<Vec3> NavMeshData::FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint) const {
+    if (!Hinted(from, kPathReach, fromHint) || !Hinted(to, kPathReach, toHint)) return {};
+    const Spot start{static_cast<dtPolyRef>(fromHint.polygon), *fromHint.answer};
+    std::optional<Spot> goal = Spot{static_cast<dtPolyRef>(toHint.polygon), *toHint.answer};
 
     // The search goes by the middles of edges and may miss the straight way across open ground.
-    if (_query->IsInSight(*start, *goal)) return {start->point, goal->point};
+    if (_query->IsInSight(start, *goal)) return {start.point, goal->point};
 
     const dtNavMeshQuery& query = _query->query;
     dtPolyRef corridor[kLongestPath];
     int length = 0;
-    query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &_query->filter, corridor, &length,
+    query.findPath(start.polygon, goal->polygon, &start.point.x, &goal->point.x, &_query->filter, corridor, &length,
                    kLongestPath);
     if (length == 0) return {};
     if (corridor[length - 1] != goal->polygon) {
@@ -301,7 +503,7 @@ std::vector<Vec3> NavMeshData::FindPath(Vec3 from, Vec3 to) const {
     }
     std::vector<Vec3> corners(length + 2);
     int count = 0;
-    query.findStraightPath(&start->point.x, &goal->point.x, corridor, length, &corners[0].x, nullptr, nullptr, &count,
+    query.findStraightPath(&start.point.x, &goal->point.x, corridor, length, &corners[0].x, nullptr, nullptr, &count,
                            length + 2);
     corners.resize(count);
     return corners;

@@ -17,22 +17,37 @@ public:
     explicit NavMeshData(std::span<const uint8_t> file);
     ~NavMeshData();
 
-    /// Where a walker found the ground last. Given back, it spares most of the search near there; the answers are the
-    /// same with it or without.
+    /// Where a walker found the ground last, and what it asked then. Given back, it spares most of the search near
+    /// there, and all of it for the same question; the answers are the same with it or without.
     struct GroundHint {
         uint64_t polygon = 0;
+        /// The mesh that answered, by its number; 0 before any answer.
+        uint64_t mesh = 0;
+        Vec3 point{};
+        float reach = 0;
+        std::optional<Vec3> answer;
     };
 
     /// The ground straight above or below `point`, or else the nearest ground, within `maxDistance`.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, GroundHint& hint) const;
+    /// The same answer as `SamplePosition`, found by the library's own search alone, with neither hint nor index:
+    /// slower, for checking the faster ways against.
+    std::optional<Vec3> SearchPosition(Vec3 point, float maxDistance) const;
     /// The corners of a walk, both ends included. It ends as near to an unreachable goal as it can, and is empty when
-    /// either point is far from the mesh.
+    /// either point is far from the mesh. Hints for its ends leave the walk as it is.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint) const;
 
 private:
+    /// Answers into the hint; whether there is ground.
+    bool Hinted(Vec3 point, float maxDistance, GroundHint& hint) const;
+
     struct Query;
     std::unique_ptr<Query> _query;
+    /// Unique to this mesh for as long as the program runs, so that a hint from a mesh gone is never taken for one
+    /// of this.
+    uint64_t _number;
 };
 
 }  // namespace vosk

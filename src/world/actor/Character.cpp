@@ -114,7 +114,7 @@ Vec3 Character::GetNavDestination() const { return _navAgent->Destination(); }
 
 void Character::SetPosition(Vec3 cell) {
     _curPos = cell;
-    _navAgent->Warp(surroundings::CellPoint(cell));
+    _navAgent->Warp(CellPoint(cell));
 }
 
 void Character::Move(Vec3 cell) {
@@ -128,10 +128,12 @@ void Character::Move(Vec3 cell) {
 
     if (_dollCharacter && glm::distance(_dollCharacter->CurPos(), left) > kDollLeash) _dollCharacter->Move(left);
     walk.SetPos(cell, cell);
-    _navAgent->SetDestination(surroundings::CellPoint(cell));
+    _navAgent->SetDestination(CellPoint(cell));
     ResetStartAttackCount();
     ChangeState(eMove);
 }
+
+Vec3 Character::CellPoint(Vec3 cell) const { return surroundings::CellPoint(cell, _cellGround); }
 
 void Character::SetMoveSpeed(int32_t moveSpeed) {
     _moveSpeed = moveSpeed;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Component.h"
 #include "wire/CharacterMoveInfo.h"
 #include "world/actor/CharacterEnums.h"
@@ -64,6 +65,8 @@ public:
     void SetPosition(Vec3 cell);
     /// Refused while the actor is dead, stunned, appearing or without a state.
     void Move(Vec3 cell);
+    /// The middle of a cell, on the ground when there is any.
+    Vec3 CellPoint(Vec3 cell) const;
     /// In milliseconds per cell.
     void SetMoveSpeed(int32_t moveSpeed);
     int32_t GetMoveSpeed() const { return _moveSpeed; }
@@ -229,6 +232,8 @@ private:
     /// Kept from the last search until the model is built again, so that a hit needs no search of the actor's objects.
     Ref<SceneObject> _topBone;
     Ref<NavMeshAgent> _navAgent;
+    /// Where the ground of its cells was found last; it only spares searches.
+    mutable NavMeshData::GroundHint _cellGround;
     Ref<CapsuleCollider> _collider;
     Ref<MagicDollCharacter> _dollCharacter;
     int32_t _moveSpeed = 0;

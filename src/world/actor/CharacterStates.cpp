@@ -136,7 +136,7 @@ void CharacterDamagedState::OnFixedUpdate() {
     Character& actor = CharacterObj();
     if (actor.IsPlayAnimation(Clip::Damaged)) return;
     if (actor.IsDead()) return actor.ChangeState(eDead);
-    const Vec3 cellPoint = surroundings::CellPoint(actor._curPos);
+    const Vec3 cellPoint = actor.CellPoint(actor._curPos);
     if (!actor.IsMonster() || glm::distance(actor.GetRealPos(), cellPoint) <= kOffCellDistance) {
         return actor.ChangeState(eIdle);
     }

@@ -31,9 +31,14 @@ SceneObject* CopyTemplate(const std::string& path, SceneObject* parent) {
 }
 
 Vec3 CellPoint(Vec3 cell) {
+    NavMeshData::GroundHint hint;
+    return CellPoint(cell, hint);
+}
+
+Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint) {
     constexpr float kGroundReach = 100;
     const Vec3 middle = cell + Vec3(0.5f, 0, 0.5f);
-    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach).value_or(middle);
+    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach, hint).value_or(middle);
 }
 
 void FreeCell(Vec3 cell) {

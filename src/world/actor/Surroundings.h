@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/navigation/NavMeshData.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vosk {
@@ -23,8 +24,9 @@ SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate);
 /// A copy of a model or an effect from the bundles; null when there is none.
 SceneObject* CopyTemplate(const std::string& path, SceneObject* parent = nullptr);
 
-/// The middle of a cell, on the ground when there is any.
+/// The middle of a cell, on the ground when there is any. The hint, kept by one asker, spares most searches.
 Vec3 CellPoint(Vec3 cell);
+Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint);
 
 /// Lets others walk on a cell again.
 void FreeCell(Vec3 cell);

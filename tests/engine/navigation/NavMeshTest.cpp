@@ -74,6 +74,68 @@ TEST(NavMesh, AWalkersHintLeavesEveryAnswerAsItWas) {
     }
 }
 
+TEST(NavMesh, TheIndexHintsAndRepeatsAnswerAsTheLibrarysOwnSearch) {
+    // A level field with holes and a wall, as the maps' meshes are; hills with holes; a floor under a bridge.
+    constexpr int kSide = 48;
+    std::mt19937 random(5);
+    std::vector<bool> walkable(kSide * kSide);
+    for (size_t i = 0; i < walkable.size(); ++i) walkable[i] = random() % 7 != 0;
+    const auto isWalkable = [&](int x, int z) -> bool { return walkable[z * kSide + x] && (z != 20 || x < 8); };
+    const std::vector<uint8_t> field = BuildNavMesh({kSide, kSide, isWalkable});
+    const std::vector<uint8_t> hills = BuildNavMesh(
+        {kSide, kSide, isWalkable, [](float x, float z) { return std::sin(x / 5) * std::cos(z / 7) * 2; }});
+    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30}, {30, 0, 0},
+                                    {10, 5, 0}, {10, 5, 30}, {20, 5, 30}, {20, 5, 0}};
+    const std::vector<uint8_t> bridge = BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+
+    for (const std::vector<uint8_t>* bytes : {&field, &hills, &bridge}) {
+        const NavMeshData mesh(*bytes);
+        // The corners of polygons and of height meshes, a hair inside and outside, the cells' edges and middles, and
+        // points anywhere, off the mesh too.
+        const NavMeshFile file = NavMeshFile::Read(*bytes);
+        std::vector<Vec3> points;
+        for (const std::array<uint16_t, 3>& vertex : file.vertices) {
+            const Vec3 corner = file.header.min + Vec3(vertex[0], vertex[1], vertex[2]) * Vec3(file.header.cellSize,
+                                                                                                file.header.cellHeight,
+                                                                                                file.header.cellSize);
+            for (const float offset : {0.0f, 0.0005f, -0.0005f, 0.0015f, -0.003f, 0.011f})
+                points.push_back(corner + Vec3(offset, 0.1f, -offset));
+        }
+        for (const Vec3& vertex : file.detailVertices) points.push_back(vertex + Vec3(0.0004f, -0.2f, 0));
+        std::uniform_real_distribution<float> anywhere(-8, kSide + 8), height(-3, 8), cell(0, kSide);
+        for (int i = 0; i < 4000; ++i) {
+            const float x = std::floor(cell(random)), z = std::floor(cell(random));
+            points.emplace_back(x, height(random), z + 0.5f);
+            points.emplace_back(x + 0.5f, 0, z + 0.5f);
+            points.emplace_back(x + 1.0f / 256, height(random), z);
+            points.emplace_back(anywhere(random), height(random), anywhere(random));
+        }
+        points.insert(points.end(), {{-40, 0, 5}, {1e5f, 0, 1e5f}, {5, -1e5f, 5}, {5, 1e4f, 5}});
+
+        NavMeshData::GroundHint hint;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vec3 point = points[i];
+            const float reach = std::array{100.0f, 4.0f, 0.5f, 0.0f, 10.0f}[i % 5];
+            const std::optional<Vec3> searched = mesh.SearchPosition(point, reach);
+            const std::optional<Vec3> indexed = mesh.SamplePosition(point, reach);
+            ASSERT_EQ(indexed.has_value(), searched.has_value()) << i;
+            if (searched) ASSERT_EQ(*indexed, *searched) << i << " at " << point.x << ", " << point.y << ", " << point.z;
+            // A hint from the point before, and the same question again.
+            for (int ask = 0; ask < 2; ++ask) {
+                const std::optional<Vec3> hinted = mesh.SamplePosition(point, reach, hint);
+                ASSERT_EQ(hinted.has_value(), searched.has_value()) << i;
+                if (searched) ASSERT_EQ(*hinted, *searched) << i;
+            }
+        }
+
+        NavMeshData::GroundHint fromHint, toHint;
+        for (size_t i = 0; i + 1 < points.size(); i += 7) {
+            ASSERT_EQ(mesh.FindPath(points[i], points[i + 1], fromHint, toHint), mesh.FindPath(points[i], points[i + 1]))
+                << i;
+        }
+    }
+}
+
 TEST(NavMesh, PathsGoRoundWallsAndStopShortOfIslands) {
     // A wall at x = 10 with a gap at its far end, and an unbroken one at x = 20.
     const NavMeshData mesh(BuildNavMesh({30, 20, [](int x, int z) { return (x != 10 || z >= 18) && x != 20; }}));
