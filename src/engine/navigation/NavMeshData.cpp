@@ -144,16 +144,20 @@ struct NavMeshData::Query {
         /// As the library keeps them.
         std::array<float, 3 * DT_VERTS_PER_POLYGON> corners{};
     };
-    mutable std::vector<std::vector<Known>> known;
+    /// Of the indexed tile's polygons, by their number there.
+    mutable std::vector<Known> known;
 
-    const Known& KnownOf(dtPolyRef polygon, const dtMeshTile& tile, const dtPoly& poly) const {
-        static const Known kNone;
-        const unsigned tileIndex = mesh.decodePolyIdTile(polygon), polyIndex = mesh.decodePolyIdPoly(polygon);
-        if (known.size() <= tileIndex) known.resize(tileIndex + 1);
-        std::vector<Known>& inTile = known[tileIndex];
-        if (inTile.size() != static_cast<size_t>(tile.header->polyCount)) inTile.assign(tile.header->polyCount, {});
-        if (polyIndex >= inTile.size()) return kNone;
-        Known& found = inTile[polyIndex];
+    /// The indexed tile's polygon that `polygon` names, or null, checked as the library checks a reference.
+    const dtPoly* IndexedPolygon(dtPolyRef polygon, unsigned& number) const {
+        if (!index.tile || !polygon) return nullptr;
+        unsigned salt, tileIndex;
+        mesh.decodePolyId(polygon, salt, tileIndex, number);
+        if (tileIndex != index.tileIndex || salt != index.tile->salt || number >= known.size()) return nullptr;
+        return &index.tile->polys[number];
+    }
+
+    const Known& KnownOf(dtPolyRef polygon, unsigned number, const dtMeshTile& tile, const dtPoly& poly) const {
+        Known& found = known[number];
         if (!found.outline) {
             found.outline.emplace(tile, poly);
             found.alone = FindAlone(polygon, *found.outline);
@@ -217,13 +221,12 @@ struct NavMeshData::Query {
     /// The column's answer when the point lies deep inside `polygon` and no other polygon can be there, which spares
     /// the search; otherwise none, and the search decides.
     std::optional<Spot> OnPolygon(dtPolyRef polygon, Vec3 point, float reach) const {
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        if (!polygon || dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return std::nullopt;
-        if (poly->getType() != DT_POLYTYPE_GROUND || !(poly->flags & filter.getIncludeFlags()) ||
+        unsigned number;
+        const dtPoly* poly = IndexedPolygon(polygon, number);
+        if (!poly || poly->getType() != DT_POLYTYPE_GROUND || !(poly->flags & filter.getIncludeFlags()) ||
             (poly->flags & filter.getExcludeFlags()))
             return std::nullopt;
-        const Known& known = KnownOf(polygon, *tile, *poly);
+        const Known& known = KnownOf(polygon, number, *index.tile, *poly);
         if (!known.alone || !known.outline->HoldsDeep({point.x, point.z}, kInside)) return std::nullopt;
         // Over the polygon, the library's closest point is the point at the polygon's height there.
         float height;
@@ -253,6 +256,7 @@ struct NavMeshData::Query {
 
         const dtMeshTile* tile = nullptr;
         dtPolyRef base = 0;
+        unsigned tileIndex = 0;
         Vec2 origin{};
         float side = 1;
         int columns = 0, rows = 0;
@@ -326,6 +330,8 @@ struct NavMeshData::Query {
         }
         built.tile = tile;
         built.base = mesh.getPolyRefBase(tile);
+        built.tileIndex = mesh.decodePolyIdTile(built.base);
+        known.resize(header.polyCount);
     }
 
     /// The ground straight above or below `point`. Through the index it meets the polygons that the library's search
@@ -424,11 +430,11 @@ struct NavMeshData::Query {
         maxDistance = std::min(maxDistance, 1e6f);
         if (const std::optional<Spot> spot = OnPolygon(hint, point, maxDistance)) return spot;
         // A walker that left its polygon is most often on a neighbour.
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        if (hint && dtStatusSucceed(mesh.getTileAndPolyByRef(hint, &tile, &poly))) {
-            for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
-                if (const std::optional<Spot> spot = OnPolygon(tile->links[link].ref, point, maxDistance)) return spot;
+        unsigned number;
+        if (const dtPoly* poly = IndexedPolygon(hint, number)) {
+            const dtLink* links = index.tile->links;
+            for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = links[link].next) {
+                if (const std::optional<Spot> spot = OnPolygon(links[link].ref, point, maxDistance)) return spot;
             }
         }
         if (const std::optional<Spot> spot = InColumn(point, maxDistance, plain)) return spot;
