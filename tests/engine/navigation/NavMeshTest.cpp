@@ -95,9 +95,9 @@ TEST(NavMesh, TheIndexHintsAndRepeatsAnswerAsTheLibrarysOwnSearch) {
         const NavMeshFile file = NavMeshFile::Read(*bytes);
         std::vector<Vec3> points;
         for (const std::array<uint16_t, 3>& vertex : file.vertices) {
-            const Vec3 corner = file.header.min + Vec3(vertex[0], vertex[1], vertex[2]) * Vec3(file.header.cellSize,
-                                                                                                file.header.cellHeight,
-                                                                                                file.header.cellSize);
+            const Vec3 corner =
+                file.header.min + Vec3(vertex[0], vertex[1], vertex[2]) *
+                                      Vec3(file.header.cellSize, file.header.cellHeight, file.header.cellSize);
             for (const float offset : {0.0f, 0.0005f, -0.0005f, 0.0015f, -0.003f, 0.011f})
                 points.push_back(corner + Vec3(offset, 0.1f, -offset));
         }
@@ -118,19 +118,15 @@ TEST(NavMesh, TheIndexHintsAndRepeatsAnswerAsTheLibrarysOwnSearch) {
             const float reach = std::array{100.0f, 4.0f, 0.5f, 0.0f, 10.0f}[i % 5];
             const std::optional<Vec3> searched = mesh.SearchPosition(point, reach);
             const std::optional<Vec3> indexed = mesh.SamplePosition(point, reach);
-            ASSERT_EQ(indexed.has_value(), searched.has_value()) << i;
-            if (searched) ASSERT_EQ(*indexed, *searched) << i << " at " << point.x << ", " << point.y << ", " << point.z;
+            ASSERT_EQ(indexed, searched) << i << " at " << point.x << ", " << point.y << ", " << point.z;
             // A hint from the point before, and the same question again.
-            for (int ask = 0; ask < 2; ++ask) {
-                const std::optional<Vec3> hinted = mesh.SamplePosition(point, reach, hint);
-                ASSERT_EQ(hinted.has_value(), searched.has_value()) << i;
-                if (searched) ASSERT_EQ(*hinted, *searched) << i;
-            }
+            for (int ask = 0; ask < 2; ++ask) ASSERT_EQ(mesh.SamplePosition(point, reach, hint), searched) << i;
         }
 
         NavMeshData::GroundHint fromHint, toHint;
         for (size_t i = 0; i + 1 < points.size(); i += 7) {
-            ASSERT_EQ(mesh.FindPath(points[i], points[i + 1], fromHint, toHint), mesh.FindPath(points[i], points[i + 1]))
+            ASSERT_EQ(mesh.FindPath(points[i], points[i + 1], fromHint, toHint),
+                      mesh.FindPath(points[i], points[i + 1]))
                 << i;
         }
     }
