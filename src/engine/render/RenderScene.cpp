@@ -12,9 +12,13 @@ namespace {
 
 RunState<RenderScene> g_scene;
 
+/// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
 struct Candidate {
     const Renderer* renderer;
     Bounds bounds;
+    uint8_t layer;
+    bool isGeometry;
+    bool castsShadows;
 };
 
 DrawList EmptyList(const Camera& camera) {
@@ -47,11 +51,11 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     std::vector<Candidate> unseenCasters;
     Bounds seen;
     for (const Candidate& candidate : candidates) {
-        if (!camera.ShowsLayer(candidate.renderer->Object().Layer())) continue;
+        if (!camera.ShowsLayer(candidate.layer)) continue;
         if (frustum.Touches(candidate.bounds)) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
-            if (candidate.renderer->IsGeometry()) seen.Add(candidate.bounds);
-        } else if (candidate.renderer->CastsShadows()) {
+            if (candidate.isGeometry) seen.Add(candidate.bounds);
+        } else if (candidate.castsShadows) {
             unseenCasters.push_back(candidate);
         }
     }
@@ -110,11 +114,13 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     for (const Camera* camera : order) shownLayers |= camera->cullingMask;
     std::vector<Candidate> candidates;
     for (const Renderer* renderer : renderers) {
-        if (renderer->IsInOverlay()) continue;
-        if (!(shownLayers >> (renderer->Object().Layer() & 31) & 1)) continue;
+        if (renderer->IsInOverlay(overlayVersion)) continue;
+        const int layer = renderer->Object().Layer();
+        if (!(shownLayers >> layer & 1)) continue;
         // Models in windows alone, which the overlay draws, make no list.
         if (candidates.empty()) candidates.reserve(renderers.size());
-        candidates.push_back({renderer, renderer->WorldBounds()});
+        candidates.push_back({renderer, renderer->WorldBounds(), static_cast<uint8_t>(layer), renderer->IsGeometry(),
+                              renderer->CastsShadows()});
     }
 
     FramePlan frame{quality, CurrentLighting()};

@@ -1,3 +1,4 @@
+#include <bit>
 #include <random>
 
 #include "engine/render/Environment.h"
@@ -49,15 +50,21 @@ TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
                                   -std::numeric_limits<float>::max()};
     constexpr int kQueues[] = {-5, 0, 1000, 2000, 2450, 2500, 2501, 3000, 3100, 70000};
     std::mt19937 random(7);
-    // Lengths, and whether the queues are many: more than the sort ranks, so that the list takes another way.
-    constexpr std::pair<int, bool> kLists[] = {{0, false},  {1, false},   {2, false},    {3, false},
-                                               {17, false}, {300, false}, {2000, false}, {2000, true}};
-    for (const auto& [count, manyQueues] : kLists) {
+    // Lengths, whether the queues are many: more than the sort ranks, so that the list takes another way, and whether
+    // the distances are any bits at all, so that every byte of their keys differs, instead of a few that tie.
+    struct Case {
+        int count;
+        bool manyQueues = false, anyBits = false;
+    };
+    constexpr Case kLists[] = {
+        {0}, {1}, {2}, {3}, {17}, {63}, {64}, {300}, {2000}, {2000, true}, {300, false, true}, {5000, false, true}};
+    for (const auto& [count, manyQueues, anyBits] : kLists) {
         DrawList list;
         for (int i = 0; i < count; ++i) {
-            // Few distinct distances, so that many keys tie and their order shows.
-            const float distance = random() % 4 == 0 ? kSpecial[random() % std::size(kSpecial)]
-                                                     : static_cast<float>(static_cast<int>(random() % 64) - 16) / 4;
+            // Otherwise few distinct distances, so that many keys tie and their order shows.
+            const float distance = anyBits             ? std::bit_cast<float>(static_cast<uint32_t>(random()))
+                                   : random() % 4 == 0 ? kSpecial[random() % std::size(kSpecial)]
+                                                       : static_cast<float>(static_cast<int>(random() % 64) - 16) / 4;
             list.items.push_back(
                 {.part = {static_cast<uint32_t>(i), 0},
                  .queue = manyQueues ? static_cast<int>(random() % 600) - 100 : kQueues[random() % std::size(kQueues)],
