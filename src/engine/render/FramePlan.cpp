@@ -65,6 +65,24 @@ uint64_t* SortByOrder(uint64_t* keys, uint64_t* spare, size_t count) {
     return keys;
 }
 
+/// Puts the keys in the order `last` gives, as places in the list, and finishes by insertion, as long as that moves
+/// few keys: a list much like the last one is nearly in order there, and each key then costs a step or two. Returns
+/// the sorted keys, in `spare`, or null where they were too far from the last order.
+uint64_t* SortFrom(const uint64_t* keys, uint64_t* spare, const std::vector<uint32_t>& last) {
+    const size_t count = last.size();
+    size_t moves = count / 4 + 16;
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t key = keys[last[i]];
+        size_t place = i;
+        for (; place > 0 && spare[place - 1] > key; --place) {
+            if (moves-- == 0) return nullptr;
+            spare[place] = spare[place - 1];
+        }
+        spare[place] = key;
+    }
+    return spare;
+}
+
 }  // namespace
 
 uint32_t DrawList::AddMatrix(const Mat4& matrix) { return AddMatrices({&matrix, 1}); }
@@ -92,12 +110,13 @@ void DrawList::AddQuads(size_t firstVertex, const Material& material, Vec3 cente
                      .firstMatrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1)))});
 }
 
-void DrawList::Sort() {
+void DrawList::Sort(std::vector<uint32_t>* lastOrder) {
     // Each item becomes one unsigned number that orders as the items do: the rank of its queue among the list's few
     // queues, its distance, and its place in the list, which keeps equal items in their order. Sorting those numbers
     // and then moving each item once is far cheaper than sorting the items themselves.
     constexpr size_t kMaxQueues = 256, kMaxItems = size_t{1} << kPlaceBits;
     const size_t count = items.size();
+    if (lastOrder && lastOrder->size() != count) lastOrder->clear();
     if (count < 2) return;
     int queues[kMaxQueues];
     size_t queueCount = 0;
@@ -110,10 +129,11 @@ void DrawList::Sort() {
     }
     if (queueCount == kMaxQueues || count > kMaxItems) {
         std::stable_sort(items.begin(), items.end(), ComesBefore);
+        if (lastOrder) lastOrder->clear();
         return;
     }
     std::sort(queues, queues + queueCount);
-    auto buffers = std::make_unique_for_overwrite<uint64_t[]>(count < kShortList ? count : 2 * count);
+    auto buffers = std::make_unique_for_overwrite<uint64_t[]>(2 * count);
     uint64_t* keys = buffers.get();
     uint64_t rank = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -123,10 +143,16 @@ void DrawList::Sort() {
         }
         keys[i] = rank << 56 | uint64_t{OrderedBits(OrderingDistance(item))} << kPlaceBits | i;
     }
-    if (count < kShortList) {
+    if (uint64_t* fromLast = lastOrder && !lastOrder->empty() ? SortFrom(keys, keys + count, *lastOrder) : nullptr) {
+        keys = fromLast;
+    } else if (count < kShortList) {
         std::sort(keys, keys + count);
     } else {
         keys = SortByOrder(keys, keys + count, count);
+    }
+    if (lastOrder) {
+        lastOrder->resize(count);
+        for (size_t i = 0; i < count; ++i) (*lastOrder)[i] = static_cast<uint32_t>(keys[i] & (kMaxItems - 1));
     }
     std::vector<DrawItem> sorted;
     sorted.reserve(items.capacity());

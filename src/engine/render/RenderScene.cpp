@@ -59,7 +59,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
             unseenCasters.push_back(candidate);
         }
     }
-    view.list.Sort();
+    view.list.Sort(&sizes.order);
     if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
         // Rounded, or the map would change its size with every step of an actor.
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
@@ -67,8 +67,10 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
                                     frame.quality.shadowMapSize);
         AddUnseenCasters(view, unseenCasters, sizes.unseenCasters);
     }
-    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size(),
-             view.shadows ? view.shadows->unseenCasters.size() : 0};
+    sizes.items = view.list.items.size();
+    sizes.matrixRows = view.list.matrixRows.size();
+    sizes.quadVertices = view.list.quadVertices.size();
+    sizes.unseenCasters = view.shadows ? view.shadows->unseenCasters.size() : 0;
     return view;
 }
 

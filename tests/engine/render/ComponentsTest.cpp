@@ -34,12 +34,29 @@ TEST(DrawOrder, SolidsGoNearToFarTheRestFarToNearAndTiesKeepTheirPlace) {
     EXPECT_EQ(order, "bacdefghij");
 }
 
+/// The plain order: the queue, then the distance, near to far for solid queues and far to near for the rest.
+std::pair<int, float> PlainKey(const DrawItem& item) {
+    const float distance = std::isnan(item.distance) ? 0 : item.distance;
+    return std::pair(item.queue, item.queue <= Material::kLastSolidQueue ? distance : -distance);
+}
+
+/// The items' names, `part.first`, in the order of a plain stable sort.
+std::vector<uint32_t> PlainOrder(std::vector<DrawItem> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return PlainKey(a) < PlainKey(b); });
+    std::vector<uint32_t> names;
+    for (const DrawItem& item : items) names.push_back(item.part.first);
+    return names;
+}
+
+std::vector<uint32_t> Names(const DrawList& list) {
+    std::vector<uint32_t> names;
+    for (const DrawItem& item : list.items) names.push_back(item.part.first);
+    return names;
+}
+
 TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
-    // The plain order: the queue, then the distance, near to far for solid queues and far to near for the rest.
-    const auto plainKey = [](const DrawItem& item) {
-        const float distance = std::isnan(item.distance) ? 0 : item.distance;
-        return std::pair(item.queue, item.queue <= Material::kLastSolidQueue ? distance : -distance);
-    };
+    const auto plainKey = PlainKey;
     constexpr float kSpecial[] = {0.0f,
                                   -0.0f,
                                   std::numeric_limits<float>::quiet_NaN(),
@@ -77,6 +94,46 @@ TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
         ASSERT_EQ(list.items.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
             ASSERT_EQ(list.items[i].part.first, expected[i].part.first) << count << ' ' << i;
+    }
+}
+
+TEST(DrawOrder, ASortFromTheLastFramesOrderEndsInTheSameOrder) {
+    std::mt19937 random(3);
+    // Solid and blended queues, and ties, as a view's list of actors has.
+    const auto makeList = [&](int count) {
+        DrawList list;
+        for (int i = 0; i < count; ++i) {
+            const int queue = random() % 5 == 0 ? Material::kTransparentQueue : Material::kOpaqueQueue;
+            list.items.push_back({.part = {static_cast<uint32_t>(i), 0},
+                                  .queue = queue,
+                                  .distance = static_cast<float>(random() % 400) / 8});
+        }
+        return list;
+    };
+    for (const int count : {40, 700}) {
+        std::vector<uint32_t> order;
+        std::vector<DrawItem> items = makeList(count).items;
+        // The frames that follow: every item steps a little, in the last a few jump, and then comes a list whose
+        // distances are all new, one that is longer and one that is shorter.
+        for (int frame = 0; frame < 5; ++frame) {
+            for (DrawItem& item : items) {
+                if (frame > 0) item.distance += static_cast<float>(static_cast<int>(random() % 9) - 4) / 512;
+                if (frame == 4 && random() % 50 == 0) item.distance = static_cast<float>(random() % 400) / 8;
+            }
+            DrawList list;
+            list.items = items;
+            const std::vector<uint32_t> expected = PlainOrder(list.items);
+            list.Sort(&order);
+            ASSERT_EQ(Names(list), expected) << count << ' ' << frame;
+            ASSERT_EQ(order.size(), static_cast<size_t>(count));
+        }
+        for (const int next : {count, count + 3, count - 3}) {
+            DrawList list = makeList(next);
+            const std::vector<uint32_t> expected = PlainOrder(list.items);
+            list.Sort(&order);
+            ASSERT_EQ(Names(list), expected) << count << ' ' << next;
+            ASSERT_EQ(order.size(), static_cast<size_t>(next));
+        }
     }
 }
 
