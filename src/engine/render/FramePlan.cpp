@@ -28,6 +28,61 @@ uint32_t OrderedBits(float distance) {
     return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
+/// Below this many items a comparison sort is cheaper than counting digits.
+constexpr size_t kShortList = 64;
+/// The place in the list takes the low bits of a key; the bits above it order the items.
+constexpr int kPlaceBits = 24;
+
+/// Sorts keys whose bits below `kPlaceBits` are their places in the list, in rising order, so that all keys differ:
+/// a stable sort by the bits above them, one byte at a time from the lowest, gives the order of the whole keys
+/// without a single comparison, where a comparison sort would guess wrong at about every other step. Returns
+/// whichever of the two buffers holds the result.
+uint64_t* SortByOrder(uint64_t* keys, uint64_t* spare, size_t count) {
+    constexpr int kDigits = (64 - kPlaceBits) / 8;
+    uint32_t counts[kDigits][256] = {};
+    static_assert(kDigits == 5);
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t key = keys[i] >> kPlaceBits;
+        ++counts[0][key & 255];
+        ++counts[1][key >> 8 & 255];
+        ++counts[2][key >> 16 & 255];
+        ++counts[3][key >> 24 & 255];
+        ++counts[4][key >> 32];
+    }
+    for (int digit = 0; digit < kDigits; ++digit) {
+        const int shift = kPlaceBits + 8 * digit;
+        uint32_t* starts = counts[digit];
+        // A byte that all keys share, as the high bytes of near distances are, moves nothing.
+        if (starts[keys[0] >> shift & 255] == count) continue;
+        uint32_t start = 0;
+        for (uint32_t& slot : counts[digit]) start += std::exchange(slot, start);
+        for (size_t i = 0; i < count; ++i) {
+            const uint64_t key = keys[i];
+            spare[starts[key >> shift & 255]++] = key;
+        }
+        std::swap(keys, spare);
+    }
+    return keys;
+}
+
+/// Puts the keys in the order `last` gives, as places in the list, and finishes by insertion, as long as that moves
+/// few keys: a list much like the last one is nearly in order there, and each key then costs a step or two. Returns
+/// the sorted keys, in `spare`, or null where they were too far from the last order.
+uint64_t* SortFrom(const uint64_t* keys, uint64_t* spare, const std::vector<uint32_t>& last) {
+    const size_t count = last.size();
+    size_t moves = count / 4 + 16;
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t key = keys[last[i]];
+        size_t place = i;
+        for (; place > 0 && spare[place - 1] > key; --place) {
+            if (moves-- == 0) return nullptr;
+            spare[place] = spare[place - 1];
+        }
+        spare[place] = key;
+    }
+    return spare;
+}
+
 }  // namespace
 
 uint32_t DrawList::AddMatrix(const Mat4& matrix) { return AddMatrices({&matrix, 1}); }
@@ -55,12 +110,13 @@ void DrawList::AddQuads(size_t firstVertex, const Material& material, Vec3 cente
                      .firstMatrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1)))});
 }
 
-void DrawList::Sort() {
+void DrawList::Sort(std::vector<uint32_t>* lastOrder) {
     // Each item becomes one unsigned number that orders as the items do: the rank of its queue among the list's few
     // queues, its distance, and its place in the list, which keeps equal items in their order. Sorting those numbers
     // and then moving each item once is far cheaper than sorting the items themselves.
-    constexpr size_t kMaxQueues = 256, kMaxItems = size_t{1} << 24;
+    constexpr size_t kMaxQueues = 256, kMaxItems = size_t{1} << kPlaceBits;
     const size_t count = items.size();
+    if (lastOrder && lastOrder->size() != count) lastOrder->clear();
     if (count < 2) return;
     int queues[kMaxQueues];
     size_t queueCount = 0;
@@ -73,19 +129,31 @@ void DrawList::Sort() {
     }
     if (queueCount == kMaxQueues || count > kMaxItems) {
         std::stable_sort(items.begin(), items.end(), ComesBefore);
+        if (lastOrder) lastOrder->clear();
         return;
     }
     std::sort(queues, queues + queueCount);
-    auto keys = std::make_unique_for_overwrite<uint64_t[]>(count);
+    auto buffers = std::make_unique_for_overwrite<uint64_t[]>(2 * count);
+    uint64_t* keys = buffers.get();
     uint64_t rank = 0;
     for (size_t i = 0; i < count; ++i) {
         const DrawItem& item = items[i];
         if (i == 0 || item.queue != items[i - 1].queue) {
             rank = static_cast<uint64_t>(std::lower_bound(queues, queues + queueCount, item.queue) - queues);
         }
-        keys[i] = rank << 56 | uint64_t{OrderedBits(OrderingDistance(item))} << 24 | i;
+        keys[i] = rank << 56 | uint64_t{OrderedBits(OrderingDistance(item))} << kPlaceBits | i;
     }
-    std::sort(keys.get(), keys.get() + count);
+    if (uint64_t* fromLast = lastOrder && !lastOrder->empty() ? SortFrom(keys, keys + count, *lastOrder) : nullptr) {
+        keys = fromLast;
+    } else if (count < kShortList) {
+        std::sort(keys, keys + count);
+    } else {
+        keys = SortByOrder(keys, keys + count, count);
+    }
+    if (lastOrder) {
+        lastOrder->resize(count);
+        for (size_t i = 0; i < count; ++i) (*lastOrder)[i] = static_cast<uint32_t>(keys[i] & (kMaxItems - 1));
+    }
     std::vector<DrawItem> sorted;
     sorted.reserve(items.capacity());
     for (size_t i = 0; i < count; ++i) sorted.push_back(items[keys[i] & (kMaxItems - 1)]);

@@ -89,8 +89,10 @@ struct DrawList {
     uint32_t AddUnsetMatrices(size_t count);
     /// Adds one item for the quads appended since `quadVertices` had `firstVertex` elements.
     void AddQuads(size_t firstVertex, const Material& material, Vec3 center);
-    /// By queue; solid queues near to far, the others far to near.
-    void Sort();
+    /// By queue; solid queues near to far, the others far to near. `lastOrder`, when given, holds what the last list
+    /// sorted with it left there: that list's order, by place. A list much like it, as the next frame's of the same
+    /// view is, sorts faster from there, to the same order; its own order is left there in turn.
+    void Sort(std::vector<uint32_t>* lastOrder = nullptr);
 
     /// The index of the identity matrix that all quads share, once one of them has been added.
     std::optional<uint32_t> quadMatrix;

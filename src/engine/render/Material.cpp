@@ -40,7 +40,7 @@ const Shader* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
-Material::Material(std::string_view shader, std::string name) : _name(std::move(name)), _shader(Shader::Find(shader)) {
+Material::Material(std::string_view shader, std::string name) : _shader(Shader::Find(shader)), _name(std::move(name)) {
     if (!_shader) throw std::runtime_error(fmt::format("unknown shader \"{}\"", shader));
     if (_name.empty()) _name = shader;
 }
@@ -84,8 +84,7 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
     }
 }
 
-const Surface& Material::Resolve() const {
-    if (_resolved) return _surface;
+const Surface& Material::ResolveNow() const {
     _resolved = true;
     _surface = {};
     _surface.color = ToVec4(GetColor("_Color")) * ToVec4(GetColor("_TintColor"));

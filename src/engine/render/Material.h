@@ -112,7 +112,7 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(keyword); }
     void SetKeyword(std::string_view keyword, bool enabled);
 
-    const Surface& Resolve() const;
+    const Surface& Resolve() const { return _resolved ? _surface : ResolveNow(); }
 
 private:
     struct TextureSlot {
@@ -125,17 +125,19 @@ private:
 
     template <class T>
     T& Edit(Properties<T>& properties, std::string_view name);
+    const Surface& ResolveNow() const;
     void ResolveBlending() const;
 
-    std::string _name;
-    const Shader* _shader;
+    // What drawing reads of every material every frame comes first, so that it takes few cache lines.
+    mutable Surface _surface;
+    mutable bool _resolved = false;
     int _renderQueue = -1;
+    const Shader* _shader;
+    std::string _name;
     Properties<Color> _colors;
     Properties<float> _floats;
     Properties<TextureSlot> _textures;
     std::set<std::string, std::less<>> _keywords;
-    mutable Surface _surface;
-    mutable bool _resolved = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -12,9 +12,13 @@ namespace {
 
 RunState<RenderScene> g_scene;
 
+/// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
 struct Candidate {
     const Renderer* renderer;
     Bounds bounds;
+    uint8_t layer;
+    bool isGeometry;
+    bool castsShadows;
 };
 
 DrawList EmptyList(const Camera& camera) {
@@ -47,15 +51,15 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     std::vector<Candidate> unseenCasters;
     Bounds seen;
     for (const Candidate& candidate : candidates) {
-        if (!camera.ShowsLayer(candidate.renderer->Object().Layer())) continue;
+        if (!camera.ShowsLayer(candidate.layer)) continue;
         if (frustum.Touches(candidate.bounds)) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
-            if (candidate.renderer->IsGeometry()) seen.Add(candidate.bounds);
-        } else if (candidate.renderer->CastsShadows()) {
+            if (candidate.isGeometry) seen.Add(candidate.bounds);
+        } else if (candidate.castsShadows) {
             unseenCasters.push_back(candidate);
         }
     }
-    view.list.Sort();
+    view.list.Sort(&sizes.order);
     if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
         // Rounded, or the map would change its size with every step of an actor.
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
@@ -63,8 +67,10 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
                                     frame.quality.shadowMapSize);
         AddUnseenCasters(view, unseenCasters, sizes.unseenCasters);
     }
-    sizes = {view.list.items.size(), view.list.matrixRows.size(), view.list.quadVertices.size(),
-             view.shadows ? view.shadows->unseenCasters.size() : 0};
+    sizes.items = view.list.items.size();
+    sizes.matrixRows = view.list.matrixRows.size();
+    sizes.quadVertices = view.list.quadVertices.size();
+    sizes.unseenCasters = view.shadows ? view.shadows->unseenCasters.size() : 0;
     return view;
 }
 
@@ -110,11 +116,13 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     for (const Camera* camera : order) shownLayers |= camera->cullingMask;
     std::vector<Candidate> candidates;
     for (const Renderer* renderer : renderers) {
-        if (renderer->IsInOverlay()) continue;
-        if (!(shownLayers >> (renderer->Object().Layer() & 31) & 1)) continue;
+        if (renderer->IsInOverlay(overlayVersion)) continue;
+        const int layer = renderer->Object().Layer();
+        if (!(shownLayers >> layer & 1)) continue;
         // Models in windows alone, which the overlay draws, make no list.
         if (candidates.empty()) candidates.reserve(renderers.size());
-        candidates.push_back({renderer, renderer->WorldBounds()});
+        candidates.push_back({renderer, renderer->WorldBounds(), static_cast<uint8_t>(layer), renderer->IsGeometry(),
+                              renderer->CastsShadows()});
     }
 
     FramePlan frame{quality, CurrentLighting()};

@@ -36,6 +36,8 @@ struct RenderScene {
         size_t matrixRows = 0;
         size_t quadVertices = 0;
         size_t unseenCasters = 0;
+        /// The order that the list's sort left, from which the next frame's starts.
+        std::vector<uint32_t> order;
     };
 
 private:

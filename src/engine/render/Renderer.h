@@ -28,6 +28,10 @@ public:
     bool IsVisible() const;
     /// Whether it lies below one of the overlay's roots. The answer is kept until its ancestry or the roots change.
     bool IsInOverlay() const;
+    /// The same, for the scene's present `overlayVersion`, without looking the scene up when the answer is kept.
+    bool IsInOverlay(uint32_t overlayVersion) const {
+        return _overlayCheck == overlayVersion ? _isInOverlay : IsInOverlay();
+    }
 
     /// Sent at the end of a frame in which `IsVisible` changed, and for one that is visible when first listened to.
     Event becameVisible;

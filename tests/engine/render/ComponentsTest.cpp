@@ -1,3 +1,4 @@
+#include <bit>
 #include <random>
 
 #include "engine/render/Environment.h"
@@ -33,12 +34,29 @@ TEST(DrawOrder, SolidsGoNearToFarTheRestFarToNearAndTiesKeepTheirPlace) {
     EXPECT_EQ(order, "bacdefghij");
 }
 
+/// The plain order: the queue, then the distance, near to far for solid queues and far to near for the rest.
+std::pair<int, float> PlainKey(const DrawItem& item) {
+    const float distance = std::isnan(item.distance) ? 0 : item.distance;
+    return std::pair(item.queue, item.queue <= Material::kLastSolidQueue ? distance : -distance);
+}
+
+/// The items' names, `part.first`, in the order of a plain stable sort.
+std::vector<uint32_t> PlainOrder(std::vector<DrawItem> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return PlainKey(a) < PlainKey(b); });
+    std::vector<uint32_t> names;
+    for (const DrawItem& item : items) names.push_back(item.part.first);
+    return names;
+}
+
+std::vector<uint32_t> Names(const DrawList& list) {
+    std::vector<uint32_t> names;
+    for (const DrawItem& item : list.items) names.push_back(item.part.first);
+    return names;
+}
+
 TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
-    // The plain order: the queue, then the distance, near to far for solid queues and far to near for the rest.
-    const auto plainKey = [](const DrawItem& item) {
-        const float distance = std::isnan(item.distance) ? 0 : item.distance;
-        return std::pair(item.queue, item.queue <= Material::kLastSolidQueue ? distance : -distance);
-    };
+    const auto plainKey = PlainKey;
     constexpr float kSpecial[] = {0.0f,
                                   -0.0f,
                                   std::numeric_limits<float>::quiet_NaN(),
@@ -49,15 +67,21 @@ TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
                                   -std::numeric_limits<float>::max()};
     constexpr int kQueues[] = {-5, 0, 1000, 2000, 2450, 2500, 2501, 3000, 3100, 70000};
     std::mt19937 random(7);
-    // Lengths, and whether the queues are many: more than the sort ranks, so that the list takes another way.
-    constexpr std::pair<int, bool> kLists[] = {{0, false},  {1, false},   {2, false},    {3, false},
-                                               {17, false}, {300, false}, {2000, false}, {2000, true}};
-    for (const auto& [count, manyQueues] : kLists) {
+    // Lengths, whether the queues are many: more than the sort ranks, so that the list takes another way, and whether
+    // the distances are any bits at all, so that every byte of their keys differs, instead of a few that tie.
+    struct Case {
+        int count;
+        bool manyQueues = false, anyBits = false;
+    };
+    constexpr Case kLists[] = {
+        {0}, {1}, {2}, {3}, {17}, {63}, {64}, {300}, {2000}, {2000, true}, {300, false, true}, {5000, false, true}};
+    for (const auto& [count, manyQueues, anyBits] : kLists) {
         DrawList list;
         for (int i = 0; i < count; ++i) {
-            // Few distinct distances, so that many keys tie and their order shows.
-            const float distance = random() % 4 == 0 ? kSpecial[random() % std::size(kSpecial)]
-                                                     : static_cast<float>(static_cast<int>(random() % 64) - 16) / 4;
+            // Otherwise few distinct distances, so that many keys tie and their order shows.
+            const float distance = anyBits             ? std::bit_cast<float>(static_cast<uint32_t>(random()))
+                                   : random() % 4 == 0 ? kSpecial[random() % std::size(kSpecial)]
+                                                       : static_cast<float>(static_cast<int>(random() % 64) - 16) / 4;
             list.items.push_back(
                 {.part = {static_cast<uint32_t>(i), 0},
                  .queue = manyQueues ? static_cast<int>(random() % 600) - 100 : kQueues[random() % std::size(kQueues)],
@@ -70,6 +94,46 @@ TEST(DrawOrder, MatchesAPlainStableSortOfQueueAndSignedDistance) {
         ASSERT_EQ(list.items.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
             ASSERT_EQ(list.items[i].part.first, expected[i].part.first) << count << ' ' << i;
+    }
+}
+
+TEST(DrawOrder, ASortFromTheLastFramesOrderEndsInTheSameOrder) {
+    std::mt19937 random(3);
+    // Solid and blended queues, and ties, as a view's list of actors has.
+    const auto makeList = [&](int count) {
+        DrawList list;
+        for (int i = 0; i < count; ++i) {
+            const int queue = random() % 5 == 0 ? Material::kTransparentQueue : Material::kOpaqueQueue;
+            list.items.push_back({.part = {static_cast<uint32_t>(i), 0},
+                                  .queue = queue,
+                                  .distance = static_cast<float>(random() % 400) / 8});
+        }
+        return list;
+    };
+    for (const int count : {40, 700}) {
+        std::vector<uint32_t> order;
+        std::vector<DrawItem> items = makeList(count).items;
+        // The frames that follow: every item steps a little, in the last a few jump, and then comes a list whose
+        // distances are all new, one that is longer and one that is shorter.
+        for (int frame = 0; frame < 5; ++frame) {
+            for (DrawItem& item : items) {
+                if (frame > 0) item.distance += static_cast<float>(static_cast<int>(random() % 9) - 4) / 512;
+                if (frame == 4 && random() % 50 == 0) item.distance = static_cast<float>(random() % 400) / 8;
+            }
+            DrawList list;
+            list.items = items;
+            const std::vector<uint32_t> expected = PlainOrder(list.items);
+            list.Sort(&order);
+            ASSERT_EQ(Names(list), expected) << count << ' ' << frame;
+            ASSERT_EQ(order.size(), static_cast<size_t>(count));
+        }
+        for (const int next : {count, count + 3, count - 3}) {
+            DrawList list = makeList(next);
+            const std::vector<uint32_t> expected = PlainOrder(list.items);
+            list.Sort(&order);
+            ASSERT_EQ(Names(list), expected) << count << ' ' << next;
+            ASSERT_EQ(order.size(), static_cast<size_t>(next));
+        }
     }
 }
 
