@@ -77,6 +77,12 @@ bool PlacesChildrenAlone(const CollectedWidgets& kept) {
     return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && kept.list.size() == 1;
 }
 
+/// Whether `child` is a leaf right below the widget of a collection that may give it its entry anew alone.
+bool IsLeafOf(const CollectedWidgets& kept, const Widget& child) {
+    return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && child.Object().Children().empty() &&
+           child.Object().Parent() == &kept.state.widget->Object();
+}
+
 /// Tells `parent` that `child` must be visited again. A child that keeps its own collection, as a piece of the
 /// parent's, is visited again alone; so is a child of one that places its children alone, which then places it.
 /// Any other change below the parent changes the parent's own list.
@@ -92,6 +98,10 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
     }
     if (!isPiece && child.Object().Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
         kept->changedChildren.emplace_back(child.Object());
+        return;
+    }
+    if (!piece && IsLeafOf(*kept, child)) {
+        kept->changedLeaves.emplace_back(child);
         return;
     }
     kept->isCurrent = false;
@@ -237,7 +247,8 @@ struct Earlier {
             // Another object may have come where one that went was.
             if (!pieces[at].alive) return nullptr;
             const CollectedWidgets* kept = pieces[at].kept;
-            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty() || !kept->changedChildren.empty()) {
+            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty() || !kept->changedChildren.empty() ||
+                !kept->changedLeaves.empty()) {
                 return nullptr;
             }
             // Layout may have moved it during this visit, before it could tell; and a move of the widget that failed
@@ -326,7 +337,9 @@ constexpr float kReachSlack = 1;
 bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
-    if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty()) return kept.isCurrent = false;
+    if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty()) {
+        return kept.isCurrent = false;
+    }
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
     // Nothing below clips, so every entry has the clip of the state.
@@ -505,6 +518,65 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     return true;
 }
 
+/// Gives the leaves right below a widget that moved or changed their look their entries anew, each as a visit would
+/// find it, and leaves the others as they are. False when that cannot be done, and the widget must be visited anew.
+bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
+    // As a visit does, it lays out first, and takes its children as a visit would.
+    widget.ArrangeIfNeeded();
+    if (!kept.isCurrent || !kept.takesAllChildren || kept.isFolded) return false;
+    const std::span<SceneObject* const> children = widget.Object().Children();
+    const Box reach = kept.inner.toCanvas.Inverse().Apply(kept.inner.clip.Grown(Vec2(kOverhang)));
+    const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
+    if (chosen.data() != children.data() || chosen.size() != children.size()) return false;
+    if (kept.showing != Showing::kSome) {
+        kept.shows.assign(kept.list.size(), kept.showing == Showing::kAll);
+        kept.showing = Showing::kSome;
+    }
+    Collected& pass = *collected;
+    const Vec2 origin = kept.state.toCanvas.origin;
+    for (const Ref<Widget>& changed : std::exchange(kept.changedLeaves, {})) {
+        Widget* leaf = changed.Get();
+        if (!leaf) return false;
+        const SceneObject& object = leaf->Object();
+        if (object.Parent() != &widget.Object() || !object.Children().empty()) return false;
+        const auto entry = std::ranges::find(kept.list, leaf, &VisibleWidget::widget);
+        // One that the visit did not come to, as it did not show, still does not.
+        if (entry == kept.list.end() && !object.IsActive()) continue;
+        if (entry == kept.list.end() || !object.IsActive()) return false;
+        const size_t i = static_cast<size_t>(entry - kept.list.begin());
+        VisibleWidget state = kept.inner;
+        state.widget = leaf;
+        state.toCanvas = state.toCanvas * LocalTransform(object);
+        leaf->ArrangeIfNeeded();
+        state.alpha *= leaf->Alpha() * leaf->Fade();
+        state.depth += leaf->Depth();
+        if (const std::optional<int> depth = leaf->PanelDepth()) {
+            state.panelDepth = *depth;
+            state.depth = 0;
+        }
+        // Another depth puts it elsewhere in the order.
+        if (state.panelDepth != entry->panelDepth || state.depth != entry->depth) return false;
+        const Box box = leaf->LocalBox();
+        const Box bounds = state.toCanvas.Apply(box);
+        const bool shows = bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip);
+        if (shows != (kept.shows[i] != 0)) pass.keepsShape = false;
+        *entry = state;
+        kept.shows[i] = shows;
+        kept.offsets[i] = state.toCanvas.origin - origin;
+        kept.boxes[i] = box;
+    }
+    kept.ownReach = {Vec2(INFINITY), Vec2(-INFINITY)};
+    for (size_t i = 0; i < kept.list.size(); ++i) {
+        Affine toCanvas = kept.list[i].toCanvas;
+        toCanvas.origin = origin + kept.offsets[i];
+        const Box box = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
+        kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
+    }
+    kept.isReachCurrent = false;
+    if (pass.keepsShape) pass.restated.push_back(&kept);
+    return true;
+}
+
 /// Brings what a widget with children keeps up to date for `state`.
 void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
@@ -520,6 +592,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     if (kept.isCurrent && !isInPlace) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
+    if (kept.isCurrent && !kept.changedLeaves.empty() && !GiveLeaves(widget, kept)) kept.isCurrent = false;
     // The children that came or went, each alone, and then the pieces that changed, each where it is now.
     const bool placesChildren = kept.isCurrent && !kept.changedChildren.empty();
     if (placesChildren && !PlaceChangedChildren(widget, kept)) kept.isCurrent = false;
@@ -554,6 +627,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     }
     if (!kept.isCurrent) {
         kept.changedChildren.clear();
+        kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
@@ -887,6 +961,11 @@ void NoteObjectChange(SceneObject& changed, SceneObject::Change change, const Sc
         Widget* moved = Widget::Of(changed);
         if (moved && moved->IsCreated() && moved->Collection().kept) return MarkAbove(*moved, true);
         Widget* parent = moved && changed.Parent() ? Widget::Of(*changed.Parent()) : nullptr;
+        // A leaf is given its entry anew where it went, and the widgets beside it are taken as they were.
+        if (parent && moved->IsCreated() && changed.Children().empty()) {
+            NoteDrawingChange(*parent);
+            return MarkAbove(*moved, true);
+        }
         if (parent) return NoteChildShowing(*parent, changed);
     }
     if (change == SceneObject::Change::kChildren && child) {
