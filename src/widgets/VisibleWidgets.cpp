@@ -814,20 +814,38 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
     const size_t start = list.size();
     size_t taken = 0;
+    // Neighbouring pieces that are taken as the last assembly listed them are copied together: the stretch of that
+    // listing from `stretchBegin` to `stretchEnd`, which goes in after what the list holds.
+    uint32_t stretchBegin = 0, stretchEnd = 0;
+    const auto takeStretch = [&] {
+        list.insert(list.end(), collected.assembled.begin() + stretchBegin, collected.assembled.begin() + stretchEnd);
+        stretchBegin = stretchEnd = 0;
+    };
     for (CollectedWidgets::Piece& piece : collected.pieces) {
-        TakeShown(collected, taken, piece.before, list, notesPlaces);
-        taken = piece.before;
-        const size_t begin = list.size();
-        if (takesAssembled && !piece.isFresh) {
-            list.insert(list.end(), collected.assembled.begin() + piece.assembledBegin,
-                        collected.assembled.begin() + piece.assembledEnd);
-        } else if (piece.kept->showsAny) {
-            Assemble(*piece.kept, list, assembly, notesPlaces);
+        if (piece.before != taken) {
+            takeStretch();
+            TakeShown(collected, taken, piece.before, list, notesPlaces);
+            taken = piece.before;
         }
+        if (takesAssembled && !piece.isFresh) {
+            const uint32_t begin = static_cast<uint32_t>(list.size() - start) + (stretchEnd - stretchBegin);
+            if (piece.assembledBegin != stretchEnd) {
+                takeStretch();
+                stretchBegin = stretchEnd = piece.assembledBegin;
+            }
+            stretchEnd = piece.assembledEnd;
+            piece.assembledEnd = begin + (piece.assembledEnd - piece.assembledBegin);
+            piece.assembledBegin = begin;
+            continue;
+        }
+        takeStretch();
+        const size_t begin = list.size();
+        if (piece.kept->showsAny) Assemble(*piece.kept, list, assembly, notesPlaces);
         piece.assembledBegin = static_cast<uint32_t>(begin - start);
         piece.assembledEnd = static_cast<uint32_t>(list.size() - start);
         piece.isFresh = false;
     }
+    takeStretch();
     TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
     if (keepsAssembly) collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
     collected.isAssembledCurrent = keepsAssembly;
