@@ -53,6 +53,8 @@ struct Collected {
 RunState<Collected> collected;
 
 constexpr size_t kNoPiece = SIZE_MAX;
+/// From this many pieces on, a collection keeps what an assembly listed below it.
+constexpr size_t kLeastAssembledPieces = 32;
 
 /// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
 /// was last found, since pieces that came or went before it shift it by a few.
@@ -500,18 +502,28 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     merged.clear();
     merged.reserve(pieces.size() + arrivals.size());
     auto arrival = arrivals.begin();
+    // The pieces that stay go over in stretches, between those that come and go.
+    size_t stretch = 0;
+    const auto takeStretch = [&](size_t end) {
+        merged.insert(merged.end(), std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(stretch)),
+                      std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(end)));
+        stretch = end;
+    };
     for (size_t i = 0;; ++i) {
+        if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
         for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
             arrival->piece.kept->place = merged.size();
             merged.push_back(std::move(arrival->piece));
         }
         if (i == pieces.size()) break;
-        if (nextGone != gone.end() && *nextGone == i) {
-            while (nextGone != gone.end() && *nextGone == i) ++nextGone;
-            continue;
+        const bool goes = nextGone != gone.end() && *nextGone == i;
+        while (nextGone != gone.end() && *nextGone == i) ++nextGone;
+        if (goes || (hasGone && !pieces[i].alive)) {
+            takeStretch(i);
+            stretch = i + 1;
         }
-        if (!hasGone || pieces[i].alive) merged.push_back(std::move(pieces[i]));
     }
+    takeStretch(pieces.size());
     pieces.swap(merged);
     kept.isReachCurrent = false;
     collected->keepsShape = false;
@@ -577,6 +589,30 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
     return true;
 }
 
+/// Entry `i` of a collection that shows, where it is now.
+VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
+    VisibleWidget entry = collected.list[i];
+    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.offsets[i];
+    return entry;
+}
+
+/// Gives a piece of a collection that keeps its last assembly, and that has no pieces of its own, its entries anew in
+/// that assembly, as an assembly would list them now, so that the next one copies them with their neighbours. False
+/// when it lists another number of them now, or keeps pieces: then the next assembly goes into it.
+bool Relist(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
+    const CollectedWidgets& below = *piece.kept;
+    if (!owner.isAssembledCurrent || below.isFolded || !below.pieces.empty()) return false;
+    size_t at = piece.assembledBegin;
+    if (below.showing != Showing::kNone) {
+        for (size_t i = 0; i < below.list.size(); ++i) {
+            if (!Shows(below, i)) continue;
+            if (at == piece.assembledEnd) return false;
+            owner.assembled[at++] = EntryNow(below, i);
+        }
+    }
+    return at == piece.assembledEnd;
+}
+
 /// Brings what a widget with children keeps up to date for `state`.
 void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
@@ -620,10 +656,11 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             childState.widget = child.Get();
         }
         piece->isDirty = piece->isMoved = false;
-        kept.pieces[at].isFresh = true;
         kept.isReachCurrent = false;
         Refresh(*child, childState);
-        kept.pieces[at].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+        CollectedWidgets::Piece& refreshed = kept.pieces[at];
+        refreshed.offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+        if (!refreshed.isFresh && !Relist(kept, refreshed)) refreshed.isFresh = true;
     }
     if (!kept.isCurrent) {
         kept.changedChildren.clear();
@@ -672,6 +709,16 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     collection.staleEpoch = 0;
 }
 
+/// Whether `widget` lies within an item of a large layer, such as a plate or a minimap point, whose collection lists
+/// all below it in its own list: the item changes and moves as one, so the widgets within it keep nothing of their
+/// own. A cached layer keeps its own, to stand for its widgets.
+bool IsPartOfItem(const CollectedWidgets& into, Widget& widget) {
+    const Widget* item = into.state.widget;
+    Widget* layer = item && item->Object().Parent() ? Widget::Of(*item->Object().Parent()) : nullptr;
+    const CollectedWidgets* pieces = layer && layer->IsCreated() ? layer->Collection().kept.get() : nullptr;
+    return pieces && pieces->pieces.size() >= kLeastAssembledPieces && !widget.AsCachedLayer();
+}
+
 /// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
 /// somewhere else; when it has only moved, what it keeps moves with it, and when only some of the widgets below have
 /// changed, those are visited again alone. The list it keeps holds its own entries and those of its leaves; the
@@ -679,6 +726,11 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
 void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     state.widget = &widget;
     if (widget.Object().Children().empty()) return VisitContent(widget, state, into, nullptr);
+    if (IsPartOfItem(into, widget)) {
+        // What it kept while it stood alone is out of date from now on.
+        if (CollectedWidgets* kept = widget.Collection().kept.get()) kept->isCurrent = false;
+        return VisitContent(widget, state, into, nullptr);
+    }
     Refresh(widget, state);
     CollectedWidgets& kept = *widget.Collection().kept;
     kept.isDirty = kept.isMoved = false;
@@ -781,12 +833,6 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     }
 }
 
-/// Entry `i` of a collection that shows, where it is now.
-VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
-    VisibleWidget entry = collected.list[i];
-    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.offsets[i];
-    return entry;
-}
 
 /// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, where they went.
 void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list,
@@ -801,8 +847,6 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
 
 bool MayTakeAssembled() { return collected->mayTakeAssembled; }
 
-/// From this many pieces on, a collection keeps what an assembly listed below it.
-constexpr size_t kLeastAssembledPieces = 32;
 
 /// Puts the pieces together in tree order, with the widgets that show. One of many pieces takes those of its pieces
 /// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.
