@@ -413,6 +413,8 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
 void Refresh(Widget& widget, const VisibleWidget& state);
 
 RunState<std::vector<CollectedWidgets::Piece>> mergedPieces;
+/// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
+RunState<std::vector<const SceneObject*>> objectChain;
 
 /// Places the children of a widget that came, went, showed, hid or moved among their siblings among its pieces, each
 /// as a visit would find it, and leaves the other pieces as they are. False when that cannot be done, and the widget
@@ -645,7 +647,8 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         }
         VisibleWidget childState = piece->state;
         if (piece->isMoved) {
-            std::vector<const SceneObject*> chain;
+            std::vector<const SceneObject*>& chain = *objectChain;
+            chain.clear();
             for (const SceneObject* object = &child->Object(); object != &widget.Object(); object = object->Parent()) {
                 chain.push_back(object);
             }
