@@ -836,7 +836,6 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     }
 }
 
-
 /// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, where they went.
 void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list,
                bool notesPlaces) {
@@ -849,7 +848,6 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
 }
 
 bool MayTakeAssembled() { return collected->mayTakeAssembled; }
-
 
 /// Puts the pieces together in tree order, with the widgets that show. One of many pieces takes those of its pieces
 /// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.

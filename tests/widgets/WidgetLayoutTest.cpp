@@ -402,8 +402,8 @@ TEST_F(WidgetLayout, LeavesThatRiseFadeOrLeaveTheirClipShowAsInAFreshCollection)
     for (int i = 0; i < 100; ++i) {
         steps.emplace_back();
         for (int n = static_cast<int>(random() % 4); n >= 0; --n) {
-            steps.back().push_back({static_cast<int>(random() % 6), static_cast<int>(random() % 6),
-                                    coordinate(random), coordinate(random)});
+            steps.back().push_back({static_cast<int>(random() % 6), static_cast<int>(random() % 6), coordinate(random),
+                                    coordinate(random)});
             // Rising and fading come most often.
             if (random() % 3) steps.back().back().kind = random() % 2;
         }
