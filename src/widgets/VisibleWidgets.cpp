@@ -103,7 +103,8 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
         return;
     }
     if (!piece && IsLeafOf(*kept, child)) {
-        kept->changedLeaves.emplace_back(child);
+        // Once in a period between passes, however often it changes, even while no pass comes.
+        if (child.Collection().staleEpoch != collected->epoch) kept->changedLeaves.emplace_back(child);
         return;
     }
     kept->isCurrent = false;
