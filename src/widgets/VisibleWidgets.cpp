@@ -53,6 +53,8 @@ struct Collected {
 RunState<Collected> collected;
 
 constexpr size_t kNoPiece = SIZE_MAX;
+/// From this many pieces on, a collection keeps what an assembly listed below it.
+constexpr size_t kLeastAssembledPieces = 32;
 
 /// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
 /// was last found, since pieces that came or went before it shift it by a few.
@@ -77,6 +79,12 @@ bool PlacesChildrenAlone(const CollectedWidgets& kept) {
     return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && kept.list.size() == 1;
 }
 
+/// Whether `child` is a leaf right below the widget of a collection that may give it its entry anew alone.
+bool IsLeafOf(const CollectedWidgets& kept, const Widget& child) {
+    return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && child.Object().Children().empty() &&
+           child.Object().Parent() == &kept.state.widget->Object();
+}
+
 /// Tells `parent` that `child` must be visited again. A child that keeps its own collection, as a piece of the
 /// parent's, is visited again alone; so is a child of one that places its children alone, which then places it.
 /// Any other change below the parent changes the parent's own list.
@@ -92,6 +100,11 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
     }
     if (!isPiece && child.Object().Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
         kept->changedChildren.emplace_back(child.Object());
+        return;
+    }
+    if (!piece && IsLeafOf(*kept, child)) {
+        // Once in a period between passes, however often it changes, even while no pass comes.
+        if (child.Collection().staleEpoch != collected->epoch) kept->changedLeaves.emplace_back(child);
         return;
     }
     kept->isCurrent = false;
@@ -237,7 +250,8 @@ struct Earlier {
             // Another object may have come where one that went was.
             if (!pieces[at].alive) return nullptr;
             const CollectedWidgets* kept = pieces[at].kept;
-            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty() || !kept->changedChildren.empty()) {
+            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty() || !kept->changedChildren.empty() ||
+                !kept->changedLeaves.empty()) {
                 return nullptr;
             }
             // Layout may have moved it during this visit, before it could tell; and a move of the widget that failed
@@ -326,7 +340,9 @@ constexpr float kReachSlack = 1;
 bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
-    if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty()) return kept.isCurrent = false;
+    if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty()) {
+        return kept.isCurrent = false;
+    }
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
     // Nothing below clips, so every entry has the clip of the state.
@@ -398,6 +414,8 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
 void Refresh(Widget& widget, const VisibleWidget& state);
 
 RunState<std::vector<CollectedWidgets::Piece>> mergedPieces;
+/// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
+RunState<std::vector<const SceneObject*>> objectChain;
 
 /// Places the children of a widget that came, went, showed, hid or moved among their siblings among its pieces, each
 /// as a visit would find it, and leaves the other pieces as they are. False when that cannot be done, and the widget
@@ -487,22 +505,115 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     merged.clear();
     merged.reserve(pieces.size() + arrivals.size());
     auto arrival = arrivals.begin();
+    // The pieces that stay go over in stretches, between those that come and go.
+    size_t stretch = 0;
+    const auto takeStretch = [&](size_t end) {
+        merged.insert(merged.end(), std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(stretch)),
+                      std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(end)));
+        stretch = end;
+    };
     for (size_t i = 0;; ++i) {
+        if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
         for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
             arrival->piece.kept->place = merged.size();
             merged.push_back(std::move(arrival->piece));
         }
         if (i == pieces.size()) break;
-        if (nextGone != gone.end() && *nextGone == i) {
-            while (nextGone != gone.end() && *nextGone == i) ++nextGone;
-            continue;
+        const bool goes = nextGone != gone.end() && *nextGone == i;
+        while (nextGone != gone.end() && *nextGone == i) ++nextGone;
+        if (goes || (hasGone && !pieces[i].alive)) {
+            takeStretch(i);
+            stretch = i + 1;
         }
-        if (!hasGone || pieces[i].alive) merged.push_back(std::move(pieces[i]));
     }
+    takeStretch(pieces.size());
     pieces.swap(merged);
     kept.isReachCurrent = false;
     collected->keepsShape = false;
     return true;
+}
+
+/// Gives the leaves right below a widget that moved or changed their look their entries anew, each as a visit would
+/// find it, and leaves the others as they are. False when that cannot be done, and the widget must be visited anew.
+bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
+    // As a visit does, it lays out first, and takes its children as a visit would.
+    widget.ArrangeIfNeeded();
+    if (!kept.isCurrent || !kept.takesAllChildren || kept.isFolded) return false;
+    const std::span<SceneObject* const> children = widget.Object().Children();
+    const Box reach = kept.inner.toCanvas.Inverse().Apply(kept.inner.clip.Grown(Vec2(kOverhang)));
+    const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
+    if (chosen.data() != children.data() || chosen.size() != children.size()) return false;
+    if (kept.showing != Showing::kSome) {
+        kept.shows.assign(kept.list.size(), kept.showing == Showing::kAll);
+        kept.showing = Showing::kSome;
+    }
+    Collected& pass = *collected;
+    const Vec2 origin = kept.state.toCanvas.origin;
+    for (const Ref<Widget>& changed : std::exchange(kept.changedLeaves, {})) {
+        Widget* leaf = changed.Get();
+        if (!leaf) return false;
+        const SceneObject& object = leaf->Object();
+        if (object.Parent() != &widget.Object() || !object.Children().empty()) return false;
+        const auto entry = std::ranges::find(kept.list, leaf, &VisibleWidget::widget);
+        // One that the visit did not come to, as it did not show, still does not.
+        if (entry == kept.list.end() && !object.IsActive()) continue;
+        if (entry == kept.list.end() || !object.IsActive()) return false;
+        const size_t i = static_cast<size_t>(entry - kept.list.begin());
+        VisibleWidget state = kept.inner;
+        state.widget = leaf;
+        state.toCanvas = state.toCanvas * LocalTransform(object);
+        leaf->ArrangeIfNeeded();
+        state.alpha *= leaf->Alpha() * leaf->Fade();
+        state.depth += leaf->Depth();
+        if (const std::optional<int> depth = leaf->PanelDepth()) {
+            state.panelDepth = *depth;
+            state.depth = 0;
+        }
+        // Another depth puts it elsewhere in the order.
+        if (state.panelDepth != entry->panelDepth || state.depth != entry->depth) return false;
+        const Box box = leaf->LocalBox();
+        const Box bounds = state.toCanvas.Apply(box);
+        const bool shows = bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip);
+        if (shows != (kept.shows[i] != 0)) pass.keepsShape = false;
+        *entry = state;
+        kept.shows[i] = shows;
+        kept.offsets[i] = state.toCanvas.origin - origin;
+        kept.boxes[i] = box;
+    }
+    kept.ownReach = {Vec2(INFINITY), Vec2(-INFINITY)};
+    for (size_t i = 0; i < kept.list.size(); ++i) {
+        Affine toCanvas = kept.list[i].toCanvas;
+        toCanvas.origin = origin + kept.offsets[i];
+        const Box box = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
+        kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
+    }
+    kept.isReachCurrent = false;
+    if (pass.keepsShape) pass.restated.push_back(&kept);
+    return true;
+}
+
+/// Entry `i` of a collection that shows, where it is now.
+VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
+    VisibleWidget entry = collected.list[i];
+    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.offsets[i];
+    return entry;
+}
+
+/// Gives a piece of a collection that keeps its last assembly, and that has no pieces of its own, its entries anew in
+/// that assembly, as an assembly would list them now, so that the next one copies them with their neighbours. False
+/// when it lists another number of them now, or keeps pieces: then the next assembly goes into it.
+bool Relist(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
+    const CollectedWidgets& below = *piece.kept;
+    if (!owner.isAssembledCurrent || below.isFolded || !below.pieces.empty()) return false;
+    size_t at = piece.assembledBegin;
+    if (below.showing != Showing::kNone) {
+        for (size_t i = 0; i < below.list.size(); ++i) {
+            if (!Shows(below, i)) continue;
+            if (at == piece.assembledEnd) return false;
+            owner.assembled[at++] = EntryNow(below, i);
+        }
+    }
+    return at == piece.assembledEnd;
 }
 
 /// Brings what a widget with children keeps up to date for `state`.
@@ -520,6 +631,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     if (kept.isCurrent && !isInPlace) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
+    if (kept.isCurrent && !kept.changedLeaves.empty() && !GiveLeaves(widget, kept)) kept.isCurrent = false;
     // The children that came or went, each alone, and then the pieces that changed, each where it is now.
     const bool placesChildren = kept.isCurrent && !kept.changedChildren.empty();
     if (placesChildren && !PlaceChangedChildren(widget, kept)) kept.isCurrent = false;
@@ -536,7 +648,8 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         }
         VisibleWidget childState = piece->state;
         if (piece->isMoved) {
-            std::vector<const SceneObject*> chain;
+            std::vector<const SceneObject*>& chain = *objectChain;
+            chain.clear();
             for (const SceneObject* object = &child->Object(); object != &widget.Object(); object = object->Parent()) {
                 chain.push_back(object);
             }
@@ -547,13 +660,15 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             childState.widget = child.Get();
         }
         piece->isDirty = piece->isMoved = false;
-        kept.pieces[at].isFresh = true;
         kept.isReachCurrent = false;
         Refresh(*child, childState);
-        kept.pieces[at].offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+        CollectedWidgets::Piece& refreshed = kept.pieces[at];
+        refreshed.offset = piece->state.toCanvas.origin - state.toCanvas.origin;
+        if (!refreshed.isFresh && !Relist(kept, refreshed)) refreshed.isFresh = true;
     }
     if (!kept.isCurrent) {
         kept.changedChildren.clear();
+        kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
@@ -598,6 +713,16 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     collection.staleEpoch = 0;
 }
 
+/// Whether `widget` lies within an item of a large layer, such as a plate or a minimap point, whose collection lists
+/// all below it in its own list: the item changes and moves as one, so the widgets within it keep nothing of their
+/// own. A cached layer keeps its own, to stand for its widgets.
+bool IsPartOfItem(const CollectedWidgets& into, Widget& widget) {
+    const Widget* item = into.state.widget;
+    Widget* layer = item && item->Object().Parent() ? Widget::Of(*item->Object().Parent()) : nullptr;
+    const CollectedWidgets* pieces = layer && layer->IsCreated() ? layer->Collection().kept.get() : nullptr;
+    return pieces && pieces->pieces.size() >= kLeastAssembledPieces && !widget.AsCachedLayer();
+}
+
 /// A widget with children keeps what it found below it, and gives it again, unless it has changed or it shows
 /// somewhere else; when it has only moved, what it keeps moves with it, and when only some of the widgets below have
 /// changed, those are visited again alone. The list it keeps holds its own entries and those of its leaves; the
@@ -605,6 +730,11 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
 void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     state.widget = &widget;
     if (widget.Object().Children().empty()) return VisitContent(widget, state, into, nullptr);
+    if (IsPartOfItem(into, widget)) {
+        // What it kept while it stood alone is out of date from now on.
+        if (CollectedWidgets* kept = widget.Collection().kept.get()) kept->isCurrent = false;
+        return VisitContent(widget, state, into, nullptr);
+    }
     Refresh(widget, state);
     CollectedWidgets& kept = *widget.Collection().kept;
     kept.isDirty = kept.isMoved = false;
@@ -707,13 +837,6 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     }
 }
 
-/// Entry `i` of a collection that shows, where it is now.
-VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
-    VisibleWidget entry = collected.list[i];
-    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.offsets[i];
-    return entry;
-}
-
 /// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, where they went.
 void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list,
                bool notesPlaces) {
@@ -727,9 +850,6 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
 
 bool MayTakeAssembled() { return collected->mayTakeAssembled; }
 
-/// From this many pieces on, a collection keeps what an assembly listed below it.
-constexpr size_t kLeastAssembledPieces = 32;
-
 /// Puts the pieces together in tree order, with the widgets that show. One of many pieces takes those of its pieces
 /// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.
 void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
@@ -740,20 +860,38 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
     const size_t start = list.size();
     size_t taken = 0;
+    // Neighbouring pieces that are taken as the last assembly listed them are copied together: the stretch of that
+    // listing from `stretchBegin` to `stretchEnd`, which goes in after what the list holds.
+    uint32_t stretchBegin = 0, stretchEnd = 0;
+    const auto takeStretch = [&] {
+        list.insert(list.end(), collected.assembled.begin() + stretchBegin, collected.assembled.begin() + stretchEnd);
+        stretchBegin = stretchEnd = 0;
+    };
     for (CollectedWidgets::Piece& piece : collected.pieces) {
-        TakeShown(collected, taken, piece.before, list, notesPlaces);
-        taken = piece.before;
-        const size_t begin = list.size();
-        if (takesAssembled && !piece.isFresh) {
-            list.insert(list.end(), collected.assembled.begin() + piece.assembledBegin,
-                        collected.assembled.begin() + piece.assembledEnd);
-        } else if (piece.kept->showsAny) {
-            Assemble(*piece.kept, list, assembly, notesPlaces);
+        if (piece.before != taken) {
+            takeStretch();
+            TakeShown(collected, taken, piece.before, list, notesPlaces);
+            taken = piece.before;
         }
+        if (takesAssembled && !piece.isFresh) {
+            const uint32_t begin = static_cast<uint32_t>(list.size() - start) + (stretchEnd - stretchBegin);
+            if (piece.assembledBegin != stretchEnd) {
+                takeStretch();
+                stretchBegin = stretchEnd = piece.assembledBegin;
+            }
+            stretchEnd = piece.assembledEnd;
+            piece.assembledEnd = begin + (piece.assembledEnd - piece.assembledBegin);
+            piece.assembledBegin = begin;
+            continue;
+        }
+        takeStretch();
+        const size_t begin = list.size();
+        if (piece.kept->showsAny) Assemble(*piece.kept, list, assembly, notesPlaces);
         piece.assembledBegin = static_cast<uint32_t>(begin - start);
         piece.assembledEnd = static_cast<uint32_t>(list.size() - start);
         piece.isFresh = false;
     }
+    takeStretch();
     TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
     if (keepsAssembly) collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
     collected.isAssembledCurrent = keepsAssembly;
@@ -887,6 +1025,11 @@ void NoteObjectChange(SceneObject& changed, SceneObject::Change change, const Sc
         Widget* moved = Widget::Of(changed);
         if (moved && moved->IsCreated() && moved->Collection().kept) return MarkAbove(*moved, true);
         Widget* parent = moved && changed.Parent() ? Widget::Of(*changed.Parent()) : nullptr;
+        // A leaf is given its entry anew where it went, and the widgets beside it are taken as they were.
+        if (parent && moved->IsCreated() && changed.Children().empty()) {
+            NoteDrawingChange(*parent);
+            return MarkAbove(*moved, true);
+        }
         if (parent) return NoteChildShowing(*parent, changed);
     }
     if (change == SceneObject::Change::kChildren && child) {

@@ -49,6 +49,9 @@ struct CollectedWidgets {
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
+    /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
+    /// one gives each its entry anew alone, as long as each keeps its depth.
+    std::vector<Ref<Widget>> changedLeaves;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
     /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
     /// the state's origin plus its entry of `offsets`.

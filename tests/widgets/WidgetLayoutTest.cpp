@@ -258,8 +258,22 @@ void Apply(SceneObject& root, const PlateChange& change) {
             return plate.SetSiblingIndex(0);
         case 6:
             return plate.Find("Parts")->SetLocalPosition({change.x / 10, change.y / 10, 0});
-        default:
+        case 7:
             return plate.Find("Frame")->Get<Widget>()->SetSize(Vec2(std::abs(change.x) / 4 + 1));
+        case 8: {
+            // A leaf right below a widget rises, grows and fades, as a damage number does, or moves across its clip.
+            SceneObject& leaf = *plate.Find(change.x < 0 ? "Frame/Icon/Dot" : "Window/Inner");
+            leaf.SetLocalPosition({change.x / 8, change.y / 8, 0});
+            if (std::abs(change.y) < 200) leaf.SetLocalScale(Vec3(1 + std::abs(change.y) / 100, 1, 1));
+            return leaf.Get<Widget>()->SetAlpha(std::abs(change.x) / 800);
+        }
+        default:
+            // A leaf that goes to another depth, and one that moves while hidden.
+            if (change.x < 0) return plate.Find("Frame/Icon/Dot")->Get<Widget>()->SetDepth(int(change.y) % 2);
+            plate.Find("Window/Inner")->SetActive(false);
+            plate.Find("Window/Inner")->SetLocalPosition({change.y / 40, 0, 0});
+            if (change.y < 0) plate.Find("Window/Inner")->SetActive(true);
+            return;
     }
 }
 
@@ -300,7 +314,8 @@ void ExpectSame(const std::vector<Shown>& incremental, const std::vector<Shown>&
 }
 
 TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
-    // Plates with parts, a frame that keeps its own collection and one that clips, moved on and off the screen.
+    // Plates with parts, a frame that keeps its own collection and one that clips, moved on and off the screen, and
+    // leaves right below them that move, fade and change depth.
     const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
         <Widget repeat='8' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
           <Sprite name='Bar' size='60 6'/><Label name='Name' caption='P$i'/></Object>
@@ -317,7 +332,7 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
     const Ref<SceneObject> kept = _root;
     CollectVisibleWidgets();
     for (int step = 0; step < 120; ++step) {
-        changes.push_back({static_cast<int>(random() % 8), static_cast<int>(random() % 8), coordinate(random),
+        changes.push_back({static_cast<int>(random() % 10), static_cast<int>(random() % 8), coordinate(random),
                            coordinate(random) * 0.6f});
         // Moves come most often, as they do to plates in the field.
         if (random() % 2) changes.back().kind = random() % 2;
@@ -339,6 +354,74 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
             EXPECT_TRUE(isNear(a.clip.min, b.clip.min) && isNear(a.clip.max, b.clip.max)) << a.path;
             EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
         }
+    }
+}
+
+TEST_F(WidgetLayout, LeavesThatRiseFadeOrLeaveTheirClipShowAsInAFreshCollection) {
+    // Numbers that rise, grow and fade over plates, as damage numbers do, and marks in a clipped window that move
+    // in and out of it; now and then one changes its depth, hides or shows, or its plate moves.
+    const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
+        <Widget repeat='6' name='Plate$i' size='80 20' position='$i 0'><Sprite name='Back' size='80 20'/>
+          <Widget name='Number' size='60 20'><Label name='Text' caption='12$i' size='60 20'/></Widget>
+          <Widget name='Window' clip='true' size='10'><Sprite name='Inner' size='8'/><Sprite name='Edge' size='4'/>
+          </Widget></Widget>
+        </Widget></Panel>)";
+    struct Step {
+        int kind, plate;
+        float x, y;
+    };
+    const auto apply = [](SceneObject& root, const Step& step) {
+        SceneObject& plate = *root.Find(fmt::format("Layer/Plate{}", step.plate));
+        SceneObject& leaf = *plate.Find(step.x < 0 ? "Number/Text" : "Window/Inner");
+        switch (step.kind) {
+            case 0:
+                leaf.SetLocalPosition({step.x / 8, step.y / 8, 0});
+                return leaf.SetLocalScale(Vec3(1 + std::abs(step.y) / 400, 1 + std::abs(step.x) / 800, 1));
+            case 1:
+                return leaf.Get<Widget>()->SetAlpha(std::abs(step.x) / 800);
+            case 2:
+                return leaf.Get<Widget>()->SetDepth(static_cast<int>(step.y) % 2);
+            case 3:
+                return leaf.SetActive(!leaf.IsActive());
+            case 4:
+                // Moved while hidden.
+                leaf.SetActive(false);
+                leaf.SetLocalPosition({step.y / 8, 0, 0});
+                return leaf.SetActive(step.y < 0);
+            default:
+                return plate.SetLocalPosition(plate.LocalPosition() + Vec3(step.x / 200, step.y / 200, 0));
+        }
+    };
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> coordinate(-800, 800);
+    std::vector<std::vector<Step>> steps;
+    Show(plates);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int i = 0; i < 100; ++i) {
+        steps.emplace_back();
+        for (int n = static_cast<int>(random() % 4); n >= 0; --n) {
+            steps.back().push_back({static_cast<int>(random() % 6), static_cast<int>(random() % 6), coordinate(random),
+                                    coordinate(random)});
+            // Rising and fading come most often.
+            if (random() % 3) steps.back().back().kind = random() % 2;
+        }
+        // A frame after each, so that those after the first two restate the list that they keep the shape of.
+        for (const Step& step : steps.back()) {
+            apply(*kept, step);
+            CollectVisibleWidgets();
+        }
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(plates);
+        for (const std::vector<Step>& changes : steps) {
+            for (const Step& step : changes) apply(*_root, step);
+        }
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, i);
+        if (HasFatalFailure()) return;
     }
 }
 
