@@ -1,5 +1,6 @@
 #include "widgets/ScrollView.h"
 
+#include "platform/RunState.h"
 #include "widgets/HitBox.h"
 #include "widgets/Slider.h"
 #include "widgets/VisibleWidgets.h"
@@ -20,6 +21,9 @@ constexpr float kTolerance = 0.5f;
 Vec2 Within(const Box& range, Vec2 offset) { return glm::clamp(offset, range.min, range.max); }
 
 Vec2 Finite(Vec2 value) { return {std::isfinite(value.x) ? value.x : 0, std::isfinite(value.y) ? value.y : 0}; }
+
+/// The views whose frame step waits for a change or a layout pass.
+RunState<std::vector<Ref<ScrollView>>> resting;
 
 }  // namespace
 
@@ -53,7 +57,7 @@ float ScrollView::MeasureHeight(float width) {
 }
 
 void ScrollView::ArrangeFlow(const Box& room) {
-    _isSettled = false;
+    Unsettle();
     const Box moved{room.min + _offset, room.max + _offset};
     if (GetArrangement().flow == Flow::kStack) return Widget::ArrangeFlow(moved);
     Line(FlowChildren(), GetArrangement(), true).Arrange(moved);
@@ -100,7 +104,7 @@ Vec2 ScrollView::Freedom() {
 
 void ScrollView::MoveTo(Vec2 offset) {
     if (std::exchange(_offset, offset) == offset) return;
-    _isSettled = false;
+    Unsettle();
     InvalidateArrangement();
 }
 
@@ -135,7 +139,7 @@ void ScrollView::ScrollIntoView(Widget& widget) {
 }
 
 bool ScrollView::Catch() {
-    _isSettled = false;
+    Unsettle();
     _springTarget.reset();
     return glm::length(std::exchange(_velocity, Vec2(0))) > kFastSpeed;
 }
@@ -155,7 +159,7 @@ void ScrollView::BeginDrag() {
 
 void ScrollView::Drag(Vec2 delta) {
     if (!_isDragging) return;
-    _isSettled = false;
+    Unsettle();
     const Affine toView = ToCanvas().Inverse();
     const Vec2 move = Finite(toView.Apply(delta) - toView.origin) * Freedom();
     const Box range = Range();
@@ -168,7 +172,7 @@ void ScrollView::Drag(Vec2 delta) {
 }
 
 void ScrollView::EndDrag() {
-    _isSettled = false;
+    Unsettle();
     _isDragging = false;
     _isRebounding = true;
 }
@@ -191,19 +195,40 @@ void ScrollView::OnDisable() {
     _isDragging = _isRebounding = false;
 }
 
-void ScrollView::OnLateUpdate() {
+void ScrollView::Unsettle() {
+    _isSettled = false;
+    ResumeCallback(ClassInfo::kLateUpdate);
+}
+
+void ScrollView::Rest() {
     // A view at rest whose size and content have not changed since the last frame would move nothing and show the
-    // same bar. Laying it out again is what tells it of a change, and with nothing laid out since, nothing has.
-    if (_isSettled && !IsLayoutPassRequested()) return;
+    // same bar. Laying it out again is what tells it of a change, and with nothing laid out since, nothing has: it
+    // skips its frame step until either comes.
+    if (!_isSettled || IsLayoutPassRequested() || IsCallbackPaused(ClassInfo::kLateUpdate)) return;
+    PauseCallback(ClassInfo::kLateUpdate);
+    resting->emplace_back(this);
+}
+
+void ScrollView::WakeResting() {
+    if (resting->empty()) return;
+    // A woken view may rest again at once, onto a new list.
+    for (const Ref<ScrollView>& view : std::exchange(*resting, {})) {
+        if (view) view->ResumeCallback(ClassInfo::kLateUpdate);
+    }
+}
+
+void ScrollView::OnLateUpdate() {
+    if (_isSettled && !IsLayoutPassRequested()) return Rest();
     if (_isDragging && !_scrollBar) return;
     // Measured once a frame: the range is that of the content at rest, whatever the offset.
     const Box range = Range();
-    if (_isSettled) return;
+    if (_isSettled) return Rest();
     const Vec2 before = _offset;
     if (!_isDragging) Coast(Time::UnscaledDelta(), range);
     if (_offset != before) UpdateLayout();
     ShowBar(range);
     _isSettled = !_isDragging && !_springTarget && _velocity == Vec2(0) && !_isRebounding && _offset == before;
+    Rest();
 }
 
 void ScrollView::Coast(float seconds, const Box& range) {

@@ -54,6 +54,9 @@ public:
     void OnDisable() override;
     void OnLateUpdate() override;
 
+    /// Gives the views at rest their frame step again, as a layout pass is asked for: it may change their content.
+    static void WakeResting();
+
 protected:
     float MeasureHeight(float width) override;
     void ArrangeFlow(const Box& room) override;
@@ -62,6 +65,10 @@ protected:
 
 private:
     void DeclareMovement(std::string_view name);
+    /// Something changed that the next frame's step must see.
+    void Unsettle();
+    /// At rest, with no layout pass asked for: no frame step until a change or a pass.
+    void Rest();
     /// At rest, in its own space.
     Box ContentBox();
     /// The offsets that keep the content in view.

@@ -6,6 +6,7 @@
 #include "platform/RunState.h"
 #include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
+#include "widgets/ScrollView.h"
 
 namespace vosk {
 namespace {
@@ -1050,7 +1051,10 @@ void NoteWidgetGone() {
     collected->keepsShape = false;
 }
 
-void RequestLayoutPass() { *isPassRequested = true; }
+void RequestLayoutPass() {
+    *isPassRequested = true;
+    ScrollView::WakeResting();
+}
 
 bool IsLayoutPassRequested() { return *isPassRequested; }
 

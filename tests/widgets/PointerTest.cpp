@@ -119,6 +119,30 @@ TEST_F(Touches, AListCoastsReboundsAndStaysInBounds) {
     EXPECT_EQ(view.Bar()->Alpha(), 0);
 }
 
+TEST_F(Touches, AListAtRestSkipsItsFrameStepAndStillFollowsWhatComesAfter) {
+    ScrollView& view = ShowList();
+    const auto rests = [&] { return view.IsCallbackPaused(ClassInfo::kLateUpdate); };
+    view.SetOffset({0, 300});
+    RunFrames(2);
+    ASSERT_TRUE(rests());
+
+    view.SpringTo({0, 600});
+    RunSeconds(2);
+    EXPECT_NEAR(view.Offset().y, 600, 0.01) << "a glide asked for at rest";
+    EXPECT_TRUE(rests());
+
+    ui.DragBetween({640, 300}, {640, 400});
+    RunSeconds(1);
+    EXPECT_NEAR(view.Offset().y, 700, 1) << "a drag at rest";
+    EXPECT_TRUE(rests());
+
+    // Content that shrinks under a list at rest pulls it back into view in the same frame.
+    for (int row = 4; row < 20; ++row) Get(fmt::format("Row{}", row)).SetActive(false);
+    RunFrames();
+    EXPECT_EQ(view.Offset().y, 0);
+    EXPECT_EQ(view.Bar()->Alpha(), 0);
+}
+
 TEST_F(Touches, AListThatRestsAtItsEndShowsTheNewestRow) {
     ScrollView& view = ShowList("justify='end'");
     EXPECT_EQ(view.Bar()->Value(), 1);

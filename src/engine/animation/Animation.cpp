@@ -153,11 +153,13 @@ void Animation::Advance() {
     _blendTime += delta;
     if (delta > 0) state.time += std::min<double>(delta * state.speed, length * kMostLoopsPerFrame);
 
-    if (!SendEvents(state)) return;
+    // Most clips send no events.
+    const bool hasEvents = !state.clip->events.empty();
+    if (hasEvents && !SendEvents(state)) return;
     while (state.clip->loop && length > kTimeTolerance && state.time + kTimeTolerance >= length) {
         state.time -= length;
         state.nextEvent = 0;
-        if (!SendEvents(state)) return;
+        if (hasEvents && !SendEvents(state)) return;
     }
 
     const bool hasEnded = !state.clip->loop && state.time + kTimeTolerance >= length;
@@ -207,6 +209,12 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
         // A pose that moves no object is seen only through the model, which asks for it when it is read: a model
         // that is not drawn, as one in a window in a frame that is not drawn, costs no posing.
         if (!evenIfUnseen) {
+            // The clip's pose that waits still moves no object: no node has been handed out since. It waits on, for
+            // this time.
+            if (_putOff.clip == state.clip && _model->IsPoseWaitingFor(*this)) {
+                _putOff = {state.clip, time, weight};
+                return;
+            }
             _poser.Note(*_model, *state.clip);
             if (!_model->HasObjectAmong(_poser.Animated())) {
                 _putOff = {state.clip, time, weight};

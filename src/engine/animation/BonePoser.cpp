@@ -213,7 +213,11 @@ void BonePoser::BeginBlend(const Model* model) {
 
 void BonePoser::Note(const Model& model, const ModelClip& clip) {
     const std::shared_ptr<const ModelData>& data = model.Data();
-    if (!_moved || !IsOf(_moved->data, data)) {
+    // A clip that plays on, noted again, moves no node that it did not move before.
+    const bool isSameData = _moved && IsOf(_moved->data, data);
+    if (&clip == _noted && isSameData && clip.trackSlots.size() == clip.tracks.size()) return;
+    _noted = nullptr;
+    if (!isSameData) {
         const size_t count = data->nodes.size();
         if (_moved) {
             // Nodes that other data's clips moved stay this poser's, as far as this data has them.
@@ -233,19 +237,26 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
         }
     }
     if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+    // The data's own clips live as long as it does, so they alone may stand for a step to another set, or be known
+    // again by their place.
+    const std::vector<ModelClip>& clips = data->clips;
+    const bool isOwn = !clips.empty() && &clip >= clips.data() && &clip < clips.data() + clips.size();
     const std::vector<uint8_t>& isAnimated = _moved->isAnimated;
-    if (std::ranges::all_of(clip.movedNodes, [&](int node) { return isAnimated[node]; })) return;
+    if (std::ranges::all_of(clip.movedNodes, [&](int node) { return isAnimated[node]; })) {
+        if (isOwn) _noted = &clip;
+        return;
+    }
     for (const auto& [key, next] : _moved->next) {
         if (key == &clip) {
             _moved = next;
+            _noted = &clip;
             return;
         }
     }
     auto next = std::make_shared<const MovedNodes>(_moved->With(clip));
-    // The data's own clips live as long as it does, so they alone may stand for a step to another set.
-    const std::vector<ModelClip>& clips = data->clips;
-    if (!clips.empty() && &clip >= clips.data() && &clip < clips.data() + clips.size()) {
+    if (isOwn) {
         _moved->next.emplace_back(&clip, next);
+        _noted = &clip;
     }
     _moved = std::move(next);
 }

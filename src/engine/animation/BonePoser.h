@@ -32,6 +32,9 @@ public:
 
 private:
     std::shared_ptr<const MovedNodes> _moved;
+    /// The clip of the model's data that was noted last: all that it moves is among `_moved`, which changes only when
+    /// a clip is noted.
+    const ModelClip* _noted = nullptr;
     /// Empty unless a blend has begun.
     std::vector<BoneTransform> _blendFrom;
 };

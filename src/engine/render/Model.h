@@ -42,6 +42,8 @@ public:
     /// Until the pose is next set, `pose(keeper)` is called before the pose is read: its locals, its matrices, or a
     /// node handed out by name. For a pose that moves no node's object, which nothing else sees.
     void PoseWhenRead(Component& keeper, void (*pose)(Component&));
+    /// Whether a pose that `keeper` put off still waits: nothing has read it, asked for a node or set a pose since.
+    bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper.Get() == &keeper; }
     /// Makes the pose that waits to be read now.
     void SettlePose() const;
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`.

@@ -32,6 +32,11 @@ public:
     /// Between `OnEnable` and `OnDisable`: created, enabled, and active in the hierarchy.
     bool IsRunning() const { return _isRunning; }
     bool IsCreated() const { return _isCreated; }
+    /// Leaves the component out of the frame's calls of one of its callbacks until it resumes them, while it stays
+    /// enabled: for one that is drawn or touched but has nothing to do a frame until something changes.
+    void PauseCallback(ClassInfo::Callback callback);
+    void ResumeCallback(ClassInfo::Callback callback);
+    bool IsCallbackPaused(ClassInfo::Callback callback) const { return _pausedCallbacks & (1u << callback); }
     bool IsStarted() const { return _isStarted; }
 
     /// Runs the first step at once. Does nothing on an inactive object.
@@ -99,6 +104,7 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isEnding = false;
+    uint8_t _pausedCallbacks = 0;
     std::vector<RunningRoutine*> _routines;
     size_t _listPositions[ClassInfo::kCallbackCount] = {};
 };

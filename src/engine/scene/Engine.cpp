@@ -67,7 +67,9 @@ void CallbackList::Run() {
         // A crowd's components lie far apart in memory: the ones a few places on are fetched while this one runs.
         if (i + kFetchAhead < count) FetchAhead(_components[i + kFetchAhead]);
         Component* component = _components[i];
-        if (component && component->_isStarted) Guarded(component->ClassName(), [&] { (component->*_method)(); });
+        if (component && component->_isStarted && !(component->_pausedCallbacks & (1u << _callback))) {
+            Guarded(component->ClassName(), [&] { (component->*_method)(); });
+        }
     }
 }
 

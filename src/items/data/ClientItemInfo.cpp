@@ -10,8 +10,14 @@
 namespace vosk {
 namespace {
 
-std::vector<Ref<Component>>& Sleepers() {
-    static std::vector<Ref<Component>> sleepers;
+struct Sleeper {
+    Ref<Component> component;
+    /// It stays enabled, and only its `OnUpdate` waits.
+    bool isUpdateOnly;
+};
+
+std::vector<Sleeper>& Sleepers() {
+    static std::vector<Sleeper> sleepers;
     return sleepers;
 }
 
@@ -19,16 +25,23 @@ std::vector<Ref<Component>>& Sleepers() {
 
 void ClientItemInfo::SleepUntilChange(Component& sleeper) {
     sleeper.SetEnabled(false);
-    Sleepers().emplace_back(&sleeper);
+    Sleepers().push_back({&sleeper, false});
+}
+
+void ClientItemInfo::PauseUpdateUntilChange(Component& sleeper) {
+    if (sleeper.IsCallbackPaused(ClassInfo::kUpdate)) return;
+    sleeper.PauseCallback(ClassInfo::kUpdate);
+    Sleepers().push_back({&sleeper, true});
 }
 
 bool ClientItemInfo::HasSleepers() { return !Sleepers().empty(); }
 
 void ClientItemInfo::WakeAll() {
     // A woken component may go back to sleep at once, onto a new list.
-    std::vector<Ref<Component>> woken = std::exchange(Sleepers(), {});
-    for (const Ref<Component>& sleeper : woken) {
-        if (sleeper) sleeper->SetEnabled(true);
+    std::vector<Sleeper> woken = std::exchange(Sleepers(), {});
+    for (const auto& [sleeper, isUpdateOnly] : woken) {
+        if (!sleeper) continue;
+        isUpdateOnly ? sleeper->ResumeCallback(ClassInfo::kUpdate) : sleeper->SetEnabled(true);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     /// Disables a component that watches items and the inventory until the next change of either, which enables it
     /// again: a window at rest then costs nothing a frame.
     static void SleepUntilChange(Component& sleeper);
+    /// For a component that stays enabled, as one that is touched: skips only its `OnUpdate` until the next change.
+    static void PauseUpdateUntilChange(Component& sleeper);
     /// Enables every component that sleeps; the inventory calls it when its change stamp moves.
     static void WakeSleepers() {
         if (HasSleepers()) WakeAll();

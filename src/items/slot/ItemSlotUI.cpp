@@ -42,7 +42,12 @@ void ItemSlotUI::OnUpdate() {
         if (_itemSlotType == kQuickPotion && Label_On->IsActive()) DrawThreshold();
         UpdateInfoIfChanged();
     }
+    // An item slot that is not pressed redraws only when an item changes; a skill's marks and a potion's threshold
+    // follow time.
+    if (!_isMouseDown && !_skill && _itemSlotType != kQuickPotion) ClientItemInfo::PauseUpdateUntilChange(*this);
 }
+
+void ItemSlotUI::Wake() { ResumeCallback(ClassInfo::kUpdate); }
 
 bool ItemSlotUI::UpdateInfoIfChanged() {
     if (_skill || !_item || _lastUpdateTime >= _item->LastUpdateTime) return false;
@@ -74,6 +79,7 @@ void ItemSlotUI::SetSlotInfo(std::shared_ptr<ClientSkillInfo> info, ScrollView* 
 }
 
 void ItemSlotUI::Attach(ScrollView* scrollView) {
+    Wake();
     // Inside the view drags reach it anyway, which spares most slots a component.
     const bool liesApart = scrollView && !Object().IsWithin(scrollView->Object());
     if (liesApart || Object().Get<DragScrollView>()) dragScroll()->SetTarget(scrollView);
@@ -293,6 +299,7 @@ void ItemSlotUI::OnPress(const PointerEvent&) {
 
 void ItemSlotUI::OnMousePress() {
     if (!std::exchange(_isMouseDown, true)) _mouseDownStartTime = Time::RealNow();
+    Wake();
 }
 
 void ItemSlotUI::OnMouseRelease() {

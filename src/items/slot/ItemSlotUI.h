@@ -101,7 +101,10 @@ public:
     using PendingSkillHolder = void (*)(std::function<void()> use);
     static void SetPendingSkillHolder(PendingSkillHolder hold);
     void SetColliderEnabel(bool enabled);
-    void SetItemSlotUIType(ItemSlotUIType type) { _itemSlotType = type; }
+    void SetItemSlotUIType(ItemSlotUIType type) {
+        _itemSlotType = type;
+        Wake();
+    }
     void SetToggleValue(bool on);
     bool IsToggleSelected() const;
     void ShowSelected();
@@ -174,6 +177,8 @@ public:
     Ref<SceneObject> Obj_Selected;
 
 private:
+    /// Gives the slot its frame step back, after a change that it must follow.
+    void Wake();
     void SetMode(bool isButton, bool isToggle);
     void Attach(ScrollView* scrollView);
     ScrollView* OwnerScrollView() const;

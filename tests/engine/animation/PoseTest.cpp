@@ -257,6 +257,28 @@ TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
     EXPECT_EQ(whenRead.Object().Find("Lower")->LocalRotation(), atOnce.Object().Find("Lower")->LocalRotation());
 }
 
+TEST_F(Skeleton, ABoneAskedForWhileAPoseWaitsFollowsTheClipInEveryFrameAfter) {
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    const auto make = [&](std::string_view name) -> Model& {
+        SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
+        object.Get<Model>()->SetData(arm);
+        object.Get<Animation>()->Play("lift");
+        return *object.Get<Model>();
+    };
+    Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+    const Ref<SceneObject> shown = atOnce.Object().Find("Lower");
+    ASSERT_TRUE(shown);
+    // The looping clip's pose waits over several frames, then a bone that it turns is asked for.
+    RunFrames(4);
+    const Ref<SceneObject> lower = whenRead.Object().Find("Lower");
+    ASSERT_TRUE(lower);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(lower->LocalRotation(), shown->LocalRotation()) << "in frame " << frame;
+        RunFrames(1);
+    }
+    EXPECT_NE(lower->LocalRotation(), Quat(1, 0, 0, 0));
+}
+
 TEST_F(Skeleton, TheDrawListHoldsTheSkinsRowsWhileThePoseMovesAndOnceItStands) {
     player->Play("swing");
     // The clip ends after a second; the skin is read before the frame is planned now and then.

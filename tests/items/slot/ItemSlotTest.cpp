@@ -137,6 +137,35 @@ TEST_F(ItemSlotTest, ALongPressOpensWhatTheOwnerNamesOrElseTheItemsDetails) {
     EXPECT_FALSE(ItemDetailInfoUI::Instance->IsActive());
 }
 
+TEST_F(ItemSlotTest, AnItemSlotAtRestSkipsItsFrameStepAndStillFollowsItsItemAPressAndAPotionsThreshold) {
+    _slot = &Load<ItemSlotUI>();
+    const auto rests = [&] { return _slot->IsCallbackPaused(ClassInfo::kUpdate); };
+    _slot->SetItemSlotUIType(ItemSlotUI::kItemInven);
+    _slot->SetUseDetailInfo(true);
+    static ItemSlotUI* shown;
+    shown = nullptr;
+    _slot->SetDetailAction([](ItemSlotUI& slot) { shown = &slot; });
+    const ItemPtr herbs = ClientItemInfo::ForDisplay(kHerb, 2);
+    _slot->SetSlotInfo(herbs);
+    game.RunFrames(2);
+    ASSERT_TRUE(rests());
+    EXPECT_EQ(Count(), "2");
+
+    herbs->SetCount(7);
+    game.RunFrames();
+    EXPECT_EQ(Count(), "7") << "a change of the item while the slot rests";
+    EXPECT_TRUE(rests());
+
+    ui.Hold(*_slot, 0.6);
+    EXPECT_EQ(shown, _slot) << "a long press begun at rest";
+    game.RunFrames(2);
+    EXPECT_TRUE(rests());
+
+    _slot->SetItemSlotUIType(ItemSlotUI::kQuickPotion);
+    game.RunFrames(2);
+    EXPECT_FALSE(rests()) << "a potion's threshold follows time";
+}
+
 TEST_F(ItemSlotTest, ACoolingSkillShowsItsSecondsOnlyFromTenDownAndAnUnlearnedOneNoCoolDown) {
     ASSERT_TRUE(LoadRows("SkillTable", {"ID='1' Name='Strike' Icon='Skill_Smash' UseDelay='1000' UseDelay_Indi='12300'",
                                         "ID='2' Name='Jab' Icon='Skill_Smash' UseDelay='1000' UseDelay_Indi='9500'"}));
