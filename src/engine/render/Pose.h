@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/Math.h"
 
@@ -12,6 +13,12 @@ struct BoneTransform {
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
 };
+
+/// Copies a bone's transform as the bytes it is. glm's assignments, which its settings make functions of its own, copy
+/// one float at a time, and posing a crowd copies many.
+inline void CopyBone(const BoneTransform& from, BoneTransform& to) {
+    std::memcpy(static_cast<void*>(&to), &from, sizeof to);
+}
 
 /// The matrix work of posing and skinning, over plain arrays. `Portable` is written in ordinary code and is the
 /// reference; `Fast` works on four floats at a time in the processor's vector registers, where the compiler offers
