@@ -46,11 +46,6 @@ Quat SlerpKeys(const ClipTrack& track, const KeySpan& span, float share) {
     return glm::normalize(blended);
 }
 
-BoneTransform Blended(const BoneTransform& from, const BoneTransform& to, float weight) {
-    return {glm::mix(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
-            glm::mix(from.scale, to.scale, weight)};
-}
-
 void ListMovedNodes(const ModelClip& clip) {
     clip.movedNodes.clear();
     clip.trackSlots.clear();
@@ -271,11 +266,7 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     }
     for (size_t i = 0; i < clip.movedNodes.size(); ++i) CopyBone(sampled[i], pose[slots[clip.movedNodes[i]]]);
 
-    if (blends) {
-        for (size_t slot = 0; slot < animated.size(); ++slot) {
-            pose[slot] = Blended(_blendFrom[animated[slot]], pose[slot], weight);
-        }
-    }
+    if (blends) PoseKernels::Fast().blend(_blendFrom.data(), animated.data(), animated.size(), weight, pose.data());
     model.SetLocals(animated, pose, _moved->isAnimated);
 }
 

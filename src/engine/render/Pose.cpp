@@ -1,5 +1,6 @@
 #include "engine/render/Pose.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -30,6 +31,19 @@ void PortableSkinRows(const Mat4* worlds, const int* joints, const Mat4* inverse
     for (size_t j = 0; j < count; ++j, out += 3) {
         const Mat4 matrix = worlds[joints[j]] * inverseBinds[j];
         PortableRows(&matrix, 1, out);
+    }
+}
+
+Quat PortableSlerp(Quat from, Quat to, float share) {
+    return share > 0 ? glm::normalize(glm::slerp(from, to, share)) : from;
+}
+
+void PortableBlend(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose) {
+    for (size_t i = 0; i < count; ++i) {
+        const BoneTransform& start = from[nodes[i]];
+        BoneTransform& bone = pose[i];
+        bone = {glm::mix(start.position, bone.position, weight), PortableSlerp(start.rotation, bone.rotation, weight),
+                glm::mix(start.scale, bone.scale, weight)};
     }
 }
 
@@ -172,11 +186,53 @@ void FastSkinRows(const Mat4* worlds, const int* joints, const Mat4* inverseBind
     }
 }
 
-constexpr PoseKernels kFast{FastChain, FastSkin, FastRows, FastSkinRows};
+/// glm's dot product of two quaternions, (w w + x x) + (y y + z z), of lanes that hold x y z w.
+[[gnu::always_inline]] inline float Dot(const Lanes& a, const Lanes& b) {
+    const Lanes products = a * b;
+    return (products[3] + products[0]) + (products[1] + products[2]);
+}
+
+void FastBlend(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose) {
+    static_assert(sizeof(BoneTransform) == 10 * sizeof(float) && offsetof(BoneTransform, rotation) == 12 &&
+                  offsetof(BoneTransform, scale) == 28);
+    const float rest = 1 - weight;
+    for (size_t i = 0; i < count; ++i) {
+        const auto* start = reinterpret_cast<const float*>(&from[nodes[i]]);
+        auto* bone = reinterpret_cast<float*>(&pose[i]);
+        // The position with the rotation's x, and the rotation's w with the scale: the lanes past the position and
+        // before the scale are written over by the rotation.
+        const Lanes position = Load(start) * rest + Load(bone) * weight;
+        const Lanes scale = Load(start + 6) * rest + Load(bone + 6) * weight;
+        const Lanes x = Load(start + 3);
+        Lanes rotation = x;
+        if (weight > 0) {
+            // glm's slerp and normalize.
+            Lanes z = Load(bone + 3);
+            float cosTheta = Dot(x, z);
+            if (cosTheta < 0) {
+                z = -z;
+                cosTheta = -cosTheta;
+            }
+            if (cosTheta > 1 - glm::epsilon<float>()) {
+                rotation = x * rest + z * weight;
+            } else {
+                const float angle = std::acos(cosTheta);
+                rotation = (x * std::sin(rest * angle) + z * std::sin(weight * angle)) / std::sin(angle);
+            }
+            const float length = std::sqrt(Dot(rotation, rotation));
+            rotation = length <= 0 ? Lanes{0, 0, 0, 1} : rotation * (1 / length);
+        }
+        Store(scale, bone + 6);
+        Store(position, bone);
+        Store(rotation, bone + 3);
+    }
+}
+
+constexpr PoseKernels kFast{FastChain, FastSkin, FastRows, FastSkinRows, FastBlend};
 
 #endif
 
-constexpr PoseKernels kPortable{PortableChain, PortableSkin, PortableRows, PortableSkinRows};
+constexpr PoseKernels kPortable{PortableChain, PortableSkin, PortableRows, PortableSkinRows, PortableBlend};
 
 }  // namespace
 

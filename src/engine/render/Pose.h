@@ -33,6 +33,9 @@ struct PoseKernels {
     void (*rows)(const Mat4* matrices, size_t count, Vec4* out);
     /// `skin` and then `rows`, with no matrix stored between them: the skin written straight into a draw list.
     void (*skinRows)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Vec4* out);
+    /// pose[i] := the blend from `from[nodes[i]]` to pose[i] by `weight`: straight for the position and scale,
+    /// spherical and normalised for the rotation, which stays `from`'s at weight 0.
+    void (*blend)(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose);
 
     static const PoseKernels& Portable();
     /// The portable ones where the processor has nothing faster.

@@ -70,6 +70,27 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
                                  TransformMatrix(locals[1].position, locals[1].rotation, locals[1].scale));
         EXPECT_EQ(rows[3 * 5 + 1], Vec4(skin[5][0][1], skin[5][1][1], skin[5][2][1], skin[5][3][1]));
     }
+
+    // Blends between the poses and from each pose to itself, to its rotation negated and to one turned a little, so
+    // that the rotations take the long way round, the straight way and the spherical one; and to nothing at all.
+    std::vector<BoneTransform> starts = locals, targets;
+    std::vector<int> nodes;
+    for (size_t i = 0; i < kBones; ++i) {
+        nodes.push_back(static_cast<int>((i + 1) % kBones));
+        BoneTransform target = locals[(i * 7 + 3) % kBones];
+        const Quat own = starts[nodes[i]].rotation;
+        if (i % 5 == 1) target.rotation = own;
+        if (i % 5 == 2) target.rotation = -own;
+        if (i % 5 == 3) target.rotation = glm::normalize(own * FromEuler({0, 0.01f, 0}));
+        if (i % 11 == 4) target.rotation = starts[nodes[i]].rotation = Quat(0, 0, 0, 0);
+        targets.push_back(target);
+    }
+    for (const float weight : {0.0f, 0.001f, 0.4f, 0.999f}) {
+        std::vector<BoneTransform> portable = targets, fast = targets;
+        PoseKernels::Portable().blend(starts.data(), nodes.data(), kBones, weight, portable.data());
+        PoseKernels::Fast().blend(starts.data(), nodes.data(), kBones, weight, fast.data());
+        EXPECT_EQ(std::memcmp(portable.data(), fast.data(), kBones * sizeof(BoneTransform)), 0) << "at " << weight;
+    }
 }
 
 struct Rotations : EngineTest {
