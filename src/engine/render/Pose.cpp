@@ -121,11 +121,14 @@ template <int kX, int kY, int kZ, int kW>
     constexpr Lanes n0{1, 1, -1, 1}, n1{-1, 1, 1, 1}, n2{1, -1, 1, 1};
     const Lanes q = Load(&local.rotation.x);  // x y z w
     // Column 0: yy + zz, xy + wz, xz - wy.
-    const Lanes t0 = Shuffle<1, 0, 0, 3>(q) * Shuffle<1, 1, 2, 3>(q) + n0 * (Shuffle<2, 3, 3, 3>(q) * Shuffle<2, 2, 1, 3>(q));
+    const Lanes t0 =
+        Shuffle<1, 0, 0, 3>(q) * Shuffle<1, 1, 2, 3>(q) + n0 * (Shuffle<2, 3, 3, 3>(q) * Shuffle<2, 2, 1, 3>(q));
     // Column 1: xy - wz, xx + zz, yz + wx.
-    const Lanes t1 = Shuffle<0, 0, 1, 3>(q) * Shuffle<1, 0, 2, 3>(q) + n1 * (Shuffle<3, 2, 3, 3>(q) * Shuffle<2, 2, 0, 3>(q));
+    const Lanes t1 =
+        Shuffle<0, 0, 1, 3>(q) * Shuffle<1, 0, 2, 3>(q) + n1 * (Shuffle<3, 2, 3, 3>(q) * Shuffle<2, 2, 0, 3>(q));
     // Column 2: xz + wy, yz - wx, xx + yy.
-    const Lanes t2 = Shuffle<0, 1, 0, 3>(q) * Shuffle<2, 2, 0, 3>(q) + n2 * (Shuffle<3, 3, 1, 3>(q) * Shuffle<1, 0, 1, 3>(q));
+    const Lanes t2 =
+        Shuffle<0, 1, 0, 3>(q) * Shuffle<2, 2, 0, 3>(q) + n2 * (Shuffle<3, 3, 1, 3>(q) * Shuffle<1, 0, 1, 3>(q));
     const Vec3 s = local.scale, p = local.position;
     const Lanes l0 = (k0 + m0 * (t0 + t0)) * s.x, l1 = (k1 + m1 * (t1 + t1)) * s.y, l2 = (k2 + m2 * (t2 + t2)) * s.z;
 
@@ -171,10 +174,9 @@ void FastSkinRows(const Mat4* worlds, const int* joints, const Mat4* inverseBind
         const Lanes xy23 = __builtin_shufflevector(bind[2], bind[3], 0, 4, 1, 5);
         const Lanes zw01 = __builtin_shufflevector(bind[0], bind[1], 2, 6, 3, 7);
         const Lanes zw23 = __builtin_shufflevector(bind[2], bind[3], 2, 6, 3, 7);
-        const Lanes rows[4] = {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5),
-                               __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
-                               __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5),
-                               __builtin_shufflevector(zw01, zw23, 2, 3, 6, 7)};
+        const Lanes rows[4] = {
+            __builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
+            __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5), __builtin_shufflevector(zw01, zw23, 2, 3, 6, 7)};
         const auto row = [&](auto lane) {
             constexpr int r = decltype(lane)::value;
             return ((Splat<r>(world[0]) * rows[0] + Splat<r>(world[1]) * rows[1]) + Splat<r>(world[2]) * rows[2]) +

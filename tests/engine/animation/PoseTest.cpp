@@ -29,8 +29,8 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
         inverseBinds.push_back(glm::inverse(TransformMatrix(vector(), Quat(1, 0, 0, 0), Vec3(1))));
         joints.push_back(static_cast<int>(random() % kBones));
     }
-    // Chains of poses as files have them, whose matrices are full of exact zeros, some of them negative: rest rotations,
-    // quarter turns, mirroring and flattening scales, and binds that only move.
+    // Chains of poses as files have them, whose matrices are full of exact zeros, some of them negative: rest
+    // rotations, quarter turns, mirroring and flattening scales, and binds that only move.
     const Quat quarter = FromEuler({0, 90, 0});
     const BoneTransform plain[] = {
         {},
@@ -63,7 +63,8 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
         EXPECT_EQ(std::memcmp(skin.data(), fastSkin.data(), kBones * sizeof(Mat4)), 0);
         EXPECT_EQ(std::memcmp(rows.data(), fastRows.data(), rows.size() * sizeof(Vec4)), 0);
         EXPECT_EQ(std::memcmp(skinRows.data(), fastSkinRows.data(), rows.size() * sizeof(Vec4)), 0);
-        EXPECT_EQ(std::memcmp(rows.data(), skinRows.data(), rows.size() * sizeof(Vec4)), 0) << "the skin's rows at once";
+        EXPECT_EQ(std::memcmp(rows.data(), skinRows.data(), rows.size() * sizeof(Vec4)), 0)
+            << "the skin's rows at once";
 
         // The portable chain is what scene objects compute, and the rows are the draw list's.
         EXPECT_EQ(worlds[1], (parents[1] < 0 ? root : worlds[parents[1]]) *
