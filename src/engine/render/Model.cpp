@@ -197,6 +197,12 @@ void Model::SettlePose() const {
 
 bool Model::HasObjectAmong(std::span<const uint8_t> which) const {
     if (_objectMask == kAllNodes) {
+        // A copy has its list and not the set, which is made once from the list when all of it is below 64.
+        uint64_t mask = 0;
+        for (const int node : _objectNodes) mask |= Bit(node);
+        _objectMask = mask;
+    }
+    if (_objectMask == kAllNodes) {
         return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
     }
     for (uint64_t nodes = _objectMask; nodes != 0; nodes &= nodes - 1) {
