@@ -46,11 +46,6 @@ Quat SlerpKeys(const ClipTrack& track, const KeySpan& span, float share) {
     return glm::normalize(blended);
 }
 
-BoneTransform Blended(const BoneTransform& from, const BoneTransform& to, float weight) {
-    return {glm::mix(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
-            glm::mix(from.scale, to.scale, weight)};
-}
-
 void ListMovedNodes(const ModelClip& clip) {
     clip.movedNodes.clear();
     clip.trackSlots.clear();
@@ -264,23 +259,25 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
     Note(model, clip);
     const BoneTransform* sampled = SampledPose(model.Data(), clip, time);
+    const std::vector<int>& animated = _moved->animated;
+    const bool blends = weight < 1 && _blendFrom.size() == _moved->isAnimated.size();
+    if (!blends && animated.size() == clip.movedNodes.size()) {
+        // The clip moves every node that clips have moved, so its samples are the pose as they stand.
+        model.SetLocals(clip.movedNodes, std::span(sampled, clip.movedNodes.size()), _moved->isAnimated);
+        return;
+    }
 
     // Nodes that an earlier clip moved and this one leaves alone return to their rest pose.
     const std::vector<BoneTransform>& rest = model.Data()->RestLocals();
-    const std::vector<int>& animated = _moved->animated;
     const std::vector<int>& slots = _moved->slots;
     std::vector<BoneTransform>& pose = *scratchPose;
     pose.resize(animated.size());
     if (animated.size() != clip.movedNodes.size()) {
-        for (size_t slot = 0; slot < animated.size(); ++slot) pose[slot] = rest[animated[slot]];
+        for (size_t slot = 0; slot < animated.size(); ++slot) CopyBone(rest[animated[slot]], pose[slot]);
     }
-    for (size_t i = 0; i < clip.movedNodes.size(); ++i) pose[slots[clip.movedNodes[i]]] = sampled[i];
+    for (size_t i = 0; i < clip.movedNodes.size(); ++i) CopyBone(sampled[i], pose[slots[clip.movedNodes[i]]]);
 
-    if (weight < 1 && _blendFrom.size() == _moved->isAnimated.size()) {
-        for (size_t slot = 0; slot < animated.size(); ++slot) {
-            pose[slot] = Blended(_blendFrom[animated[slot]], pose[slot], weight);
-        }
-    }
+    if (blends) PoseKernels::Fast().blend(_blendFrom.data(), animated.data(), animated.size(), weight, pose.data());
     model.SetLocals(animated, pose, _moved->isAnimated);
 }
 

@@ -145,15 +145,19 @@ void Model::OnPartAskedFor() {
 
 void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
     if (_isLending && !nodes.empty() && which.size() == _locals.size() && !HasObjectAmong(which)) {
-        // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before.
+        // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before. The chain
+        // reads no node past the last joint.
+        const size_t chained = _data->ChainLength();
         std::vector<BoneTransform>& lent = *lentLocals;
-        lent.resize(_locals.size());
+        if (lent.size() < chained) lent.resize(chained);
         const std::vector<BoneTransform>& rest = _data->RestLocals();
-        for (size_t node = 0; node < lent.size(); ++node) {
+        for (size_t node = 0; node < chained; ++node) {
             if (which[node]) continue;
-            lent[node] = _awayFromRest & Bit(static_cast<int>(node)) ? _locals[node] : rest[node];
+            CopyBone(_awayFromRest & Bit(static_cast<int>(node)) ? _locals[node] : rest[node], lent[node]);
         }
-        for (size_t i = 0; i < nodes.size(); ++i) lent[nodes[i]] = pose[i];
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (static_cast<size_t>(nodes[i]) < chained) CopyBone(pose[i], lent[nodes[i]]);
+        }
         _hasLent = true;
         return;
     }
@@ -164,7 +168,7 @@ void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform>
         BoneTransform& local = _locals[nodes[i]];
         _awayFromRest |= Bit(nodes[i]);
         if (std::memcmp(&local, &pose[i], sizeof local) == 0) continue;
-        local = pose[i];
+        CopyBone(pose[i], local);
         _hasPoseChanged = true;
     }
     _catchUp = nullptr;
@@ -192,6 +196,12 @@ void Model::SettlePose() const {
 }
 
 bool Model::HasObjectAmong(std::span<const uint8_t> which) const {
+    if (_objectMask == kAllNodes) {
+        // A copy has its list and not the set, which is made once from the list when all of it is below 64.
+        uint64_t mask = 0;
+        for (const int node : _objectNodes) mask |= Bit(node);
+        _objectMask = mask;
+    }
     if (_objectMask == kAllNodes) {
         return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
     }
@@ -236,13 +246,8 @@ bool Model::NoteChanges(bool settle) const {
 const Mat4* Model::ChainWorlds(const BoneTransform* locals) const {
     std::vector<Mat4>& nodeWorlds = *worlds;
     const std::vector<int>& parents = _data->Parents();
-    // A parent comes before its children, so the nodes up to the last joint hold every joint and its ancestors; the
-    // nodes after it, which a doll or a weapon may have many of, move no vertex.
-    size_t needed = 0;
-    for (const Skin& skin : _data->skins) {
-        for (const int joint : skin.joints) needed = std::max(needed, static_cast<size_t>(joint) + 1);
-    }
-    needed = std::min(needed, parents.size());
+    // The nodes after the last joint, which a doll or a weapon may have many of, move no vertex.
+    const size_t needed = _data->ChainLength();
     if (nodeWorlds.size() < needed) nodeWorlds.resize(needed);
     PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, Object().WorldMatrix(),
                               nodeWorlds.data());

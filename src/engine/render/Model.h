@@ -87,8 +87,8 @@ private:
     /// pose, which models share; any node until they are built.
     uint64_t _awayFromRest = kAllNodes;
     /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
-    /// built, as in a copy, and then the list is read.
-    uint64_t _objectMask = kAllNodes;
+    /// built, as in a copy, or when one of them is past 64, and then the list is read.
+    mutable uint64_t _objectMask = kAllNodes;
     Ref<Component> _poseKeeper;
     mutable void (*_pendingPose)(Component&) = nullptr;
     /// While `LendPose` asks for the waiting pose, and whether it came.

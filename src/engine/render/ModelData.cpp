@@ -226,4 +226,18 @@ const std::vector<int>& ModelData::Parents() const {
     return _parents;
 }
 
+size_t ModelData::ChainLength() const {
+    size_t joints = 0;
+    for (const Skin& skin : skins) joints += skin.joints.size();
+    if (_chainFor != std::pair(nodes.size(), joints)) {
+        _chainFor = {nodes.size(), joints};
+        _chainLength = 0;
+        for (const Skin& skin : skins) {
+            for (const int joint : skin.joints) _chainLength = std::max(_chainLength, static_cast<size_t>(joint) + 1);
+        }
+        _chainLength = std::min(_chainLength, nodes.size());
+    }
+    return _chainLength;
+}
+
 }  // namespace vosk

@@ -103,10 +103,16 @@ struct ModelData {
     const std::vector<BoneTransform>& RestLocals() const;
     /// Each node's `parent`, packed, worked out likewise.
     const std::vector<int>& Parents() const;
+    /// The number of nodes up to the skins' last joint. A parent comes before its children, so these hold every joint
+    /// and its ancestors. Worked out again when the number of nodes or joints changes.
+    size_t ChainLength() const;
 
 private:
     mutable std::vector<BoneTransform> _restLocals;
     mutable std::vector<int> _parents;
+    /// The numbers of nodes and of joints that `_chainLength` was worked out for.
+    mutable std::pair<size_t, size_t> _chainFor{0, 0};
+    mutable size_t _chainLength = 0;
 };
 
 }  // namespace vosk

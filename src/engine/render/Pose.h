@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/Math.h"
 
@@ -12,6 +13,12 @@ struct BoneTransform {
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
 };
+
+/// Copies a bone's transform as the bytes it is. glm's assignments, which its settings make functions of its own, copy
+/// one float at a time, and posing a crowd copies many.
+inline void CopyBone(const BoneTransform& from, BoneTransform& to) {
+    std::memcpy(static_cast<void*>(&to), &from, sizeof to);
+}
 
 /// The matrix work of posing and skinning, over plain arrays. `Portable` is written in ordinary code and is the
 /// reference; `Fast` works on four floats at a time in the processor's vector registers, where the compiler offers
@@ -26,6 +33,9 @@ struct PoseKernels {
     void (*rows)(const Mat4* matrices, size_t count, Vec4* out);
     /// `skin` and then `rows`, with no matrix stored between them: the skin written straight into a draw list.
     void (*skinRows)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Vec4* out);
+    /// pose[i] := the blend from `from[nodes[i]]` to pose[i] by `weight`: straight for the position and scale,
+    /// spherical and normalised for the rotation, which stays `from`'s at weight 0.
+    void (*blend)(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose);
 
     static const PoseKernels& Portable();
     /// The portable ones where the processor has nothing faster.

@@ -29,29 +29,69 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
         inverseBinds.push_back(glm::inverse(TransformMatrix(vector(), Quat(1, 0, 0, 0), Vec3(1))));
         joints.push_back(static_cast<int>(random() % kBones));
     }
-    const Mat4 root = TransformMatrix({10, -2, 7}, FromEuler({10, 200, 5}), {1.5f, 1.5f, -1.5f});
-
-    const auto run = [&](const PoseKernels& kernels) {
-        std::vector<Mat4> worlds(kBones), skin(kBones);
-        std::vector<Vec4> rows(3 * kBones), skinRows(3 * kBones);
-        kernels.chain(parents.data(), locals.data(), kBones, root, worlds.data());
-        kernels.skin(worlds.data(), joints.data(), inverseBinds.data(), kBones, skin.data());
-        kernels.rows(skin.data(), kBones, rows.data());
-        kernels.skinRows(worlds.data(), joints.data(), inverseBinds.data(), kBones, skinRows.data());
-        return std::tuple(worlds, skin, rows, skinRows);
+    // Chains of poses as files have them, whose matrices are full of exact zeros, some of them negative: rest
+    // rotations, quarter turns, mirroring and flattening scales, and binds that only move.
+    const Quat quarter = FromEuler({0, 90, 0});
+    const BoneTransform plain[] = {
+        {},
+        {{0, 1, 0}, Quat(1, -0.0f, 0, -0.0f), Vec3(1)},
+        {{-0.0f, 0.5f, 2}, quarter, {-1, 1, 1}},
+        {{1, 0, -1}, Quat(0, 0, 1, 0), {2, 0, -0.5f}},
+        {{0, -0.0f, 0}, Quat(-quarter.w, 0, -quarter.y, 0), {-1, -1, -1}},
+        {{0, 0, 0}, Quat(0.5f, -0.5f, 0.5f, -0.5f), Vec3(1)},
     };
-    const auto [worlds, skin, rows, skinRows] = run(PoseKernels::Portable());
-    const auto [fastWorlds, fastSkin, fastRows, fastSkinRows] = run(PoseKernels::Fast());
-    EXPECT_EQ(std::memcmp(worlds.data(), fastWorlds.data(), kBones * sizeof(Mat4)), 0);
-    EXPECT_EQ(std::memcmp(skin.data(), fastSkin.data(), kBones * sizeof(Mat4)), 0);
-    EXPECT_EQ(std::memcmp(rows.data(), fastRows.data(), rows.size() * sizeof(Vec4)), 0);
-    EXPECT_EQ(std::memcmp(skinRows.data(), fastSkinRows.data(), rows.size() * sizeof(Vec4)), 0);
-    EXPECT_EQ(std::memcmp(rows.data(), skinRows.data(), rows.size() * sizeof(Vec4)), 0) << "the skin's rows at once";
+    for (size_t i = 0; i < kBones; i += 3) {
+        if (parents[i] >= 0) parents[i] = static_cast<int>(i) - 3;
+        locals[i] = plain[i % std::size(plain)];
+        if (i % 2 == 0) inverseBinds[i] = TransformMatrix(-locals[i].position, Quat(1, 0, 0, 0), Vec3(1));
+    }
+    const Mat4 turned = TransformMatrix({10, -2, 7}, FromEuler({10, 200, 5}), {1.5f, 1.5f, -1.5f});
 
-    // The portable chain is what scene objects compute, and the rows are the draw list's.
-    EXPECT_EQ(worlds[1], (parents[1] < 0 ? root : worlds[parents[1]]) *
-                             TransformMatrix(locals[1].position, locals[1].rotation, locals[1].scale));
-    EXPECT_EQ(rows[3 * 5 + 1], Vec4(skin[5][0][1], skin[5][1][1], skin[5][2][1], skin[5][3][1]));
+    for (const Mat4& root : {turned, Mat4(1)}) {
+        const auto run = [&](const PoseKernels& kernels) {
+            std::vector<Mat4> worlds(kBones), skin(kBones);
+            std::vector<Vec4> rows(3 * kBones), skinRows(3 * kBones);
+            kernels.chain(parents.data(), locals.data(), kBones, root, worlds.data());
+            kernels.skin(worlds.data(), joints.data(), inverseBinds.data(), kBones, skin.data());
+            kernels.rows(skin.data(), kBones, rows.data());
+            kernels.skinRows(worlds.data(), joints.data(), inverseBinds.data(), kBones, skinRows.data());
+            return std::tuple(worlds, skin, rows, skinRows);
+        };
+        const auto [worlds, skin, rows, skinRows] = run(PoseKernels::Portable());
+        const auto [fastWorlds, fastSkin, fastRows, fastSkinRows] = run(PoseKernels::Fast());
+        EXPECT_EQ(std::memcmp(worlds.data(), fastWorlds.data(), kBones * sizeof(Mat4)), 0);
+        EXPECT_EQ(std::memcmp(skin.data(), fastSkin.data(), kBones * sizeof(Mat4)), 0);
+        EXPECT_EQ(std::memcmp(rows.data(), fastRows.data(), rows.size() * sizeof(Vec4)), 0);
+        EXPECT_EQ(std::memcmp(skinRows.data(), fastSkinRows.data(), rows.size() * sizeof(Vec4)), 0);
+        EXPECT_EQ(std::memcmp(rows.data(), skinRows.data(), rows.size() * sizeof(Vec4)), 0)
+            << "the skin's rows at once";
+
+        // The portable chain is what scene objects compute, and the rows are the draw list's.
+        EXPECT_EQ(worlds[1], (parents[1] < 0 ? root : worlds[parents[1]]) *
+                                 TransformMatrix(locals[1].position, locals[1].rotation, locals[1].scale));
+        EXPECT_EQ(rows[3 * 5 + 1], Vec4(skin[5][0][1], skin[5][1][1], skin[5][2][1], skin[5][3][1]));
+    }
+
+    // Blends between the poses and from each pose to itself, to its rotation negated and to one turned a little, so
+    // that the rotations take the long way round, the straight way and the spherical one; and to nothing at all.
+    std::vector<BoneTransform> starts = locals, targets;
+    std::vector<int> nodes;
+    for (size_t i = 0; i < kBones; ++i) {
+        nodes.push_back(static_cast<int>((i + 1) % kBones));
+        BoneTransform target = locals[(i * 7 + 3) % kBones];
+        const Quat own = starts[nodes[i]].rotation;
+        if (i % 5 == 1) target.rotation = own;
+        if (i % 5 == 2) target.rotation = -own;
+        if (i % 5 == 3) target.rotation = glm::normalize(own * FromEuler({0, 0.01f, 0}));
+        if (i % 11 == 4) target.rotation = starts[nodes[i]].rotation = Quat(0, 0, 0, 0);
+        targets.push_back(target);
+    }
+    for (const float weight : {0.0f, 0.001f, 0.4f, 0.999f}) {
+        std::vector<BoneTransform> portable = targets, fast = targets;
+        PoseKernels::Portable().blend(starts.data(), nodes.data(), kBones, weight, portable.data());
+        PoseKernels::Fast().blend(starts.data(), nodes.data(), kBones, weight, fast.data());
+        EXPECT_EQ(std::memcmp(portable.data(), fast.data(), kBones * sizeof(BoneTransform)), 0) << "at " << weight;
+    }
 }
 
 struct Rotations : EngineTest {
