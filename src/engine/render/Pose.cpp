@@ -68,8 +68,8 @@ template <int kLane>
 
 // glm keeps a matrix as four columns of four floats. Every sum runs in glm's order, ((a0 b0 + a1 b1) + a2 b2) + a3 b3,
 // and every product is the one that glm rounds, so that the results match the portable ones bit for bit. That holds
-// while the compiler fuses no multiplication into an addition, as for x86-64 without further options; a build for a
-// processor that has fused ones must turn that off.
+// while the compiler fuses no multiplication into an addition, which the toolchain file forbids for every build
+// (-ffp-contract=off).
 
 /// The columns of a times b, for a's columns and b's as loaded; the loop is written out, since a compiler at -O2 keeps
 /// a loop of four and sends the columns through memory.
