@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -1129,6 +1130,37 @@ TEST_F(WorldJourney, ATeleportWithinTheMapSetsTheOwnDollDownBesideThePlayer) {
     EXPECT_EQ(World()._mgdCharacter.Get(), doll.Get()) << "the doll stays";
     EXPECT_EQ(doll->CurPos(), Vec3(there.x + 1, 10, there.z));
     EXPECT_EQ(Cell::Of(doll->Object().Position()), (there + Cell{1, 0})) << "on the ground, not where it was";
+}
+
+// The walk asks for the ground of the cell it was sent to a second time and is given what the send found, without a
+// search; a later send to another cell, or a send after the doll was set down elsewhere, still takes it there.
+TEST_F(WorldJourney, ADollSentOnAgainOrAfterBeingSetDownWalksToTheCellItWasLastSentTo) {
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, 1, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll);
+    const NavMeshAgent& agent = *doll->Object().Get<NavMeshAgent>();
+    std::vector<Vec3> open;
+    for (const Vec3& step : {Vec3(2, 0, 0), Vec3(0, 0, 2), Vec3(-2, 0, 0), Vec3(0, 0, -2), Vec3(2, 0, 2)}) {
+        if (World()._astar.IsMovealbe(Cell::Of(doll->CurPos() + step))) open.push_back(doll->CurPos() + step);
+    }
+    ASSERT_GE(open.size(), 2u);
+    const Vec3 first = open[0], second = open[1];
+    const auto arrivedAt = [&](Vec3 cell) {
+        const Vec3 at = doll->Object().Position();
+        return !agent.HasPath() && glm::distance(Vec2(at.x, at.z), Vec2(cell.x + 0.5f, cell.z + 0.5f)) < 0.1f;
+    };
+
+    doll->Move(first);
+    game.RunFrames(1);
+    doll->Move(second);
+    ASSERT_TRUE(game.RunUntil([&] { return arrivedAt(second); })) << "sent on before its walk began";
+    doll->Move(first);
+    ASSERT_TRUE(game.RunUntil([&] { return arrivedAt(first); }));
+    doll->SetPosition(second);
+    ASSERT_FALSE(agent.HasPath());
+    doll->Move(first);
+    ASSERT_TRUE(game.RunUntil([&] { return arrivedAt(first); })) << "sent to the same cell after being set down";
+    EXPECT_EQ(doll->CurPos(), first);
 }
 
 TEST_F(WorldJourney, HuntingTurnsFirstOnWhoeverFightsThePlayerWithinTheHuntingDistance) {
