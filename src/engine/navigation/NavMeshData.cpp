@@ -24,6 +24,11 @@ constexpr float kInside = 0.01f;
 constexpr float kSlack = 0.001f;
 /// How near a column must pass a polygon's bounds to be over it, with room for rounding.
 constexpr float kOverMargin = 0.002f;
+/// Room for rounding when a point on a polygon's edge is taken to be over the polygon.
+constexpr float kOnEdge = 0.001f;
+/// Polygons that meet at an edge give the points there heights this near; a floor and a bridge above it are further
+/// apart.
+constexpr float kSameHeight = 0.01f;
 /// The squares of the column index, at most this many along a side.
 constexpr float kIndexSide = 128;
 /// The library quantizes bounds to 16 bits.
@@ -343,7 +348,7 @@ struct NavMeshData::Query {
             Vec3 closest;
             if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return;
             // A point on the edge between two polygons may be inside neither.
-            const bool isOver = std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < 0.001f;
+            const bool isOver = std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < kOnEdge;
             if (!isOver || std::abs(closest.y - point.y) > reach) return;
             reach = std::abs(closest.y - point.y);
             best = Spot{polygon, {point.x, closest.y, point.z}};
@@ -395,6 +400,14 @@ struct NavMeshData::Query {
         return best;
     }
 
+    /// Whether `point` lies on the polygon, at its height there.
+    bool IsOn(dtPolyRef polygon, Vec3 point) const {
+        Vec3 closest;
+        if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return false;
+        return std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < kOnEdge &&
+               std::abs(closest.y - point.y) < kSameHeight;
+    }
+
     /// Whether the straight line between two spots stays on the ground. It walks the polygons that the line crosses
     /// as the library's ray does, but the library's walk has no end on a mesh whose polygons lead round in a circle.
     bool IsInSight(const Spot& start, const Spot& goal) const {
@@ -411,7 +424,9 @@ struct NavMeshData::Query {
                                           entryEdge, exitEdge)) {
                 return false;
             }
-            if (exitEdge == -1) return polygon == goal.polygon;
+            // The line ends on this polygon. A goal on an edge or corner that it shares with others is over them
+            // all, and the search for the goal may have taken any of them.
+            if (exitEdge == -1) return polygon == goal.polygon || IsOn(polygon, goal.point);
 
             polygon = 0;
             for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {

@@ -148,6 +148,46 @@ TEST(NavMesh, PathsGoRoundWallsAndStopShortOfIslands) {
     EXPECT_FALSE(mesh.SamplePosition({NAN, 0, 5}, 100));
 }
 
+TEST(NavMesh, AClearLineToAPointWherePolygonsMeetIsWalkedStraight) {
+    // Open ground cut into rectangles by a wall at x = 10 with a gap at z >= 6, a hole at (4, 4), and two cells (6, 8)
+    // and (7, 9) that touch only at the corner (7, 9), the cells beside them being holes.
+    const auto isWalkable = [](int x, int z) {
+        return (x != 10 || z >= 6) && !(x == 4 && z == 4) && !(x == 7 && z == 8) && !(x == 6 && z == 9);
+    };
+    const NavMeshData mesh(BuildNavMesh({14, 12, isWalkable}));
+    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30}, {30, 0, 0},
+                                    {10, 5, 0}, {10, 5, 30}, {20, 5, 30}, {20, 5, 0}};
+    const NavMeshData bridge(BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+
+    struct Case {
+        const NavMeshData& mesh;
+        Vec3 from, to;
+        bool isStraight;
+    };
+    for (const auto& [ground, from, to, isStraight] : std::initializer_list<Case>{
+             // Ends on the corner where a cell's polygon touches another's alone, from either side.
+             {mesh, {4.5f, 0, 6.5f}, {7, 0, 9}, true},
+             {mesh, {8.5f, 0, 11.5f}, {7, 0, 9}, true},
+             {mesh, {6.2f, 0, 1.5f}, {7, 0, 9}, true},
+             {mesh, {12.5f, 0, 11.5f}, {7, 0, 9}, true},
+             // Ends on the edges and corners of cells, which the rectangles share.
+             {mesh, {1.5f, 0, 1.5f}, {6, 0, 3}, true},
+             {mesh, {6, 0, 3}, {1.5f, 0, 1.5f}, true},
+             {mesh, {0.5f, 0, 7.5f}, {9, 0, 7}, true},
+             {mesh, {12.5f, 0, 11.5f}, {11, 0, 8}, true},
+             {mesh, {2.5f, 0, 10.5f}, {3, 0, 5.5f}, true},
+             // Across the wall, across the hole, and from the floor to the bridge above it.
+             {mesh, {9.5f, 0, 1.5f}, {11.5f, 0, 1.5f}, false},
+             {mesh, {3.5f, 0, 3.5f}, {5.5f, 0, 5.5f}, false},
+             {bridge, {15, 0, 2}, {15, 5, 28}, false},
+         }) {
+        const std::vector<Vec3> path = ground.FindPath(from, to);
+        ASSERT_GE(path.size(), 2u) << from.x << ", " << from.z;
+        EXPECT_EQ(path.size() == 2 && path.back() == to, isStraight)
+            << from.x << ", " << from.z << " to " << to.x << ", " << to.z << ": " << path.size();
+    }
+}
+
 TEST(NavMesh, TrianglesLeaveRoomForTheAgent) {
     const std::vector<Vec3> corners{{0, 1, 0}, {0, 1, 10}, {10, 1, 10}, {10, 1, 0}};
     const NavMeshData mesh(BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3}, {.agentRadius = 1}));
