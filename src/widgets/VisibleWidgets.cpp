@@ -80,6 +80,22 @@ bool PlacesChildrenAlone(const CollectedWidgets& kept) {
     return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && kept.list.size() == 1;
 }
 
+/// Notes a child of the widget whose collection is `kept` to be placed alone. However often one changes before the
+/// next collection, and however many come and go, the notes stay within a few times the widget's children: past that
+/// they are taken once each, all that went as one, and when that leaves too many the widget is visited anew.
+void NoteChangedChild(CollectedWidgets& kept, const SceneObject& parent, const SceneObject& child) {
+    std::vector<Ref<const SceneObject>>& changed = kept.changedChildren;
+    changed.emplace_back(child);
+    const size_t most = 2 * parent.Children().size() + 16;
+    if (changed.size() <= most) return;
+    std::ranges::sort(changed, {}, &Ref<const SceneObject>::Get);
+    changed.erase(std::ranges::unique(changed, {}, &Ref<const SceneObject>::Get).begin(), changed.end());
+    if (changed.size() > most / 2) {
+        changed.clear();
+        kept.isCurrent = false;
+    }
+}
+
 /// Whether `child` is a leaf right below the widget of a collection that may give it its entry anew alone.
 bool IsLeafOf(const CollectedWidgets& kept, const Widget& child) {
     return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && child.Object().Children().empty() &&
@@ -100,8 +116,7 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
         return;
     }
     if (!isPiece && child.Object().Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
-        kept->changedChildren.emplace_back(child.Object());
-        return;
+        return NoteChangedChild(*kept, parent.Object(), child.Object());
     }
     if (!piece && IsLeafOf(*kept, child)) {
         // Once in a period between passes, however often it changes, even while no pass comes.
@@ -1012,7 +1027,7 @@ void NoteChildShowing(Widget& parent, const SceneObject& child) {
     NoteDrawingChange(parent);
     CollectedWidgets* kept = parent.IsCreated() ? parent.Collection().kept.get() : nullptr;
     if (kept && child.Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
-        kept->changedChildren.emplace_back(child);
+        NoteChangedChild(*kept, parent.Object(), child);
         return MarkAbove(parent, false, &child);
     }
     MarkStale(parent);

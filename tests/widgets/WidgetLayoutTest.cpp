@@ -549,6 +549,40 @@ TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection
     }
 }
 
+TEST_F(WidgetLayout, ALayerWhosePlatesComeAndGoManyTimesBeforeACollectionKeepsItsNotesBounded) {
+    // Between two collections plates hide and show again many times, and numbers rise and go, as they may while the
+    // screen is not drawn: what the layer notes of them stays near the number of its plates, and the next collection
+    // lists what a fresh one does.
+    const std::string plates = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget>
+        </Widget></Panel>)";
+    const auto churn = [](SceneObject& root) {
+        SceneObject& layer = *root.Find("Layer");
+        for (int round = 0; round < 300; ++round) {
+            SceneObject& plate = *layer.Find(fmt::format("Plate{}", round % 7));
+            plate.SetActive(!plate.IsActive());
+            SceneObject& number = layer.Find("Plate39")->Copy(&layer);
+            number.SetName("Number");
+            number.SetLocalPosition({5.0f * round, 30, 0});
+            if (round != 299) number.DestroyNow();
+        }
+    };
+    Show(plates);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    churn(*kept);
+    const CollectedWidgets& layer = *kept->Find("Layer")->Get<Widget>()->Collection().kept;
+    EXPECT_LE(layer.changedChildren.size(), 4 * 41 + 32u);
+    const std::vector<Shown> incremental = ShownBelow(*kept);
+    Show(plates);
+    churn(*_root);
+    const std::vector<Shown> fresh = ShownBelow(*_root);
+    _root->DestroyNow();
+    ExpectSame(incremental, fresh, 0);
+}
+
 TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
     // Labels spread over a map larger than the clipped view that holds it, as the world map's are: at each place some
     // lie out of view, some across its edge, and they come back as the map goes to and fro.
