@@ -81,7 +81,9 @@ void MagicDollCharacter::Move(Vec3 pos) {
     _curPos = pos;
     if (!_navAgent) return;
     if (const auto ground = GroundBelow(pos, _cellGround)) _navAgent->SetDestination(*ground);
-    if (Object().IsActiveInHierarchy()) StartRoutine(Walk());
+    if (!Object().IsActiveInHierarchy()) return;
+    _walk.Stop();
+    _walk = StartRoutine(Walk());
 }
 
 Routine MagicDollCharacter::Walk() {

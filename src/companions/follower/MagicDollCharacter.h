@@ -24,7 +24,7 @@ public:
     void SetMagicDoll(int32_t magicDollTableID, Character& ownerCharacter, bool showAppearEffect);
     /// Sets it down on a cell at once: on the ground in its middle when there is ground within reach.
     void SetPosition(Vec3 pos);
-    /// Sends it walking towards a cell; the cell it was already sent to starts nothing.
+    /// Sends it walking towards a cell, in place of any walk under way; the cell it was already sent to starts nothing.
     void Move(Vec3 pos);
     void SetMoveSpeed(float speed);
     void DestoryMagicDoll();
@@ -52,6 +52,8 @@ private:
     Ref<SkinnedMeshRenderer> _skinnedMeshRenderer;
     std::vector<Ref<ParticleSystem>> _particleSystems;
     Ref<SceneObject> Obj_PetGradeEffect;
+    /// The one walk under way: a send ends the walk before it.
+    RoutineHandle _walk;
     Vec3 _curPos{0};
     /// Where the ground below its cells was found last; it only spares searches.
     NavMeshData::GroundHint _cellGround;

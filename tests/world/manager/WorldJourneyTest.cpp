@@ -1163,6 +1163,37 @@ TEST_F(WorldJourney, ADollSentOnAgainOrAfterBeingSetDownWalksToTheCellItWasLastS
     EXPECT_EQ(doll->CurPos(), first);
 }
 
+// A send ends the walk under way, so the last walk alone says when the doll stands: sent on to the cell it is
+// passing, where it is at once, it runs until that walk ends and only then idles.
+TEST_F(WorldJourney, ADollSentOnWhileWalkingIsSetIdleByItsLastWalkAlone) {
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, 1, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll);
+    const NavMeshAgent& agent = *doll->Object().Get<NavMeshAgent>();
+    const Animation& animation = *doll->Object().GetInChildren<Animation>();
+    const Vec3 start = doll->CurPos();
+    std::optional<Vec3> far;
+    for (const Vec3& step : {Vec3(4, 0, 0), Vec3(0, 0, 4), Vec3(-4, 0, 0), Vec3(0, 0, -4)}) {
+        if (!far && World()._astar.IsMovealbe(Cell::Of(start + step))) far = start + step;
+    }
+    ASSERT_TRUE(far);
+
+    doll->Move(*far);
+    game.RunSeconds(0.4);
+    ASSERT_TRUE(agent.HasPath());
+    ASSERT_TRUE(animation.IsPlaying("run"));
+    const Vec3 passing = Cell::Of(doll->Object().Position()).AtHeight(start.y);
+    ASSERT_NE(passing, *far);
+    doll->SetMoveSpeed(1000);
+    doll->Move(passing);
+    game.RunSeconds(0.05);
+    EXPECT_FALSE(agent.HasPath()) << "there at once";
+    EXPECT_TRUE(animation.IsPlaying("run")) << "the walk before it ended with the send";
+    game.RunSeconds(0.3);
+    EXPECT_TRUE(animation.IsPlaying("idle"));
+    EXPECT_EQ(Cell::Of(doll->Object().Position()), Cell::Of(passing));
+}
+
 TEST_F(WorldJourney, HuntingTurnsFirstOnWhoeverFightsThePlayerWithinTheHuntingDistance) {
     const Cell here = CellOf(Me());
     Character* near = ShowMonster(701, here + Cell{2, 0});
