@@ -181,6 +181,17 @@ struct DepthBucket {
 };
 RunState<std::vector<DepthRun>> depthRuns;
 RunState<std::vector<DepthBucket>> depthBuckets;
+RunState<std::vector<size_t>> depthOrder, depthPlaces;
+
+/// Slots that find a depth's bucket, twice as many as the depths that are counted, so that most look-ups hit at once.
+constexpr size_t kDepthSlots = 2 * kMostCountedDepths;
+static_assert((kDepthSlots & (kDepthSlots - 1)) == 0);
+
+size_t SlotOf(DepthKey key) {
+    const uint32_t mixed =
+        static_cast<uint32_t>(key.first) * 0x9E3779B1u ^ static_cast<uint32_t>(key.second) * 0x85EBCA77u;
+    return (mixed ^ mixed >> 16) & (kDepthSlots - 1);
+}
 
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
 /// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
@@ -196,32 +207,34 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     std::vector<DepthBucket>& buckets = *depthBuckets;
     runs.clear();
     buckets.clear();
+    // Each slot holds one more than the index of the bucket that it finds, or 0. A plate's parts cycle through several
+    // depths, so that the bucket of a run is seldom one of the last two.
+    std::array<uint8_t, kDepthSlots> slots{};
     bool isSorted = true;
-    std::array<size_t, 2> recent = {SIZE_MAX, SIZE_MAX};
     for (size_t begin = 0, end; begin < list.size(); begin = end) {
         const DepthKey key = KeyOf(list[begin]);
         for (end = begin + 1; end < list.size() && KeyOf(list[end]) == key;) ++end;
         if (!runs.empty() && key < buckets[runs.back().bucket].key) isSorted = false;
-        // Neighbouring runs mostly alternate between two depths, such as a mark and its icon.
-        auto bucket = recent[0] < buckets.size() && buckets[recent[0]].key == key ? buckets.begin() + recent[0]
-                      : recent[1] < buckets.size() && buckets[recent[1]].key == key
-                          ? buckets.begin() + recent[1]
-                          : std::ranges::find(buckets, key, &DepthBucket::key);
-        if (bucket == buckets.end()) {
+        size_t slot = SlotOf(key);
+        while (slots[slot] != 0 && buckets[slots[slot] - 1u].key != key) slot = (slot + 1) & (kDepthSlots - 1);
+        if (slots[slot] == 0) {
             if (buckets.size() == kMostCountedDepths) {
                 collected->isOrderKnown = false;
                 return std::stable_sort(list.begin(), list.end(), isBefore);
             }
-            bucket = buckets.insert(bucket, {key, 0});
+            buckets.push_back({key, 0});
+            slots[slot] = static_cast<uint8_t>(buckets.size());
         }
-        bucket->count += end - begin;
-        const size_t found = static_cast<size_t>(bucket - buckets.begin());
-        if (found != recent[0]) recent = {found, recent[0]};
+        const size_t found = slots[slot] - 1u;
+        buckets[found].count += end - begin;
         runs.push_back({found, begin, end});
     }
     if (isSorted) return;
     // Each bucket's first place in the sorted list, by the order of the keys.
-    std::vector<size_t> keys(buckets.size()), next(buckets.size());
+    std::vector<size_t>& keys = *depthOrder;
+    std::vector<size_t>& next = *depthPlaces;
+    keys.resize(buckets.size());
+    next.resize(buckets.size());
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = i;
     std::ranges::sort(keys, [&](size_t a, size_t b) { return buckets[a].key < buckets[b].key; });
     size_t place = 0;
