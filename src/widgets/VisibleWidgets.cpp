@@ -879,8 +879,13 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
 
 bool MayTakeAssembled() { return collected->mayTakeAssembled; }
 
+/// The stretches of the assemblies under way, from their starts, that differ from what each collection kept of its last
+/// one and must be written back to it, nested assemblies above those that hold them.
+RunState<std::vector<std::pair<uint32_t, uint32_t>>> stretchesToKeep;
+
 /// Puts the pieces together in tree order, with the widgets that show. One of many pieces takes those of its pieces
 /// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.
+/// What it keeps of the assembly is then brought up to date only where the new one differs from it.
 void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
     collected.placed.clear();
     collected.assembledIn = assembly;
@@ -888,18 +893,38 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     const bool keepsAssembly = collected.pieces.size() >= kLeastAssembledPieces;
     const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
     const size_t start = list.size();
+    std::vector<std::pair<uint32_t, uint32_t>>& toKeep = *stretchesToKeep;
+    const size_t firstToKeep = toKeep.size();
+    // Notes that the entries from `begin` on, up to the end of the list, are not where the last assembly had them.
+    const auto noteChanged = [&](size_t begin) {
+        const auto from = static_cast<uint32_t>(begin - start), to = static_cast<uint32_t>(list.size() - start);
+        if (from == to || !takesAssembled) return;
+        if (toKeep.size() > firstToKeep && toKeep.back().second == from) {
+            toKeep.back().second = to;
+        } else {
+            toKeep.emplace_back(from, to);
+        }
+    };
     size_t taken = 0;
     // Neighbouring pieces that are taken as the last assembly listed them are copied together: the stretch of that
     // listing from `stretchBegin` to `stretchEnd`, which goes in after what the list holds.
     uint32_t stretchBegin = 0, stretchEnd = 0;
     const auto takeStretch = [&] {
+        const size_t begin = list.size();
         list.insert(list.end(), collected.assembled.begin() + stretchBegin, collected.assembled.begin() + stretchEnd);
+        // One that stays where it was is kept as it is.
+        if (begin - start != stretchBegin) noteChanged(begin);
         stretchBegin = stretchEnd = 0;
+    };
+    const auto takeShown = [&](size_t from, size_t to) {
+        const size_t begin = list.size();
+        TakeShown(collected, from, to, list, notesPlaces);
+        noteChanged(begin);
     };
     for (CollectedWidgets::Piece& piece : collected.pieces) {
         if (piece.before != taken) {
             takeStretch();
-            TakeShown(collected, taken, piece.before, list, notesPlaces);
+            takeShown(taken, piece.before);
             taken = piece.before;
         }
         if (takesAssembled && !piece.isFresh) {
@@ -916,13 +941,24 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
         takeStretch();
         const size_t begin = list.size();
         if (piece.kept->showsAny) Assemble(*piece.kept, list, assembly, notesPlaces);
+        noteChanged(begin);
         piece.assembledBegin = static_cast<uint32_t>(begin - start);
         piece.assembledEnd = static_cast<uint32_t>(list.size() - start);
         piece.isFresh = false;
     }
     takeStretch();
-    TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
-    if (keepsAssembly) collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
+    takeShown(taken, collected.list.size());
+    if (takesAssembled) {
+        collected.assembled.resize(list.size() - start);
+        for (size_t i = firstToKeep; i < toKeep.size(); ++i) {
+            const auto [from, to] = toKeep[i];
+            std::copy(list.begin() + static_cast<ptrdiff_t>(start + from),
+                      list.begin() + static_cast<ptrdiff_t>(start + to), collected.assembled.begin() + from);
+        }
+        toKeep.resize(firstToKeep);
+    } else if (keepsAssembly) {
+        collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
+    }
     collected.isAssembledCurrent = keepsAssembly;
 }
 
