@@ -181,6 +181,17 @@ struct DepthBucket {
 };
 RunState<std::vector<DepthRun>> depthRuns;
 RunState<std::vector<DepthBucket>> depthBuckets;
+RunState<std::vector<size_t>> depthOrder, depthPlaces;
+
+/// Slots that find a depth's bucket, twice as many as the depths that are counted, so that most look-ups hit at once.
+constexpr size_t kDepthSlots = 2 * kMostCountedDepths;
+static_assert((kDepthSlots & (kDepthSlots - 1)) == 0);
+
+size_t SlotOf(DepthKey key) {
+    const uint32_t mixed =
+        static_cast<uint32_t>(key.first) * 0x9E3779B1u ^ static_cast<uint32_t>(key.second) * 0x85EBCA77u;
+    return (mixed ^ mixed >> 16) & (kDepthSlots - 1);
+}
 
 /// Orders the list by panel depth, then depth, keeping tree order among equals, as a stable sort does. A screen has
 /// few distinct depths, and neighbours mostly share theirs, so the runs of equal depths are counted and moved whole
@@ -196,32 +207,34 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     std::vector<DepthBucket>& buckets = *depthBuckets;
     runs.clear();
     buckets.clear();
+    // Each slot holds one more than the index of the bucket that it finds, or 0. A plate's parts cycle through several
+    // depths, so that the bucket of a run is seldom one of the last two.
+    std::array<uint8_t, kDepthSlots> slots{};
     bool isSorted = true;
-    std::array<size_t, 2> recent = {SIZE_MAX, SIZE_MAX};
     for (size_t begin = 0, end; begin < list.size(); begin = end) {
         const DepthKey key = KeyOf(list[begin]);
         for (end = begin + 1; end < list.size() && KeyOf(list[end]) == key;) ++end;
         if (!runs.empty() && key < buckets[runs.back().bucket].key) isSorted = false;
-        // Neighbouring runs mostly alternate between two depths, such as a mark and its icon.
-        auto bucket = recent[0] < buckets.size() && buckets[recent[0]].key == key ? buckets.begin() + recent[0]
-                      : recent[1] < buckets.size() && buckets[recent[1]].key == key
-                          ? buckets.begin() + recent[1]
-                          : std::ranges::find(buckets, key, &DepthBucket::key);
-        if (bucket == buckets.end()) {
+        size_t slot = SlotOf(key);
+        while (slots[slot] != 0 && buckets[slots[slot] - 1u].key != key) slot = (slot + 1) & (kDepthSlots - 1);
+        if (slots[slot] == 0) {
             if (buckets.size() == kMostCountedDepths) {
                 collected->isOrderKnown = false;
                 return std::stable_sort(list.begin(), list.end(), isBefore);
             }
-            bucket = buckets.insert(bucket, {key, 0});
+            buckets.push_back({key, 0});
+            slots[slot] = static_cast<uint8_t>(buckets.size());
         }
-        bucket->count += end - begin;
-        const size_t found = static_cast<size_t>(bucket - buckets.begin());
-        if (found != recent[0]) recent = {found, recent[0]};
+        const size_t found = slots[slot] - 1u;
+        buckets[found].count += end - begin;
         runs.push_back({found, begin, end});
     }
     if (isSorted) return;
     // Each bucket's first place in the sorted list, by the order of the keys.
-    std::vector<size_t> keys(buckets.size()), next(buckets.size());
+    std::vector<size_t>& keys = *depthOrder;
+    std::vector<size_t>& next = *depthPlaces;
+    keys.resize(buckets.size());
+    next.resize(buckets.size());
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = i;
     std::ranges::sort(keys, [&](size_t a, size_t b) { return buckets[a].key < buckets[b].key; });
     size_t place = 0;
@@ -866,8 +879,13 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
 
 bool MayTakeAssembled() { return collected->mayTakeAssembled; }
 
+/// The stretches of the assemblies under way, from their starts, that differ from what each collection kept of its last
+/// one and must be written back to it, nested assemblies above those that hold them.
+RunState<std::vector<std::pair<uint32_t, uint32_t>>> stretchesToKeep;
+
 /// Puts the pieces together in tree order, with the widgets that show. One of many pieces takes those of its pieces
 /// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.
+/// What it keeps of the assembly is then brought up to date only where the new one differs from it.
 void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
     collected.placed.clear();
     collected.assembledIn = assembly;
@@ -875,18 +893,38 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     const bool keepsAssembly = collected.pieces.size() >= kLeastAssembledPieces;
     const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
     const size_t start = list.size();
+    std::vector<std::pair<uint32_t, uint32_t>>& toKeep = *stretchesToKeep;
+    const size_t firstToKeep = toKeep.size();
+    // Notes that the entries from `begin` on, up to the end of the list, are not where the last assembly had them.
+    const auto noteChanged = [&](size_t begin) {
+        const auto from = static_cast<uint32_t>(begin - start), to = static_cast<uint32_t>(list.size() - start);
+        if (from == to || !takesAssembled) return;
+        if (toKeep.size() > firstToKeep && toKeep.back().second == from) {
+            toKeep.back().second = to;
+        } else {
+            toKeep.emplace_back(from, to);
+        }
+    };
     size_t taken = 0;
     // Neighbouring pieces that are taken as the last assembly listed them are copied together: the stretch of that
     // listing from `stretchBegin` to `stretchEnd`, which goes in after what the list holds.
     uint32_t stretchBegin = 0, stretchEnd = 0;
     const auto takeStretch = [&] {
+        const size_t begin = list.size();
         list.insert(list.end(), collected.assembled.begin() + stretchBegin, collected.assembled.begin() + stretchEnd);
+        // One that stays where it was is kept as it is.
+        if (begin - start != stretchBegin) noteChanged(begin);
         stretchBegin = stretchEnd = 0;
+    };
+    const auto takeShown = [&](size_t from, size_t to) {
+        const size_t begin = list.size();
+        TakeShown(collected, from, to, list, notesPlaces);
+        noteChanged(begin);
     };
     for (CollectedWidgets::Piece& piece : collected.pieces) {
         if (piece.before != taken) {
             takeStretch();
-            TakeShown(collected, taken, piece.before, list, notesPlaces);
+            takeShown(taken, piece.before);
             taken = piece.before;
         }
         if (takesAssembled && !piece.isFresh) {
@@ -903,13 +941,24 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
         takeStretch();
         const size_t begin = list.size();
         if (piece.kept->showsAny) Assemble(*piece.kept, list, assembly, notesPlaces);
+        noteChanged(begin);
         piece.assembledBegin = static_cast<uint32_t>(begin - start);
         piece.assembledEnd = static_cast<uint32_t>(list.size() - start);
         piece.isFresh = false;
     }
     takeStretch();
-    TakeShown(collected, taken, collected.list.size(), list, notesPlaces);
-    if (keepsAssembly) collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
+    takeShown(taken, collected.list.size());
+    if (takesAssembled) {
+        collected.assembled.resize(list.size() - start);
+        for (size_t i = firstToKeep; i < toKeep.size(); ++i) {
+            const auto [from, to] = toKeep[i];
+            std::copy(list.begin() + static_cast<ptrdiff_t>(start + from),
+                      list.begin() + static_cast<ptrdiff_t>(start + to), collected.assembled.begin() + from);
+        }
+        toKeep.resize(firstToKeep);
+    } else if (keepsAssembly) {
+        collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
+    }
     collected.isAssembledCurrent = keepsAssembly;
 }
 

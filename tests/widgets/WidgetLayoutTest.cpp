@@ -177,8 +177,8 @@ TEST_F(WidgetLayout, AnUnchangedScreenIsNeitherShapedNorLaidOutAgain) {
 }
 
 TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEquals) {
-    // A few depths, which are counted, and then more than are worth counting, which are compared.
-    for (const int depths : {5, 80}) {
+    // A few depths, which are counted, nearly as many as are worth counting, and then more, which are compared.
+    for (const int depths : {5, 10, 80}) {
         std::string elements;
         std::vector<std::tuple<int, int, int, std::string>> expected;
         for (int i = 0, panel = 0; i < 200; ++i) {
