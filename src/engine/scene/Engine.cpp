@@ -8,6 +8,7 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Stage.h"
 #include "platform/Clock.h"
+#include "platform/Memory.h"
 #include "platform/RunState.h"
 
 namespace vosk {
@@ -75,6 +76,8 @@ void CallbackList::Run() {
 
 Engine::Engine(Registry registry) : _stage(std::make_unique<Stage>()) {
     if (g_stage) throw std::logic_error("an engine is running already");
+    // Before the world loads, so that its objects lie on large pages.
+    UseLargePagesForHeap();
     g_stage = _stage.get();
     _stage->registry = std::move(registry);
     _stage->clockAtStart = _stage->clockAtFrame = Clock::Now();
@@ -118,6 +121,8 @@ Engine::FrameTimes Engine::TakeFrameTimes() {
 
 void Engine::RunFrame() {
     const auto begun = std::chrono::steady_clock::now();
+    // What the heap grew by in the last frame.
+    UseLargePagesForHeap();
     RunFrameSteps();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (_stage->frameSeconds.size() < kTimedFrames) {

@@ -1,0 +1,131 @@
+#include "platform/Memory.h"
+
+#include <cstddef>
+
+#if defined(__linux__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+#endif
+
+// Sanitizers bring their own allocator, which the settings below would not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VOSK_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VOSK_OWN_ALLOCATOR 1
+#endif
+#endif
+
+#include "platform/Log.h"
+
+namespace vosk {
+
+#if defined(__linux__) && defined(__GLIBC__) && !defined(VOSK_OWN_ALLOCATOR)
+
+namespace {
+
+/// Each growth of the heap asks for this much beyond the request, and trimming keeps as much, so the heap grows
+/// seldom and mostly into pages that are advised before their first touch.
+constexpr size_t kReserve = size_t{64} << 20;
+/// The free end of the heap goes back to the system only beyond this.
+constexpr size_t kTrimThreshold = 2 * kReserve;
+/// Blocks below this come from the heap rather than from mappings of their own (the allocator's largest).
+constexpr size_t kOwnMappingThreshold = size_t{32} << 20;
+
+struct HeapAdvice {
+    bool decided = false;
+    bool on = false;
+    uintptr_t start = 0;
+    uintptr_t advisedEnd = 0;
+};
+
+HeapAdvice g_heap;
+
+uintptr_t HeapEnd() { return reinterpret_cast<uintptr_t>(sbrk(0)); }
+
+bool KernelGivesLargePages() {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(file, modes);
+    return modes.find("[madvise]") != std::string::npos || modes.find("[always]") != std::string::npos;
+}
+
+bool PlainHeapAsked() {
+    const char* value = std::getenv("VOSK_LARGE_PAGES");
+    return value && std::string_view(value) == "0";
+}
+
+/// The start of the program's break area, where the allocator's main heap lies.
+uintptr_t HeapStart() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (!line.ends_with("[heap]")) continue;
+        return static_cast<uintptr_t>(std::strtoull(line.c_str(), nullptr, 16));
+    }
+    return 0;
+}
+
+void Advise(uintptr_t end) {
+    if (madvise(reinterpret_cast<void*>(g_heap.start), end - g_heap.start, MADV_HUGEPAGE) != 0) {
+        Debug::LogWarning("The heap could not be advised onto large pages");
+    }
+    g_heap.advisedEnd = end;
+}
+
+bool SetUp() {
+    if (PlainHeapAsked() || !KernelGivesLargePages()) return false;
+    if (!mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingThreshold)) ||
+        !mallopt(M_TOP_PAD, static_cast<int>(kReserve)) || !mallopt(M_TRIM_THRESHOLD, static_cast<int>(kTrimThreshold)))
+        return false;
+    // Blocks that the free end of the heap cannot hold make it grow now, by the last of them and the reserve (which
+    // stays, being below the trim threshold).
+    const uintptr_t before = HeapEnd();
+    g_heap.start = HeapStart();
+    constexpr size_t kBlock = kOwnMappingThreshold / 2;
+    void* blocks[kReserve / kBlock + 2] = {};
+    bool inHeap = g_heap.start != 0;
+    for (void*& block : blocks) {
+        block = std::malloc(kBlock);
+        const auto address = reinterpret_cast<uintptr_t>(block);
+        // Under a tool that brings its own allocator the blocks lie elsewhere, and the settings above did nothing.
+        inHeap &= address >= g_heap.start && address < HeapEnd();
+        if (!inHeap || HeapEnd() - before >= kReserve) break;
+    }
+    for (void* block : blocks) std::free(block);
+    if (!inHeap) return false;
+    Advise(HeapEnd());
+    return true;
+}
+
+}  // namespace
+
+bool UseLargePagesForHeap() {
+    if (!g_heap.decided) {
+        g_heap.decided = true;
+        g_heap.on = SetUp();
+        Debug::Log("The heap is on {} pages", g_heap.on ? "large" : "ordinary");
+        return g_heap.on;
+    }
+    if (!g_heap.on) return false;
+    // The kernel does not carry the advice over to the part that a growth adds, nor does the allocator say when it
+    // grows; so this looks for growth (and for a trim followed by growth, which ends at another place).
+    if (const uintptr_t end = HeapEnd(); end != g_heap.advisedEnd) {
+        if (end > g_heap.start) Advise(end);
+    }
+    return true;
+}
+
+#else
+
+bool UseLargePagesForHeap() { return false; }
+
+#endif
+
+}  // namespace vosk

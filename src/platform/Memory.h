@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vosk {
+
+/// Puts the heap on the kernel's 2 MiB pages where it gives them to memory that asks for them (transparent huge pages
+/// in "madvise" or "always" mode), so that the game's many small objects spread over far fewer pages. The first call
+/// sets the allocator up and grows the heap by a reserve of address space, which is advised before anything touches
+/// it; later calls advise what the heap has grown by since, so call it at start-up and once a frame (cheap then).
+/// Main thread only. Does nothing, and answers false, off Linux, in sanitizer builds, where the allocator is not the
+/// C library's own, where the kernel gives no such pages, and when `VOSK_LARGE_PAGES=0` asks for the plain heap.
+bool UseLargePagesForHeap();
+
+}  // namespace vosk

@@ -1,0 +1,78 @@
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "tests/support/EngineTest.h"
+
+namespace vosk::test {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
+/// Why the heap stays on ordinary pages here, or nothing where it should not.
+std::string PlainHeapReason() {
+#if !defined(__linux__)
+    return "not Linux";
+#else
+    if (kOwnAllocator) return "a sanitizer's allocator";
+    if (const char* value = std::getenv("VOSK_LARGE_PAGES"); value && std::string(value) == "0")
+        return "the plain heap is asked for";
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(file, modes);
+    if (modes.find("[madvise]") == std::string::npos && modes.find("[always]") == std::string::npos)
+        return "the kernel gives no large pages";
+    return "";
+#endif
+}
+
+/// Whether the kernel marks the mapping that holds `address` as advised for large pages.
+bool IsAdvised(const void* address) {
+    const auto place = reinterpret_cast<uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.starts_with("VmFlags:")) {
+            if (inside) return (line + " ").find(" hg ") != std::string::npos;
+            continue;
+        }
+        uintptr_t start = 0, end = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> start >> dash >> end && dash == '-' && line.find(':') > line.find(' ')) {
+            inside = start <= place && place < end;
+        }
+    }
+    return false;
+}
+
+class Heap : public EngineTest {};
+
+TEST_F(Heap, LargeBlocksAndTheHeapsGrowthLieOnPagesAdvisedAsLarge) {
+    if (const std::string reason = PlainHeapReason(); !reason.empty()) GTEST_SKIP() << reason;
+    StartEngine();
+    // Larger than blocks that would otherwise get mappings of their own.
+    const auto block = std::make_unique_for_overwrite<char[]>(size_t{8} << 20);
+    // More than the heap keeps in reserve, so that it must grow.
+    std::vector<std::unique_ptr<char[]>> more;
+    for (int i = 0; i < 6; ++i) more.push_back(std::make_unique_for_overwrite<char[]>(size_t{16} << 20));
+    RunFrames();
+    EXPECT_TRUE(IsAdvised(block.get()));
+    EXPECT_TRUE(IsAdvised(more.front().get()));
+    EXPECT_TRUE(IsAdvised(more.back().get()));
+}
+
+}  // namespace
+}  // namespace vosk::test
