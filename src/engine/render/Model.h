@@ -98,6 +98,8 @@ private:
     mutable bool _hasPoseChanged = true;
     /// Whether `_skinMatrices` holds the present pose.
     mutable bool _isSkinStored = false;
+    /// Whether `_firstSkinMatrix` has been laid out for the data, so that a frame reads a flag instead of the list.
+    mutable bool _areSkinsLaidOut = false;
     /// The transform version of the object when the matrices were last worked out.
     mutable std::optional<uint32_t> _placeVersion;
     mutable std::vector<size_t> _firstSkinMatrix;
