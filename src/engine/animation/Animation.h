@@ -71,7 +71,8 @@ private:
     /// Makes the pose that was put off until it is read.
     static void PoseWhenRead(Component& player);
 
-    // What every frame reads comes first, so that a crowd's players take few cache lines.
+    // What every frame reads comes first, so that a crowd's players take few cache lines: a frame of a clip whose pose
+    // waits to be read reads no further than the model's data, and posing reads the poser after it.
     ClipState* _playing = nullptr;
     /// The name that `IsPlaying` answers to, kept beside `_playing` so that asking costs no look at the clip's state:
     /// null unless a clip plays that `Find` gives for its name.
@@ -81,7 +82,6 @@ private:
     bool _needsPose = false;
     float _blendLength = 0;
     float _blendTime = 0;
-    BonePoser _poser;
     struct PutOff {
         const ModelClip* clip = nullptr;
         float time = 0;
@@ -90,6 +90,7 @@ private:
     // Gathered at the first use, which may come before this component is created.
     mutable Ref<Model> _model;
     mutable std::shared_ptr<const ModelData> _modelData;
+    BonePoser _poser;
     mutable std::vector<ClipState> _states;
 
     std::string _defaultClip;

@@ -53,9 +53,9 @@ private:
     float _radius = 0.5f;
     float _height = 2;
 
-    std::optional<Vec3> _destination;
-    /// The next one is last.
+    /// The next one is last. In the cache line of the settings, so that asking whether there is a path reads one line.
     std::vector<Vec3> _corners;
+    std::optional<Vec3> _destination;
     /// Where it walks, and where its latest path ended; they only spare searches.
     mutable NavMeshData::GroundHint _ground, _goal;
 };

@@ -49,12 +49,14 @@ public:
 private:
     void Place(DrawList& list, DrawItem& item) const override;
 
+    // What culling reads every frame comes first, in one cache line; `_reach` only when the model has moved.
     Ref<Model> _model;
+    /// The transform version of the model's object for which `_reachInWorld` holds.
+    mutable std::optional<uint32_t> _reachVersion;
+    /// `_reach` in the world.
+    mutable Bounds _reachInWorld;
     int _skin = -1;
     Bounds _reach;
-    /// `_reach` in the world, as of this transform version of the model's object.
-    mutable Bounds _reachInWorld;
-    mutable std::optional<uint32_t> _reachVersion;
 };
 
 }  // namespace vosk

@@ -81,6 +81,7 @@ void Model::BuildNodes() {
     _poseKeeper = nullptr;
     _pendingPose = nullptr;
     _firstSkinMatrix.clear();
+    _areSkinsLaidOut = false;
     _hasPoseChanged = true;
     if (!_data) return;
     Object().SetPartOwner(this, -1);
@@ -230,14 +231,17 @@ bool Model::NoteChanges(bool settle) const {
     bool hasChanged = std::exchange(_hasPoseChanged, false);
     const uint32_t placeVersion = Object().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
-    if (_firstSkinMatrix.size() != _data->skins.size()) {
-        size_t count = 0;
-        for (const Skin& skin : _data->skins) {
-            _firstSkinMatrix.push_back(count);
-            count += skin.joints.size();
+    if (!_areSkinsLaidOut) {
+        if (_firstSkinMatrix.size() != _data->skins.size()) {
+            size_t count = 0;
+            for (const Skin& skin : _data->skins) {
+                _firstSkinMatrix.push_back(count);
+                count += skin.joints.size();
+            }
+            _skinMatrices.resize(count);
+            hasChanged = true;
         }
-        _skinMatrices.resize(count);
-        hasChanged = true;
+        _areSkinsLaidOut = true;
     }
     if (hasChanged) _isSkinStored = false;
     return hasChanged;

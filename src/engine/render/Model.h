@@ -80,8 +80,11 @@ private:
     const BoneTransform* LendPose() const;
     void StoreSkins() const;
 
-    // What posing and drawing read every frame comes first, so that a crowd's models take few cache lines.
+    // What posing and drawing read every frame comes first, so that a crowd's models take few cache lines. The data
+    // and the pose that waits share a line, which is all that a clip's frame reads when the pose waits on.
     std::shared_ptr<const ModelData> _data;
+    Ref<Component> _poseKeeper;
+    mutable void (*_pendingPose)(Component&) = nullptr;
     std::vector<BoneTransform> _locals;
     /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
     /// pose, which models share; any node until they are built.
@@ -89,8 +92,6 @@ private:
     /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
     /// built, as in a copy, or when one of them is past 64, and then the list is read.
     mutable uint64_t _objectMask = kAllNodes;
-    Ref<Component> _poseKeeper;
-    mutable void (*_pendingPose)(Component&) = nullptr;
     /// While `LendPose` asks for the waiting pose, and whether it came.
     mutable bool _isLending = false;
     mutable bool _hasLent = false;
@@ -98,6 +99,8 @@ private:
     mutable bool _hasPoseChanged = true;
     /// Whether `_skinMatrices` holds the present pose.
     mutable bool _isSkinStored = false;
+    /// Whether `_firstSkinMatrix` has been laid out for the data, so that a frame reads a flag instead of the list.
+    mutable bool _areSkinsLaidOut = false;
     /// The transform version of the object when the matrices were last worked out.
     mutable std::optional<uint32_t> _placeVersion;
     mutable std::vector<size_t> _firstSkinMatrix;

@@ -5,6 +5,7 @@
 #include "engine/render/MotionBlur.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowFit.h"
+#include "engine/scene/FetchAhead.h"
 #include "platform/RunState.h"
 
 namespace vosk {
@@ -20,6 +21,21 @@ struct Candidate {
     bool isGeometry;
     bool castsShadows;
 };
+
+/// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
+/// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
+/// have come, for the rest of the one the usual distance ahead, its own lines and its object's first three, which hold
+/// what a frame reads of an object.
+template <class List, class RendererOf>
+void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf) {
+    constexpr size_t kObjectFrameBytes = 3 * 64;
+    if (at + 2 * kFetchAhead < list.size()) FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
+    if (at + kFetchAhead < list.size()) {
+        const Renderer* renderer = rendererOf(list[at + kFetchAhead]);
+        FetchLines(renderer, sizeof(Renderer));
+        FetchLines(&renderer->Object(), kObjectFrameBytes);
+    }
+}
 
 DrawList EmptyList(const Camera& camera) {
     return {.view = camera.ViewMatrix(), .projection = camera.ProjectionMatrix()};
@@ -50,7 +66,9 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     const Frustum frustum(view.list.projection * view.list.view);
     std::vector<Candidate> unseenCasters;
     Bounds seen;
-    for (const Candidate& candidate : candidates) {
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        FetchStateAhead(candidates, i, [](const Candidate& candidate) { return candidate.renderer; });
+        const Candidate& candidate = candidates[i];
         if (!camera.ShowsLayer(candidate.layer)) continue;
         if (frustum.Touches(candidate.bounds)) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
@@ -115,7 +133,9 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     uint32_t shownLayers = 0;
     for (const Camera* camera : order) shownLayers |= camera->cullingMask;
     std::vector<Candidate> candidates;
-    for (const Renderer* renderer : renderers) {
+    for (size_t i = 0, count = renderers.size(); i < count; ++i) {
+        FetchStateAhead(renderers, i, [](const Renderer* renderer) { return renderer; });
+        const Renderer* renderer = renderers[i];
         if (renderer->IsInOverlay(overlayVersion)) continue;
         const int layer = renderer->Object().Layer();
         if (!(shownLayers >> layer & 1)) continue;

@@ -4,6 +4,7 @@
 #include "engine/render/BuiltInTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/FetchAhead.h"
 
 namespace vosk {
 
@@ -112,7 +113,11 @@ void Renderer::NoteVisibility(bool visible) {
 
 void Renderer::SendVisibilityNotices() {
     std::vector<Ref<Renderer>> watched;
-    for (Renderer* renderer : RenderScene::Get().renderers) {
+    const std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
+    for (size_t i = 0, count = renderers.size(); i < count; ++i) {
+        // The events lie in a renderer's first two lines, which are asked for a few renderers ahead.
+        if (i + kFetchAhead < count) FetchAhead(renderers[i + kFetchAhead]);
+        Renderer* renderer = renderers[i];
         if (!renderer->becameVisible.IsEmpty() || !renderer->becameInvisible.IsEmpty()) watched.emplace_back(renderer);
     }
     for (const Ref<Renderer>& renderer : watched) {

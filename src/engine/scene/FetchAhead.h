@@ -19,4 +19,16 @@ inline void FetchAhead(const void* object) {
 #endif
 }
 
+/// Asks for every cache line of the `bytes` from `object` on; a hint only.
+inline void FetchLines(const void* object, size_t bytes) {
+#if defined(__GNUC__)
+    constexpr size_t kLine = 64;
+    const auto* first = static_cast<const char*>(object);
+    for (size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(first + offset);
+#else
+    static_cast<void>(object);
+    static_cast<void>(bytes);
+#endif
+}
+
 }  // namespace vosk

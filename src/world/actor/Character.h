@@ -183,17 +183,34 @@ private:
     CharacterTypeEnum _characterType = CharacterTypeEnum::kPlayer;
 
 public:
-    std::string _nickname;
-    /// A player's last move record.
-    std::optional<CharacterMoveInfo> _characterMoveInfo;
+    bool _isPortal = false;
+
+private:
+    // What the actor's own frame steps read, in the next cache line.
+    Ref<NavMeshAgent> _navAgent;
+    Ref<SceneObject> Obj_TransformEffect;
+    double _lastActionTime = 0;
+
+public:
     /// Null for a player.
     const NPCTableData* _npcTableData = nullptr;
-    bool _isPortal = false;
+    Ref<Animation> _animation;
+
+private:
+    // And in the line after that, what its states' frame steps and its plate read of it.
+    /// Kept from the last search until the model is built again, so that a hit needs no search of the actor's objects.
+    Ref<SceneObject> _topBone;
+    const TransformTableData* _transformTableData = nullptr;
+    int32_t _moveSpeed = 0;
+
+public:
+    /// A player's last move record. Whether there is one and whether it hides the actor lie in one cache line.
+    std::optional<CharacterMoveInfo> _characterMoveInfo;
+    std::string _nickname;
     /// Another actor than the player has hit it within the last five seconds.
     bool IsDamaged = false;
 
     Ref<CharacterState> _currentState;
-    Ref<Animation> _animation;
     /// A player's model. Monsters and NPCs are their own.
     Ref<SceneObject> Obj_Character;
     Ref<SceneObject> HitBone;
@@ -229,15 +246,10 @@ private:
     void AddOutline();
     void AddMark(const Ref<SceneObject>& mark);
 
-    /// Kept from the last search until the model is built again, so that a hit needs no search of the actor's objects.
-    Ref<SceneObject> _topBone;
-    Ref<NavMeshAgent> _navAgent;
     /// Where the ground of its cells was found last; it only spares searches.
     mutable NavMeshData::GroundHint _cellGround;
     Ref<CapsuleCollider> _collider;
     Ref<MagicDollCharacter> _dollCharacter;
-    int32_t _moveSpeed = 0;
-    double _lastActionTime = 0;
     bool potalTriggerEnter = false;
 
     std::array<Ref<CharacterState>, kStateCount> _stateDic;
@@ -248,8 +260,6 @@ private:
     RoutineHandle _mannerModeDamagedCoroutine;
 
     int32_t _transformTableID = kNoModelYet;
-    const TransformTableData* _transformTableData = nullptr;
-    Ref<SceneObject> Obj_TransformEffect;
     std::array<Ref<SceneObject>, static_cast<size_t>(Status::kCount)> _statusEffects;
 };
 

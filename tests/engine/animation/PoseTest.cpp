@@ -361,6 +361,16 @@ TEST_F(Skeleton, ASkinWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
     EXPECT_EQ(Skinned(5), Vec3(-2, 1.5f, 0) + Vec3(2, 0, 1)) << "the bone that code moved";
 }
 
+TEST_F(Skeleton, NewDataWithMoreSkinsLaysItsSkinsOutAnew) {
+    EXPECT_EQ(model->SkinMatrices(0).size(), 5u);
+    auto twoSkins = Arm();
+    twoSkins->skins.push_back({.joints = {3, 4}, .inverseBindMatrices = {Mat4(1), Mat4(1)}});
+    model->SetData(twoSkins);
+    ASSERT_EQ(model->SkinMatrices(1).size(), 2u);
+    EXPECT_EQ(model->SkinMatrices(1)[1][3], Vec4(Skinned(4), 1)) << "the second skin's last joint is the tip";
+    EXPECT_EQ(model->SkinMatrices(0).size(), 5u);
+}
+
 TEST_F(Skeleton, ACopyHasItsOwnBones) {
     SceneObject* tip = model->Object().Find("Tip");
     SceneObject& copy = model->Object().Copy();
