@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "tests/support/EngineTest.h"
+
+namespace vosk::test {
+namespace {
+
+/// World matrices kept the plain way: a move marks the moved object and everything below it at once, and a look-up
+/// makes each marked matrix from its parent's, from the top down. Every look-up of the scene must agree with it, in
+/// the matrix's bits and in whether the matrix was made again since the last look, which its version tells.
+class MarkedTree {
+public:
+    int Add(int parent) {
+        _nodes.push_back({});
+        const int node = static_cast<int>(_nodes.size()) - 1;
+        Attach(node, parent);
+        return node;
+    }
+
+    void SetLocal(int node, Vec3 position, Quat rotation, Vec3 scale) {
+        Node& moved = _nodes[node];
+        if (position == moved.position && rotation == moved.rotation && scale == moved.scale) return;
+        moved.position = position;
+        moved.rotation = rotation;
+        moved.scale = scale;
+        Mark(node);
+    }
+
+    void Detach(int node) {
+        if (const int parent = std::exchange(_nodes[node].parent, -1); parent >= 0)
+            std::erase(_nodes[parent].children, node);
+    }
+
+    void Attach(int node, int parent) {
+        _nodes[node].parent = parent;
+        if (parent >= 0) _nodes[parent].children.push_back(node);
+        Mark(node);
+    }
+
+    const Mat4& World(int node) {
+        Node& object = _nodes[node];
+        if (!object.marked) return object.world;
+        const Mat4 local = TransformMatrix(object.position, object.rotation, object.scale);
+        object.world = object.parent >= 0 ? World(object.parent) * local : local;
+        object.marked = false;
+        ++object.made;
+        return object.world;
+    }
+
+    uint32_t Made(int node) const { return _nodes[node].made; }
+    int Parent(int node) const { return _nodes[node].parent; }
+    const std::vector<int>& Children(int node) const { return _nodes[node].children; }
+
+private:
+    struct Node {
+        int parent = -1;
+        std::vector<int> children;
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+        bool marked = false;
+        Mat4 world{1};
+        uint32_t made = 0;
+    };
+
+    void Mark(int node) {
+        if (_nodes[node].marked) return;
+        _nodes[node].marked = true;
+        for (const int child : _nodes[node].children) Mark(child);
+    }
+
+    std::vector<Node> _nodes;
+};
+
+/// The product of the local matrices from the top down, as a walk of the tree finds it now.
+Mat4 WalkedWorld(const SceneObject& object) {
+    const Mat4 local = TransformMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    return object.Parent() ? WalkedWorld(*object.Parent()) * local : local;
+}
+
+bool SameBits(const Mat4& a, const Mat4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class Transforms : public EngineTest {
+protected:
+    Transforms() { StartEngine(); }
+};
+
+TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTreeAndAPlainWalk) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        std::mt19937 dice(seed);
+        const auto below = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice); };
+        const auto value = [&] { return static_cast<float>(below(7) - 3) * 0.5f; };
+
+        MarkedTree model;
+        std::vector<SceneObject*> objects;
+        std::vector<bool> isLive;
+        // Readers of the version compare it with the one they saw last: it must change exactly when the matrix was
+        // made again since then.
+        std::vector<std::pair<uint32_t, uint32_t>> lastSeen;
+        const auto create = [&](int parent) {
+            objects.push_back(&SceneObject::Create("node", parent >= 0 ? objects[parent] : nullptr));
+            isLive.push_back(true);
+            model.Add(parent);
+            lastSeen.emplace_back(0, 0);
+        };
+        const auto live = [&] { return std::ranges::count(isLive, true); };
+        // The first object stays at the top, so that there is always a live one.
+        const auto pick = [&](bool liveOnly, bool spareFirst = false) {
+            for (;;) {
+                const int node = below(static_cast<int>(objects.size()));
+                if ((!liveOnly || isLive[node]) && !(spareFirst && node == 0)) return node;
+            }
+        };
+        const auto isWithin = [&](int node, int ancestor) {
+            for (; node >= 0; node = model.Parent(node)) {
+                if (node == ancestor) return true;
+            }
+            return false;
+        };
+        const auto look = [&](int node) {
+            const SceneObject& object = *objects[node];
+            const Mat4& expected = model.World(node);
+            ASSERT_TRUE(SameBits(object.WorldMatrix(), expected)) << "seed " << seed << ", object " << node;
+            if (isLive[node]) {
+                ASSERT_TRUE(SameBits(object.WorldMatrix(), WalkedWorld(object)))
+                    << "seed " << seed << ", object " << node;
+            }
+            const auto seen = std::pair(object.TransformVersion(), model.Made(node));
+            const auto [version, made] = std::exchange(lastSeen[node], seen);
+            ASSERT_EQ(seen.first != version, seen.second != made) << "seed " << seed << ", object " << node;
+        };
+
+        create(-1);
+        for (int step = 0; step < 3000; ++step) {
+            const int roll = below(100);
+            if (roll < 8 && objects.size() < 60) {
+                create(below(4) == 0 ? -1 : pick(true));
+            } else if (roll < 45) {
+                const int node = pick(true);
+                SceneObject& object = *objects[node];
+                Vec3 position = object.LocalPosition(), scale = object.LocalScale();
+                Quat rotation = object.LocalRotation();
+                switch (below(4)) {
+                    case 0:
+                        position = {value(), value(), value()};
+                        break;
+                    case 1:
+                        rotation = FromEuler({value() * 60, value() * 60, value() * 60});
+                        break;
+                    case 2:
+                        scale = Vec3(value() + 2);
+                        break;
+                    default:
+                        break;  // The same transform again moves nothing.
+                }
+                object.SetLocalTransform(position, rotation, scale);
+                model.SetLocal(node, position, rotation, scale);
+            } else if (roll < 55 && live() > 1) {
+                const int node = pick(true, true);
+                int parent = below(3) == 0 ? -1 : pick(true);
+                if (parent >= 0 && isWithin(parent, node)) parent = -1;
+                if (parent == model.Parent(node)) continue;
+                // The object's own matrix is read first, for its place in the world.
+                model.World(node);
+                objects[node]->SetParent(parent >= 0 ? objects[parent] : nullptr);
+                model.Detach(node);
+                model.Attach(node, parent);
+            } else if (roll < 58 && live() > 10) {
+                // Taken out of the tree at once, the subtree can still be read until the end of the frame.
+                const int node = pick(true, true);
+                objects[node]->DestroyNow();
+                model.Detach(node);
+                std::vector<int> gone{node};
+                while (!gone.empty()) {
+                    const int next = gone.back();
+                    gone.pop_back();
+                    isLive[next] = false;
+                    gone.insert(gone.end(), model.Children(next).begin(), model.Children(next).end());
+                }
+            } else {
+                look(pick(false));
+            }
+            if (HasFatalFailure()) return;
+        }
+        for (size_t node = 0; node < objects.size(); ++node) look(static_cast<int>(node));
+        if (HasFatalFailure()) return;
+        for (size_t node = 0; node < objects.size(); ++node) {
+            if (isLive[node] && !objects[node]->Parent()) objects[node]->DestroyNow();
+        }
+        RunFrames();
+    }
+}
+
+}  // namespace
+}  // namespace vosk::test
