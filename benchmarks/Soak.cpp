@@ -4,6 +4,7 @@
 #include "combat/auto/AutoManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/ShapedText.h"
+#include "platform/Memory.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/rules/Crowd.h"
@@ -39,9 +40,11 @@ bool HuntInCrowd() {
         game.RunSeconds(60);
         if (!AutoManager::Instance->IsAuto()) AutoManager::Instance->SetAuto(true);
         megabytes.push_back(ResidentMegabytes());
-        fmt::print("  minute {:2}: {:7.1f} MB resident, {} scene objects, {} texts shaped, {} KB of them kept\n",
-                   minute, megabytes.back(), SceneObject::Count(), ShapedText::ShapeCount(),
-                   ShapedText::CachedBytes() / 1024);
+        fmt::print(
+            "  minute {:2}: {:7.1f} MB resident, {:7.3f} MB in use, {} scene objects, {} texts shaped, "
+            "{} KB of them kept\n",
+            minute, megabytes.back(), static_cast<double>(HeapBytesInUse()) / (1 << 20), SceneObject::Count(),
+            ShapedText::ShapeCount(), ShapedText::CachedBytes() / 1024);
         std::fflush(stdout);
     }
     const double growth = megabytes.back() - megabytes.front();

@@ -122,9 +122,13 @@ bool UseLargePagesForHeap() {
     return true;
 }
 
+size_t HeapBytesInUse() { return mallinfo2().uordblks; }
+
 #else
 
 bool UseLargePagesForHeap() { return false; }
+
+size_t HeapBytesInUse() { return 0; }
 
 #endif
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace vosk {
 
 /// Puts the heap on the kernel's 2 MiB pages where it gives them to memory that asks for them (transparent huge pages
@@ -9,5 +11,9 @@ namespace vosk {
 /// Main thread only. Does nothing, and answers false, off Linux, in sanitizer builds, where the allocator is not the
 /// C library's own, where the kernel gives no such pages, and when `VOSK_LARGE_PAGES=0` asks for the plain heap.
 bool UseLargePagesForHeap();
+
+/// The bytes that the allocator has handed out and not had back, whichever pages they lie on; 0 where it cannot say.
+/// Unlike the resident size, it does not step by whole pages as the heap grows.
+size_t HeapBytesInUse();
 
 }  // namespace vosk

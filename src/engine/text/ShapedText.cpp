@@ -6,13 +6,17 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <list>
+#include <unordered_map>
+
 namespace vosk {
 namespace {
 
-/// What the texts of one generation of the cache may hold, in bytes: a few screens' worth.
-constexpr size_t kBytesPerGeneration = 256 * 1024;
-/// The map's node, the text's own block and its share of the pointer, besides the bytes that it counts.
-constexpr size_t kBytesPerEntry = 160;
+/// What the cached texts may hold together, in bytes: a few screens' worth. The cache fills up to this and then stays
+/// there, as each new text pushes out the one asked for longest ago.
+constexpr size_t kBytesKept = 384 * 1024;
+/// The list's and the index's nodes, the text's own block and its share of the pointer, besides the bytes it counts.
+constexpr size_t kBytesPerEntry = 192;
 
 struct Character {
     char32_t code;
@@ -67,29 +71,40 @@ public:
         if (_lineBreaker) ubrk_close(_lineBreaker);
     }
 
-    /// Two generations: what was not asked for while the young one filled up is dropped. Each is bounded by the
-    /// memory that its texts hold, so that a stream of texts that never come back, such as numbers, does not grow it.
+    /// Least recently asked for goes first, once the texts hold more than the budget, so that a stream of texts that
+    /// never come back, such as numbers, does not grow it, and what is asked for again stays. The memory it holds
+    /// rises to the budget and stays level there, rather than swinging as a whole batch is dropped at once.
     std::shared_ptr<const ShapedText> Cached(std::string_view source, Typeface typeface, bool markup) {
         std::string key(source);
         key += static_cast<char>(static_cast<int>(typeface) * 2 + markup);
-        if (const auto found = _young.find(key); found != _young.end()) return found->second;
-
-        const auto old = _old.find(key);
-        auto text = old != _old.end() ? old->second : Shape(source, typeface, markup);
-        const size_t bytes = BytesOf(key, *text);
-        if (_youngBytes + bytes > kBytesPerGeneration && !_young.empty()) {
-            _old = std::exchange(_young, {});
-            _oldBytes = std::exchange(_youngBytes, 0);
+        if (const auto found = _index.find(key); found != _index.end()) {
+            _recent.splice(_recent.begin(), _recent, found->second);
+            return found->second->text;
         }
-        _youngBytes += bytes;
-        return _young[std::move(key)] = text;
+
+        auto text = Shape(source, typeface, markup);
+        const size_t bytes = BytesOf(key, *text);
+        _recent.push_front({std::move(key), text, bytes});
+        _index.emplace(_recent.front().key, _recent.begin());
+        _bytes += bytes;
+        while (_bytes > kBytesKept && _recent.size() > 1) {
+            const Entry& oldest = _recent.back();
+            _bytes -= oldest.bytes;
+            _index.erase(oldest.key);
+            _recent.pop_back();
+        }
+        return text;
     }
 
     uint64_t Count() const { return _count; }
-    size_t Bytes() const { return _youngBytes + _oldBytes; }
+    size_t Bytes() const { return _bytes; }
 
 private:
-    using Cache = std::unordered_map<std::string, std::shared_ptr<const ShapedText>>;
+    struct Entry {
+        std::string key;
+        std::shared_ptr<const ShapedText> text;
+        size_t bytes;
+    };
 
     static size_t BytesOf(const std::string& key, const ShapedText& text) {
         return kBytesPerEntry + key.capacity() + text.styled.text.capacity() +
@@ -175,8 +190,10 @@ private:
 
     hb_buffer_t* _buffer = hb_buffer_create();
     UBreakIterator* _lineBreaker = nullptr;
-    Cache _young, _old;
-    size_t _youngBytes = 0, _oldBytes = 0;
+    /// Most recently asked for first; the index's keys view the entries' own, which stay where they are.
+    std::list<Entry> _recent;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> _index;
+    size_t _bytes = 0;
     uint64_t _count = 0;
 };
 

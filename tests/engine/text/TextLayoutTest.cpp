@@ -64,6 +64,24 @@ TEST(ShapedText, TheSharedResultsStayWithinABoundAndKeepWhatIsAskedForAgain) {
     EXPECT_GT(ShapedText::CachedBytes(), 64u << 10) << "it still keeps many";
 }
 
+TEST(ShapedText, WhatIsKeptStaysLevelOnceFullAndTheLongestUnaskedGoesFirst) {
+    ShapedText::Of("asked for once, long ago", Typeface::kSans, false);
+    size_t least = SIZE_MAX, most = 0;
+    for (int number = 0; number < 12'000; ++number) {
+        ShapedText::Of(fmt::format("+{}", number), Typeface::kSans, false);
+        if (number < 6'000) continue;
+        least = std::min(least, ShapedText::CachedBytes());
+        most = std::max(most, ShapedText::CachedBytes());
+    }
+    EXPECT_LT(most - least, 4u << 10) << "it neither creeps nor drops a batch at once";
+
+    const uint64_t before = ShapedText::ShapeCount();
+    ShapedText::Of("+11999", Typeface::kSans, false);
+    EXPECT_EQ(ShapedText::ShapeCount(), before) << "the newest is kept";
+    ShapedText::Of("asked for once, long ago", Typeface::kSans, false);
+    EXPECT_EQ(ShapedText::ShapeCount(), before + 1) << "the oldest went";
+}
+
 TEST(TextLayout, BreaksWhereEachLanguageDoes) {
     const struct {
         const char *text, *room;
