@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include "engine/render/Camera.h"
@@ -505,6 +506,162 @@ TEST_F(WidgetLayout, ALayerOfManyPlatesShowsAsInAFreshCollection) {
         _root->DestroyNow();
         ExpectSame(incremental, fresh, step);
         if (HasFatalFailure()) return;
+    }
+}
+
+/// What has come to the layers of `NumbersAmongMovingPlatesShowAsInAFreshCollection`, numbered on in each run alike.
+struct Arrivals {
+    int plates = 40, numbers = 0, firstNumber = 0;
+};
+
+void Apply(SceneObject& root, const LayerChange& change, Arrivals& arrivals) {
+    SceneObject& layer = *root.Find("Layer");
+    SceneObject* plate = layer.Find(fmt::format("Plate{}", change.plate));
+    switch (change.kind) {
+        case 0:
+        case 1:
+            if (plate) plate->SetLocalPosition(plate->LocalPosition() + Vec3(change.x / 40, change.y / 40, 0));
+            return;
+        case 2: {
+            // A number rises over a plate, at the depth of the plates' bars or the marks, or one of its own.
+            SceneObject& number = root.Find("NumberSeed")->Copy(&layer);
+            number.SetName(fmt::format("Number{}", arrivals.numbers++));
+            number.SetLocalPosition({change.x, change.y, 0});
+            number.Get<Widget>()->SetDepth(static_cast<int>(std::abs(change.x)) % 3);
+            if (plate && change.y > 0) number.SetSiblingIndex(plate->SiblingIndex() + 1);
+            return number.SetActive(true);
+        }
+        case 3:
+            // The oldest number goes.
+            if (arrivals.firstNumber < arrivals.numbers) {
+                layer.Find(fmt::format("Number{}", arrivals.firstNumber++))->DestroyNow();
+            }
+            return;
+        case 4:
+            if (plate) plate->SetActive(!plate->IsActive());
+            return;
+        case 5: {
+            SceneObject& added = root.Find("Seed")->Copy(&layer);
+            added.SetName(fmt::format("Plate{}", arrivals.plates++));
+            added.SetLocalPosition({change.x, change.y, 0});
+            return added.SetActive(true);
+        }
+        case 6:
+            if (plate) plate->DestroyNow();
+            return;
+        case 7:
+            // Widgets beside the layers, at the depths of what the layers hold, move or change depth.
+            if (change.x < 0) return root.Find("Before")->SetLocalPosition({change.y, change.x / 4, 0});
+            return root.Find("After")->Get<Widget>()->SetDepth(1 + static_cast<int>(std::abs(change.y)) % 2);
+        case 8: {
+            SceneObject& point = *root.Find(fmt::format("Map/Points/Point{}", change.plate % 36));
+            return point.SetLocalPosition({change.x / 8, change.y / 8, 0});
+        }
+        default:
+            // A bar at a depth that the layer may not have held.
+            if (plate) plate->Find("Parts/Bar")->Get<Widget>()->SetDepth(static_cast<int>(std::abs(change.y)) % 4);
+            return;
+    }
+}
+
+TEST_F(WidgetLayout, NumbersAmongMovingPlatesShowAsInAFreshCollection) {
+    // Two large layers, the plates' and a map's points, with widgets beside them at the depths of what they hold and
+    // a panel below them: numbers come and go among plates that move, plates come, go, hide and show, and now and then
+    // what lies beside the layers moves or changes depth.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='1'/>
+        <Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        </Widget><Sprite name='After' size='50' depth='2'/>
+        <Widget name='Map' size='200'><Sprite name='Back' size='200' depth='1'/><Widget name='Points' size='200'>
+          <Widget repeat='36' name='Point$i' size='4' position='$i $i'><Sprite name='Dot' size='3' depth='1'/></Widget>
+        </Widget><Sprite name='Over' size='20' depth='2'/></Widget>
+        <Panel name='Under' depth='0'><Sprite name='Shade' size='300' depth='1'/></Panel></Panel>)";
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> coordinate(-700, 700);
+    std::vector<LayerChange> changes;
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    Arrivals keptArrivals;
+    for (int step = 0; step < 60; ++step) {
+        // Moves and numbers come most often, as they do in the field; a collection follows each change, as a frame's.
+        for (int i = 0; i < 6; ++i) {
+            constexpr std::array kOthers{4, 5, 6, 8, 9};
+            const uint32_t roll = random() % 20;
+            const int kind = roll < 6    ? static_cast<int>(roll % 2)
+                             : roll < 12 ? 2 + static_cast<int>(roll % 2)
+                             : roll < 15 ? 7
+                                         : kOthers[roll - 15];
+            changes.push_back({kind, static_cast<int>(random() % 48), coordinate(random), coordinate(random) * 0.6f});
+            Apply(*kept, changes.back(), keptArrivals);
+            CollectVisibleWidgets();
+        }
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(screen);
+        Arrivals arrivals;
+        for (const LayerChange& change : changes) Apply(*_root, change, arrivals);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, step);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
+    // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
+    // what it holds, before it and after it, move: each frame but the first is given in place.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='1'/>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        </Widget><Sprite name='After' size='50' depth='1'/><Sprite name='Last' size='50' depth='2'/>
+        <Panel name='Top' depth='2'><Sprite repeat='4' name='Over$i' size='20'/></Panel></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        SceneObject& layer = *root.Find("Layer");
+        const float at = static_cast<float>(number);
+        switch (number % 4) {
+            case 0: {
+                SceneObject& added = root.Find("NumberSeed")->Copy(&layer);
+                added.SetName(fmt::format("Number{}", number));
+                added.Get<Widget>()->SetDepth(number % 3);
+                added.SetSiblingIndex(number % 40);
+                return added.SetActive(true);
+            }
+            case 1:
+                return root.Find("Before")->SetLocalPosition({at, -at, 0});
+            case 2:
+                if (number >= 14) layer.Find(fmt::format("Number{}", number - 10))->DestroyNow();
+                return root.Find("Last")->SetLocalPosition({-at, at, 0});
+            default:
+                return root.Find("After")->SetLocalPosition({at * 2, 0, 0});
+        }
+    };
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int count = 1; count <= 32; ++count) {
+        frame(*kept, count);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+        if (count % 4 != 3) continue;
+        Show(screen);
+        for (int number = 1; number <= count; ++number) frame(*_root, number);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, count);
+        if (HasFatalFailure()) return;
+        // The next frame is given anew, after the fresh collection's screen went.
+        CollectVisibleWidgets();
     }
 }
 
