@@ -25,6 +25,7 @@ void MeshRenderer::Declare(ClassInfo& type) {
 void MeshRenderer::SetMesh(MeshPtr mesh) {
     _mesh = std::move(mesh);
     _boundsVersion.reset();
+    KeepBoundsBy(BoundsSource());
 }
 
 void MeshRenderer::SetShape(std::string_view name) {
@@ -82,6 +83,16 @@ void SkinnedMeshRenderer::SetSkin(Model& model, int skin, Bounds reach) {
     _skin = skin;
     _reach = reach;
     _reachVersion.reset();
+    KeepBoundsBy(BoundsSource());
+}
+
+const SceneObject* SkinnedMeshRenderer::BoundsSource() const {
+    const Model* model = _model.Get();
+    if (!model) return MeshRenderer::BoundsSource();
+    for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+        if (object == &model->Object()) return object;
+    }
+    return nullptr;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

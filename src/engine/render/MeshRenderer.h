@@ -26,6 +26,7 @@ public:
 protected:
     /// Adds the matrices that place the mesh, and names them in `item`.
     virtual void Place(DrawList& list, DrawItem& item) const;
+    const SceneObject* BoundsSource() const override { return &Object(); }
 
 private:
     void SetShape(std::string_view name);
@@ -45,6 +46,10 @@ public:
     void SetSkin(Model& model, int skin, Bounds reach);
 
     Bounds WorldBounds() const override;
+
+protected:
+    /// The model's object, when it is the renderer's or one of its ancestors.
+    const SceneObject* BoundsSource() const override;
 
 private:
     void Place(DrawList& list, DrawItem& item) const override;

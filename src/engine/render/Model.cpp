@@ -63,6 +63,13 @@ void Model::SetSource(std::string_view name) {
 
 void Model::OnBuild() { BuildNodes(); }
 
+void Model::OnDestroy() {
+    // Its skinned renderers fall back on their own meshes' bounds, which their objects' transforms move.
+    for (const Ref<MeshRenderer>& renderer : _renderers) {
+        if (renderer) renderer->KeepBoundsBy(nullptr);
+    }
+}
+
 void Model::SetData(std::shared_ptr<const ModelData> data) {
     _data = std::move(data);
     BuildNodes();

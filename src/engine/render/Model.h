@@ -61,6 +61,7 @@ public:
     bool IsVisible() const;
 
     void OnBuild() override;
+    void OnDestroy() override;
     SceneObject* FindPart(int below, std::string_view path) override;
     void OnPartAskedFor() override;
     void OnPartMoved(int part, const SceneObject& object) override;

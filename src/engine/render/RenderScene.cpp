@@ -19,7 +19,9 @@ struct Candidate {
     Bounds bounds;
     uint8_t layer;
     bool isGeometry;
-    bool castsShadows;
+    /// Whether it may throw a shadow into a view that does not show it; the renderer is asked only when the shadow
+    /// falls there.
+    bool mayCastShadows;
 };
 
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
@@ -51,7 +53,9 @@ void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen, size_t 
     std::vector<DrawItem> seen = std::exchange(view.list.items, {});
     view.list.items.reserve(WithRoom(lastCount));
     for (const Candidate& candidate : unseen) {
-        if (lit.Touches(candidate.bounds)) candidate.renderer->AddTo(view.list, candidate.bounds);
+        if (lit.Touches(candidate.bounds) && candidate.renderer->CastsShadows()) {
+            candidate.renderer->AddTo(view.list, candidate.bounds);
+        }
     }
     view.shadows->unseenCasters = std::exchange(view.list.items, std::move(seen));
 }
@@ -73,7 +77,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         if (frustum.Touches(candidate.bounds)) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
             if (candidate.isGeometry) seen.Add(candidate.bounds);
-        } else if (candidate.castsShadows) {
+        } else if (candidate.mayCastShadows) {
             unseenCasters.push_back(candidate);
         }
     }
@@ -118,8 +122,11 @@ bool RenderScene::IsInOverlay(const SceneObject& object) const {
     return false;
 }
 
-FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const {
-    std::vector<Camera*> order;
+namespace {
+
+/// The cameras that draw, in the order they draw, from the last that clears the colours on.
+std::vector<const Camera*> DrawingCameras(const std::vector<Camera*>& cameras) {
+    std::vector<const Camera*> order;
     std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(order),
                  [](const Camera* camera) { return camera->draws && !std::isnan(camera->depth); });
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -127,11 +134,72 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     const auto last = std::find_if(order.rbegin(), order.rend(),
                                    [](const Camera* camera) { return camera->clear != ClearMode::kDepth; });
     if (last != order.rend()) order.erase(order.begin(), std::prev(last.base()));
+    return order;
+}
 
-    // A renderer on a layer that none of the cameras shows is neither drawn nor casts a shadow into their views, so
-    // its bounds, which for particles means placing every one, are not worked out.
+/// A renderer on a layer that none of the cameras shows is neither drawn nor casts a shadow into their views, so its
+/// bounds, which for particles means placing every one, are not worked out.
+uint32_t ShownLayers(std::span<const Camera* const> cameras) {
     uint32_t shownLayers = 0;
-    for (const Camera* camera : order) shownLayers |= camera->cullingMask;
+    for (const Camera* camera : cameras) shownLayers |= camera->cullingMask;
+    return shownLayers;
+}
+
+FramePlan PlanViews(std::span<const Camera* const> order, std::span<const Candidate> candidates, const Quality& quality,
+                    float shadowDistance, std::vector<RenderScene::ListSizes>& lastSizes) {
+    FramePlan frame{quality, CurrentLighting()};
+    if (lastSizes.size() < order.size()) lastSizes.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Camera* camera = order[i];
+        frame.views.push_back(PlanView(*camera, candidates, frame, shadowDistance, lastSizes[i]));
+        PlanPostProcessing(*camera, frame);
+    }
+    return frame;
+}
+
+/// The record's bounds, worked out again when its source has moved or when it has none.
+const Bounds& CurrentBounds(CullRecord& record) {
+    if (!record.boundsSource) {
+        record.bounds = record.renderer->WorldBounds();
+    } else if (const uint32_t version = record.boundsSource->TransformVersion();
+               !record.boundsKnown || record.boundsVersion != version) {
+        record.bounds = record.renderer->WorldBounds();
+        record.boundsVersion = version;
+        record.boundsKnown = true;
+    }
+    return record.bounds;
+}
+
+}  // namespace
+
+FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const {
+    const std::vector<const Camera*> order = DrawingCameras(cameras);
+    const uint32_t shownLayers = ShownLayers(order);
+    std::vector<Candidate> candidates;
+    for (size_t i = 0, count = cullRecords.size(); i < count; ++i) {
+        // The source of a record's bounds is an object that lies far from the records and from the next source; its
+        // version lies in the third of the lines that a frame reads of it.
+        if (i + kFetchAhead < count) {
+            if (const SceneObject* source = cullRecords[i + kFetchAhead].boundsSource) FetchLines(source, 3 * 64);
+        }
+        CullRecord& record = cullRecords[i];
+        if (record.overlayCheck != overlayVersion) {
+            record.isInOverlay = record.renderer->IsInOverlay(overlayVersion);
+            record.overlayCheck = overlayVersion;
+        }
+        if (record.isInOverlay) continue;
+        if (!(shownLayers >> record.layer & 1)) continue;
+        // Models in windows alone, which the overlay draws, make no list.
+        if (candidates.empty()) candidates.reserve(count);
+        candidates.push_back(
+            {record.renderer, CurrentBounds(record), record.layer, record.isGeometry, record.isGeometry});
+    }
+    return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
+}
+
+FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance) const {
+    const std::vector<const Camera*> order = DrawingCameras(cameras);
+    const uint32_t shownLayers = ShownLayers(order);
     std::vector<Candidate> candidates;
     for (size_t i = 0, count = renderers.size(); i < count; ++i) {
         FetchStateAhead(renderers, i, [](const Renderer* renderer) { return renderer; });
@@ -139,20 +207,11 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
         if (renderer->IsInOverlay(overlayVersion)) continue;
         const int layer = renderer->Object().Layer();
         if (!(shownLayers >> layer & 1)) continue;
-        // Models in windows alone, which the overlay draws, make no list.
         if (candidates.empty()) candidates.reserve(renderers.size());
         candidates.push_back({renderer, renderer->WorldBounds(), static_cast<uint8_t>(layer), renderer->IsGeometry(),
                               renderer->CastsShadows()});
     }
-
-    FramePlan frame{quality, CurrentLighting()};
-    if (_lastSizes.size() < order.size()) _lastSizes.resize(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        const Camera* camera = order[i];
-        frame.views.push_back(PlanView(*camera, candidates, frame, shadowDistance, _lastSizes[i]));
-        PlanPostProcessing(*camera, frame);
-    }
-    return frame;
+    return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
 }
 
 DrawList RenderScene::PlanList(const Camera& camera, std::span<Renderer* const> renderers) {

@@ -10,6 +10,24 @@ class Environment;
 class Light;
 class Renderer;
 
+/// What culling reads of a running renderer, kept in one dense list beside the others so that culling walks that list
+/// alone and visits a renderer only when it is drawn. The renderer keeps its record up to date.
+struct CullRecord {
+    /// The renderer's world bounds, while `boundsSource` keeps the transform version `boundsVersion`.
+    Bounds bounds;
+    const Renderer* renderer = nullptr;
+    /// The object whose transform alone moves the bounds, itself or an ancestor of the renderer's object; null when
+    /// the renderer is asked for its bounds every frame.
+    const SceneObject* boundsSource = nullptr;
+    uint32_t boundsVersion = 0;
+    /// The overlay's version for which `isInOverlay` holds; 0 for none.
+    uint32_t overlayCheck = 0;
+    uint8_t layer = 0;
+    bool boundsKnown = false;
+    bool isInOverlay = false;
+    bool isGeometry = false;
+};
+
 /// The running components that drawing is about, each list in the order they were enabled. Internal to the renderer.
 struct RenderScene {
     static RenderScene& Get();
@@ -18,6 +36,8 @@ struct RenderScene {
     FramePlan Plan(const Quality& quality, float shadowDistance) const;
     /// For the overlay, which chooses its renderers itself.
     static DrawList PlanList(const Camera& camera, std::span<Renderer* const> renderers);
+    /// The same frame, culled by asking each renderer rather than reading the records; the reference for `Plan`.
+    FramePlan PlanByAsking(const Quality& quality, float shadowDistance) const;
 
     bool IsInOverlay(const SceneObject& object) const;
 
@@ -26,6 +46,8 @@ struct RenderScene {
     std::vector<Environment*> environments;
     /// In no particular order.
     std::vector<Renderer*> renderers;
+    /// One for each of `renderers`, in the same order. Planning a frame brings their bounds up to date.
+    mutable std::vector<CullRecord> cullRecords;
     std::vector<Ref<SceneObject>> overlayRoots;
     /// Changes with `overlayRoots`, so that a renderer may keep its answer to `IsInOverlay` until then.
     uint32_t overlayVersion = 1;

@@ -75,17 +75,49 @@ void Renderer::OnBuild() {
 }
 
 void Renderer::OnEnable() {
-    std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
-    _sceneIndex = renderers.size();
-    renderers.push_back(this);
+    RenderScene& scene = RenderScene::Get();
+    _sceneIndex = scene.renderers.size();
+    scene.renderers.push_back(this);
+    scene.cullRecords.push_back({.renderer = this,
+                                 .boundsSource = BoundsSource(),
+                                 .layer = static_cast<uint8_t>(Object().Layer()),
+                                 .isGeometry = IsGeometry()});
 }
 
 void Renderer::OnDisable() {
-    std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
+    RenderScene& scene = RenderScene::Get();
+    std::vector<Renderer*>& renderers = scene.renderers;
     renderers[_sceneIndex] = renderers.back();
     renderers[_sceneIndex]->_sceneIndex = _sceneIndex;
     renderers.pop_back();
+    scene.cullRecords[_sceneIndex] = scene.cullRecords.back();
+    scene.cullRecords.pop_back();
     NoteVisibility(false);
+}
+
+CullRecord* Renderer::Record() const {
+    std::vector<CullRecord>& records = RenderScene::Get().cullRecords;
+    if (_sceneIndex >= records.size() || records[_sceneIndex].renderer != this) return nullptr;
+    return &records[_sceneIndex];
+}
+
+void Renderer::OnAncestryChanged() {
+    _overlayCheck = 0;
+    if (CullRecord* record = Record()) {
+        record->overlayCheck = 0;
+        KeepBoundsBy(BoundsSource());
+    }
+}
+
+void Renderer::OnLayerChanged() {
+    if (CullRecord* record = Record()) record->layer = static_cast<uint8_t>(Object().Layer());
+}
+
+void Renderer::KeepBoundsBy(const SceneObject* source) {
+    if (CullRecord* record = Record()) {
+        record->boundsSource = source;
+        record->boundsKnown = false;
+    }
 }
 
 bool Renderer::IsVisible() const {

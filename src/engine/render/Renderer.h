@@ -6,6 +6,7 @@
 
 namespace vosk {
 
+struct CullRecord;
 struct DrawList;
 
 /// Base of everything that a camera draws. Disabling it hides it.
@@ -40,17 +41,25 @@ public:
     void OnBuild() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnAncestryChanged() override { _overlayCheck = 0; }
+    void OnAncestryChanged() override;
+    void OnLayerChanged() override;
 
     // For the renderer's own use.
     virtual void AddTo(DrawList& list, const Bounds& bounds) const = 0;
     /// True for a mesh, false for particles and lines.
     virtual bool IsGeometry() const { return false; }
+    /// Only geometry casts shadows.
     virtual bool CastsShadows() const { return false; }
     static void SendVisibilityNotices();
+    /// From now on culling keeps the bounds while the transform version of `source` stays, or asks for them every frame
+    /// when it is null. `source` must be the renderer's object or one of its ancestors.
+    void KeepBoundsBy(const SceneObject* source);
 
 protected:
     virtual Material DefaultMaterial() const { return Material(); }
+    /// The object whose transform version alone changes `WorldBounds`, if there is one: the renderer's object or one
+    /// of its ancestors.
+    virtual const SceneObject* BoundsSource() const { return nullptr; }
 
 private:
     struct MaterialList {
@@ -71,6 +80,8 @@ private:
     void SetEmission(Color color) { AttributeMaterial().SetColor("_EmissionColor", color); }
     void SetQueue(int queue) { AttributeMaterial().SetRenderQueue(queue); }
     void NoteVisibility(bool visible);
+    /// Null while it is not running.
+    CullRecord* Record() const;
 
     MaterialList _materials;
     size_t _sceneIndex = 0;

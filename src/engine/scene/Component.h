@@ -71,6 +71,8 @@ public:
     virtual void OnChildrenChanged(const SceneObject& child) {}
     /// The object or one of its ancestors has a new parent. Must only take note, not change the tree.
     virtual void OnAncestryChanged() {}
+    /// After the layer of its object has changed.
+    virtual void OnLayerChanged() {}
     /// For a component that keeps parts of its object's tree as data, as a model keeps its bones: the part at `path`
     /// (as `SceneObject::Find` reads it) below its part `below`, or below its object for -1, made an object when first
     /// asked for. See `SceneObject::SetPartOwner`.

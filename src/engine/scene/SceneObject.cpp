@@ -100,6 +100,11 @@ const std::vector<SceneObject*>& SceneObject::Roots() { return Stage::Get().root
 
 size_t SceneObject::Count() { return Stage::Get().objectCount; }
 
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(_layer, layer & 31) == (layer & 31)) return;
+    for (Component* component : _components) component->OnLayerChanged();
+}
+
 void SceneObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
     for (SceneObject* child : _children) child->SetLayerRecursively(layer);

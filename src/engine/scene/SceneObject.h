@@ -39,7 +39,8 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// 0 to 31; bit `Layer()` of a camera's or ray's mask selects the object.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer & 31; }
+    /// Tells the object's components when the layer changes.
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
     /// The names from the top of the scene down, apart by slashes.
     std::string Path() const;

@@ -3,7 +3,10 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/FramePlan.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/ShadowFit.h"
 #include "tests/engine/render/RenderTest.h"
 
@@ -524,6 +527,157 @@ TEST(ParticlePlaces, BoundsFollowTheEndSize) {
     EXPECT_TRUE(Near(particles.WorldBounds(Mat4(1)).max, Vec3(3)));
     particles.Clear();
     EXPECT_TRUE(particles.WorldBounds(Mat4(1)).IsEmpty());
+}
+
+/// A skinned cube on one bone.
+std::shared_ptr<ModelData> SkinnedCube() {
+    auto data = std::make_shared<ModelData>();
+    data->nodes.push_back(
+        {.name = "Mesh", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}, .skin = 0});
+    data->nodes.push_back({.name = "Bone", .position = {0, 0.5f, 0}});
+    data->skins.push_back({.joints = {1}, .inverseBindMatrices = {Mat4(1)}});
+    return data;
+}
+
+testing::AssertionResult SameItems(const std::vector<DrawItem>& actual, const std::vector<DrawItem>& expected) {
+    if (actual.size() != expected.size()) {
+        return testing::AssertionFailure() << actual.size() << " items, not " << expected.size();
+    }
+    for (size_t i = 0; i < actual.size(); ++i) {
+        const DrawItem &a = actual[i], &e = expected[i];
+        const bool same = a.mesh == e.mesh && a.part.first == e.part.first && a.part.count == e.part.count &&
+                          a.surface == e.surface && a.queue == e.queue &&
+                          std::bit_cast<uint32_t>(a.distance) == std::bit_cast<uint32_t>(e.distance) &&
+                          a.firstMatrix == e.firstMatrix && a.matrixCount == e.matrixCount && a.skinned == e.skinned &&
+                          a.mirrored == e.mirrored && a.castsShadow == e.castsShadow;
+        if (!same) return testing::AssertionFailure() << "item " << i << " differs";
+    }
+    return testing::AssertionSuccess();
+}
+
+template <class T, class A>
+bool SameBytes(const std::vector<T, A>& a, const std::vector<T, A>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
+        if (ancestor == &root) return true;
+    }
+    return false;
+}
+
+TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0" cullingMask="7"/>
+            <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 30 0" cullingMask="12"/>
+            <Light shadowStrength="1"/>)");
+    std::mt19937 random(7);
+    const auto uniform = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    SceneObject& holder = SceneObject::Create("Holder");
+    std::vector<Ref<SceneObject>> objects;
+    const auto place = [&](SceneObject& object) {
+        object.SetPosition({uniform(-30, 30), uniform(-3, 6), uniform(-25, 40)});
+        object.SetEuler({0, uniform(-180, 180), 0});
+        object.SetLayerRecursively(std::uniform_int_distribution<int>(0, 4)(random));
+    };
+    const auto add = [&] {
+        SceneObject* object = nullptr;
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+            case 0:
+                object = &Layouts::LoadText(R"(<ParticleSystem rate="40" speed="1"/>)", &holder);
+                break;
+            case 1:
+                object = &Layouts::LoadText(R"(<LineRenderer points="0 0 0 1 2 0 2 0 1" startWidth="0.3"/>)", &holder);
+                break;
+            case 2:
+            case 3:
+            case 4: {
+                object = &SceneObject::Create("Figure", &holder);
+                object->Add<Model>().SetData(SkinnedCube());
+                break;
+            }
+            default:
+                object = &Layouts::LoadText(R"(<MeshRenderer shape="cube"/>)", &holder);
+                break;
+        }
+        place(*object);
+        objects.emplace_back(object);
+    };
+    for (int i = 0; i < 60; ++i) add();
+
+    size_t seen = 0, unseenCasters = 0;
+    for (int step = 0; step < 80; ++step) {
+        for (int change = 0; change < 12; ++change) {
+            std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
+            if (objects.empty() || chance(15)) {
+                add();
+                continue;
+            }
+            SceneObject& object = *objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(random)];
+            switch (std::uniform_int_distribution<int>(0, 10)(random)) {
+                case 0:
+                    object.DestroyNow();
+                    break;
+                case 6: {
+                    // Into the overlay, or under another object, which may lie in the overlay.
+                    SceneObject& other = *objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(random)];
+                    if (chance(30)) {
+                        RenderScene::Get().overlayRoots.emplace_back(&object);
+                        ++RenderScene::Get().overlayVersion;
+                    } else if (!IsWithin(other, object)) {
+                        object.SetParent(&other, true);
+                    }
+                    break;
+                }
+                case 1:
+                    object.SetActive(!object.IsActive());
+                    break;
+                case 2:
+                    for (Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+                        renderer->SetEnabled(!renderer->IsEnabled());
+                    }
+                    break;
+                case 3:
+                    object.SetLayerRecursively(std::uniform_int_distribution<int>(0, 4)(random));
+                    break;
+                case 4:
+                    for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+                        renderer->castShadows = !renderer->castShadows;
+                    }
+                    break;
+                case 5:
+                    if (SceneObject* bone = object.Find("Bone")) {
+                        bone->SetLocalPosition({0, uniform(0, 2), 0});
+                        break;
+                    }
+                    [[fallthrough]];
+                default:
+                    object.SetPosition(object.Position() + Vec3(uniform(-4, 4), 0, uniform(-4, 4)));
+                    break;
+            }
+        }
+        RunFrames(1);
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{.shadowMapSize = 512}, 40);
+        const FramePlan actual = RenderScene::Get().Plan(Quality{.shadowMapSize = 512}, 40);
+        ASSERT_EQ(actual.views.size(), 2u);
+        ASSERT_EQ(expected.views.size(), 2u);
+        for (size_t v = 0; v < 2; ++v) {
+            const ViewPlan &a = actual.views[v], &e = expected.views[v];
+            ASSERT_TRUE(SameItems(a.list.items, e.list.items)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(a.list.matrixRows, e.list.matrixRows)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(a.list.quadVertices, e.list.quadVertices)) << "view " << v << " at step " << step;
+            ASSERT_EQ(a.shadows.has_value(), e.shadows.has_value());
+            if (a.shadows) {
+                EXPECT_TRUE(SameItems(a.shadows->unseenCasters, e.shadows->unseenCasters)) << "at step " << step;
+                unseenCasters += e.shadows->unseenCasters.size();
+            }
+            seen += e.list.items.size();
+        }
+    }
+    // The scenes show some renderers, leave out others and throw shadows from outside the view.
+    EXPECT_GT(seen, 500u);
+    EXPECT_GT(unseenCasters, 50u);
 }
 
 TEST_F(Rendering, ShadowTexelsStandStillWhileTheCameraMoves) {
