@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.h"
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/RunningRoutine.h"
@@ -48,17 +50,77 @@ Wait RoutineHandle::Ended() const {
     return Until([routine = _routine] { return !routine; });
 }
 
+namespace {
+
+bool Later(const WaitingRoutines::Timed& a, const WaitingRoutines::Timed& b) { return a.deadline > b.deadline; }
+
+/// Moves the entries whose deadline is at most `limit` from the heap to `due`.
+void TakeDue(std::vector<WaitingRoutines::Timed>& heap, double limit, std::vector<WaitingRoutines::Entry>& due) {
+    while (!heap.empty() && heap.front().deadline <= limit) {
+        std::pop_heap(heap.begin(), heap.end(), Later);
+        due.push_back({heap.back().order, heap.back().routine});
+        heap.pop_back();
+    }
+}
+
+}  // namespace
+
+void WaitingRoutines::Add(RunningRoutine& routine, Place place, double deadline) {
+    routine._place = place;
+    if (place < kGameClock) {
+        arrived[place].push_back({routine._order, &routine});
+        return;
+    }
+    std::vector<Timed>& heap = clocks[place - kGameClock];
+    heap.push_back({deadline, routine._order, &routine});
+    std::push_heap(heap.begin(), heap.end(), Later);
+}
+
+void WaitingRoutines::Forget(const std::vector<RunningRoutine*>& routines, const bool (&places)[kNowhere]) {
+    const auto gone = [&](const auto& entry) {
+        return std::binary_search(routines.begin(), routines.end(), entry.routine);
+    };
+    for (int place = kFixedStepList; place <= kEndOfFrameList; ++place) {
+        if (!places[place]) continue;
+        std::erase_if(lists[place], gone);
+        std::erase_if(arrived[place], gone);
+    }
+    for (int clock = 0; clock < 2; ++clock) {
+        if (!places[kGameClock + clock]) continue;
+        std::erase_if(clocks[clock], gone);
+        std::make_heap(clocks[clock].begin(), clocks[clock].end(), Later);
+    }
+}
+
 RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::string_view name)
-    : _owner(owner), _routine(std::move(routine)), _name(name), _innermost(_routine._frame) {
+    : _owner(owner),
+      _routine(std::move(routine)),
+      _name(name),
+      _innermost(_routine._frame),
+      _order(Stage::Get().startedRoutines++) {
     _routine._frame.promise().running = this;
     _owner._routines.push_back(this);
 }
 
 void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait wait) {
+    Stage& stage = Stage::Get();
     _innermost = frame;
     _wait = std::move(wait);
     _suspendedInFrame = Time::FrameCount();
-    _suspendedInPass = Stage::Get().routinePass;
+    _suspendedInPass = stage.routinePass;
+    if (IsDestroyed() || stage.scanAllRoutines) return;
+    switch (_wait._kind) {
+        case Wait::Kind::kFixedStep:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kFixedStepList);
+        case Wait::Kind::kEndOfFrame:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kEndOfFrameList);
+        case Wait::Kind::kGameTime:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kGameClock, _wait._deadline);
+        case Wait::Kind::kRealTime:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kRealClock, _wait._deadline);
+        default:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kFrameList);
+    }
 }
 
 void RunningRoutine::Resume() {
@@ -72,6 +134,7 @@ void RunningRoutine::Stop() {
     if (IsDestroyed()) return;
     EmptyReferences();
     std::erase(_owner._routines, this);
+    Stage::Get().stoppedRoutines.push_back(this);
 }
 
 bool RunningRoutine::IsDue(Pass pass) const {
@@ -91,7 +154,64 @@ bool RunningRoutine::IsDue(Pass pass) const {
     }
 }
 
+bool RunningRoutine::Visit(Pass pass) {
+    const WaitingRoutines::Place place = std::exchange(_place, WaitingRoutines::kNowhere);
+    try {
+        if (!IsDue(pass)) {
+            // The condition itself may stop the routine.
+            if (IsDestroyed()) return false;
+            _place = place;
+            return true;
+        }
+        if (!IsDestroyed()) Resume();
+    } catch (const std::exception& error) {
+        Stop();
+        LogException(_owner.ClassName(), error);
+    }
+    return false;
+}
+
 void RunningRoutine::RunPass(Pass pass) {
+    Stage& stage = Stage::Get();
+    if (stage.scanAllRoutines) return ScanAll(pass);
+    ++stage.routinePass;
+    WaitingRoutines& waiting = stage.waitingRoutines;
+    const size_t list = static_cast<size_t>(pass);
+    std::vector<WaitingRoutines::Entry>& kept = waiting.lists[list];
+    std::vector<WaitingRoutines::Entry>& arrived = waiting.arrived[list];
+    std::vector<WaitingRoutines::Entry>& scan = waiting.scan;
+    std::vector<WaitingRoutines::Entry>& due = waiting.due;
+
+    // Routines that suspend during the pass arrive in the list for the next one.
+    if (!std::is_sorted(arrived.begin(), arrived.end())) std::sort(arrived.begin(), arrived.end());
+    scan.resize(kept.size() + arrived.size());
+    std::merge(kept.begin(), kept.end(), arrived.begin(), arrived.end(), scan.begin());
+    kept.clear();
+    arrived.clear();
+    due.clear();
+    if (pass == Pass::kFrame) {
+        TakeDue(waiting.clocks[0], Time::Now() + Stage::kTimeTolerance, due);
+        TakeDue(waiting.clocks[1], Time::RealNow() + Stage::kTimeTolerance, due);
+        std::sort(due.begin(), due.end());
+    }
+
+    // Both lists in start order, merged: the order of a scan over every routine.
+    size_t i = 0, j = 0;
+    while (i < scan.size() || j < due.size()) {
+        const bool fromList = j == due.size() || (i < scan.size() && scan[i].order < due[j].order);
+        RunningRoutine& routine = *(fromList ? scan[i++] : due[j++]).routine;
+        if (!routine.Visit(pass)) continue;
+        if (fromList) {
+            kept.push_back({routine._order, &routine});
+        } else {
+            waiting.Add(routine, routine._place, routine._wait._deadline);
+        }
+    }
+    scan.clear();
+    due.clear();
+}
+
+void RunningRoutine::ScanAll(Pass pass) {
     Stage& stage = Stage::Get();
     ++stage.routinePass;
     for (size_t i = 0; i < stage.routines.size(); ++i) {
@@ -104,6 +224,26 @@ void RunningRoutine::RunPass(Pass pass) {
             LogException(routine._owner.ClassName(), error);
         }
     }
+}
+
+void RunningRoutine::FreeStopped() {
+    Stage& stage = Stage::Get();
+    if (stage.stoppedRoutines.empty()) return;
+    std::vector<RunningRoutine*> stopped = std::exchange(stage.stoppedRoutines, {});
+    std::sort(stopped.begin(), stopped.end());
+    bool places[WaitingRoutines::kNowhere] = {};
+    for (const RunningRoutine* routine : stopped) {
+        if (routine->_place != WaitingRoutines::kNowhere) places[routine->_place] = true;
+    }
+    stage.waitingRoutines.Forget(stopped, places);
+    // Freeing a routine's frame runs destructors, which may start routines or stop more.
+    std::vector<std::unique_ptr<RunningRoutine>> ended;
+    ended.reserve(stopped.size());
+    for (auto& routine : stage.routines) {
+        if (std::binary_search(stopped.begin(), stopped.end(), routine.get())) ended.push_back(std::move(routine));
+    }
+    std::erase(stage.routines, nullptr);
+    ended.clear();
 }
 
 }  // namespace vosk
