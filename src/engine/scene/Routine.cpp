@@ -54,15 +54,6 @@ namespace {
 
 bool Later(const WaitingRoutines::Timed& a, const WaitingRoutines::Timed& b) { return a.deadline > b.deadline; }
 
-/// Moves the entries whose deadline is at most `limit` from the heap to `due`.
-void TakeDue(std::vector<WaitingRoutines::Timed>& heap, double limit, std::vector<WaitingRoutines::Entry>& due) {
-    while (!heap.empty() && heap.front().deadline <= limit) {
-        std::pop_heap(heap.begin(), heap.end(), Later);
-        due.push_back({heap.back().order, heap.back().routine});
-        heap.pop_back();
-    }
-}
-
 }  // namespace
 
 void WaitingRoutines::Add(RunningRoutine& routine, Place place, double deadline) {
@@ -76,8 +67,23 @@ void WaitingRoutines::Add(RunningRoutine& routine, Place place, double deadline)
     std::push_heap(heap.begin(), heap.end(), Later);
 }
 
-void WaitingRoutines::Forget(const std::vector<RunningRoutine*>& routines, const bool (&places)[kNowhere]) {
-    const auto gone = [&](const auto& entry) {
+void WaitingRoutines::Forget(const std::vector<RunningRoutine*>& routines) {
+    bool places[kNowhere] = {};
+    for (const RunningRoutine* routine : routines) {
+        if (routine->_place == kNowhere) continue;
+        places[routine->_place] = true;
+        // A clock drops the entry when it comes due, which spares a search through the heap.
+        if (routine->_place >= kGameClock) buried.insert(routine->_order);
+    }
+    // Long waits that are stopped over and over would fill the clocks, so once half their entries are dead they go.
+    if (buried.size() > 64 && buried.size() * 2 > clocks[0].size() + clocks[1].size()) {
+        for (std::vector<Timed>& heap : clocks) {
+            std::erase_if(heap, [&](const Timed& entry) { return buried.contains(entry.order); });
+            std::make_heap(heap.begin(), heap.end(), Later);
+        }
+        buried.clear();
+    }
+    const auto gone = [&](const Entry& entry) {
         return std::binary_search(routines.begin(), routines.end(), entry.routine);
     };
     for (int place = kFixedStepList; place <= kEndOfFrameList; ++place) {
@@ -85,10 +91,15 @@ void WaitingRoutines::Forget(const std::vector<RunningRoutine*>& routines, const
         std::erase_if(lists[place], gone);
         std::erase_if(arrived[place], gone);
     }
-    for (int clock = 0; clock < 2; ++clock) {
-        if (!places[kGameClock + clock]) continue;
-        std::erase_if(clocks[clock], gone);
-        std::make_heap(clocks[clock].begin(), clocks[clock].end(), Later);
+}
+
+void WaitingRoutines::TakeDue(Place clock, double limit) {
+    std::vector<Timed>& heap = clocks[clock - kGameClock];
+    while (!heap.empty() && heap.front().deadline <= limit) {
+        std::pop_heap(heap.begin(), heap.end(), Later);
+        const Timed entry = heap.back();
+        heap.pop_back();
+        if (buried.empty() || buried.erase(entry.order) == 0) due.push_back({entry.order, entry.routine});
     }
 }
 
@@ -100,6 +111,13 @@ RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::string_vi
       _order(Stage::Get().startedRoutines++) {
     _routine._frame.promise().running = this;
     _owner._routines.push_back(this);
+}
+
+RunningRoutine& RunningRoutine::Add(Component& owner, Routine routine, std::string_view name) {
+    auto& routines = Stage::Get().routines;
+    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine), name));
+    running._slot = routines.size() - 1;
+    return running;
 }
 
 void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait wait) {
@@ -190,8 +208,8 @@ void RunningRoutine::RunPass(Pass pass) {
     arrived.clear();
     due.clear();
     if (pass == Pass::kFrame) {
-        TakeDue(waiting.clocks[0], Time::Now() + Stage::kTimeTolerance, due);
-        TakeDue(waiting.clocks[1], Time::RealNow() + Stage::kTimeTolerance, due);
+        waiting.TakeDue(WaitingRoutines::kGameClock, Time::Now() + Stage::kTimeTolerance);
+        waiting.TakeDue(WaitingRoutines::kRealClock, Time::RealNow() + Stage::kTimeTolerance);
         std::sort(due.begin(), due.end());
     }
 
@@ -214,14 +232,17 @@ void RunningRoutine::RunPass(Pass pass) {
 void RunningRoutine::ScanAll(Pass pass) {
     Stage& stage = Stage::Get();
     ++stage.routinePass;
-    for (size_t i = 0; i < stage.routines.size(); ++i) {
-        RunningRoutine& routine = *stage.routines[i];
+    // Those that start during the pass wait for the next one.
+    std::vector<RunningRoutine*> all;
+    for (const auto& routine : stage.routines) all.push_back(routine.get());
+    std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->_order < b->_order; });
+    for (RunningRoutine* routine : all) {
         try {
             // The condition itself may stop the routine.
-            if (routine.IsDue(pass) && !routine.IsDestroyed()) routine.Resume();
+            if (routine->IsDue(pass) && !routine->IsDestroyed()) routine->Resume();
         } catch (const std::exception& error) {
-            routine.Stop();
-            LogException(routine._owner.ClassName(), error);
+            routine->Stop();
+            LogException(routine->_owner.ClassName(), error);
         }
     }
 }
@@ -231,18 +252,22 @@ void RunningRoutine::FreeStopped() {
     if (stage.stoppedRoutines.empty()) return;
     std::vector<RunningRoutine*> stopped = std::exchange(stage.stoppedRoutines, {});
     std::sort(stopped.begin(), stopped.end());
-    bool places[WaitingRoutines::kNowhere] = {};
-    for (const RunningRoutine* routine : stopped) {
-        if (routine->_place != WaitingRoutines::kNowhere) places[routine->_place] = true;
-    }
-    stage.waitingRoutines.Forget(stopped, places);
-    // Freeing a routine's frame runs destructors, which may start routines or stop more.
+    stage.waitingRoutines.Forget(stopped);
+    // Freed in the order they were started. Freeing a routine's frame runs destructors, which may start routines or
+    // stop more.
+    std::sort(stopped.begin(), stopped.end(), [](auto* a, auto* b) { return a->_order < b->_order; });
     std::vector<std::unique_ptr<RunningRoutine>> ended;
     ended.reserve(stopped.size());
-    for (auto& routine : stage.routines) {
-        if (std::binary_search(stopped.begin(), stopped.end(), routine.get())) ended.push_back(std::move(routine));
+    auto& routines = stage.routines;
+    for (const RunningRoutine* routine : stopped) {
+        const size_t slot = routine->_slot;
+        ended.push_back(std::move(routines[slot]));
+        if (slot + 1 != routines.size()) {
+            routines[slot] = std::move(routines.back());
+            routines[slot]->_slot = slot;
+        }
+        routines.pop_back();
     }
-    std::erase(stage.routines, nullptr);
     ended.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -30,14 +31,18 @@ public:
 
     /// The deadline counts only on a clock.
     void Add(RunningRoutine& routine, Place place, double deadline = 0);
-    /// Takes out the entries of these freed routines, which must be sorted by address.
-    void Forget(const std::vector<RunningRoutine*>& routines, const bool (&places)[kNowhere]);
+    /// Takes out the entries of these routines before they are freed; they must be sorted by address.
+    void Forget(const std::vector<RunningRoutine*>& routines);
+    /// Moves the live entries whose deadline is at most `limit` from the clock to `due`.
+    void TakeDue(Place clock, double limit);
 
     /// Each list by start order; `arrived` holds the entries added since its pass last ran, in any order.
     std::vector<Entry> lists[3];
     std::vector<Entry> arrived[3];
     /// Heaps with the earliest deadline on top.
     std::vector<Timed> clocks[2];
+    /// The start order of freed routines whose entries are still on a clock.
+    std::unordered_set<uint64_t> buried;
     /// Reused by the passes.
     std::vector<Entry> scan;
     std::vector<Entry> due;
@@ -51,6 +56,8 @@ public:
     enum class Pass { kFixedStep, kFrame, kEndOfFrame };
 
     RunningRoutine(Component& owner, Routine routine, std::string_view name);
+    /// Makes one that the stage owns.
+    static RunningRoutine& Add(Component& owner, Routine routine, std::string_view name);
 
     const std::string& Name() const { return _name; }
     void Suspend(std::coroutine_handle<> frame, Wait wait);
@@ -78,6 +85,8 @@ private:
     int64_t _suspendedInFrame = 0;
     int64_t _suspendedInPass = 0;
     uint64_t _order;
+    /// Its place among the stage's routines.
+    size_t _slot = 0;
     WaitingRoutines::Place _place = WaitingRoutines::kNowhere;
 };
 

@@ -67,7 +67,7 @@ struct Stage {
     CallbackList callbacks[ClassInfo::kCallbackCount] = {{ClassInfo::kFixedUpdate, &Component::OnFixedUpdate},
                                                          {ClassInfo::kUpdate, &Component::OnUpdate},
                                                          {ClassInfo::kLateUpdate, &Component::OnLateUpdate}};
-    /// Every routine that is not yet freed, in the order they were started.
+    /// Every routine that is not yet freed, in no order.
     std::vector<std::unique_ptr<RunningRoutine>> routines;
     uint64_t startedRoutines = 0;
     WaitingRoutines waitingRoutines;

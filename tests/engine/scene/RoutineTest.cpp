@@ -190,5 +190,22 @@ TEST_F(RoutineOrder, TheWaitingListsResumeRoutinesInTheOrderOfAScanOverAll) {
     }
 }
 
+TEST_F(RoutineOrder, LongWaitsThatAreStoppedLeaveTheClocksWhileTheOthersStillWake) {
+    StartEngine<Worker>();
+    Worker& worker = SceneObject::Create("worker").Add<Worker>();
+    int64_t woke[3] = {-1, -1, -1}, never = -1;
+    worker.StartRoutine(Await(Seconds(1), &woke[0]));
+    worker.StartRoutine(Await(RealSeconds(2), &woke[1]));
+    worker.StartRoutine(Await(Seconds(3), &woke[2]));
+    const WaitingRoutines& waiting = Stage::Get().waitingRoutines;
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int i = 0; i < 10; ++i) worker.StartRoutine(Await(Seconds(1000), &never)).Stop();
+        RunFrames();
+        ASSERT_LT(waiting.clocks[0].size() + waiting.clocks[1].size(), 200u);
+    }
+    EXPECT_EQ((std::vector<int64_t>(woke, woke + 3)), (std::vector<int64_t>{50, 100, 150}));
+    EXPECT_EQ(never, -1);
+}
+
 }  // namespace
 }  // namespace vosk::test
