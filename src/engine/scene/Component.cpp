@@ -77,8 +77,7 @@ void Component::Remove() {
 RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
     RoutineHandle handle;
     if (!IsActiveInHierarchy() || _isEnding) return handle;
-    auto& routines = Stage::Get().routines;
-    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(*this, std::move(routine), name));
+    RunningRoutine& running = RunningRoutine::Add(*this, std::move(routine), name);
     handle._routine = running;
     running.Resume();
     return handle;

@@ -215,13 +215,7 @@ void Engine::FreeDestroyed() {
     }
     std::erase_if(condemned, [](const Stage::Condemned& entry) { return !entry.object; });
 
-    // Freeing a routine's frame runs destructors, which may start routines or destroy more.
-    std::vector<std::unique_ptr<RunningRoutine>> ended;
-    for (auto& routine : _stage->routines) {
-        if (routine->IsDestroyed()) ended.push_back(std::move(routine));
-    }
-    std::erase(_stage->routines, nullptr);
-    ended.clear();
+    RunningRoutine::FreeStopped();
     while (!_stage->graveyard.empty()) std::exchange(_stage->graveyard, {}).clear();
 }
 

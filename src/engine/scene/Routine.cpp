@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.h"
 
+#include <algorithm>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/RunningRoutine.h"
@@ -48,17 +50,95 @@ Wait RoutineHandle::Ended() const {
     return Until([routine = _routine] { return !routine; });
 }
 
+namespace {
+
+bool Later(const WaitingRoutines::Timed& a, const WaitingRoutines::Timed& b) { return a.deadline > b.deadline; }
+
+}  // namespace
+
+void WaitingRoutines::Add(RunningRoutine& routine, Place place, double deadline) {
+    routine._place = place;
+    if (place < kGameClock) {
+        arrived[place].push_back({routine._order, &routine});
+        return;
+    }
+    std::vector<Timed>& heap = clocks[place - kGameClock];
+    heap.push_back({deadline, routine._order, &routine});
+    std::push_heap(heap.begin(), heap.end(), Later);
+}
+
+void WaitingRoutines::Forget(const std::vector<RunningRoutine*>& routines) {
+    bool places[kNowhere] = {};
+    for (const RunningRoutine* routine : routines) {
+        if (routine->_place == kNowhere) continue;
+        places[routine->_place] = true;
+        // A clock drops the entry when it comes due, which spares a search through the heap.
+        if (routine->_place >= kGameClock) buried.insert(routine->_order);
+    }
+    // Long waits that are stopped over and over would fill the clocks, so once half their entries are dead they go.
+    if (buried.size() > 64 && buried.size() * 2 > clocks[0].size() + clocks[1].size()) {
+        for (std::vector<Timed>& heap : clocks) {
+            std::erase_if(heap, [&](const Timed& entry) { return buried.contains(entry.order); });
+            std::make_heap(heap.begin(), heap.end(), Later);
+        }
+        buried.clear();
+    }
+    const auto gone = [&](const Entry& entry) {
+        return std::binary_search(routines.begin(), routines.end(), entry.routine);
+    };
+    for (int place = kFixedStepList; place <= kEndOfFrameList; ++place) {
+        if (!places[place]) continue;
+        std::erase_if(lists[place], gone);
+        std::erase_if(arrived[place], gone);
+    }
+}
+
+void WaitingRoutines::TakeDue(Place clock, double limit) {
+    std::vector<Timed>& heap = clocks[clock - kGameClock];
+    while (!heap.empty() && heap.front().deadline <= limit) {
+        std::pop_heap(heap.begin(), heap.end(), Later);
+        const Timed entry = heap.back();
+        heap.pop_back();
+        if (buried.empty() || buried.erase(entry.order) == 0) due.push_back({entry.order, entry.routine});
+    }
+}
+
 RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::string_view name)
-    : _owner(owner), _routine(std::move(routine)), _name(name), _innermost(_routine._frame) {
+    : _owner(owner),
+      _routine(std::move(routine)),
+      _name(name),
+      _innermost(_routine._frame),
+      _order(Stage::Get().startedRoutines++) {
     _routine._frame.promise().running = this;
     _owner._routines.push_back(this);
 }
 
+RunningRoutine& RunningRoutine::Add(Component& owner, Routine routine, std::string_view name) {
+    auto& routines = Stage::Get().routines;
+    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine), name));
+    running._slot = routines.size() - 1;
+    return running;
+}
+
 void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait wait) {
+    Stage& stage = Stage::Get();
     _innermost = frame;
     _wait = std::move(wait);
     _suspendedInFrame = Time::FrameCount();
-    _suspendedInPass = Stage::Get().routinePass;
+    _suspendedInPass = stage.routinePass;
+    if (IsDestroyed() || stage.scanAllRoutines) return;
+    switch (_wait._kind) {
+        case Wait::Kind::kFixedStep:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kFixedStepList);
+        case Wait::Kind::kEndOfFrame:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kEndOfFrameList);
+        case Wait::Kind::kGameTime:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kGameClock, _wait._deadline);
+        case Wait::Kind::kRealTime:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kRealClock, _wait._deadline);
+        default:
+            return stage.waitingRoutines.Add(*this, WaitingRoutines::kFrameList);
+    }
 }
 
 void RunningRoutine::Resume() {
@@ -72,6 +152,7 @@ void RunningRoutine::Stop() {
     if (IsDestroyed()) return;
     EmptyReferences();
     std::erase(_owner._routines, this);
+    Stage::Get().stoppedRoutines.push_back(this);
 }
 
 bool RunningRoutine::IsDue(Pass pass) const {
@@ -91,19 +172,103 @@ bool RunningRoutine::IsDue(Pass pass) const {
     }
 }
 
+bool RunningRoutine::Visit(Pass pass) {
+    const WaitingRoutines::Place place = std::exchange(_place, WaitingRoutines::kNowhere);
+    try {
+        if (!IsDue(pass)) {
+            // The condition itself may stop the routine.
+            if (IsDestroyed()) return false;
+            _place = place;
+            return true;
+        }
+        if (!IsDestroyed()) Resume();
+    } catch (const std::exception& error) {
+        Stop();
+        LogException(_owner.ClassName(), error);
+    }
+    return false;
+}
+
 void RunningRoutine::RunPass(Pass pass) {
     Stage& stage = Stage::Get();
+    if (stage.scanAllRoutines) return ScanAll(pass);
     ++stage.routinePass;
-    for (size_t i = 0; i < stage.routines.size(); ++i) {
-        RunningRoutine& routine = *stage.routines[i];
-        try {
-            // The condition itself may stop the routine.
-            if (routine.IsDue(pass) && !routine.IsDestroyed()) routine.Resume();
-        } catch (const std::exception& error) {
-            routine.Stop();
-            LogException(routine._owner.ClassName(), error);
+    WaitingRoutines& waiting = stage.waitingRoutines;
+    const size_t list = static_cast<size_t>(pass);
+    std::vector<WaitingRoutines::Entry>& kept = waiting.lists[list];
+    std::vector<WaitingRoutines::Entry>& arrived = waiting.arrived[list];
+    std::vector<WaitingRoutines::Entry>& scan = waiting.scan;
+    std::vector<WaitingRoutines::Entry>& due = waiting.due;
+
+    // Routines that suspend during the pass arrive in the list for the next one.
+    if (!std::is_sorted(arrived.begin(), arrived.end())) std::sort(arrived.begin(), arrived.end());
+    scan.resize(kept.size() + arrived.size());
+    std::merge(kept.begin(), kept.end(), arrived.begin(), arrived.end(), scan.begin());
+    kept.clear();
+    arrived.clear();
+    due.clear();
+    if (pass == Pass::kFrame) {
+        waiting.TakeDue(WaitingRoutines::kGameClock, Time::Now() + Stage::kTimeTolerance);
+        waiting.TakeDue(WaitingRoutines::kRealClock, Time::RealNow() + Stage::kTimeTolerance);
+        std::sort(due.begin(), due.end());
+    }
+
+    // Both lists in start order, merged: the order of a scan over every routine.
+    size_t i = 0, j = 0;
+    while (i < scan.size() || j < due.size()) {
+        const bool fromList = j == due.size() || (i < scan.size() && scan[i].order < due[j].order);
+        RunningRoutine& routine = *(fromList ? scan[i++] : due[j++]).routine;
+        if (!routine.Visit(pass)) continue;
+        if (fromList) {
+            kept.push_back({routine._order, &routine});
+        } else {
+            waiting.Add(routine, routine._place, routine._wait._deadline);
         }
     }
+    scan.clear();
+    due.clear();
+}
+
+void RunningRoutine::ScanAll(Pass pass) {
+    Stage& stage = Stage::Get();
+    ++stage.routinePass;
+    // Those that start during the pass wait for the next one.
+    std::vector<RunningRoutine*> all;
+    for (const auto& routine : stage.routines) all.push_back(routine.get());
+    std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->_order < b->_order; });
+    for (RunningRoutine* routine : all) {
+        try {
+            // The condition itself may stop the routine.
+            if (routine->IsDue(pass) && !routine->IsDestroyed()) routine->Resume();
+        } catch (const std::exception& error) {
+            routine->Stop();
+            LogException(routine->_owner.ClassName(), error);
+        }
+    }
+}
+
+void RunningRoutine::FreeStopped() {
+    Stage& stage = Stage::Get();
+    if (stage.stoppedRoutines.empty()) return;
+    std::vector<RunningRoutine*> stopped = std::exchange(stage.stoppedRoutines, {});
+    std::sort(stopped.begin(), stopped.end());
+    stage.waitingRoutines.Forget(stopped);
+    // Freed in the order they were started. Freeing a routine's frame runs destructors, which may start routines or
+    // stop more.
+    std::sort(stopped.begin(), stopped.end(), [](auto* a, auto* b) { return a->_order < b->_order; });
+    std::vector<std::unique_ptr<RunningRoutine>> ended;
+    ended.reserve(stopped.size());
+    auto& routines = stage.routines;
+    for (const RunningRoutine* routine : stopped) {
+        const size_t slot = routine->_slot;
+        ended.push_back(std::move(routines[slot]));
+        if (slot + 1 != routines.size()) {
+            routines[slot] = std::move(routines.back());
+            routines[slot]->_slot = slot;
+        }
+        routines.pop_back();
+    }
+    ended.clear();
 }
 
 }  // namespace vosk

@@ -67,7 +67,13 @@ struct Stage {
     CallbackList callbacks[ClassInfo::kCallbackCount] = {{ClassInfo::kFixedUpdate, &Component::OnFixedUpdate},
                                                          {ClassInfo::kUpdate, &Component::OnUpdate},
                                                          {ClassInfo::kLateUpdate, &Component::OnLateUpdate}};
+    /// Every routine that is not yet freed, in no order.
     std::vector<std::unique_ptr<RunningRoutine>> routines;
+    uint64_t startedRoutines = 0;
+    WaitingRoutines waitingRoutines;
+    std::vector<RunningRoutine*> stoppedRoutines;
+    /// Passes ask every routine in turn instead of reading the waiting lists; set it before any routine starts.
+    bool scanAllRoutines = false;
     int64_t routinePass = 0;
     std::vector<Condemned> condemned;
     std::vector<std::unique_ptr<Referable>> graveyard;

@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/scene/Stage.h"
 #include "tests/support/EngineTest.h"
 
 namespace vosk::test {
@@ -95,6 +98,113 @@ TEST_F(Routines, AnInnerRoutineReturnsToItsCallerOrEndsItByThrowing) {
     RunFrames(2);
     EXPECT_EQ(_steps, 1);
     EXPECT_EQ(TakeErrors("Worker: boom"), 1);
+}
+
+/// Routines that wait at random, stop each other and start more; each records its steps in the order they run.
+struct Crowd {
+    std::mt19937 random;
+    std::vector<Ref<Worker>> workers;
+    std::vector<RoutineHandle> handles;
+    std::vector<std::string> steps;
+    int started = 0;
+
+    unsigned Roll(unsigned sides) { return random() % sides; }
+};
+
+void StartWanderer(Crowd* crowd);
+
+Wait AnyWait(Crowd* crowd) {
+    switch (crowd->Roll(7)) {
+        case 0:
+            return NextFrame();
+        case 1:
+            return EndOfFrame();
+        case 2:
+            return NextFixedStep();
+        case 3:
+            return Seconds(0.01 * crowd->Roll(12));
+        case 4:
+            return RealSeconds(0.01 * crowd->Roll(12));
+        case 5:
+            return Until([crowd] { return crowd->Roll(3) == 0; });
+        default:
+            return crowd->handles.empty() ? NextFrame() : crowd->handles[crowd->Roll(crowd->handles.size())].Ended();
+    }
+}
+
+Routine Wander(Crowd* crowd, int id) {
+    for (int step = 0; step < 30; ++step) {
+        crowd->steps.push_back(std::to_string(Time::FrameCount()) + " " + std::to_string(id) + " " +
+                               std::to_string(step));
+        const unsigned roll = crowd->Roll(100);
+        if (roll < 5) {
+            crowd->handles[crowd->Roll(crowd->handles.size())].Stop();
+        } else if (roll < 7) {
+            crowd->workers[crowd->Roll(crowd->workers.size())]->StopRoutine(crowd->Roll(2) ? "even" : "odd");
+        } else if (roll < 15) {
+            StartWanderer(crowd);
+        }
+        co_await AnyWait(crowd);
+    }
+}
+
+void StartWanderer(Crowd* crowd) {
+    Worker& worker = *crowd->workers[crowd->Roll(crowd->workers.size())];
+    const int id = crowd->started++;
+    if (RoutineHandle handle = worker.StartRoutine(Wander(crowd, id), id % 2 ? "odd" : "even")) {
+        crowd->handles.push_back(handle);
+    }
+}
+
+class RoutineOrder : public EngineTest {
+protected:
+    std::vector<std::string> Run(unsigned seed, bool scanAll) {
+        _engine.reset();
+        StartEngine<Worker>();
+        Stage::Get().scanAllRoutines = scanAll;
+        Crowd crowd{std::mt19937(seed)};
+        for (int i = 0; i < 6; ++i) crowd.workers.push_back(SceneObject::Create("worker").Add<Worker>());
+        for (int i = 0; i < 40; ++i) StartWanderer(&crowd);
+        std::mt19937 driver(seed + 1);
+        for (int frame = 0; frame < 250; ++frame) {
+            if (driver() % 8 == 0) {
+                SceneObject& object = crowd.workers[driver() % crowd.workers.size()]->Object();
+                object.SetActive(!object.IsActive());
+            }
+            if (driver() % 2 == 0) StartWanderer(&crowd);
+            // From no fixed step in a frame to three.
+            Clock::Advance(0.005 * (driver() % 13));
+            _engine->RunFrame();
+        }
+        _engine.reset();
+        return crowd.steps;
+    }
+};
+
+TEST_F(RoutineOrder, TheWaitingListsResumeRoutinesInTheOrderOfAScanOverAll) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        const std::vector<std::string> scanned = Run(seed, true);
+        const std::vector<std::string> listed = Run(seed, false);
+        ASSERT_GT(scanned.size(), 2000u);
+        EXPECT_EQ(listed, scanned) << "seed " << seed;
+    }
+}
+
+TEST_F(RoutineOrder, LongWaitsThatAreStoppedLeaveTheClocksWhileTheOthersStillWake) {
+    StartEngine<Worker>();
+    Worker& worker = SceneObject::Create("worker").Add<Worker>();
+    int64_t woke[3] = {-1, -1, -1}, never = -1;
+    worker.StartRoutine(Await(Seconds(1), &woke[0]));
+    worker.StartRoutine(Await(RealSeconds(2), &woke[1]));
+    worker.StartRoutine(Await(Seconds(3), &woke[2]));
+    const WaitingRoutines& waiting = Stage::Get().waitingRoutines;
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int i = 0; i < 10; ++i) worker.StartRoutine(Await(Seconds(1000), &never)).Stop();
+        RunFrames();
+        ASSERT_LT(waiting.clocks[0].size() + waiting.clocks[1].size(), 200u);
+    }
+    EXPECT_EQ((std::vector<int64_t>(woke, woke + 3)), (std::vector<int64_t>{50, 100, 150}));
+    EXPECT_EQ(never, -1);
 }
 
 }  // namespace
