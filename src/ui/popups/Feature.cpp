@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "foundation/sdk/PlatformSdkManager.h"
 #include "ui/popups/InputMessageBoxUI.h"
 #include "ui/popups/MessageBoxUI.h"
 #include "ui/popups/PaymentMessageUI.h"
@@ -21,6 +22,11 @@ VOSK_FEATURE(ui_popups) {
         BackKey::Declare(BackRank::kPopUp, 20, BackKey::CloseWhenVisible<PopupMessageLarge>);
         BackKey::Declare(BackRank::kPopUp, 40, BackKey::CloseWhenVisible<MessageBoxUI>);
         BackKey::Declare(BackRank::kPopUp, 50, BackKey::CloseWhenVisible<PaymentMessageUI>);
+        PlatformSdkManager::ShowBox.Declare(
+            [](std::string_view title, std::string_view text, std::function<void()> confirm) {
+                if (PopupMessageNormal::Instance)
+                    PopupMessageNormal::Instance->Show({.title = title, .text = text, .confirm = std::move(confirm)});
+            });
     });
 }
 
