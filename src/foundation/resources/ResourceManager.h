@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -66,6 +67,13 @@ public:
     void StartBunddleLoad();
     bool UsesBundles() const { return _bUseBundle; }
     DownloadState GetDownloadState() const;
+    // What the player sees of the download, declared by its screens.
+    /// The progress, once the download is started; it reads `GetDownloadState`.
+    static inline Hook<void()> ShowProgress;
+    /// The prologue, while the changed bundles come in.
+    static inline Hook<void()> ShowPrologue;
+    /// Every bundle is there.
+    static inline Hook<void()> Downloaded;
 
     /// Asks the first open bundle whose path occurs in `path`, and only that one, for the part after the last "/".
     template <class T>

@@ -5,8 +5,6 @@
 #include "foundation/app/PlatformHelper.h"
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/resources/BundleTable.h"
-#include "foundation/resources/DataDownloadUI.h"
-#include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
@@ -48,11 +46,11 @@ void ResourceManager::StartBunddleLoad() {
         SetBundleAddress(LoadCDNConfigJSON::Instance->GetData()->bundleAosUrl);
         RestartDownloadBundleTable();
     }
-    DataDownloadUI::Instance->Show();
+    ShowProgress();
 }
 
 void ResourceManager::DownloadStart() {
-    DownLoadingBookUI::Instance->Show();
+    ShowPrologue();
     StartRoutine(DownloadBundles());
 }
 
@@ -113,7 +111,7 @@ Routine ResourceManager::DownloadBundles() {
     _www.reset();
     Settings::SetInt(kSetVersionSetting, Header().Version);
     Settings::Save();
-    DataDownloadUI::Instance->DownloadComplete();
+    Downloaded();
 }
 
 void ResourceManager::Keep(const BundleProperty& row, const std::shared_ptr<Bundle>& bundle) {
