@@ -9,9 +9,7 @@
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/XmlDataTable.h"
-#include "network/ConnectUI.h"
 #include "platform/Settings.h"
-#include "ui/popups/MessageBoxUI.h"
 
 namespace vosk {
 
@@ -67,7 +65,7 @@ Routine ResourceManager::DownloadBundleTable() {
     _www = std::make_unique<BundleDownload>(_bundleAddress + "androidbundletable.bundle");
     co_await AwaitDownload();
     const std::shared_ptr<Bundle> bundle = std::exchange(_www, nullptr)->GetBundle();
-    ConnectUI::Instance->Hide();
+    HideConnecting();
     if (!bundle || !ReadBundleTable(*bundle)) co_return ShowRetryBox("RestartDownloadBundleTable");
 
     if (Header().ResourcePath == "ClearCaching") BundleCache::Clear();
@@ -85,12 +83,11 @@ void ResourceManager::ShowSizePrompt() {
         if (HasChanged(row)) _download.allSize += row.Size;
     }
     using System = InGameSystemMessageTable;
-    MessageBoxUI::Instance->PushMessageBoxDownLoad(
-        System::GetPropertyFromLanguage("PopUp_Guide_DateDownload01"),
-        System::GetPropertyFromLanguage("PopUp_Guide_DateDownload02", DownloadSizeText(_download.allSize)),
-        System::GetPropertyFromLanguage("PopUp_Guide_DateDownload03"), this, "DownloadStart",
-        System::GetPropertyFromLanguage("MessageBox_OK"), PlatformHelper::Instance, "ApplicationQuit",
-        System::GetPropertyFromLanguage("MessageBox_Cancel"));
+    AskDownload(System::GetPropertyFromLanguage("PopUp_Guide_DateDownload01"),
+                System::GetPropertyFromLanguage("PopUp_Guide_DateDownload02", DownloadSizeText(_download.allSize)),
+                System::GetPropertyFromLanguage("PopUp_Guide_DateDownload03"), this, "DownloadStart",
+                System::GetPropertyFromLanguage("MessageBox_OK"), PlatformHelper::Instance, "ApplicationQuit",
+                System::GetPropertyFromLanguage("MessageBox_Cancel"));
 }
 
 // The next bundle starts in the frame that finished the last: nothing waits on the frame between.
