@@ -110,6 +110,20 @@ def feature_faults(path):
             yield f"{path}:{number}: a feature's header may not include another feature's window {header}"
 
 
+# Within the base, the foundation names neither the connections nor the interface, and the connections name no
+# part of the interface: they report through hooks that the higher folder declares.
+BASE_ABOVE = {"foundation": {"network", "ui"}, "network": {"ui"}}
+
+
+def base_faults(path):
+    folder = path.removeprefix("src/").split("/")[0]
+    if not path.startswith("src/") or folder not in BASE_ABOVE:
+        return
+    for number, bracket, header in includes_of(path):
+        if bracket == '"' and header.split("/")[0] in BASE_ABOVE[folder]:
+            yield f"{path}:{number}: {folder} may not include {header}, which stands above it; declare a hook instead"
+
+
 # A test macro expands to an if with an else, so an unbraced if around one leaves that else dangling; gcc refuses it.
 UNBRACED_CHECK = re.compile(r"^\s*(?:\}\s*else\s+)?if\s*\(.*\)\s*(?:EXPECT|ASSERT)_\w+\(")
 
@@ -131,7 +145,7 @@ def format_faults(path):
 def main():
     paths = sorted(str(path.relative_to(ROOT)) for folder in ("src", "content", "sandbox", "tests", "benchmarks")
                    for path in (ROOT / folder).rglob("*") if path.suffix in (".h", ".cpp"))
-    faults = [fault for path in paths for fault in (*layering_faults(path), *feature_faults(path), *check_faults(path))]
+    faults = [fault for path in paths for fault in (*layering_faults(path), *feature_faults(path), *base_faults(path), *check_faults(path))]
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         faults += [fault for found in pool.map(format_faults, paths) for fault in found]
     print(*faults, f"{len(faults)} faults in {len(paths)} files", sep="\n")

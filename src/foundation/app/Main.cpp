@@ -10,7 +10,6 @@
 #include "platform/Input.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
-#include "ui/shell/TopInfoUI.h"
 
 namespace vosk {
 
@@ -48,7 +47,7 @@ void Main::OnStart() {
 }
 
 void Main::OnUpdate() {
-    if (Input::GetKeyUp(KeyCode::Escape) && TopInfoUI::Instance) TopInfoUI::Instance->PressEscKey();
+    if (Input::GetKeyUp(KeyCode::Escape)) BackKeyReleased();
 }
 
 int Main::GetQualitySetting() { return Settings::GetInt(kQualitySetting, 1); }

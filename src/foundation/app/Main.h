@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -14,6 +15,9 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+    /// The back key was released; the shell declares what it goes back from.
+    static inline Hook<void()> BackKeyReleased;
 
     static int GetQualitySetting();
     static void SetQualitySetting(int level, bool save);

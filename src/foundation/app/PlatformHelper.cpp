@@ -3,11 +3,9 @@
 #include "engine/text/Utf.h"
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/sdk/PushSettings.h"
-#include "network/Network.h"
 #include "platform/Application.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
-#include "wire/ConnectionMessages.h"
 
 namespace vosk {
 
@@ -52,11 +50,7 @@ void PlatformHelper::RegistPushKey(const std::string& key) {
     Send_PushUpdate();
 }
 
-void PlatformHelper::Send_PushUpdate() {
-    constexpr uint8_t kSystem = 0;
-    const PushSettings agreed = PushSettings::Load();
-    Network::Send(PacketHelper::C2S_RegisterPushKey_Send, kSystem, _pushKey, agreed.day, agreed.night);
-}
+void PlatformHelper::Send_PushUpdate() { SendPushKey(_pushKey, PushSettings::Load()); }
 
 void PlatformHelper::LogOut() { LoggingOut(); }
 

@@ -5,6 +5,8 @@
 
 namespace vosk {
 
+struct PushSettings;
+
 /// The first dot-separated part that differs decides. A missing or non-numeric part counts as 0.
 bool IsNewerVersion(std::string_view version, std::string_view than);
 
@@ -34,6 +36,8 @@ public:
     /// For the device's push service.
     void RegistPushKey(const std::string& key);
     void Send_PushUpdate();
+    /// Sends the key with the agreements; declared by the connection to the game server.
+    static inline Hook<void(const std::string& key, const PushSettings& agreed)> SendPushKey;
 
     /// Back to server selection.
     /// Back to the character list; each feature declares its own step in `LoggingOut`.

@@ -1,14 +1,12 @@
 #include "engine/scene/Registry.h"
 #include "foundation/resources/BundleTable.h"
-#include "foundation/resources/DataDownloadUI.h"
-#include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/tables/TableDeclaration.h"
 
 namespace vosk {
 
 VOSK_FEATURE(foundation_resources) {
-    registry.Add<ResourceManager, DataDownloadUI, DownLoadingBookUI>();
+    registry.Add<ResourceManager>();
     DeclareTable<BundleProperty>(registry,
                                  {.file = "BundleTable", .row = "Data", .list = "BundleInfo", .downloaded = false});
 }

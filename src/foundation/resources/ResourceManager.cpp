@@ -3,8 +3,6 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleDownload.h"
 #include "foundation/resources/BundleTable.h"
-#include "foundation/tables/InGameSystemMessageTable.h"
-#include "ui/popups/MessageBoxUI.h"
 
 namespace vosk {
 
@@ -87,10 +85,6 @@ void ResourceManager::sceneBundleUnload() {
     sceneBundle.reset();
 }
 
-void ResourceManager::ShowRetryBox(const std::string& method) {
-    if (!MessageBoxUI::Instance) return;
-    const std::string& text = InGameSystemMessageTable::GetPropertyFromLanguage("CDNDownloadRestart");
-    MessageBoxUI::Instance->PushMessageBox(text, this, method);
-}
+void ResourceManager::ShowRetryBox(const std::string& method) { AskRetry("CDNDownloadRestart", this, method); }
 
 }  // namespace vosk

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "foundation/util/Hook.h"
 
 namespace vosk {
 
@@ -66,6 +67,22 @@ public:
     void StartBunddleLoad();
     bool UsesBundles() const { return _bUseBundle; }
     DownloadState GetDownloadState() const;
+    // What the player sees of the download, declared by its screens.
+    /// The progress, once the download is started; it reads `GetDownloadState`.
+    static inline Hook<void()> ShowProgress;
+    /// The prologue, while the changed bundles come in.
+    static inline Hook<void()> ShowPrologue;
+    /// Every bundle is there.
+    static inline Hook<void()> Downloaded;
+    /// The bundle table has come or failed: the connecting overlay goes.
+    static inline Hook<void()> HideConnecting;
+    // What the player is asked, declared by the start-up box; each button calls the named method of its component.
+    using Text = const std::string&;
+    /// The message of `key` with OK alone; nothing while there is no box.
+    static inline Hook<void(std::string_view key, Component* target, Text method)> AskRetry;
+    static inline Hook<void(Text line1, Text line2, Text line3, Component* target, Text method, Text okText,
+                            Component* cancelTarget, Text cancelMethod, Text cancelText)>
+        AskDownload;
 
     /// Asks the first open bundle whose path occurs in `path`, and only that one, for the part after the last "/".
     template <class T>

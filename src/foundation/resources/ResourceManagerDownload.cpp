@@ -5,15 +5,11 @@
 #include "foundation/app/PlatformHelper.h"
 #include "foundation/config/LoadCDNConfigJSON.h"
 #include "foundation/resources/BundleTable.h"
-#include "foundation/resources/DataDownloadUI.h"
-#include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/sdk/PlatformSdkManager.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/XmlDataTable.h"
-#include "network/ConnectUI.h"
 #include "platform/Settings.h"
-#include "ui/popups/MessageBoxUI.h"
 
 namespace vosk {
 
@@ -48,11 +44,11 @@ void ResourceManager::StartBunddleLoad() {
         SetBundleAddress(LoadCDNConfigJSON::Instance->GetData()->bundleAosUrl);
         RestartDownloadBundleTable();
     }
-    DataDownloadUI::Instance->Show();
+    ShowProgress();
 }
 
 void ResourceManager::DownloadStart() {
-    DownLoadingBookUI::Instance->Show();
+    ShowPrologue();
     StartRoutine(DownloadBundles());
 }
 
@@ -69,7 +65,7 @@ Routine ResourceManager::DownloadBundleTable() {
     _www = std::make_unique<BundleDownload>(_bundleAddress + "androidbundletable.bundle");
     co_await AwaitDownload();
     const std::shared_ptr<Bundle> bundle = std::exchange(_www, nullptr)->GetBundle();
-    ConnectUI::Instance->Hide();
+    HideConnecting();
     if (!bundle || !ReadBundleTable(*bundle)) co_return ShowRetryBox("RestartDownloadBundleTable");
 
     if (Header().ResourcePath == "ClearCaching") BundleCache::Clear();
@@ -87,12 +83,11 @@ void ResourceManager::ShowSizePrompt() {
         if (HasChanged(row)) _download.allSize += row.Size;
     }
     using System = InGameSystemMessageTable;
-    MessageBoxUI::Instance->PushMessageBoxDownLoad(
-        System::GetPropertyFromLanguage("PopUp_Guide_DateDownload01"),
-        System::GetPropertyFromLanguage("PopUp_Guide_DateDownload02", DownloadSizeText(_download.allSize)),
-        System::GetPropertyFromLanguage("PopUp_Guide_DateDownload03"), this, "DownloadStart",
-        System::GetPropertyFromLanguage("MessageBox_OK"), PlatformHelper::Instance, "ApplicationQuit",
-        System::GetPropertyFromLanguage("MessageBox_Cancel"));
+    AskDownload(System::GetPropertyFromLanguage("PopUp_Guide_DateDownload01"),
+                System::GetPropertyFromLanguage("PopUp_Guide_DateDownload02", DownloadSizeText(_download.allSize)),
+                System::GetPropertyFromLanguage("PopUp_Guide_DateDownload03"), this, "DownloadStart",
+                System::GetPropertyFromLanguage("MessageBox_OK"), PlatformHelper::Instance, "ApplicationQuit",
+                System::GetPropertyFromLanguage("MessageBox_Cancel"));
 }
 
 // The next bundle starts in the frame that finished the last: nothing waits on the frame between.
@@ -113,7 +108,7 @@ Routine ResourceManager::DownloadBundles() {
     _www.reset();
     Settings::SetInt(kSetVersionSetting, Header().Version);
     Settings::Save();
-    DataDownloadUI::Instance->DownloadComplete();
+    Downloaded();
 }
 
 void ResourceManager::Keep(const BundleProperty& row, const std::shared_ptr<Bundle>& bundle) {

@@ -4,12 +4,10 @@
 #include "foundation/sdk/AttributionManager.h"
 #include "foundation/sdk/PlatformSdkLogger.h"
 #include "foundation/sdk/PushSettings.h"
+#include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/Language.h"
 #include "foundation/util/SystemUtil.h"
 #include "platform/Application.h"
-#include "ui/notices/WaitUI.h"
-#include "ui/popups/PopupMessageNormal.h"
-#include "ui/shared/Messages.h"
 
 namespace vosk {
 
@@ -21,6 +19,13 @@ constexpr int kInternalServerError = 500;
 constexpr int kInvalidMember = 6, kBannedMember = 7;
 
 PlatformSdk& Sdk() { return PlatformSdk::Current(); }
+
+template <class... Args>
+std::string GetText(std::string_view key, const Args&... args) {
+    return InGameMessageTable::GetText(key, args...);
+}
+
+void Toast(std::string_view key) { PlatformSdkManager::ShowToast(GetText(key)); }
 
 void Trace(std::string_view operation, const std::string& line) {
     PlatformSdkLogger::Debug(line, PlatformSdkManager::kClassName, operation);
@@ -44,10 +49,7 @@ void TracePush(std::string_view operation, const PlatformSdk::PushAgreement& pus
                                  push.adAgreement, push.adAgreementNight));
 }
 
-void ShowAndQuit(std::string_view key) {
-    if (PopupMessageNormal::Instance)
-        PopupMessageNormal::Instance->Show({.text = GetText(key), .confirm = Application::Quit});
-}
+void ShowAndQuit(std::string_view key) { PlatformSdkManager::ShowBox({}, GetText(key), Application::Quit); }
 
 /// The service's own screens come in traditional Chinese for a Chinese player and in Korean for everyone else.
 std::string DisplayLanguageCode() {
@@ -76,13 +78,13 @@ void PlatformSdkManager::OnCreate() {
 }
 
 void PlatformSdkManager::OnStart() {
-    WaitUI::Show();
+    ShowBusy();
     const PlatformSdk::Configuration configuration{PlatformHelper::Instance->GetVersion(), DisplayLanguageCode(),
                                                    StoreCode(), isDebugMode};
     Debug::Log("setTest : {}", configuration.displayLanguageCode);
     Sdk().Initialize(configuration, [this, language = configuration.displayLanguageCode](
                                         const Outcome& error, const PlatformSdk::LaunchingStatus& status) {
-        WaitUI::Hide();
+        HideBusy();
         if (!Succeeded("Initialization", error)) return;
         Debug::Log("Set Lang Code : {} code : {}", language, Device::Country());
         isInitialized = IsPlayable(status.code);
@@ -111,7 +113,7 @@ void PlatformSdkManager::LoginForLastLoggedInProvider() {
     if (ShownLoginType() != kLoginType_None) return;
     Trace("Login", "Last provider: " + Sdk().LastProvider());
     Sdk().Login(Sdk().LastProvider(), [this](const Outcome& error, const PlatformSdk::Account& account) {
-        WaitUI::Hide();
+        HideBusy();
         if (Succeeded("LoginForLastLoggedInProvider", error)) return LoginSuccess(account);
         ShowLoginChoice();
     });
@@ -124,12 +126,12 @@ void PlatformSdkManager::LoginCheck(LoginTypeEnum loginType) {
 }
 
 void PlatformSdkManager::LoginWithProviderName(const std::string& provider) {
-    WaitUI::Show();
+    ShowBusy();
     CloseLoginChoice();
     Sdk().Login(provider, [this](const Outcome& error, const PlatformSdk::Account& account) {
-        WaitUI::Hide();
+        HideBusy();
         if (!Succeeded("Login", error)) {
-            ToastText(fmt::format("LOGIN_ERROR. {}", error->message));
+            ShowToast(fmt::format("LOGIN_ERROR. {}", error->message));
             return ShowLoginChoice();
         }
         LoginSuccess(account);
@@ -140,9 +142,8 @@ void PlatformSdkManager::LoginWithProviderName(const std::string& provider) {
 void PlatformSdkManager::LoginSuccess(const PlatformSdk::Account& account) {
     gracePeriodDate = account.gracePeriodDate;
     if (gracePeriodDate > 0) {
-        PopupMessageNormal::Instance->Show(
-            {.title = GetText("Account_Withdrawal_Delay"),
-             .text = GetText("Account_Withdrawal_Delay_Info", GetWithdrawalGracePeriodDate())});
+        ShowBox(GetText("Account_Withdrawal_Delay"),
+                GetText("Account_Withdrawal_Delay_Info", GetWithdrawalGracePeriodDate()), {});
     }
     Trace("LoginSuccess", "UserID : " + account.userId);
     CloseLoginChoice();
@@ -152,9 +153,9 @@ void PlatformSdkManager::LoginSuccess(const PlatformSdk::Account& account) {
 }
 
 void PlatformSdkManager::LogOut(std::function<void()> action) {
-    WaitUI::Show();
+    ShowBusy();
     Sdk().Logout([action = std::move(action)](const Outcome& error) {
-        WaitUI::Hide();
+        HideBusy();
         if (!SucceededOrToast("Logout", error)) return;
         SetShownLoginType(kLoginType_None);
         if (action) action();

@@ -28,6 +28,12 @@ public:
     /// Whether the push settings page is loaded, and what draws it again once the agreement is stored.
     static inline Hook<bool()> HasPushPage;
     static inline Hook<void()> ShowPushAgreement;
+    // What the player sees of the requests, declared by the overlays, the toast line and the boxes.
+    /// The busy overlay, while the SDK answers.
+    static inline Hook<void()> ShowBusy, HideBusy;
+    static inline Hook<void(std::string_view text)> ShowToast;
+    /// A message whose OK runs `confirm`; nothing before the interface scene exists.
+    static inline Hook<void(std::string_view title, std::string_view text, std::function<void()> confirm)> ShowBox;
 
     static bool IsPlayable(int status) { return status >= 200 && status < 300; }
     static CountryCodeEnum ConversionCountryCode(std::string_view code);

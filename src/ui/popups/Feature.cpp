@@ -1,4 +1,7 @@
 #include "engine/scene/Registry.h"
+#include "foundation/resources/ResourceManager.h"
+#include "foundation/sdk/PlatformSdkManager.h"
+#include "foundation/tables/InGameSystemMessageTable.h"
 #include "ui/popups/InputMessageBoxUI.h"
 #include "ui/popups/MessageBoxUI.h"
 #include "ui/popups/PaymentMessageUI.h"
@@ -21,6 +24,23 @@ VOSK_FEATURE(ui_popups) {
         BackKey::Declare(BackRank::kPopUp, 20, BackKey::CloseWhenVisible<PopupMessageLarge>);
         BackKey::Declare(BackRank::kPopUp, 40, BackKey::CloseWhenVisible<MessageBoxUI>);
         BackKey::Declare(BackRank::kPopUp, 50, BackKey::CloseWhenVisible<PaymentMessageUI>);
+        ResourceManager::AskRetry.Declare([](std::string_view key, Component* target, const std::string& method) {
+            if (!MessageBoxUI::Instance) return;
+            MessageBoxUI::Instance->PushMessageBox(InGameSystemMessageTable::GetPropertyFromLanguage(key), target,
+                                                   method);
+        });
+        using Text = MessageBoxUI::Text;
+        ResourceManager::AskDownload.Declare([](Text line1, Text line2, Text line3, Component* target, Text method,
+                                                Text okText, Component* cancelTarget, Text cancelMethod,
+                                                Text cancelText) {
+            MessageBoxUI::Instance->PushMessageBoxDownLoad(line1, line2, line3, target, method, okText, cancelTarget,
+                                                           cancelMethod, cancelText);
+        });
+        PlatformSdkManager::ShowBox.Declare(
+            [](std::string_view title, std::string_view text, std::function<void()> confirm) {
+                if (PopupMessageNormal::Instance)
+                    PopupMessageNormal::Instance->Show({.title = title, .text = text, .confirm = std::move(confirm)});
+            });
     });
 }
 

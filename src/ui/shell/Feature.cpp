@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "foundation/app/Main.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
@@ -31,6 +32,9 @@ VOSK_FEATURE(ui_shell) {
         // The top bar itself.
         TopInfoUI::DeclareScreenStep(TopInfoUI::kServerSelectUI, 30, [] { TopInfoUI::Instance->Hide(); });
         TopInfoUI::DeclareScreenStep(TopInfoUI::kMainUI, 30, [] { TopInfoUI::Instance->Show(); });
+        Main::BackKeyReleased.Declare([] {
+            if (TopInfoUI::Instance) TopInfoUI::Instance->PressEscKey();
+        });
     });
 }
 

@@ -1,8 +1,8 @@
-#include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/tables/Language.h"
 #include "platform/Settings.h"
 #include "tests/support/game/InterfaceTest.h"
 #include "tests/support/game/TableText.h"
+#include "ui/loading/DownLoadingBookUI.h"
 
 namespace vosk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/resources/DownLoadingBookUI.h"
+#include "ui/loading/DownLoadingBookUI.h"
 
 #include "engine/animation/Animation.h"
 #include "foundation/tables/PrologueTable.h"

@@ -1,11 +1,11 @@
-#include "foundation/resources/DataDownloadUI.h"
+#include "ui/loading/DataDownloadUI.h"
 
-#include "foundation/resources/DownLoadingBookUI.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/tables/InGameSystemMessageTable.h"
 #include "foundation/tables/XmlDataTable.h"
 #include "network/ConnectUI.h"
 #include "network/Network.h"
+#include "ui/loading/DownLoadingBookUI.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/Texts.h"
