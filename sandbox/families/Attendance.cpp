@@ -2,9 +2,6 @@
 // one takes one day each UTC day inside the game's period ("SpecialAttendanceStartTime" to "...EndTime", read as UTC),
 // until its rows are taken. Each day gives its row's reward, with the usual item and currency notices.
 
-#include <cstdio>
-
-#include "engine/text/Dates.h"
 #include "platform/Clock.h"
 #include "quests/events/AttendanceTables.h"
 #include "sandbox/Player.h"
@@ -12,6 +9,7 @@
 #include "sandbox/families/Code.h"
 #include "sandbox/families/Families.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Moments.h"
 #include "wire/QuestMessages.h"
 
 namespace vosk::sandbox {
@@ -23,15 +21,6 @@ constexpr int64_t kDay = 86'400;
 enum class CheckInResult : uint8_t { kReceive, kReceived, kTimeOver, kInvalidAccess };
 
 int64_t Today() { return Clock::UnixSeconds() / kDay; }
-
-/// "yyyy-MM-dd HH:mm" as UTC seconds; nothing for another text.
-std::optional<int64_t> UtcSeconds(const std::string& text) {
-    DateTime moment;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d", &moment.year, &moment.month, &moment.day, &moment.hour,
-                    &moment.minute) != 5)
-        return std::nullopt;
-    return moment.UtcToUnixMilliseconds() / 1000;
-}
 
 template <class Row>
 void GiveDay(World& world, Player& player, int day) {

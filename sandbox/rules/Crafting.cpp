@@ -1,12 +1,10 @@
 #include "sandbox/rules/Crafting.h"
 
-#include <cstdio>
-
-#include "engine/text/Dates.h"
 #include "items/data/ItemTable.h"
 #include "platform/Clock.h"
 #include "sandbox/rules/Inventory.h"
 #include "sandbox/rules/Mail.h"
+#include "sandbox/rules/Moments.h"
 #include "social/chat/WorldNotifyUI.h"
 #include "upgrades/crafting/ItemCreateTables.h"
 #include "wire/ItemMessages.h"
@@ -20,15 +18,6 @@ using namespace PacketHelper;
 constexpr char kNoPeriod[] = "0000-00-00 00:00";
 /// Refunds wait in the mail box this long.
 constexpr int64_t kRefundKeepSeconds = 3 * 86'400;
-
-/// "yyyy-MM-dd HH:mm" as UTC seconds; nothing for another text.
-std::optional<int64_t> UtcSeconds(const std::string& text) {
-    DateTime moment;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d", &moment.year, &moment.month, &moment.day, &moment.hour,
-                    &moment.minute) != 5)
-        return std::nullopt;
-    return moment.UtcToUnixMilliseconds() / 1000;
-}
 
 bool IsInPeriod(const ItemCreateTableData& recipe) {
     if (recipe.CreateStartTime == kNoPeriod) return true;

@@ -1,24 +1,13 @@
 #include "sandbox/rules/Events.h"
 
-#include <cstdio>
-
-#include "engine/text/Dates.h"
 #include "platform/Clock.h"
 #include "sandbox/rules/Inventory.h"
+#include "sandbox/rules/Moments.h"
 
 namespace vosk::sandbox {
 namespace {
 
 constexpr int64_t kDay = 86'400;
-
-/// "yyyy-MM-dd HH:mm" read as UTC, in Unix seconds; nothing for another text.
-std::optional<int64_t> UtcSeconds(const std::string& text) {
-    DateTime moment;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d", &moment.year, &moment.month, &moment.day, &moment.hour,
-                    &moment.minute) != 5)
-        return std::nullopt;
-    return moment.UtcToUnixMilliseconds() / 1000;
-}
 
 std::optional<EventTimeInfo> Period(const EventTableData& event) {
     const auto start = UtcSeconds(event.EventStartTime);

@@ -14,20 +14,13 @@
 #include <string_view>
 #endif
 
-// Sanitizers bring their own allocator, which the settings below would not reach.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VOSK_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define VOSK_OWN_ALLOCATOR 1
-#endif
-#endif
-
 #include "platform/Log.h"
+#include "platform/Sanitizer.h"
 
 namespace vosk {
 
-#if defined(__linux__) && defined(__GLIBC__) && !defined(VOSK_OWN_ALLOCATOR)
+// A sanitizer brings its own allocator, which the settings below would not reach.
+#if defined(__linux__) && defined(__GLIBC__) && !defined(VOSK_SANITIZER_ALLOCATOR)
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/app/PlatformHelper.h"
+#include "platform/Sanitizer.h"
 #include "sandbox/Director.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/game/GameTest.h"
@@ -17,16 +18,6 @@ constexpr int kMapChanges = 50, kLogins = 20;
 /// What happens first fills caches and pools; what comes after must not grow.
 constexpr int kWarmUp = 4;
 constexpr double kGrowth = 1.05;
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -67,8 +58,8 @@ protected:
                    first.objects, first.megabytes, readings.size() * each, last.objects, last.megabytes);
         for (const Reading& reading : std::span(readings).subspan(kWarmUp)) {
             EXPECT_LE(reading.objects, first.objects * kGrowth) << what;
-            // The address sanitizer holds freed memory back for a while, so the resident size says nothing there.
-            if (!kSanitized) {
+            // A sanitizer's allocator holds freed memory back for a while, so the resident size says nothing there.
+            if (!kSanitizerAllocator) {
                 EXPECT_LE(reading.megabytes, first.megabytes * kGrowth) << what;
             }
         }
@@ -99,7 +90,7 @@ TEST_F(LongRun, MapChangesAndLoginsLeaveObjectsAndMemoryLevel) {
     game.RunSeconds(5);
     const double crowded = ResidentMegabytes();
     fmt::print("with 200 more actors: {} objects, {:.1f} MB\n", SceneObject::Count(), crowded);
-    if (!kSanitized) {
+    if (!kSanitizerAllocator) {
         EXPECT_LT(crowded, 200);
     }
 }

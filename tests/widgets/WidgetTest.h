@@ -25,16 +25,25 @@ private:
 
 inline void Recorder::Declare(ClassInfo& type) { VOSK_METHODS(Note, Close); }
 
-/// The widgets with their real pieces and theme, on a 1280x720 screen.
-class WidgetTest : public EngineTest {
+/// An engine for the widgets with their real pieces and theme, on a 1280x720 screen.
+class WidgetEngineTest : public EngineTest {
 protected:
-    WidgetTest() {
+    template <class... Classes>
+    void StartWidgets(Registry registry = {}) {
         Assets::SetPackageFolder(Files::ProgramFolder().parent_path() / "package");
         Screen::SetSize(1280, 720);
+        RegisterWidgetFeatures(registry);
+        StartEngine<Classes...>(std::move(registry));
+    }
+};
+
+/// The widgets, with input, and a canvas that notes the handlers its layout calls.
+class WidgetTest : public WidgetEngineTest {
+protected:
+    WidgetTest() {
         Registry registry;
         registry.AddStep(FramePhase::kInput, Input::BeginFrame);
-        RegisterWidgetFeatures(registry);
-        StartEngine<Recorder>(std::move(registry));
+        StartWidgets<Recorder>(std::move(registry));
     }
 
     /// Loads the elements below a canvas.

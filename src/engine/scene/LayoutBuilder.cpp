@@ -67,7 +67,7 @@ SceneObject& LayoutBuilder::Build(const std::string& file, const Layouts::Source
 SceneObject& LayoutBuilder::BuildObject(const XmlNode& node, SceneObject& parent) {
     const std::string_view classes = node.Get("class", node.tag);
     SceneObject& object = SceneObject::CreateDormant(std::string(classes.substr(0, classes.find(' '))), &parent);
-    object._layer = parent._layer;
+    object.SetLayer(parent.Layer());
     const std::vector<Component*> components = AddComponents(node, object);
     for (const XmlNode& child : node.children) BuildChild(child, object);
     for (Component* component : components) At(node, component->ClassName(), [&] { component->OnBuild(); });

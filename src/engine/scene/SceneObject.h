@@ -39,7 +39,8 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// 0 to 31; bit `Layer()` of a camera's or ray's mask selects the object.
     int Layer() const { return _layer; }
-    /// Tells the object's components when the layer changes.
+    /// Tells the object's components when the layer changes. The only writer of the layer, building and copying
+    /// included, so that what a component keeps of it cannot fall behind.
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
     /// The names from the top of the scene down, apart by slashes.

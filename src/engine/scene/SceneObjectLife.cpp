@@ -103,7 +103,7 @@ void SceneObject::RefreshActive() {
 SceneObject& SceneObject::CopyStructure(SceneObject* parent, CopyMap& copies) const {
     SceneObject& copy = CreateDormant(_name, parent);
     copy._tag = _tag;
-    copy._layer = _layer;
+    copy.SetLayer(_layer);
     copy._isActive = _isActive;
     copy._createsWhenShown = _createsWhenShown;
     copy.SetLocalTransform(_position, _rotation, _scale);

@@ -8,6 +8,7 @@
 #include FT_STROKER_H
 
 #include "engine/Math.h"
+#include "platform/Sanitizer.h"
 
 namespace vosk {
 namespace {
@@ -192,9 +193,7 @@ GlyphBitmap Font::Rasterize(uint32_t glyphIndex, float pixelSize, float shift, f
 
 }  // namespace vosk
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if defined(VOSK_ADDRESS_SANITIZER)
 // Fontconfig loses a little of its own memory on some runs, which would fail whichever program met a font.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
 #endif

@@ -256,6 +256,32 @@ TEST_F(Rendering, VisibilityNoticesArriveWithDrawingOff) {
     EXPECT_FALSE(Window::Current());
 }
 
+TEST_F(Rendering, CullingFollowsTheLayerThatAnObjectIsLaidOutOrCopiedOnto) {
+    Load(R"(<Camera tag="MainCamera" cullingMask="1"/>)");
+    // The cube takes the layer of the object that it is laid out in. Each copy stands further away, so that the
+    // distances in the plan say which cubes it draws.
+    SceneObject& laidOut = Load(R"(<Object layer="3"><MeshRenderer shape="cube" position="0 0 5"/></Object>)");
+    SceneObject& copy = laidOut.Copy();
+    copy.SetPosition({0, 0, 3});
+    const auto drawn = [&](auto change) {
+        change();
+        RunFrames(1);
+        const FramePlan plan = RenderScene::Get().Plan(Quality{}, 0);
+        const FramePlan asked = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        std::vector<int> distances;
+        for (const DrawItem& item : plan.views.at(0).list.items) distances.push_back(std::lround(item.distance));
+        EXPECT_EQ(distances.size(), asked.views.at(0).list.items.size());
+        return distances;
+    };
+    EXPECT_EQ(drawn([] {}), std::vector<int>{});
+    EXPECT_EQ(drawn([&] { copy.SetLayerRecursively(0); }), std::vector<int>{8});
+    // A copy of an object on a shown layer is drawn, and culled again once it is moved off it.
+    SceneObject* second = nullptr;
+    EXPECT_EQ(drawn([&] { second = &copy.Copy(); }), (std::vector<int>{8, 8}));
+    EXPECT_EQ(drawn([&] { second->GetInChildren<Renderer>()->Object().SetLayer(3); }), std::vector<int>{8});
+    EXPECT_EQ(drawn([&] { laidOut.SetLayerRecursively(0); }), (std::vector<int>{5, 8}));
+}
+
 TEST_F(Rendering, TheEnvironmentOfAnAddedSceneHoldsUntilItGoes) {
     Load(R"(<Environment fog="true" fogEnd="11"/>)");
     Graphics::SetFog(false);

@@ -4,29 +4,18 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Sanitizer.h"
 #include "tests/support/EngineTest.h"
 
 namespace vosk::test {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kOwnAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-#else
-constexpr bool kOwnAllocator = false;
-#endif
 
 /// Why the heap stays on ordinary pages here, or nothing where it should not.
 std::string PlainHeapReason() {
 #if !defined(__linux__)
     return "not Linux";
 #else
-    if (kOwnAllocator) return "a sanitizer's allocator";
+    if (kSanitizerAllocator) return "a sanitizer's allocator";
     if (const char* value = std::getenv("VOSK_LARGE_PAGES"); value && std::string(value) == "0")
         return "the plain heap is asked for";
     std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");

@@ -1,9 +1,7 @@
-#include "engine/assets/Bundle.h"
 #include "engine/render/Graphics.h"
-#include "platform/Files.h"
 #include "platform/Window.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/Ui.h"
+#include "tests/widgets/WidgetTest.h"
 #include "tests/widgets/drawing/RecordingPainter.h"
 #include "widgets/CachedLayer.h"
 #include "widgets/Canvas.h"
@@ -32,14 +30,10 @@ constexpr std::string_view kScene = R"(<Canvas>
   </CachedLayer>
 </Canvas>)";
 
-class CachedLayerTest : public test::EngineTest {
+class CachedLayerTest : public test::WidgetEngineTest {
 protected:
     void SetUp() override {
-        Assets::SetPackageFolder(Files::ProgramFolder().parent_path() / "package");
-        Screen::SetSize(1280, 720);
-        Registry registry;
-        RegisterWidgetFeatures(registry);
-        StartEngine(std::move(registry));
+        StartWidgets();
         Layouts::LoadText(std::string(kScene));
         layer = Find("Layer")->Get<CachedLayer>();
     }

@@ -1,7 +1,4 @@
-#include "engine/assets/Bundle.h"
-#include "platform/Files.h"
-#include "platform/Window.h"
-#include "tests/support/EngineTest.h"
+#include "tests/widgets/WidgetTest.h"
 #include "tests/widgets/drawing/RecordingPainter.h"
 #include "widgets/UIParticleWidget.h"
 #include "widgets/drawing/WidgetDrawing.h"
@@ -9,15 +6,9 @@
 namespace vosk {
 namespace {
 
-class UIParticleWidgetTest : public test::EngineTest {
+class UIParticleWidgetTest : public test::WidgetEngineTest {
 protected:
-    void SetUp() override {
-        Assets::SetPackageFolder(Files::ProgramFolder().parent_path() / "package");
-        Screen::SetSize(1280, 720);
-        Registry registry;
-        RegisterWidgetFeatures(registry);
-        StartEngine(std::move(registry));
-    }
+    void SetUp() override { StartWidgets(); }
 
     SceneObject& Show(const std::string& widgets) {
         _root = Layouts::LoadText("<Canvas>" + widgets + "</Canvas>");

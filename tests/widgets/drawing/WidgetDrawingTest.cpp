@@ -1,9 +1,6 @@
-#include "engine/assets/Bundle.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/ShapedText.h"
-#include "platform/Files.h"
-#include "platform/Window.h"
-#include "tests/support/EngineTest.h"
+#include "tests/widgets/WidgetTest.h"
 #include "tests/widgets/drawing/RecordingPainter.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -13,15 +10,9 @@
 namespace vosk {
 namespace {
 
-class WidgetDrawing : public test::EngineTest {
+class WidgetDrawing : public test::WidgetEngineTest {
 protected:
-    void SetUp() override {
-        Assets::SetPackageFolder(Files::ProgramFolder().parent_path() / "package");
-        Screen::SetSize(1280, 720);
-        Registry registry;
-        RegisterWidgetFeatures(registry);
-        StartEngine(std::move(registry));
-    }
+    void SetUp() override { StartWidgets(); }
 
     /// Returns the first of the widgets.
     template <class T = Widget>

@@ -282,27 +282,33 @@ TEST_F(WorldJourney, TheTapMarkerIsShownAtMostOnceInAFifthOfASecond) {
             server.Push(S2C_Character_Move_Send, MeAt({x, z}));
         }
     };
-    const auto answerFor = [&](double seconds) {
-        for (const double until = Time::RealNow() + seconds; Time::RealNow() < until;) {
+    // The taps come at whole frames after the first, each frame answered; a step's echo takes a frame of its own, so
+    // a tap may come a frame after the moment asked for. Either way the taps stay clear of the tenth of a second
+    // between touch rays and of the fifth between markers, whatever the clock read before.
+    double firstTap = 0;
+    const auto answerUntil = [&](double seconds) {
+        while (Time::RealNow() < firstTap + seconds) {
             game.RunFrames();
             echo();
         }
     };
-    const auto tapAfter = [&](double seconds) {
-        answerFor(seconds);
+    const auto tapAt = [&](double seconds) {
+        answerUntil(seconds);
         TapGround(path->back());
         path->pop_back();
         echo();
     };
-    tapAfter(0);
+    firstTap = Time::RealNow();
+    tapAt(0);
     const std::vector<Ref<SceneObject>> first = markers();
     ASSERT_EQ(first.size(), 1u);
-    tapAfter(0.1);
-    EXPECT_EQ(markers(), first);
-    tapAfter(0.12);
+    tapAt(0.13);
+    EXPECT_EQ(markers(), first) << "a tap 0.13 s after the first";
+    tapAt(0.29);
     const std::vector<Ref<SceneObject>> later = markers();
-    EXPECT_TRUE(std::ranges::any_of(later, [&](const Ref<SceneObject>& marker) { return marker != first.front(); }));
-    answerFor(1);
+    EXPECT_TRUE(std::ranges::any_of(later, [&](const Ref<SceneObject>& marker) { return marker != first.front(); }))
+        << "a tap 0.29 s after the first";
+    answerUntil(1.3);
     EXPECT_EQ(GridDistance(Me()._curPos, start.AtHeight(0)), 3) << "every tap walked";
 }
 
