@@ -40,10 +40,14 @@ void Component::Create() {
 
 // A paused component keeps its place in the callback's list, so that once resumed it runs in the same order as
 // before, and in the same pass when that has not reached it yet.
-void Component::PauseCallback(ClassInfo::Callback callback) { _pausedCallbacks |= 1u << callback; }
+void Component::PauseCallback(ClassInfo::Callback callback) {
+    _pausedCallbacks |= 1u << callback;
+    Stage::Get().callbacks[callback].Refresh(*this);
+}
 
 void Component::ResumeCallback(ClassInfo::Callback callback) {
     _pausedCallbacks &= static_cast<uint8_t>(~(1u << callback));
+    Stage::Get().callbacks[callback].Refresh(*this);
 }
 
 void Component::RefreshRunning() {

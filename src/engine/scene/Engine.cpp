@@ -38,16 +38,28 @@ void Time::SetScale(float scale) { Stage::Get().timeScale = scale > 0 ? std::min
 
 ChangeStamp NextChangeStamp() { return ++*g_lastStamp; }
 
+bool CallbackList::IsCalled(const Component& component) const {
+    return component._isStarted && !(component._pausedCallbacks & (1u << _callback));
+}
+
 void CallbackList::Add(Component& component) {
     if (!component.Class().Has(_callback)) return;
     component._listPositions[_callback] = _components.size();
     _components.push_back(&component);
+    _isCalled.push_back(IsCalled(component));
 }
 
 void CallbackList::Remove(Component& component) {
     if (!component.Class().Has(_callback)) return;
-    _components[component._listPositions[_callback]] = nullptr;
+    const size_t position = component._listPositions[_callback];
+    _components[position] = nullptr;
+    _isCalled[position] = false;
     ++_holes;
+}
+
+void CallbackList::Refresh(const Component& component) {
+    if (!component._isRunning || !component.Class().Has(_callback)) return;
+    _isCalled[component._listPositions[_callback]] = IsCalled(component);
 }
 
 void CallbackList::Run() {
@@ -58,19 +70,20 @@ void CallbackList::Run() {
             Component* component = _components[i];
             if (!component) continue;
             component->_listPositions[_callback] = count;
+            _isCalled[count] = _isCalled[i];
             _components[count++] = component;
         }
         _components.resize(count);
+        _isCalled.resize(count);
         _holes = 0;
     }
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         // A crowd's components lie far apart in memory: the ones a few places on are fetched while this one runs.
-        if (i + kFetchAhead < count) FetchAhead(_components[i + kFetchAhead]);
+        if (i + kFetchAhead < count && _isCalled[i + kFetchAhead]) FetchAhead(_components[i + kFetchAhead]);
+        if (!_isCalled[i]) continue;
         Component* component = _components[i];
-        if (component && component->_isStarted && !(component->_pausedCallbacks & (1u << _callback))) {
-            Guarded(component->ClassName(), [&] { (component->*_method)(); });
-        }
+        Guarded(component->ClassName(), [&] { (component->*_method)(); });
     }
 }
 
@@ -183,6 +196,7 @@ void Engine::RunPendingStarts() {
         std::erase_if(due, [](const Ref<Component>& component) { return !component || !component->_isRunning; });
         for (const Ref<Component>& component : due) {
             if (!component || std::exchange(component->_isStarted, true)) continue;
+            for (CallbackList& list : Stage::Get().callbacks) list.Refresh(*component);
             Guarded(component->ClassName(), [&] { component->OnStart(); });
         }
     }

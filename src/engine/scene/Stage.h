@@ -19,12 +19,20 @@ public:
 
     void Add(Component& component);
     void Remove(Component& component);
+    /// Takes note that a listed component has started, or paused or resumed this callback.
+    void Refresh(const Component& component);
     void Run();
 
 private:
+    /// Whether a pass calls the component now: it has started and does not pause this callback.
+    bool IsCalled(const Component& component) const;
+
     ClassInfo::Callback _callback;
     void (Component::*_method)();
     std::vector<Component*> _components;
+    /// Beside each entry, whether a pass calls it, so that a pass reads no component that it passes over: a crowd's
+    /// components lie far apart in memory.
+    std::vector<uint8_t> _isCalled;
     /// Entries emptied by `Remove` since the list was last closed up.
     size_t _holes = 0;
 };

@@ -75,6 +75,12 @@ void Character::SetCharacterType(CharacterTypeEnum type, int32_t tableID, int64_
     Object().SetLayerRecursively(IsMonster() ? kMonsterLayer : kCharacterLayer);
     _npcTableData = IsPlayer() ? nullptr : NPCTable::GetProperty(tableID);
     _isPortal = _npcTableData && _npcTableData->NPCSubType == eNPCSubType_Portal;
+    // The fixed step has work only for portals and monsters; a crowd of players then costs it nothing.
+    if (_isPortal || IsMonster()) {
+        ResumeCallback(ClassInfo::kFixedUpdate);
+    } else {
+        PauseCallback(ClassInfo::kFixedUpdate);
+    }
     AddStates<CharacterIdleState, CharacterMoveState, CharacterAttackState, CharacterDamagedState, CharacterDeadState,
               CharacterSetDeadState, CharacterSkillState, CharacterStunState, CharacterAppearState>();
     ChangeState(eIdle);

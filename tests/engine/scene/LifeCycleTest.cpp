@@ -1,4 +1,6 @@
 #include <array>
+#include <functional>
+#include <random>
 
 #include "engine/scene/Scenes.h"
 #include "platform/RunState.h"
@@ -49,8 +51,24 @@ void Probe::Declare(ClassInfo& type) {
     VOSK_METHODS(Hide, Kill, Throw);
 }
 
+/// Counts its updates, and may act on others during its own.
+class Sleeper : public Component {
+    VOSK_COMPONENT(Sleeper, Component)
+
+public:
+    void OnUpdate() override {
+        ++updates;
+        if (onUpdate) std::exchange(onUpdate, {})();
+    }
+
+    int updates = 0;
+    std::function<void()> onUpdate;
+};
+
+void Sleeper::Declare(ClassInfo&) {}
+
 class LifeCycle : public EngineTest {
-    void SetUp() override { StartEngine<Probe>(); }
+    void SetUp() override { StartEngine<Probe, Sleeper>(); }
 };
 
 TEST_F(LifeCycle, ChildrenOfAWindowThatHidesItselfAreCreatedAndStartAfterTheFirstShow) {
@@ -175,6 +193,51 @@ TEST_F(LifeCycle, EachRunningComponentUpdatesOnceAFrameAsOthersComeAndGo) {
     probes[2]->SetEnabled(true);
     RunFrames(2);
     EXPECT_EQ(updates(), "32412");
+}
+
+TEST_F(LifeCycle, AComponentUpdatesInAFrameExactlyWhenItRunsHasStartedAndDoesNotPauseOverRandomChanges) {
+    // The first one stays, first in the list, and pauses or resumes one of the others during its own update.
+    Sleeper& first = SceneObject::Create("first").Add<Sleeper>();
+    std::vector<Sleeper*> sleepers;
+    std::vector<int> seen;
+    const auto add = [&] {
+        SceneObject& object = SceneObject::Create("sleeper");
+        sleepers.push_back(&object.Add<Sleeper>());
+        seen.push_back(0);
+    };
+    for (int i = 0; i < 12; ++i) add();
+    std::mt19937 random(11);
+    const auto pick = [&] { return std::uniform_int_distribution<size_t>(0, sleepers.size() - 1)(random); };
+    const auto chance = [&](int percent) { return std::uniform_int_distribution(0, 99)(random) < percent; };
+    const auto togglePause = [](Sleeper& sleeper) {
+        sleeper.IsCallbackPaused(ClassInfo::kUpdate) ? sleeper.ResumeCallback(ClassInfo::kUpdate)
+                                                     : sleeper.PauseCallback(ClassInfo::kUpdate);
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int change = 0; change < 3; ++change) {
+            Sleeper& sleeper = *sleepers[pick()];
+            if (chance(40)) togglePause(sleeper);
+            if (chance(20)) sleeper.SetEnabled(!sleeper.IsEnabled());
+            if (chance(20)) sleeper.SetActive(!sleeper.IsActive());
+        }
+        if (chance(10)) {
+            const size_t gone = pick();
+            sleepers[gone]->Object().DestroyNow();
+            sleepers.erase(sleepers.begin() + static_cast<ptrdiff_t>(gone));
+            seen.erase(seen.begin() + static_cast<ptrdiff_t>(gone));
+            add();
+            if (chance(50)) sleepers.back()->PauseCallback(ClassInfo::kUpdate);
+        }
+        if (chance(30)) first.onUpdate = [&, target = pick()] { togglePause(*sleepers[target]); };
+        RunFrames();
+        for (size_t i = 0; i < sleepers.size(); ++i) {
+            const Sleeper& sleeper = *sleepers[i];
+            const bool called =
+                sleeper.IsRunning() && sleeper.IsStarted() && !sleeper.IsCallbackPaused(ClassInfo::kUpdate);
+            ASSERT_EQ(sleeper.updates - std::exchange(seen[i], sleeper.updates), called ? 1 : 0)
+                << "frame " << frame << ", sleeper " << i;
+        }
+    }
 }
 
 TEST_F(LifeCycle, TransformsAreLeftHandedAndFollowTheParent) {
