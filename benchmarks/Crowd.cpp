@@ -168,14 +168,19 @@ const Growth kGrowth("Fighting actors with plates, and the field with the sandbo
                       {"share of the widget collection in a frame of the field's crowd",
                        [](auto& rows) { return rows[4].widgetSeconds / rows[4].seconds; }, AtMost(0.05)}});
 
-/// Attack packets between the last duels that came into view, as the server sends them, one frame every round.
+/// Attack packets between the last duels that are in view, as the server sends them, one frame every round.
 void Attacks(benchmark::State& state, int actors) {
     test::GameHarness game;
     test::StartInterface(game);
     arena::Open();
     const std::vector<Duel> duels = LineUp(actors);
     game.RunFrames(2);
-    const std::span<const Duel> last = std::span(duels).last(std::min<size_t>(duels.size(), kRound));
+    // Among any crowd the blows fall on actors that the frames pose and draw, as those that a player watches are.
+    std::vector<Duel> inView;
+    std::ranges::copy_if(duels, std::back_inserter(inView),
+                         [](const Duel& duel) { return IsInView(*duel.player) && IsInView(*duel.monster); });
+    if (inView.size() < kRound) throw std::runtime_error("too few duels are in view");
+    const std::span<const Duel> last = std::span(inView).last(kRound);
     int64_t count = 0;
     for (auto _ : state) {
         const Duel& duel = last[count % last.size()];

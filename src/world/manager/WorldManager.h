@@ -8,6 +8,7 @@
 #include "world/actor/CharacterEnums.h"
 #include "world/camera/CameraRig.h"
 #include "world/grid/Astar.h"
+#include "world/manager/ActorIndex.h"
 
 namespace vosk {
 
@@ -284,12 +285,6 @@ private:
     void ClearPriorityLists();
     void Forget(Character& actor);
     void DestroyCharactersIf(const std::function<bool(const Character&)>& matches);
-    /// The actors of `_characterList` by uid. The rare uid that several of them share is searched for in the list,
-    /// whose first one answers, as does the uid of an actor that has gone.
-    struct IndexEntry {
-        Ref<Character> actor;
-        bool isShared = false;
-    };
     /// Once actors have left the list: drops the index's entries for those gone.
     void PruneActorIndex();
     Character* SearchCharacterList(int64_t uid) const;
@@ -317,7 +312,9 @@ private:
     void RequestAttack();
 
     void SortByWalkingDistance(CharacterList& list) const;
-    std::unordered_map<int64_t, IndexEntry> _actorIndex;
+    /// The actors of `_characterList` by uid. The rare uid that several of them share is searched for in the list,
+    /// whose first one answers, as does the uid of an actor that has gone.
+    ActorIndex _actorIndex;
     Character* Nearest(CharacterList list) const;
     bool IsFightingBack() const;
     void UpdateQuestMonsterList();

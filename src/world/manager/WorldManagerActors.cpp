@@ -68,10 +68,9 @@ void WorldManager::HandleActorMessages() {
 }
 
 Character* WorldManager::FindCharacterFromUID(int64_t uid) const {
-    const auto found = _actorIndex.find(uid);
-    if (found == _actorIndex.end()) return nullptr;
-    const IndexEntry& entry = found->second;
-    return entry.isShared ? SearchCharacterList(uid) : entry.actor.Get();
+    const ActorIndex::Entry* entry = _actorIndex.Find(uid);
+    if (!entry) return nullptr;
+    return entry->isShared ? SearchCharacterList(uid) : entry->actor.Get();
 }
 
 Character* WorldManager::SearchCharacterList(int64_t uid) const {
@@ -83,7 +82,7 @@ Character* WorldManager::SearchCharacterList(int64_t uid) const {
 
 void WorldManager::TrackActor(Character& actor) {
     _characterList.emplace_back(actor);
-    IndexEntry& entry = _actorIndex[actor._uid];
+    ActorIndex::Entry& entry = _actorIndex[actor._uid];
     if (entry.actor) {
         entry.isShared = true;
     } else {
@@ -92,16 +91,16 @@ void WorldManager::TrackActor(Character& actor) {
 }
 
 void WorldManager::PruneActorIndex() {
-    const bool hasShared = std::ranges::any_of(_actorIndex, [](const auto& entry) { return entry.second.isShared; });
+    const bool hasShared = _actorIndex.AnyOf([](const ActorIndex::Entry& entry) { return entry.isShared; });
     if (!hasShared) {
-        std::erase_if(_actorIndex, [](const auto& entry) { return !entry.second.actor; });
+        _actorIndex.EraseIf([](const ActorIndex::Entry& entry) { return !entry.actor; });
         return;
     }
     // Rare enough to index anew.
-    _actorIndex.clear();
+    _actorIndex.Clear();
     for (Character* actor : _characterList) {
         if (!actor) continue;
-        IndexEntry& entry = _actorIndex[actor->_uid];
+        ActorIndex::Entry& entry = _actorIndex[actor->_uid];
         entry.isShared = entry.actor;
         if (!entry.actor) entry.actor = actor;
     }
@@ -302,10 +301,10 @@ void WorldManager::Forget(Character& actor) {
         std::erase_if(*list, [&](const Character* entry) { return !entry || entry == &actor; });
     }
     // Only its own entry goes, unless others share its uid.
-    const auto entry = _actorIndex.find(actor._uid);
-    if (entry == _actorIndex.end()) return;
-    if (entry->second.isShared) return PruneActorIndex();
-    if (!entry->second.actor || entry->second.actor.Get() == &actor) _actorIndex.erase(entry);
+    const ActorIndex::Entry* entry = _actorIndex.Find(actor._uid);
+    if (!entry) return;
+    if (entry->isShared) return PruneActorIndex();
+    if (!entry->actor || entry->actor.Get() == &actor) _actorIndex.Erase(actor._uid);
 }
 
 void WorldManager::FreeHeldCell(const Character& actor) {
@@ -357,7 +356,7 @@ void WorldManager::RemoveAllCharacter() {
 
 void WorldManager::ClearCharacterList() {
     _characterList.clear();
-    _actorIndex.clear();
+    _actorIndex.Clear();
 }
 
 void WorldManager::ClearPriorityLists() {
