@@ -11,7 +11,7 @@ pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 tinyglt
 pkg_check_modules(THEME REQUIRED IMPORTED_TARGET librsvg-2.0 harfbuzz pugixml)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 
 # The libraries' own definitions (_XOPEN_SOURCE and the like) would clash with the precompiled header.
 set_target_properties(PkgConfig::PLATFORM PkgConfig::ENGINE PkgConfig::THEME PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -11,8 +11,8 @@ constexpr int kPadding = 4;
 
 struct Cell {
     const BakedSprite* sprite;
-    glm::ivec2 size;
-    glm::ivec2 corner;
+    glm::ivec2 size{};
+    glm::ivec2 corner{};
 };
 
 int CellSide(int pixels) { return (pixels + 4 * kPadding - 1) / (2 * kPadding) * (2 * kPadding); }

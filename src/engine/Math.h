@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <type_traits>
 
 namespace vosk {
 
@@ -13,6 +14,12 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+
+// Plain values that copy as bytes: a declaration without an initialiser leaves them undefined, `{}` makes them zeros
+// (a zero matrix or quaternion too); the identities are `Mat4(1)` and `Quat(1, 0, 0, 0)`.
+static_assert(std::is_trivially_copyable_v<Vec2> && std::is_trivially_copyable_v<Vec3> &&
+              std::is_trivially_copyable_v<Vec4> && std::is_trivially_copyable_v<Quat> &&
+              std::is_trivially_copyable_v<Mat4>);
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

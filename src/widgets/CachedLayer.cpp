@@ -57,9 +57,9 @@ bool IsSameLook(const VisibleWidget& a, const VisibleWidget& b) {
 struct CachedLayer::Drawn {
     /// The layer's own entry, but for its place and clip.
     VisibleWidget shown;
-    Vec2 screen;
+    Vec2 screen{};
     /// Where the layer's origin was, in pixels.
-    Vec2 place;
+    Vec2 place{};
     /// The picture's, in whole pixels.
     Box pixels;
     /// Those that it was drawn with, and the revisions they had.

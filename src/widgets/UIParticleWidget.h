@@ -14,8 +14,8 @@ class UIParticleWidget : public Sprite {
 
 public:
     struct Particle {
-        Vec2 position;
-        Vec2 velocity;
+        Vec2 position{};
+        Vec2 velocity{};
         float age = 0;
     };
 

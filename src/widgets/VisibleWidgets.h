@@ -66,7 +66,7 @@ struct CollectedWidgets {
         size_t before;
         Widget* widget;
         /// Where the piece's own state lies from that of this one.
-        Vec2 offset;
+        Vec2 offset{};
         /// Its object, and the widget itself as it may have gone since.
         const SceneObject* object;
         Ref<Widget> alive;

@@ -264,7 +264,7 @@ void Widget::PlaceInFlow(Vec2 lowerLeft, Vec2 size) {
 void Widget::PlaceIn(const Box& room, Vec2 origin) {
     const Box inner = _placement.margin.Shrink(room);
     const Vec2 available = glm::max(inner.Size(), Vec2(0));
-    Vec2 size, home;
+    Vec2 size{}, home{};
     for (int axis = 0; axis < 2; ++axis) {
         size[axis] = LengthInStack(*this, axis, available[axis], size.x);
         if (_placement.anchor || SpreadsInStack(*this, axis)) {

@@ -756,7 +756,7 @@ TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
         "size='1200 800'>" +
         labels + "</Widget></Widget></Panel>";
     struct Step {
-        Vec2 place;
+        Vec2 place{};
         int label;
         bool hides;
     };

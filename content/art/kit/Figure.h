@@ -65,7 +65,7 @@ struct Figure {
     struct Joint {
         std::string name;
         int parent;
-        Vec3 position;  ///< In the model's space; bones have no rotation at rest.
+        Vec3 position{};  ///< In the model's space; bones have no rotation at rest.
     };
 
     std::vector<Joint> bones{{"root", -1, {}}};

@@ -22,15 +22,15 @@ enum class Finish : uint8_t {
 };
 
 struct ShapeVertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec4 color;
+    Vec3 position{};
+    Vec3 normal{};
+    Vec4 color{};
     uint8_t bone = 0;
     Finish finish = Finish::Matte;
 };
 
 struct Extent {
-    Vec3 low, high;
+    Vec3 low{}, high{};
 
     Vec3 Centre() const { return (low + high) * 0.5f; }
     Vec3 Size() const { return high - low; }

@@ -68,7 +68,7 @@ Image Snapshot(const Shape& shape, Vec2 low, Vec2 high, int width, int height) {
     const Vec2 scale = Vec2(width * kSamples, height * kSamples) / (high - low);
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
         if (shape.vertices[shape.indices[i]].finish == Finish::Veil) continue;
-        std::array<Vec3, 3> corners, colors;
+        std::array<Vec3, 3> corners{}, colors{};
         for (size_t corner = 0; corner < 3; ++corner) {
             const ShapeVertex& vertex = shape.vertices[shape.indices[i + corner]];
             const Vec3 at = vertex.position;

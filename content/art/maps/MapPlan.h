@@ -54,7 +54,7 @@ struct MapPlan {
     };
     struct Prop {
         Shape shape;
-        Vec2 place;
+        Vec2 place{};
         Role role;
     };
     struct Stain {
@@ -64,14 +64,14 @@ struct MapPlan {
         bool bare = false;  ///< Nothing is scattered on it.
     };
     struct Lamp {
-        Vec3 position;
+        Vec3 position{};
         Rgb color;
         float reach;
     };
     /// A template from the effects' folder that plays all the time.
     struct Ambience {
         std::string effect;
-        Vec3 position;
+        Vec3 position{};
     };
     struct Npc {
         int id;

@@ -44,7 +44,7 @@ const SharedGround kSharedGrounds[] = {
 /// Where each map's picture lies on the world map, in picture units from its centre; the map rows' label places.
 struct WorldPlace {
     int id;
-    Vec2 centre;
+    Vec2 centre{};
     int side;
 };
 

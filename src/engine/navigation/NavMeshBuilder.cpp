@@ -36,7 +36,7 @@ Owned<rcCompactHeightfield> FindWalkableSpace(rcContext& context, std::span<cons
                                               std::span<const int> indices, const NavMeshSettings& settings) {
     const float* points = &vertices[0].x;
     const int pointCount = static_cast<int>(vertices.size()), triangleCount = static_cast<int>(indices.size() / 3);
-    Vec3 min, max;
+    Vec3 min{}, max{};
     rcCalcBounds(points, pointCount, &min.x, &max.x);
     // A border keeps the outermost cells from counting as the edge of the world.
     min -= Vec3(settings.cellSize, 0.5f * kCellHeight, settings.cellSize);

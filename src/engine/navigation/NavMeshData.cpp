@@ -36,7 +36,7 @@ constexpr float kLargestQuantity = 65000;
 
 struct Spot {
     dtPolyRef polygon;
-    Vec3 point;
+    Vec3 point{};
 };
 
 std::atomic<uint64_t> meshesMade;
@@ -73,7 +73,7 @@ void Load(dtNavMesh& mesh, const NavMeshFile& file) {
 
 /// A polygon's corners as seen from above, counterclockwise.
 struct Outline {
-    std::array<Vec2, DT_VERTS_PER_POLYGON> corners;
+    std::array<Vec2, DT_VERTS_PER_POLYGON> corners{};
     /// Of the edge from each corner, outward and of unit length; zero for an edge of no length.
     std::array<Vec2, DT_VERTS_PER_POLYGON> normals{};
     int count = 0;
@@ -256,7 +256,7 @@ struct NavMeshData::Query {
         /// Around a polygon's corners and those of its height mesh, which hold every point that the library gives
         /// as the closest on it.
         struct Extent {
-            Vec3 min, max;
+            Vec3 min{}, max{};
         };
 
         const dtMeshTile* tile = nullptr;
@@ -345,7 +345,7 @@ struct NavMeshData::Query {
         const Vec3 extents(0.01f, reach, 0.01f);
         std::optional<Spot> best;
         const auto consider = [&](dtPolyRef polygon) {
-            Vec3 closest;
+            Vec3 closest{};
             if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return;
             // A point on the edge between two polygons may be inside neither.
             const bool isOver = std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < kOnEdge;
@@ -402,7 +402,7 @@ struct NavMeshData::Query {
 
     /// Whether `point` lies on the polygon, at its height there.
     bool IsOn(dtPolyRef polygon, Vec3 point) const {
-        Vec3 closest;
+        Vec3 closest{};
         if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr))) return false;
         return std::abs(closest.x - point.x) + std::abs(closest.z - point.z) < kOnEdge &&
                std::abs(closest.y - point.y) < kSameHeight;
@@ -416,7 +416,7 @@ struct NavMeshData::Query {
             const dtMeshTile* tile = nullptr;
             const dtPoly* poly = nullptr;
             if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return false;
-            std::array<Vec3, DT_VERTS_PER_POLYGON> corners;
+            std::array<Vec3, DT_VERTS_PER_POLYGON> corners{};
             for (int i = 0; i < poly->vertCount; ++i) std::copy_n(&tile->verts[poly->verts[i] * 3], 3, &corners[i].x);
             float entry, exit;
             int entryEdge, exitEdge;

@@ -13,7 +13,7 @@ class CollisionMesh;
 struct SegmentHit {
     /// From 0 at the segment's start to 1 at its end.
     float share;
-    Vec3 normal;
+    Vec3 normal{};
     /// Where a mesh was hit on its texture; (0, 0) for the other shapes.
     Vec2 textureCoord{0};
 };

@@ -11,8 +11,8 @@ namespace vosk {
 
 struct RaycastHit {
     Ref<Collider> collider;
-    Vec3 point;
-    Vec3 normal;
+    Vec3 point{};
+    Vec3 normal{};
     float distance;
     /// On a mesh collider, where the ray met the mesh's texture: (0, 0) is its top left. Otherwise (0, 0).
     Vec2 textureCoord{0};

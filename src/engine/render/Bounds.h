@@ -38,7 +38,7 @@ public:
     bool TouchesPlainly(const Bounds& bounds) const;
 
 private:
-    std::array<Vec4, 6> _planes;
+    std::array<Vec4, 6> _planes{};
     /// The planes across: each coordinate of eight planes, the last two repeating the first two, and for each plane
     /// and axis whether the box's farthest corner lies at its maximum.
     struct Across {

@@ -245,7 +245,7 @@ bool Model::NoteChanges(bool settle) const {
                 _firstSkinMatrix.push_back(count);
                 count += skin.joints.size();
             }
-            _skinMatrices.resize(count);
+            _skinMatrices.resize(count, Mat4(1));
             hasChanged = true;
         }
         _areSkinsLaidOut = true;
@@ -259,7 +259,7 @@ const Mat4* Model::ChainWorlds(const BoneTransform* locals) const {
     const std::vector<int>& parents = _data->Parents();
     // The nodes after the last joint, which a doll or a weapon may have many of, move no vertex.
     const size_t needed = _data->ChainLength();
-    if (nodeWorlds.size() < needed) nodeWorlds.resize(needed);
+    if (nodeWorlds.size() < needed) nodeWorlds.resize(needed, Mat4(1));
     PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, Object().WorldMatrix(),
                               nodeWorlds.data());
     return nodeWorlds.data();

@@ -42,7 +42,7 @@ Mat4 MirrorMatrix(Mat4 matrix) {
 
 void Decompose(const std::vector<double>& values, ModelNode& node) {
     Require(values.size() == 16, "a node's transform has the wrong length");
-    Mat4 matrix;
+    Mat4 matrix{1};
     for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = ToFloat(values[i]);
     matrix = MirrorMatrix(matrix);
     node.position = matrix[3];

@@ -92,10 +92,10 @@ public:
 
 private:
     struct Particle {
-        Vec3 start;
-        Vec3 velocity;
+        Vec3 start{};
+        Vec3 velocity{};
         /// In the world at its birth; used with `worldSpace`.
-        Vec3 emitterPosition;
+        Vec3 emitterPosition{};
         float age;
         float lifetime;
         float size;
@@ -138,7 +138,7 @@ private:
     std::optional<Vec3> _lastPosition;
     /// What the places and bounds depend on besides the particles.
     struct Placing {
-        Mat4 emitter;
+        Mat4 emitter{1};
         float drag, orbit, gravity, endSize;
         bool worldSpace;
         /// The emitter bit for bit: one that is only equal in value, as zeros of two signs are, is placed anew.

@@ -14,7 +14,7 @@ struct ShapedGlyph {
     const Font* font = nullptr;
     uint32_t index = 0;
     float advance = 0;
-    Vec2 offset;
+    Vec2 offset{};
     /// Where its cluster starts in `StyledText::text`.
     uint32_t byte = 0;
     /// Index into `StyledText::spans`.

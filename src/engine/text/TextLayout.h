@@ -34,7 +34,7 @@ public:
         /// Range of `ShapedText::glyphs`, without the line feed.
         size_t begin = 0, end = 0;
         /// Upper left corner.
-        Vec2 origin;
+        Vec2 origin{};
         float width = 0;
         bool endsInEllipsis = false;
     };
@@ -84,7 +84,7 @@ private:
     TextBox _box;
     std::vector<Line> _lines;
     float _fontSize;
-    Vec2 _size;
+    Vec2 _size{};
     bool _isCut = false;
     bool _splitsWord = false;
 };

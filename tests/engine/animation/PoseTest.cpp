@@ -49,7 +49,7 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
 
     for (const Mat4& root : {turned, Mat4(1)}) {
         const auto run = [&](const PoseKernels& kernels) {
-            std::vector<Mat4> worlds(kBones), skin(kBones);
+            std::vector<Mat4> worlds(kBones, Mat4(1)), skin(kBones, Mat4(1));
             std::vector<Vec4> rows(3 * kBones), skinRows(3 * kBones);
             kernels.chain(parents.data(), locals.data(), kBones, root, worlds.data());
             kernels.skin(worlds.data(), joints.data(), inverseBinds.data(), kBones, skin.data());

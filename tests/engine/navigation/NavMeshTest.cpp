@@ -161,7 +161,7 @@ TEST(NavMesh, AClearLineToAPointWherePolygonsMeetIsWalkedStraight) {
 
     struct Case {
         const NavMeshData& mesh;
-        Vec3 from, to;
+        Vec3 from{}, to{};
         bool isStraight;
     };
     for (const auto& [ground, from, to, isStraight] : std::initializer_list<Case>{

@@ -17,7 +17,7 @@ struct Rays : EngineTest {
 TEST_F(Rays, HitEachShapeOnItsSurface) {
     const struct {
         const char* layout;
-        Vec3 origin;
+        Vec3 origin{};
         float distance;
     } cases[] = {
         {"<BoxCollider size='2 2 4'/>", {0.9f, 0.9f, -10}, 8},

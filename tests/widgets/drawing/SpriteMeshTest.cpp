@@ -32,7 +32,7 @@ TEST(SpriteMesh, FillsCoverTheirShareOnTheirSide) {
     const struct {
         Fill fill;
         float amount;
-        Vec2 center;
+        Vec2 center{};
     } cases[] = {
         {Fill::kRight, 0.3f, {15, 50}},
         {Fill::kLeft, 0.3f, {85, 50}},

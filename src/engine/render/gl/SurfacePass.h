@@ -24,7 +24,7 @@ private:
     };
     struct Context {
         const DrawList& list;
-        Mat4 viewProjection;
+        Mat4 viewProjection{1};
         const Lighting* lighting = nullptr;
         const ShadowPlan* shadows = nullptr;
         glm::ivec2 size{1};

@@ -94,7 +94,7 @@ std::vector<Vec4> Accessors::ReadVectors(int accessor, int minComponents, Vec4 f
 std::vector<Mat4> Accessors::ReadMatrices(int accessor) {
     const Array array = Open(accessor);
     Require(array.components == 16, "an accessor has the wrong type");
-    std::vector<Mat4> values(array.count);
+    std::vector<Mat4> values(array.count, Mat4(1));
     for (size_t i = 0; i < array.count; ++i) {
         for (int c = 0; c < 16; ++c) values[i][c / 4][c % 4] = array.Get(i, c);
     }
