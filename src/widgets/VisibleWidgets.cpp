@@ -468,8 +468,12 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     };
     std::vector<Arrival> arrivals;
     bool hasGone = false, isChanged = false;
+    // Those that come mostly come last, so the search starts there.
     const auto indexOf = [&](const SceneObject* object) {
-        return static_cast<size_t>(std::ranges::find(children, object) - children.begin());
+        for (size_t i = children.size(); i-- > 0;) {
+            if (children[i] == object) return i;
+        }
+        return children.size();
     };
     std::vector<const SceneObject*> objects;
     while (!kept.changedChildren.empty()) {
@@ -529,22 +533,33 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         return std::pair(a.before, a.index) < std::pair(b.before, b.index);
     });
     std::ranges::sort(gone);
+    // The pieces before the first that comes or goes stay where they are; those after it are merged with what comes
+    // and goes. Numbers and plates mostly come last and go near the end, so that this costs about what changed.
+    size_t first = std::min(arrivals.empty() ? pieces.size() : arrivals.front().before,
+                            gone.empty() ? pieces.size() : gone.front());
+    if (hasGone) {
+        for (size_t i = 0; i < first; ++i) {
+            if (pieces[i].alive) continue;
+            first = i;
+            break;
+        }
+    }
     auto nextGone = gone.begin();
     std::vector<Piece>& merged = *mergedPieces;
     merged.clear();
-    merged.reserve(pieces.size() + arrivals.size());
+    merged.reserve(pieces.size() - first + arrivals.size());
     auto arrival = arrivals.begin();
     // The pieces that stay go over in stretches, between those that come and go.
-    size_t stretch = 0;
+    size_t stretch = first;
     const auto takeStretch = [&](size_t end) {
         merged.insert(merged.end(), std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(stretch)),
                       std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(end)));
         stretch = end;
     };
-    for (size_t i = 0;; ++i) {
+    for (size_t i = first;; ++i) {
         if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
         for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
-            arrival->piece.kept->place = merged.size();
+            arrival->piece.kept->place = first + merged.size();
             merged.push_back(std::move(arrival->piece));
         }
         if (i == pieces.size()) break;
@@ -556,7 +571,8 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         }
     }
     takeStretch(pieces.size());
-    pieces.swap(merged);
+    pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.end());
+    pieces.insert(pieces.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
     kept.isReachCurrent = false;
     collected->keepsShape = false;
     return true;

@@ -615,6 +615,98 @@ TEST_F(WidgetLayout, NumbersAmongMovingPlatesShowAsInAFreshCollection) {
     }
 }
 
+TEST_F(WidgetLayout, PlatesThatChangeTheirLookAmongNumbersAndMovesShowAsInAFreshCollection) {
+    // A layer of many plates, as the field's: between frames plates move, some across the edge of the screen, their
+    // bars fade, their names change, their parts hide and show, numbers come and go among them, plates come and go,
+    // and now and then the whole layer moves. Each frame lists what a fresh collection of the same screen does.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='1'/>
+        <Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
+          <Sprite name='Mark' size='10' depth='2'/></Widget>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Sprite name='Mark' size='10' depth='2'/></Widget>
+        </Widget><Sprite name='After' size='50' depth='2'/></Panel>)";
+    struct Arrived {
+        int plates = 40, numbers = 0, firstNumber = 0;
+    };
+    const auto apply = [](SceneObject& root, const LayerChange& change, Arrived& arrived) {
+        SceneObject& layer = *root.Find("Layer");
+        SceneObject* plate = layer.Find(fmt::format("Plate{}", change.plate));
+        switch (change.kind) {
+            case 0:
+                if (plate) plate->SetLocalPosition(plate->LocalPosition() + Vec3(change.x / 40, change.y / 40, 0));
+                return;
+            case 1:
+                // Far enough to leave the screen or come back to it.
+                if (plate) plate->SetLocalPosition({change.x, change.y, 0});
+                return;
+            case 2:
+                if (plate) plate->Find("Parts/Bar")->Get<Widget>()->SetAlpha(std::abs(change.x) / 700);
+                return;
+            case 3:
+                if (plate) plate->Find("Parts/Name")->Get<Label>()->SetText(fmt::format("N{}", int(change.y)));
+                return;
+            case 4:
+                if (plate) plate->Find("Parts")->SetActive(!plate->Find("Parts")->IsActive());
+                return;
+            case 5: {
+                SceneObject& number = root.Find("NumberSeed")->Copy(&layer);
+                number.SetName(fmt::format("Number{}", arrived.numbers++));
+                number.SetLocalPosition({change.x, change.y, 0});
+                number.Get<Widget>()->SetDepth(static_cast<int>(std::abs(change.x)) % 3);
+                if (plate && change.y > 0) number.SetSiblingIndex(plate->SiblingIndex() + 1);
+                return number.SetActive(true);
+            }
+            case 6:
+                if (arrived.firstNumber < arrived.numbers) {
+                    layer.Find(fmt::format("Number{}", arrived.firstNumber++))->DestroyNow();
+                }
+                return;
+            case 7: {
+                SceneObject& added = root.Find("Seed")->Copy(&layer);
+                added.SetName(fmt::format("Plate{}", arrived.plates++));
+                added.SetLocalPosition({change.x, change.y, 0});
+                return added.SetActive(true);
+            }
+            case 8:
+                if (plate) plate->DestroyNow();
+                return;
+            default:
+                return layer.SetLocalPosition({change.x / 20, change.y / 20, 0});
+        }
+    };
+    std::mt19937 random(41);
+    std::uniform_real_distribution<float> coordinate(-700, 700);
+    std::vector<LayerChange> changes;
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    Arrived keptArrived;
+    for (int step = 0; step < 50; ++step) {
+        // Moves and looks come most often, as they do in the field; a collection follows each change, as a frame's.
+        for (int i = 0; i < 6; ++i) {
+            const uint32_t roll = random() % 24;
+            const int kind = roll < 8 ? 0 : roll < 14 ? 1 + static_cast<int>(roll % 4) : static_cast<int>(roll % 6) + 4;
+            changes.push_back({kind, static_cast<int>(random() % 48), coordinate(random), coordinate(random) * 0.6f});
+            apply(*kept, changes.back(), keptArrived);
+            CollectVisibleWidgets();
+        }
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(screen);
+        Arrived arrived;
+        for (const LayerChange& change : changes) apply(*_root, change, arrived);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, step);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
     // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
     // what it holds, before it and after it, move: each frame but the first is given in place.
