@@ -207,19 +207,18 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
     } else if (_model && _model->Data() == _modelData) {
         const float weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
         // A pose that moves no object is seen only through the model, which asks for it when it is read: a model
-        // that is not drawn, as one in a window in a frame that is not drawn, costs no posing.
-        if (!evenIfUnseen) {
-            // The clip's pose that waits still moves no object: no node has been handed out since. It waits on, for
-            // this time.
-            if (_putOff.clip == state.clip && _model->IsPoseWaitingFor(*this)) {
-                _putOff = {state.clip, time, weight};
-                return;
-            }
-            _poser.Note(*_model, *state.clip);
-            if (!_model->HasObjectAmong(_poser.Animated())) {
-                _putOff = {state.clip, time, weight};
-                return _model->PoseWhenRead(*this, &Animation::PoseWhenRead);
-            }
+        // that is not drawn, as one in a window in a frame that is not drawn, costs no posing. It waits even where an
+        // unseen model's pose must not lag, as when a clip begins or ends, since whatever reads it gets it as of now.
+        // The clip's pose that waits still moves no object: no node has been handed out since. It waits on, for this
+        // time.
+        if (_putOff.clip == state.clip && _model->IsPoseWaitingFor(*this)) {
+            _putOff = {state.clip, time, weight};
+            return;
+        }
+        _poser.Note(*_model, *state.clip);
+        if (!_model->HasObjectAmong(_poser.Animated())) {
+            _putOff = {state.clip, time, weight};
+            return _model->PoseWhenRead(*this, &Animation::PoseWhenRead);
         }
         if (evenIfUnseen || _model->IsVisible()) {
             _poser.Pose(*_model, *state.clip, time, weight);

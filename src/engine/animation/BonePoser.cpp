@@ -198,9 +198,11 @@ std::span<const uint8_t> BonePoser::Animated() const {
 }
 
 void BonePoser::BeginBlend(const Model* model) {
-    // Before the first pose there is nothing of the clips' to blend from.
-    if (model && Animated().size() == model->Locals().size()) {
-        _blendFrom = model->Locals();
+    // Before the first pose there is nothing of the clips' to blend from. A pose that waits may blend from the
+    // present buffer, so it is made before the buffer is written.
+    if (model && !Animated().empty()) {
+        model->CopyLocals(_blendFrom);
+        if (_blendFrom.size() != Animated().size()) _blendFrom.clear();
     } else {
         _blendFrom.clear();
     }

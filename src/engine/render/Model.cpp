@@ -154,8 +154,8 @@ void Model::OnPartAskedFor() {
 void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
     if (_isLending && !nodes.empty() && which.size() == _locals.size() && !HasObjectAmong(which)) {
         // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before. The chain
-        // reads no node past the last joint.
-        const size_t chained = _data->ChainLength();
+        // reads no node past the last joint; a copy of the locals takes them all.
+        const size_t chained = _isLendingAll ? _locals.size() : _data->ChainLength();
         std::vector<BoneTransform>& lent = *lentLocals;
         if (lent.size() < chained) lent.resize(chained);
         const std::vector<BoneTransform>& rest = _data->RestLocals();
@@ -201,6 +201,24 @@ void Model::SettlePose() const {
     if (!_pendingPose) return;
     const auto pose = std::exchange(_pendingPose, nullptr);
     if (Component* keeper = _poseKeeper.Get()) pose(*keeper);
+}
+
+void Model::CopyLocals(std::vector<BoneTransform>& out) const {
+    if (Component* keeper = _poseKeeper.Get(); _pendingPose && keeper) {
+        _isLending = _isLendingAll = true;
+        _hasLent = false;
+        _pendingPose(*keeper);
+        _isLending = _isLendingAll = false;
+        if (_hasLent) {
+            const BoneTransform* lent = lentLocals->data();
+            out.resize(_locals.size());
+            for (size_t node = 0; node < out.size(); ++node) CopyBone(lent[node], out[node]);
+            return;
+        }
+    }
+    const std::vector<BoneTransform>& locals = Locals();
+    out.resize(locals.size());
+    for (size_t node = 0; node < out.size(); ++node) CopyBone(locals[node], out[node]);
 }
 
 bool Model::HasObjectAmong(std::span<const uint8_t> which) const {

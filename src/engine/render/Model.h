@@ -46,6 +46,9 @@ public:
     bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper.Get() == &keeper; }
     /// Makes the pose that waits to be read now.
     void SettlePose() const;
+    /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
+    /// written, which a crowd's models would each pay for in memory that nothing else reads.
+    void CopyLocals(std::vector<BoneTransform>& out) const;
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`.
     bool HasObjectAmong(std::span<const uint8_t> which) const;
 
@@ -96,6 +99,8 @@ private:
     /// While `LendPose` asks for the waiting pose, and whether it came.
     mutable bool _isLending = false;
     mutable bool _hasLent = false;
+    /// Whether the lent pose is to hold every node, not just the chain's.
+    mutable bool _isLendingAll = false;
     // Worked out from the rest when they are read, and never copied.
     mutable bool _hasPoseChanged = true;
     /// Whether `_skinMatrices` holds the present pose.

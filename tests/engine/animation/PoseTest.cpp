@@ -297,6 +297,40 @@ TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
     EXPECT_EQ(whenRead.Object().Find("Lower")->LocalRotation(), atOnce.Object().Find("Lower")->LocalRotation());
 }
 
+TEST_F(Skeleton, ABlendBegunWhileAPoseWaitsStartsFromItAndLeavesItWaiting) {
+    // A node past the skin's last joint, which code moves, and which no clip does.
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    arm->nodes.push_back({.name = "Handle", .parent = 1, .position = {0, 0, 1}});
+    const auto make = [&](std::string_view name) -> Model& {
+        SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
+        object.Get<Model>()->SetData(arm);
+        object.Find("Handle")->SetLocalPosition({0, 2, 3});
+        object.Get<Animation>()->Play("swing");
+        return *object.Get<Model>();
+    };
+    Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+    ASSERT_TRUE(atOnce.Object().Find("Lower"));
+    Animation &atOncePlayer = *atOnce.Object().Get<Animation>(), &whenReadPlayer = *whenRead.Object().Get<Animation>();
+    for (int frame = 0; frame < 50; ++frame) {
+        if (frame == 12 || frame == 30) {
+            for (Animation* player : {&atOncePlayer, &whenReadPlayer})
+                player->CrossFade(frame == 12 ? "lift" : "swing", 0.25f);
+            EXPECT_TRUE(whenRead.IsPoseWaitingFor(whenReadPlayer)) << "a blend's start is no read, in frame " << frame;
+        }
+        RunFrames(1);
+        if (frame == 12 || frame == 30) {
+            EXPECT_TRUE(whenRead.IsPoseWaitingFor(whenReadPlayer)) << "a new clip's first pose waits too";
+        }
+        if (frame % 4 != 0) continue;
+        const std::span<const Mat4> expected = atOnce.SkinMatrices(0), skin = whenRead.SkinMatrices(0);
+        ASSERT_EQ(std::memcmp(expected.data(), skin.data(), expected.size_bytes()), 0) << "in frame " << frame;
+        ASSERT_EQ(whenRead.Locals().size(), 7u);
+        EXPECT_EQ(std::memcmp(atOnce.Locals().data(), whenRead.Locals().data(), sizeof(BoneTransform) * 7), 0)
+            << "in frame " << frame;
+    }
+    EXPECT_EQ(whenRead.Locals()[6].position, Vec3(0, 2, 3));
+}
+
 TEST_F(Skeleton, ABoneAskedForWhileAPoseWaitsFollowsTheClipInEveryFrameAfter) {
     const std::shared_ptr<ModelData> arm = LiftingArm();
     const auto make = [&](std::string_view name) -> Model& {
