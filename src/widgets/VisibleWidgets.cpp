@@ -80,18 +80,30 @@ bool PlacesChildrenAlone(const CollectedWidgets& kept) {
     return kept.isCurrent && kept.takesAllChildren && !kept.isFolded && kept.list.size() == 1;
 }
 
-/// Notes a child of the widget whose collection is `kept` to be placed alone. However often one changes before the
-/// next collection, and however many come and go, the notes stay within a few times the widget's children: past that
-/// they are taken once each, all that went as one, and when that leaves too many the widget is visited anew.
+/// Notes a child of the widget whose collection is `kept` to be placed alone. A child that is one of its pieces is
+/// found among them now, while the collection still owns it: one that leaves may be taken by the collection that it
+/// goes to before this one is brought up to date. However often one changes before the next collection, and however
+/// many come and go, the notes stay within a few times the widget's children: past that they are taken once each, all
+/// that went as one, and when that leaves too many the widget is visited anew.
 void NoteChangedChild(CollectedWidgets& kept, const SceneObject& parent, const SceneObject& child) {
     std::vector<Ref<const SceneObject>>& changed = kept.changedChildren;
     changed.emplace_back(child);
+    std::vector<CollectedWidgets::NotedPiece>& noted = kept.notedPieces;
+    if (Widget* widget = Widget::Of(child)) {
+        CollectedWidgets* piece = widget->Collection().kept.get();
+        if (const size_t at = piece ? FindPiece(kept, *piece, *widget) : kNoPiece; at != kNoPiece) {
+            noted.push_back({at, widget});
+        }
+    }
     const size_t most = 2 * parent.Children().size() + 16;
     if (changed.size() <= most) return;
     std::ranges::sort(changed, {}, &Ref<const SceneObject>::Get);
     changed.erase(std::ranges::unique(changed, {}, &Ref<const SceneObject>::Get).begin(), changed.end());
+    std::ranges::sort(noted, {}, &CollectedWidgets::NotedPiece::place);
+    noted.erase(std::ranges::unique(noted, {}, &CollectedWidgets::NotedPiece::place).begin(), noted.end());
     if (changed.size() > most / 2) {
         changed.clear();
+        noted.clear();
         kept.isCurrent = false;
     }
 }
@@ -528,6 +540,14 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             isChanged = true;
         }
     }
+    // Those that were pieces when they changed go, though the collection of one that went over to another layer may
+    // be a piece of that one's by now. The pieces are as they were when they were noted.
+    for (const CollectedWidgets::NotedPiece& noted : kept.notedPieces) {
+        if (noted.place >= pieces.size() || pieces[noted.place].widget != noted.widget) return false;
+        gone.push_back(noted.place);
+        isChanged = true;
+    }
+    kept.notedPieces.clear();
     if (!isChanged && !hasGone) return true;
     std::ranges::sort(arrivals, [](const Arrival& a, const Arrival& b) {
         return std::pair(a.before, a.index) < std::pair(b.before, b.index);
@@ -713,6 +733,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     }
     if (!kept.isCurrent) {
         kept.changedChildren.clear();
+        kept.notedPieces.clear();
         kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});

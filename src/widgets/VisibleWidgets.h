@@ -49,6 +49,14 @@ struct CollectedWidgets {
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
+    /// Of those, the ones that were pieces when they changed, and where: the next placing takes these pieces out,
+    /// whichever collection the widget's own has become a piece of since, as it does when it went over to another
+    /// layer that was collected first.
+    struct NotedPiece {
+        size_t place;
+        const Widget* widget;
+    };
+    std::vector<NotedPiece> notedPieces;
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
     /// one gives each its entry anew alone, as long as each keeps its depth.
     std::vector<Ref<Widget>> changedLeaves;

@@ -707,6 +707,108 @@ TEST_F(WidgetLayout, PlatesThatChangeTheirLookAmongNumbersAndMovesShowAsInAFresh
     }
 }
 
+TEST_F(WidgetLayout, PlatesThatGoOverToAnotherLayerShowOnlyThere) {
+    // Two layers of many plates: between frames a plate moves, and some go over from one layer to the other, before
+    // or after the layer that they leave is collected again.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='Near' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget></Widget>
+        <Widget name='Far' size='1280 720' position='5 5'>
+        <Widget repeat='40' name='Other$i' size='80 20' position='0 $i'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='O$i'/></Object></Widget></Widget>
+        </Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        if (SceneObject* plate = root.Find(fmt::format("Near/Plate{}", number % 40))) {
+            plate->SetLocalPosition(plate->LocalPosition() + Vec3(3, -2, 0));
+        }
+        SceneObject* going = root.Find(fmt::format("Near/Plate{}", (number * 7) % 40));
+        if (number % 3 != 0 || !going) return;
+        going->SetParent(root.Find("Far"));
+        going->SetName(fmt::format("Went{}", number));
+        if (number % 2) going->SetSiblingIndex(number % 20);
+    };
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int count = 1; count <= 24; ++count) {
+        frame(*kept, count);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+        Show(screen);
+        for (int number = 1; number <= count; ++number) frame(*_root, number);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, count);
+        if (HasFatalFailure()) return;
+        CollectVisibleWidgets();
+    }
+}
+
+TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
+    // As plates go over from one layer to the other and back, are moved among their new siblings, hidden, shown again
+    // and destroyed there, and a whole layer goes over to another holder and back, the layer that one leaves is
+    // collected again before the one it goes to or after it.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='Left' size='1280 720'><Widget name='Near' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget></Widget></Widget>
+        <Widget name='Right' size='1280 720' position='5 5'><Widget name='Far' size='1280 720'>
+        <Widget repeat='40' name='Other$i' size='80 20' position='0 $i'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='O$i'/></Object></Widget></Widget></Widget>
+        </Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        SceneObject& near = *root.Find("Near");
+        SceneObject& far = *root.Find("Far");
+        // The layer that a plate leaves has changed first in some frames, and the one it goes to in others.
+        if (SceneObject* plate = near.Find(fmt::format("Plate{}", number % 40))) {
+            plate->SetLocalPosition(plate->LocalPosition() + Vec3(3, -2, 0));
+        }
+        switch (number % 5) {
+            case 0:
+                if (SceneObject* plate = near.Find(fmt::format("Plate{}", (number * 7) % 40))) {
+                    plate->SetParent(&far);
+                    plate->SetName(fmt::format("Went{}", number));
+                }
+                break;
+            case 1:
+                if (SceneObject* plate = far.Find(fmt::format("Other{}", (number * 3) % 40))) {
+                    plate->SetParent(&near);
+                    plate->SetName(fmt::format("Back{}", number));
+                    plate->SetSiblingIndex(number % 30);
+                }
+                break;
+            case 2:
+                // One that went over moves among its new siblings, one hides and one that hid shows again.
+                if (SceneObject* went = far.Find(fmt::format("Went{}", number - 2))) went->SetSiblingIndex(number % 7);
+                if (SceneObject* back = near.Find(fmt::format("Back{}", number - 1))) back->SetActive(false);
+                if (SceneObject* back = near.Find(fmt::format("Back{}", number - 6))) back->SetActive(true);
+                break;
+            case 3:
+                if (SceneObject* went = far.Find(fmt::format("Went{}", number - 8))) went->DestroyNow();
+                break;
+            default:
+                far.SetParent(root.Find(far.Parent()->Name() == "Right" ? "Left" : "Right"));
+                break;
+        }
+    };
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int count = 1; count <= 30; ++count) {
+        frame(*kept, count);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+        Show(screen);
+        for (int number = 1; number <= count; ++number) frame(*_root, number);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, count);
+        if (HasFatalFailure()) return;
+        CollectVisibleWidgets();
+    }
+}
+
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
     // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
     // what it holds, before it and after it, move: each frame but the first is given in place.
