@@ -41,6 +41,9 @@ Wait NextFixedStep() { return Wait(Wait::Kind::kFixedStep); }
 Wait Seconds(double seconds) { return Wait(Wait::Kind::kGameTime, Time::Now() + seconds); }
 Wait RealSeconds(double seconds) { return Wait(Wait::Kind::kRealTime, Time::RealNow() + seconds); }
 Wait Until(std::function<bool()> condition) { return Wait(Wait::Kind::kCondition, 0, std::move(condition)); }
+Wait UntilFixedStep(std::function<bool()> condition) {
+    return Wait(Wait::Kind::kFixedStepCondition, 0, std::move(condition));
+}
 
 void RoutineHandle::Stop() {
     if (_routine) _routine->Stop();
@@ -129,6 +132,7 @@ void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait wait) {
     if (IsDestroyed() || stage.scanAllRoutines) return;
     switch (_wait._kind) {
         case Wait::Kind::kFixedStep:
+        case Wait::Kind::kFixedStepCondition:
             return stage.waitingRoutines.Add(*this, WaitingRoutines::kFixedStepList);
         case Wait::Kind::kEndOfFrame:
             return stage.waitingRoutines.Add(*this, WaitingRoutines::kEndOfFrameList);
@@ -158,6 +162,7 @@ void RunningRoutine::Stop() {
 bool RunningRoutine::IsDue(Pass pass) const {
     if (IsDestroyed() || _suspendedInPass == Stage::Get().routinePass) return false;
     if (_wait._kind == Wait::Kind::kFixedStep) return pass == Pass::kFixedStep;
+    if (_wait._kind == Wait::Kind::kFixedStepCondition) return pass == Pass::kFixedStep && _wait._condition();
     if (_wait._kind == Wait::Kind::kEndOfFrame) return pass == Pass::kEndOfFrame;
     if (pass != Pass::kFrame || _suspendedInFrame == Time::FrameCount()) return false;
     switch (_wait._kind) {
