@@ -107,11 +107,8 @@ void WaitingRoutines::TakeDue(Place clock, double limit) {
 }
 
 RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::string_view name)
-    : _owner(owner),
-      _routine(std::move(routine)),
-      _name(name),
-      _innermost(_routine._frame),
-      _order(Stage::Get().startedRoutines++) {
+    : _order(Stage::Get().startedRoutines++), _owner(owner), _routine(std::move(routine)), _name(name) {
+    _innermost = _routine._frame;
     _routine._frame.promise().running = this;
     _owner._routines.push_back(this);
 }
