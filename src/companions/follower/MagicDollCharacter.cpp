@@ -95,9 +95,14 @@ Routine MagicDollCharacter::Walk() {
     run();
     if (const auto ground = GroundBelow(_curPos, _cellGround)) _navAgent->SetDestination(*ground);
     co_await Seconds(0.1);
+    // At each fixed step of the walk it runs again if something else was played. The steps at which there is nothing
+    // to do do not wake the routine, since a crowd's dolls walk most of the time.
+    const auto stepWants = [this] {
+        return !_navAgent || !_navAgent->HasPath() || (_animation && !_animation->IsPlaying("run"));
+    };
     while (_navAgent && _navAgent->HasPath()) {
         if (_animation && !_animation->IsPlaying("run")) _animation->Play("run");
-        co_await NextFixedStep();
+        co_await UntilFixedStep(stepWants);
     }
     if (_animation) _animation->Play("idle");
 }

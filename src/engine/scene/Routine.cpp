@@ -41,6 +41,9 @@ Wait NextFixedStep() { return Wait(Wait::Kind::kFixedStep); }
 Wait Seconds(double seconds) { return Wait(Wait::Kind::kGameTime, Time::Now() + seconds); }
 Wait RealSeconds(double seconds) { return Wait(Wait::Kind::kRealTime, Time::RealNow() + seconds); }
 Wait Until(std::function<bool()> condition) { return Wait(Wait::Kind::kCondition, 0, std::move(condition)); }
+Wait UntilFixedStep(std::function<bool()> condition) {
+    return Wait(Wait::Kind::kFixedStepCondition, 0, std::move(condition));
+}
 
 void RoutineHandle::Stop() {
     if (_routine) _routine->Stop();
@@ -104,11 +107,8 @@ void WaitingRoutines::TakeDue(Place clock, double limit) {
 }
 
 RunningRoutine::RunningRoutine(Component& owner, Routine routine, std::string_view name)
-    : _owner(owner),
-      _routine(std::move(routine)),
-      _name(name),
-      _innermost(_routine._frame),
-      _order(Stage::Get().startedRoutines++) {
+    : _order(Stage::Get().startedRoutines++), _owner(owner), _routine(std::move(routine)), _name(name) {
+    _innermost = _routine._frame;
     _routine._frame.promise().running = this;
     _owner._routines.push_back(this);
 }
@@ -129,6 +129,7 @@ void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait wait) {
     if (IsDestroyed() || stage.scanAllRoutines) return;
     switch (_wait._kind) {
         case Wait::Kind::kFixedStep:
+        case Wait::Kind::kFixedStepCondition:
             return stage.waitingRoutines.Add(*this, WaitingRoutines::kFixedStepList);
         case Wait::Kind::kEndOfFrame:
             return stage.waitingRoutines.Add(*this, WaitingRoutines::kEndOfFrameList);
@@ -158,6 +159,7 @@ void RunningRoutine::Stop() {
 bool RunningRoutine::IsDue(Pass pass) const {
     if (IsDestroyed() || _suspendedInPass == Stage::Get().routinePass) return false;
     if (_wait._kind == Wait::Kind::kFixedStep) return pass == Pass::kFixedStep;
+    if (_wait._kind == Wait::Kind::kFixedStepCondition) return pass == Pass::kFixedStep && _wait._condition();
     if (_wait._kind == Wait::Kind::kEndOfFrame) return pass == Pass::kEndOfFrame;
     if (pass != Pass::kFrame || _suspendedInFrame == Time::FrameCount()) return false;
     switch (_wait._kind) {

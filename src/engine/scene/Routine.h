@@ -53,7 +53,7 @@ private:
 /// What a routine waits for; made by the functions below.
 class [[nodiscard]] Wait {
 public:
-    enum class Kind { kFrame, kEndOfFrame, kFixedStep, kGameTime, kRealTime, kCondition };
+    enum class Kind { kFrame, kEndOfFrame, kFixedStep, kGameTime, kRealTime, kCondition, kFixedStepCondition };
 
     explicit Wait(Kind kind, double deadline = 0, std::function<bool()> condition = {});
 
@@ -76,6 +76,9 @@ Wait Seconds(double seconds);
 Wait RealSeconds(double seconds);
 /// Tests the condition at once, then once a frame.
 Wait Until(std::function<bool()> condition);
+/// Tests the condition at each fixed step from the next one on, and ends at the first that finds it true: a loop that
+/// waits for the next fixed step until the condition holds, without waking its routine at the steps in between.
+Wait UntilFixedStep(std::function<bool()> condition);
 
 /// Tests true while its routine runs.
 class RoutineHandle {

@@ -77,17 +77,19 @@ private:
     /// The reference pass: asks every routine whether it is due.
     static void ScanAll(Pass pass);
 
+    // What a pass reads of a routine that waits on comes first, so that it takes few cache lines: a crowd's routines
+    // are visited at every step.
+    int64_t _suspendedInPass = 0;
+    int64_t _suspendedInFrame = 0;
+    uint64_t _order;
+    WaitingRoutines::Place _place = WaitingRoutines::kNowhere;
+    Wait _wait{Wait::Kind::kFrame};
+    std::coroutine_handle<> _innermost;
     Component& _owner;
     Routine _routine;
     std::string _name;
-    std::coroutine_handle<> _innermost;
-    Wait _wait{Wait::Kind::kFrame};
-    int64_t _suspendedInFrame = 0;
-    int64_t _suspendedInPass = 0;
-    uint64_t _order;
     /// Its place among the stage's routines.
     size_t _slot = 0;
-    WaitingRoutines::Place _place = WaitingRoutines::kNowhere;
 };
 
 }  // namespace vosk

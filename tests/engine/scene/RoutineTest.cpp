@@ -62,6 +62,55 @@ TEST_F(Routines, EachWaitEndsInItsFrame) {
               (std::vector<int64_t>{1, 1, 2, 10, 5, 5, 0, 7}));
 }
 
+Routine CountFixedSteps(int* steps) {
+    while (true) {
+        ++*steps;
+        co_await NextFixedStep();
+    }
+}
+
+/// Wakes at every fixed step until `condition` holds, three times over, and notes the frame and step of each end.
+Routine PollFixedSteps(std::function<bool()> condition, const int* steps, std::vector<std::pair<int64_t, int>>* ends) {
+    for (int i = 0; i < 3; ++i) {
+        do co_await NextFixedStep();
+        while (!condition());
+        ends->emplace_back(Time::FrameCount(), *steps);
+    }
+}
+
+Routine AwaitFixedSteps(std::function<bool()> condition, const int* steps, std::vector<std::pair<int64_t, int>>* ends,
+                        int* wakes) {
+    for (int i = 0; i < 3; ++i) {
+        co_await UntilFixedStep(condition);
+        ++*wakes;
+        ends->emplace_back(Time::FrameCount(), *steps);
+    }
+}
+
+TEST_F(Routines, AFixedStepConditionEndsAtTheStepOfAPollingLoopWithoutWakingBefore) {
+    for (const bool scanAll : {false, true}) {
+        Stage::Get().scanAllRoutines = scanAll;
+        int steps = 0, wakes = 0, tests = 0;
+        std::vector<std::pair<int64_t, int>> polled, awaited;
+        // It holds at once, which a fixed-step wait tests only from the next step on.
+        const auto everyThird = [&] { return steps % 3 == 1; };
+        const auto counted = [&] { return ++tests, everyThird(); };
+        _worker->StartRoutine(CountFixedSteps(&steps), "steps");
+        _worker->StartRoutine(PollFixedSteps(everyThird, &steps, &polled));
+        _worker->StartRoutine(AwaitFixedSteps(counted, &steps, &awaited, &wakes));
+        // From no fixed step in a frame to three.
+        for (int frame = 0; frame < 40; ++frame) {
+            Clock::Advance(0.005 * (frame * 7 % 13));
+            _engine->RunFrame();
+        }
+        EXPECT_EQ(polled.size(), 3u);
+        EXPECT_EQ(awaited, polled) << "scanning all: " << scanAll;
+        EXPECT_EQ(wakes, 3);
+        EXPECT_EQ(tests, 9) << "one test a fixed step";
+        _worker->StopAllRoutines();
+    }
+}
+
 TEST_F(Routines, ARoutineMayEndItselfInAnyWay) {
     const std::function<void()> endings[] = {
         [&] { _worker->StopRoutine("count"); },
@@ -114,7 +163,7 @@ struct Crowd {
 void StartWanderer(Crowd* crowd);
 
 Wait AnyWait(Crowd* crowd) {
-    switch (crowd->Roll(7)) {
+    switch (crowd->Roll(8)) {
         case 0:
             return NextFrame();
         case 1:
@@ -127,6 +176,8 @@ Wait AnyWait(Crowd* crowd) {
             return RealSeconds(0.01 * crowd->Roll(12));
         case 5:
             return Until([crowd] { return crowd->Roll(3) == 0; });
+        case 6:
+            return UntilFixedStep([crowd] { return crowd->Roll(3) == 0; });
         default:
             return crowd->handles.empty() ? NextFrame() : crowd->handles[crowd->Roll(crowd->handles.size())].Ended();
     }

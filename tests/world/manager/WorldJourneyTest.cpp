@@ -1200,6 +1200,34 @@ TEST_F(WorldJourney, ADollSentOnWhileWalkingIsSetIdleByItsLastWalkAlone) {
     EXPECT_EQ(Cell::Of(doll->Object().Position()), Cell::Of(passing));
 }
 
+// While it walks, the doll takes up its run again at the next fixed step whenever something else was played.
+TEST_F(WorldJourney, AWalkingDollRunsAgainAfterAnotherClipWasPlayed) {
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, 1, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll);
+    const NavMeshAgent& agent = *doll->Object().Get<NavMeshAgent>();
+    Animation& animation = *doll->Object().GetInChildren<Animation>();
+    const Vec3 start = doll->CurPos();
+    std::optional<Vec3> far;
+    for (const Vec3& step : {Vec3(6, 0, 0), Vec3(0, 0, 6), Vec3(-6, 0, 0), Vec3(0, 0, -6)}) {
+        if (!far && World()._astar.IsMovealbe(Cell::Of(start + step))) far = start + step;
+    }
+    ASSERT_TRUE(far);
+
+    doll->Move(*far);
+    game.RunSeconds(0.4);
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(agent.HasPath());
+        animation.Play("idle");
+        game.RunFrames(1);
+        if (animation.IsPlaying("idle")) game.RunSeconds(0.05);
+        EXPECT_TRUE(animation.IsPlaying("run")) << "played over " << time + 1 << " time(s)";
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return !agent.HasPath(); }));
+    game.RunFrames(2);
+    EXPECT_TRUE(animation.IsPlaying("idle")) << "it stands at the end";
+}
+
 TEST_F(WorldJourney, HuntingTurnsFirstOnWhoeverFightsThePlayerWithinTheHuntingDistance) {
     const Cell here = CellOf(Me());
     Character* near = ShowMonster(701, here + Cell{2, 0});
