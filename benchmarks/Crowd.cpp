@@ -168,7 +168,9 @@ const Growth kGrowth("Fighting actors with plates, and the field with the sandbo
                       {"share of the widget collection in a frame of the field's crowd",
                        [](auto& rows) { return rows[4].widgetSeconds / rows[4].seconds; }, AtMost(0.05)}});
 
-/// Attack packets between the last duels that are in view, as the server sends them, one frame every round.
+/// Attack packets between the last duels that are in view, as the server sends them, one frame every round. The
+/// monsters strike back every other round: one that does nothing for a while is taken to have gone, and the blows at
+/// it would then be blows at nobody, however long the run.
 void Attacks(benchmark::State& state, int actors) {
     test::GameHarness game;
     test::StartInterface(game);
@@ -180,19 +182,30 @@ void Attacks(benchmark::State& state, int actors) {
     std::ranges::copy_if(duels, std::back_inserter(inView),
                          [](const Duel& duel) { return IsInView(*duel.player) && IsInView(*duel.monster); });
     if (inView.size() < kRound) throw std::runtime_error("too few duels are in view");
-    const std::span<const Duel> last = std::span(inView).last(kRound);
+    std::vector<AttackInfo> blows;
+    for (const bool strikeBack : {false, true}) {
+        for (const Duel& duel : std::span(inView).last(kRound)) {
+            const auto [attacker, target] =
+                strikeBack ? std::pair(duel.monster, duel.player) : std::pair(duel.player, duel.monster);
+            blows.push_back(
+                {.attackerUID = attacker->GetUID(), .attackSpeed = 400, .targetUID = target->GetUID(), .isMiss = true});
+        }
+    }
+    const auto allKnown = [&] {
+        return std::ranges::all_of(blows, [](const AttackInfo& blow) {
+            const WorldManager& world = *WorldManager::Instance;
+            return world.FindCharacterFromUID(blow.attackerUID) && world.FindCharacterFromUID(blow.targetUID);
+        });
+    };
     int64_t count = 0;
     for (auto _ : state) {
-        const Duel& duel = last[count % last.size()];
-        const AttackInfo info{.attackerUID = duel.player->GetUID(),
-                              .attackSpeed = 400,
-                              .targetUID = duel.monster->GetUID(),
-                              .isMiss = true};
-        PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Attack_Send, info));
-        if (++count % last.size() == 0) {
+        PacketManager::Instance->PushPacket(Encode(PacketHelper::S2C_Attack_Send, blows[count % blows.size()]));
+        if (++count % kRound == 0) {
             state.PauseTiming();
             game.RunFrames();
+            const bool known = allKnown();
             state.ResumeTiming();
+            if (!known) return state.SkipWithError("an actor of the duels has left the world");
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "items/data/StringManager.h"
 #include "items/search/PopupItemSearchList.h"
 #include "ui/shared/Messages.h"
+#include "ui/shared/TabBar.h"
 #include "widgets/Button.h"
 #include "widgets/InputField.h"
 #include "widgets/Label.h"
@@ -212,10 +213,7 @@ void CompanionCollection::UpdateOptionTotals() {
 }
 
 void CompanionCollection::OnChangeCompleteTab() {
-    int on = NONE;
-    for (int i = 0; i < std::ssize(Toggle_Tab); ++i) {
-        if (Toggle_Tab[i]->Value()) on = i;
-    }
+    const int on = TabBar::On(Toggle_Tab, TabBar::Pick::kLastOn);
     if (on == NONE || on == _completeType) return;
     _completeType = static_cast<CompleteType>(on);
     UpdateCollectionInfo();

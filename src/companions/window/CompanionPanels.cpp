@@ -32,6 +32,7 @@
 #include "platform/Settings.h"
 #include "ui/popups/PopupMessageNormal.h"
 #include "ui/shared/Messages.h"
+#include "ui/shared/TabBar.h"
 #include "widgets/Atlas.h"
 #include "widgets/Button.h"
 #include "widgets/Label.h"
@@ -281,10 +282,7 @@ void CompanionList::ShowReflesh(bool listTabReflesh) {
 }
 
 void CompanionList::OnToggleChange_Tab() {
-    int on = -1;
-    for (int tab = 0; tab < std::ssize(Toggle_GradeTab) && on < 0; ++tab) {
-        if (Toggle_GradeTab[tab]->Value()) on = tab;
-    }
+    const int on = TabBar::On(Toggle_GradeTab, TabBar::Pick::kFirstOn);
     if (on < 0 || on == _gradeTab) return;
     _gradeTab = on;
     UpdateSlotInfo();

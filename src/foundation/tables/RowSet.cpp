@@ -1,5 +1,6 @@
 #include "foundation/tables/RowSet.h"
 
+#include <atomic>
 #include <bit>
 
 #include "platform/Log.h"
@@ -11,8 +12,15 @@ void RowIndex::Log() const {
     Debug::Log("TotalCount : {0}", _rows.size());
 }
 
+uint64_t RowIndex::NextStamp() {
+    // Outlasts a run, so that what was found in one is never taken for the same rows in the next.
+    static std::atomic<uint64_t> count;
+    return ++count;
+}
+
 void RowIndex::Index(std::vector<const BaseProperty*> rows) {
     _rows = std::move(rows);
+    _stamp = NextStamp();
     _byName.clear();
     _byId.assign(std::bit_ceil(2 * _rows.size() + 2), Slot());
     for (int32_t position = 0; position < std::ssize(_rows); ++position) {

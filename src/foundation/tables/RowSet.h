@@ -16,6 +16,8 @@ public:
 
     /// Writes every row's id and name, then their count, as normal log lines.
     void Log() const;
+    /// Taken anew each time the rows are replaced, from a count that no other index and no later run repeats.
+    uint64_t Stamp() const { return _stamp; }
 
 protected:
     void Index(std::vector<const BaseProperty*> rows);
@@ -30,7 +32,10 @@ private:
     };
     size_t SlotOf(int32_t id) const;
 
+    static uint64_t NextStamp();
+
     std::vector<const BaseProperty*> _rows;
+    uint64_t _stamp = NextStamp();
     /// Open addressing; the size is a power of two, and at least half of the slots are free.
     std::vector<Slot> _byId;
     /// Built by the first lookup: most tables are never asked by name.

@@ -2,6 +2,7 @@
 
 #include "foundation/tables/Columns.h"
 #include "foundation/tables/TableSet.h"
+#include "platform/RunState.h"
 
 namespace vosk {
 
@@ -50,6 +51,35 @@ protected:
 
 private:
     static const RowSet<T>& Rows() { return TableSet::Client().Get<T>(); }
+};
+
+/// A row that a caller asks for by name again and again, as in every frame; declare it at namespace scope. It looks the
+/// row up once, and again only once the table has been replaced, so that it still follows a reload; an edit in place
+/// shows at once.
+template <class T>
+class NamedRow {
+public:
+    explicit NamedRow(std::string name) : _name(std::move(name)) {}
+
+    /// Null while the table has no row of that name.
+    const T* Get() const {
+        const RowSet<T>& rows = TableSet::Client().Get<T>();
+        Found& found = *_found;
+        if (found.stamp != rows.Stamp()) [[unlikely]] {
+            found = {rows.Find(_name), rows.Stamp()};
+        }
+        return found.row;
+    }
+
+private:
+    struct Found {
+        const T* row = nullptr;
+        /// Stamps start at 1.
+        uint64_t stamp = 0;
+    };
+
+    std::string _name;
+    mutable RunState<Found> _found;
 };
 
 /// The order of every search by name: higher grade first, then lower id.

@@ -31,14 +31,14 @@ void TabBar::OnChange() {
     if (_show) _show(tab);
 }
 
-int TabBar::On() const {
+int TabBar::On(const std::vector<Ref<Toggle>>& tabs, Pick pick) {
     const auto isOn = [](const Ref<Toggle>& tab) { return tab && tab->Value(); };
-    if (_pick == Pick::kFirstOn) {
-        const auto on = std::ranges::find_if(_tabs, isOn);
-        return on != _tabs.end() ? static_cast<int>(on - _tabs.begin()) : -1;
+    if (pick == Pick::kFirstOn) {
+        const auto on = std::ranges::find_if(tabs, isOn);
+        return on != tabs.end() ? static_cast<int>(on - tabs.begin()) : -1;
     }
-    for (int i = static_cast<int>(_tabs.size()); i-- > 0;) {
-        if (isOn(_tabs[i])) return i;
+    for (int i = static_cast<int>(tabs.size()); i-- > 0;) {
+        if (isOn(tabs[i])) return i;
     }
     return -1;
 }

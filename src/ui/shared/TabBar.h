@@ -28,7 +28,9 @@ public:
     /// The tab shown, or -1.
     int Shown() const { return _shown; }
     /// The tab on, first or last by the pick, or -1.
-    int On() const;
+    int On() const { return On(_tabs, _pick); }
+    /// The same of any row of tabs.
+    static int On(const std::vector<Ref<Toggle>>& tabs, Pick pick);
     /// Makes the next change show its tab even when it is the same.
     void Forget() { _shown = -1; }
 

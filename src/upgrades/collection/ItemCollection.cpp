@@ -16,6 +16,7 @@
 #include "items/slot/ItemSlotUI.h"
 #include "ui/shared/Messages.h"
 #include "ui/shared/OptionColumns.h"
+#include "ui/shared/TabBar.h"
 #include "upgrades/collection/ItemCollectionPreview.h"
 #include "upgrades/collection/ItemCollectionSlotUI.h"
 #include "upgrades/collection/ItemCollectionTable.h"
@@ -145,10 +146,7 @@ void ItemCollection::Show(bool isInit) {
 }
 
 void ItemCollection::OnChangeCompleteTab() {
-    int on = NONE;
-    for (int i = 0; i < std::ssize(Toggle_Tab); ++i) {
-        if (Toggle_Tab[i]->Value()) on = i;
-    }
+    const int on = TabBar::On(Toggle_Tab, TabBar::Pick::kLastOn);
     if (on == NONE || on == _completeType) return;
     _completeType = static_cast<CompleteType>(on);
     UpdateCollectionInfo();

@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Layers.h"
+#include "foundation/tables/GlobalTable.h"
 #include "items/data/EquipItemInfoTable.h"
 #include "items/data/ItemTable.h"
 #include "maps/minimap/MinimapPoint.h"
@@ -28,6 +29,9 @@ constexpr float kPortalRadius = 2;
 constexpr int kEarshot = 6;
 
 Character* OwnActor() { return WorldManager::Instance ? WorldManager::Instance->_playerCharacter.Get() : nullptr; }
+
+/// Read by every monster in every fixed step.
+const NamedRow<GlobalTableData> kInactiveLimit("InactiveMonsterInvisibleTimer");
 
 }  // namespace
 
@@ -179,7 +183,7 @@ void Character::RemoveIfInactive() {
     if (!_npcTableData || !WorldManager::Instance) return;
     const NPCSubTypeEnum kind = _npcTableData->NPCSubType;
     if (kind == eNPCSubType_Structure || kind == eNPCSubType_CollisionDummy) return;
-    const std::optional<int32_t> limit = surroundings::Parameter("InactiveMonsterInvisibleTimer");
+    const std::optional<int32_t> limit = surroundings::Parameter(kInactiveLimit);
     if (!limit || Time::RealNow() - _lastActionTime <= *limit) return;
     // The dead have given their cell up already, and someone else may hold it by now.
     if (!IsDead()) surroundings::FreeCell(_curPos);

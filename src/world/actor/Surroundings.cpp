@@ -20,6 +20,11 @@ std::optional<int32_t> Parameter(std::string_view name) {
     return row ? std::optional(row->Note) : std::nullopt;
 }
 
+std::optional<int32_t> Parameter(const NamedRow<GlobalTableData>& parameter) {
+    const GlobalTableData* row = parameter.Get();
+    return row ? std::optional(row->Note) : std::nullopt;
+}
+
 SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate) {
     SceneObject* layer = MainUI::Instance ? MainUI::Instance->Obj_NicknameAttach.Get() : nullptr;
     return layer && displayTemplate ? &displayTemplate->Copy(layer) : nullptr;

@@ -9,6 +9,9 @@
 namespace vosk {
 
 class GameSettingUI;
+struct GlobalTableData;
+template <class T>
+class NamedRow;
 
 /// What an actor reads of the rest of the game. Any of it may be missing, and the actor then does without.
 namespace surroundings {
@@ -17,6 +20,8 @@ const GameSettingUI* GameSettings();
 
 /// The number of a global parameter.
 std::optional<int32_t> Parameter(std::string_view name);
+/// The same for a caller that reads it often, through a row it keeps.
+std::optional<int32_t> Parameter(const NamedRow<GlobalTableData>& parameter);
 
 /// A copy of a display template in the HUD's layer of name plates; null without the HUD or the template.
 SceneObject* AddToPlateLayer(const Ref<SceneObject>& displayTemplate);

@@ -212,16 +212,6 @@ protected:
             },
             60));
     }
-    /// The drawn ones register in the collection books on their own; a collection that they complete announces
-    /// itself above every window until the player closes the notice.
-    void CloseCollectionNotices() {
-        WaitForReplies();
-        game.RunFrames(2);
-        while (Ui::IsShown("PopupMission")) {
-            ui.Tap("PopupMission/Btn_Close");
-            game.RunFrames(2);
-        }
-    }
     int HighCards(int from) const {
         int high = 0;
         for (const CompanionGachaSlot* slot : Results().UsedSlots()) high += slot->Grade() >= from;

@@ -218,16 +218,6 @@ protected:
         WaitForReplies();
         game.RunFrames(2);
     }
-    /// New ones register in the book on their own; a collection that they complete announces itself above the
-    /// window until the player closes the notice.
-    void CloseCollectionNotices() {
-        WaitForReplies();
-        game.RunFrames(2);
-        while (Ui::IsShown("PopupMission")) {
-            ui.Tap("PopupMission/Btn_Close");
-            game.RunFrames(2);
-        }
-    }
     void SaveBothPictures(const std::string& name) {
         TakePictures(game, name, [this] { EXPECT_EQ(ui.LayoutFaults(F().window), ""); });
     }

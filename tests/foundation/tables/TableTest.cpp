@@ -8,6 +8,7 @@
 #include "items/data/ItemTable.h"
 #include "maps/worldmap/WorldMapTable.h"
 #include "platform/Log.h"
+#include "platform/RunState.h"
 #include "platform/Settings.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/TableText.h"
@@ -89,6 +90,25 @@ TEST(Tables, AReloadReplacesTheRowsAndKeepsOldOnesReadable) {
     GlobalTable::RemoveAll();
     EXPECT_EQ(GlobalTable::GetProperty("New"), nullptr);
     EXPECT_EQ(GlobalTable::GetData(), nullptr);
+}
+
+TEST(Tables, ARowKeptByNameFollowsReloadsEditsAndTheNextRun) {
+    static const NamedRow<GlobalTableData> speed("Speed");
+    EXPECT_EQ(speed.Get(), nullptr);
+    LoadRows("GlobalTable", {"ID='1' Name='Speed' Note='3'"});
+    ASSERT_NE(speed.Get(), nullptr);
+    EXPECT_EQ(speed.Get()->Note, 3);
+    TableSet::Client().Edit<GlobalTableData>().MutableRows()[0].Note = 4;
+    EXPECT_EQ(speed.Get()->Note, 4);
+    LoadRows("GlobalTable", {"ID='2' Name='Other'", "ID='3' Name='Speed' Note='5'"});
+    EXPECT_EQ(speed.Get()->ID, 3);
+    LoadRows("GlobalTable", {"ID='2' Name='Other'"});
+    EXPECT_EQ(speed.Get(), nullptr);
+    LoadRows("GlobalTable", {"ID='4' Name='Speed' Note='6'"});
+    ResetRunState();
+    EXPECT_EQ(speed.Get(), nullptr) << "a new run starts with empty tables";
+    LoadRows("GlobalTable", {"ID='5' Name='Speed' Note='7'"});
+    EXPECT_EQ(speed.Get()->Note, 7);
 }
 
 TEST(Tables, WritingTheListReplacesItInItsOrderAndReadingItCopies) {

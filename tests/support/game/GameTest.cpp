@@ -69,6 +69,15 @@ void SandboxGameTest::WaitForReplies() {
     RunUntilQuiet(game, [] { return WaitUI::Instance->IsActive(); });
 }
 
+void SandboxGameTest::CloseCollectionNotices() {
+    WaitForReplies();
+    game.RunFrames(2);
+    while (Ui::IsShown("PopupMission")) {
+        ui.Tap("PopupMission/Btn_Close");
+        game.RunFrames(2);
+    }
+}
+
 void SandboxGameTest::HearGameRequests(std::vector<CPacket>& heard) {
     game.GetSandbox().onRequest = [&heard](const sandbox::Session& session, const CPacket& request) {
         if (session.stage == sandbox::Stage::kGame) heard.emplace_back(request.getBuffer());

@@ -38,6 +38,10 @@ protected:
     /// Runs until no request has waited for its reply for a while: what the sandbox sends unasked may lead the
     /// client to ask more behind the busy overlay, which would take the next tap.
     void WaitForReplies();
+    /// Companions and items that the player gets register in the collection books on their own; a collection that they
+    /// complete announces itself above every window until the player closes the notice. Closes them all, once the
+    /// replies have come.
+    void CloseCollectionNotices();
     void PutQuestsAside() { test::PutQuestsAside(game); }
     /// Keeps each request that the sandbox gets on the game connection in `heard`, in order.
     void HearGameRequests(std::vector<CPacket>& heard);

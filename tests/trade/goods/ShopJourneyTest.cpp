@@ -8,6 +8,7 @@
 #include "sandbox/Sandbox.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/trade/goods/ShopSteps.h"
 #include "trade/goods/ShopBuyMessageBoxUI.h"
 #include "trade/goods/ShopSlot.h"
 #include "trade/goods/ShopTables.h"
@@ -33,12 +34,7 @@ protected:
     }
 
     void Buy(int mainTab, int subTab, int32_t shopID, std::initializer_list<const char*> buttons) {
-        ui.Tap(fmt::format("ShopUI/Toggle_MainTab[{}]", mainTab));
-        if (subTab >= 0) ui.Tap(fmt::format("ShopUI/Toggle_SubTab[{}]", subTab));
-        SceneObject* slot = ShopUI::Instance->FindSlotFromShopID(shopID);
-        ASSERT_NE(slot, nullptr) << shopID;
-        ui.Tap(*slot);
-        for (const char* button : buttons) ui.Tap(fmt::format("ShopBuyMessageBoxUI/{}", button));
+        OpenPurchase(ui, mainTab, subTab, shopID, buttons);
         ui.Tap("ShopBuyMessageBoxUI/Btn_OK");
         Settle();
     }

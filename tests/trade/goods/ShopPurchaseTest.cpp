@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/trade/goods/ShopSteps.h"
 #include "trade/goods/ShopBuyMessageBoxUI.h"
 #include "trade/goods/ShopTables.h"
 #include "trade/goods/ShopUI.h"
@@ -33,15 +34,8 @@ protected:
         Settle();
     }
 
-    /// Opens the purchase box of a row on its tab and sub tab, counted from 0 (-1 for a tab without sub tabs), and
-    /// taps the buttons.
     void Open(int mainTab, int subTab, int32_t shopID, std::initializer_list<const char*> buttons = {}) {
-        ui.Tap(fmt::format("ShopUI/Toggle_MainTab[{}]", mainTab));
-        if (subTab >= 0) ui.Tap(fmt::format("ShopUI/Toggle_SubTab[{}]", subTab));
-        SceneObject* slot = ShopUI::Instance->FindSlotFromShopID(shopID);
-        ASSERT_NE(slot, nullptr) << shopID;
-        ui.Tap(*slot);
-        for (const char* button : buttons) ui.Tap(fmt::format("ShopBuyMessageBoxUI/{}", button));
+        OpenPurchase(ui, mainTab, subTab, shopID, buttons);
     }
 
     /// Confirms, and gives the purchase sent, or nothing. A purchase is answered with `result`, and the counts

@@ -244,6 +244,15 @@ TEST_F(Actor, AMonsterThatIsNotHeardOfIsRemoved) {
     EXPECT_TRUE(elder);
 }
 
+TEST_F(Actor, TheTimeAMonsterMayIdleFollowsAChangeOfTheParameter) {
+    LoadRows("GlobalTable", {"Name='InactiveMonsterInvisibleTimer' Note='60'"});
+    game.RunSeconds(3);
+    ASSERT_TRUE(slime);
+    LoadRows("GlobalTable", {"Name='InactiveMonsterInvisibleTimer' Note='2'"});
+    game.RunFrames(2);
+    EXPECT_FALSE(slime);
+}
+
 TEST_F(Actor, APortalAsksOnceForEachEntry) {
     EnterGame();
     arena::AddFromRow(kPortal, 500, 0, 3);
