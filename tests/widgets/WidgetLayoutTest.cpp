@@ -18,6 +18,10 @@ namespace vosk {
 namespace {
 
 using WidgetLayout = test::WidgetTest;
+using test::ExpectSame;
+using test::IsNear;
+using test::Shown;
+using test::ShownBelow;
 
 class Counting : public Widget {
     VOSK_COMPONENT(Counting, Widget)
@@ -275,42 +279,6 @@ void Apply(SceneObject& root, const PlateChange& change) {
             plate.Find("Window/Inner")->SetLocalPosition({change.y / 40, 0, 0});
             if (change.y < 0) plate.Find("Window/Inner")->SetActive(true);
             return;
-    }
-}
-
-/// A collected widget below a root, by its path under it.
-struct Shown {
-    std::string path;
-    Affine toCanvas;
-    Box clip;
-    float alpha;
-    int panelDepth, depth;
-};
-
-std::vector<Shown> ShownBelow(const SceneObject& root) {
-    std::vector<Shown> shown;
-    for (const VisibleWidget& visible : CollectVisibleWidgets()) {
-        const SceneObject& object = visible.widget->Object();
-        if (!object.IsWithin(root)) continue;
-        shown.push_back({object.Path().substr(root.Path().size()), visible.toCanvas, visible.clip, visible.alpha,
-                         visible.panelDepth, visible.depth});
-    }
-    return shown;
-}
-
-bool IsNear(Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(1e-3f))); }
-
-/// Expects what a kept collection gives to be what a fresh one does, but for rounding.
-void ExpectSame(const std::vector<Shown>& incremental, const std::vector<Shown>& fresh, int step) {
-    ASSERT_EQ(incremental.size(), fresh.size()) << "step " << step;
-    for (size_t i = 0; i < fresh.size(); ++i) {
-        const Shown &a = incremental[i], &b = fresh[i];
-        ASSERT_EQ(a.path, b.path) << "step " << step << ", entry " << i;
-        EXPECT_TRUE(IsNear(a.toCanvas.origin, b.toCanvas.origin) && a.toCanvas.xAxis == b.toCanvas.xAxis &&
-                    a.toCanvas.yAxis == b.toCanvas.yAxis)
-            << "step " << step << ", " << a.path;
-        EXPECT_TRUE(IsNear(a.clip.min, b.clip.min) && IsNear(a.clip.max, b.clip.max)) << a.path;
-        EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
     }
 }
 
@@ -728,21 +696,7 @@ TEST_F(WidgetLayout, PlatesThatGoOverToAnotherLayerShowOnlyThere) {
         going->SetName(fmt::format("Went{}", number));
         if (number % 2) going->SetSiblingIndex(number % 20);
     };
-    Show(screen);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 24; ++count) {
-        frame(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        Show(screen);
-        for (int number = 1; number <= count; ++number) frame(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-        CollectVisibleWidgets();
-    }
+    ExpectFramesAsOnAFreshScreen(screen, 24, frame);
 }
 
 TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
@@ -792,21 +746,7 @@ TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
                 break;
         }
     };
-    Show(screen);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 30; ++count) {
-        frame(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        Show(screen);
-        for (int number = 1; number <= count; ++number) frame(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-        CollectVisibleWidgets();
-    }
+    ExpectFramesAsOnAFreshScreen(screen, 30, frame);
 }
 
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
@@ -840,23 +780,7 @@ TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshColle
                 return root.Find("After")->SetLocalPosition({at * 2, 0, 0});
         }
     };
-    Show(screen);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 32; ++count) {
-        frame(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        if (count % 4 != 3) continue;
-        Show(screen);
-        for (int number = 1; number <= count; ++number) frame(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-        // The next frame is given anew, after the fresh collection's screen went.
-        CollectVisibleWidgets();
-    }
+    ExpectFramesAsOnAFreshScreen(screen, 32, frame, [](int count) { return count % 4 == 3; });
 }
 
 TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection) {
@@ -884,20 +808,7 @@ TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection
             }
         }
     };
-    Show(plates);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 2; ++count) {
-        step(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        Show(plates);
-        for (int number = 1; number <= count; ++number) step(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-    }
+    ExpectFramesAsOnAFreshScreen(plates, 2, step, {}, false);
 }
 
 TEST_F(WidgetLayout, ALayerWhosePlatesComeAndGoManyTimesBeforeACollectionKeepsItsNotesBounded) {
