@@ -490,7 +490,11 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     std::vector<const SceneObject*> objects;
     while (!kept.changedChildren.empty()) {
         objects.clear();
-        for (const Ref<const SceneObject>& child : std::exchange(kept.changedChildren, {})) {
+        // Those that change while these are placed wait for the next round; both lists keep their room.
+        std::vector<Ref<const SceneObject>>& round = kept.childrenToPlace;
+        round.clear();
+        round.swap(kept.changedChildren);
+        for (const Ref<const SceneObject>& child : round) {
             if (!child) {
                 hasGone = true;
             } else if (std::ranges::find(arrivals, child.Get(), [](const Arrival& a) { return a.piece.object; }) ==
@@ -540,6 +544,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             isChanged = true;
         }
     }
+    kept.childrenToPlace.clear();
     // Those that were pieces when they changed go, though the collection of one that went over to another layer may
     // be a piece of that one's by now. The pieces are as they were when they were noted.
     for (const CollectedWidgets::NotedPiece& noted : kept.notedPieces) {
@@ -614,7 +619,10 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
     }
     Collected& pass = *collected;
     const Vec2 origin = kept.state.toCanvas.origin;
-    for (const Ref<Widget>& changed : std::exchange(kept.changedLeaves, {})) {
+    std::vector<Ref<Widget>>& leaves = kept.leavesToGive;
+    leaves.clear();
+    leaves.swap(kept.changedLeaves);
+    for (const Ref<Widget>& changed : leaves) {
         Widget* leaf = changed.Get();
         if (!leaf) return false;
         const SceneObject& object = leaf->Object();

@@ -49,6 +49,8 @@ struct CollectedWidgets {
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
+    /// The round of those that the placing takes at once, kept with its room so that neither list grows anew each time.
+    std::vector<Ref<const SceneObject>> childrenToPlace;
     /// Of those, the ones that were pieces when they changed, and where: the next placing takes these pieces out,
     /// whichever collection the widget's own has become a piece of since, as it does when it went over to another
     /// layer that was collected first.
@@ -60,6 +62,8 @@ struct CollectedWidgets {
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
     /// one gives each its entry anew alone, as long as each keeps its depth.
     std::vector<Ref<Widget>> changedLeaves;
+    /// Those that the next visit gives anew, kept with its room as `childrenToPlace` is.
+    std::vector<Ref<Widget>> leavesToGive;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
     /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
     /// the state's origin plus its entry of `offsets`.

@@ -182,12 +182,13 @@ TEST_F(WidgetLayout, AnUnchangedScreenIsNeitherShapedNorLaidOutAgain) {
 }
 
 TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEquals) {
-    // A few depths, which are counted, nearly as many as are worth counting, and then more, which are compared.
-    for (const int depths : {5, 10, 80}) {
+    // A few depths, which are counted, nearly as many as are worth counting, and then more, which are compared; and
+    // neighbours that share their depth in runs of one, a few and more than a few.
+    for (const auto& [depths, run] : {std::pair(5, 1), {10, 1}, {80, 1}, {5, 3}, {7, 6}, {10, 11}}) {
         std::string elements;
         std::vector<std::tuple<int, int, int, std::string>> expected;
         for (int i = 0, panel = 0; i < 200; ++i) {
-            const int depth = (i * 37) % depths - depths / 2;
+            const int depth = (i / run * 37) % depths - depths / 2;
             if (i % 50 == 0) {
                 panel = (i * 7) % 3;
                 elements += fmt::format("{}<Panel depth='{}'>", i ? "</Panel>" : "", panel);
@@ -203,7 +204,7 @@ TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEqu
         }
         std::vector<std::string> wanted;
         for (const auto& entry : expected) wanted.push_back(std::get<3>(entry));
-        EXPECT_EQ(names, wanted) << depths << " depths";
+        EXPECT_EQ(names, wanted) << depths << " depths in runs of " << run;
         _root->DestroyNow();
     }
 }
