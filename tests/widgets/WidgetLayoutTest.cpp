@@ -750,6 +750,105 @@ TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
     ExpectFramesAsOnAFreshScreen(screen, 30, frame);
 }
 
+TEST_F(WidgetLayout, EveryFrameOfNumbersAndPlatesThatComeGoAndCrossShowsAsInAFreshCollection) {
+    // Each frame, on an unchanged screen, a few of these: numbers come last to a layer of moving plates or beside a
+    // plate, and go; plates move, cross the screen's edge, fade, change their names, hide their parts, hide and show,
+    // come, go, and go over to the other layer and back; and now and then that layer goes over to another holder.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='1'/>
+        <Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Left' size='1280 720'><Widget name='Near' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget></Widget></Widget>
+        <Widget name='Right' size='1280 720' position='5 5'><Widget name='Far' size='1280 720'>
+        <Widget repeat='36' name='Other$i' size='80 20' position='0 $i'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='O$i'/></Object></Widget></Widget></Widget>
+        <Sprite name='After' size='50' depth='2'/></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 7919u);
+        std::uniform_real_distribution<float> coordinate(-700, 700);
+        SceneObject& near = *root.Find("Near");
+        SceneObject& far = *root.Find("Far");
+        const auto pick = [&](SceneObject& layer) -> SceneObject* {
+            if (layer.Children().empty()) return nullptr;
+            SceneObject* chosen = layer.Children()[random() % layer.Children().size()];
+            return chosen->Name().starts_with("Number") ? nullptr : chosen;
+        };
+        for (int change = 0, count = 2 + static_cast<int>(random() % 4); change < count; ++change) {
+            const uint32_t kind = random() % 15;
+            const float x = coordinate(random), y = coordinate(random) * 0.6f;
+            SceneObject* plate = pick(kind % 3 == 0 ? far : near);
+            switch (kind) {
+                case 0:
+                case 1:
+                case 2:
+                    if (plate) plate->SetLocalPosition(plate->LocalPosition() + Vec3(x / 40, y / 40, 0));
+                    break;
+                case 3:
+                    // Far enough to leave the screen or come back to it.
+                    if (plate) plate->SetLocalPosition({x, y, 0});
+                    break;
+                case 4:
+                case 5: {
+                    SceneObject& added = root.Find("NumberSeed")->Copy(&near);
+                    added.SetName(fmt::format("Number{}_{}", number, change));
+                    added.SetLocalPosition({x, y, 0});
+                    added.Get<Widget>()->SetDepth(static_cast<int>(std::abs(x)) % 3);
+                    if (kind == 5 && plate && plate->Parent() == &near)
+                        added.SetSiblingIndex(plate->SiblingIndex() + 1);
+                    added.SetActive(true);
+                    break;
+                }
+                case 6:
+                    for (int age = 3; age < 6; ++age) {
+                        if (SceneObject* old = near.Find(fmt::format("Number{}_{}", number - age, change))) {
+                            old->DestroyNow();
+                        }
+                    }
+                    break;
+                case 7:
+                    if (plate) plate->Find("Parts/Bar")->Get<Widget>()->SetAlpha(std::abs(x) / 700);
+                    break;
+                case 8:
+                    if (plate) plate->Find("Parts/Name")->Get<Label>()->SetText(fmt::format("N{}", int(y)));
+                    break;
+                case 9:
+                    if (plate) plate->Find("Parts")->SetActive(!plate->Find("Parts")->IsActive());
+                    break;
+                case 10:
+                    if (plate) plate->SetActive(!plate->IsActive());
+                    break;
+                case 11: {
+                    SceneObject& added = root.Find("Seed")->Copy(&near);
+                    added.SetName(fmt::format("Came{}_{}", number, change));
+                    added.SetLocalPosition({x, y, 0});
+                    added.SetActive(true);
+                    break;
+                }
+                case 12:
+                    if (plate) plate->DestroyNow();
+                    break;
+                case 13:
+                    // Over to the other layer, last or among the plates there.
+                    if (plate) {
+                        SceneObject& to = plate->Parent() == &near ? far : near;
+                        plate->SetParent(&to);
+                        if (y > 0) plate->SetSiblingIndex(static_cast<int>(std::abs(x)) % 20);
+                    }
+                    break;
+                default:
+                    if (number % 3 == 0) far.SetParent(root.Find(far.Parent()->Name() == "Right" ? "Left" : "Right"));
+                    break;
+            }
+        }
+    };
+    // The frames between two comparisons bring the list of the one before up to date in place.
+    ExpectFramesAsOnAFreshScreen(screen, 90, frame, [](int number) { return number % 3 == 0; });
+}
+
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
     // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
     // what it holds, before it and after it, move: each frame but the first is given in place.
