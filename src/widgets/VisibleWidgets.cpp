@@ -41,10 +41,25 @@ struct Collected {
     /// The number of the last assembly, and whether its list and order may be brought up to date in place.
     uint32_t assembly = 0;
     bool isOrderKnown = false;
+    /// Whether the ordered list knows the tree's place of each of its entries, so that it may be brought up to date
+    /// in place; and the number of this pass.
+    bool isSpliceKnown = false;
+    uint32_t pass = 0;
+    /// Whether what changed shape in this pass may be put in the ordered list in place, each alone: collections with
+    /// no pieces whose entries changed, pieces that came to a layer and pieces that went, as the stretches of the
+    /// tree's order that they held.
+    bool mayReshape = false;
+    std::vector<CollectedWidgets*> reshaped, arrivedAt;
+    std::vector<std::pair<uint64_t, uint64_t>> removed;
+    /// The version of the ordered list, which changes with the places of its entries, and where the last change moved
+    /// each entry of the version before, if it stayed.
+    uint32_t listVersion = 0;
+    std::vector<uint32_t> movedTo;
+    bool isMoveKnown = false;
     /// Whether this pass has found the same widgets in the same order, at the same depths, showing as they did: then
     /// the list is the last one with new states for the collections that this pass visited or moved.
     bool keepsShape = false;
-    std::vector<const CollectedWidgets*> restated;
+    std::vector<CollectedWidgets*> restated;
     /// The layers that stand for their widgets in the list, as this pass and the one before left them.
     std::vector<Ref<Widget>> folded, wasFolded;
     /// Whether every collection came up to date within its owner's visit this pass, so that what the owners kept of
@@ -72,6 +87,19 @@ size_t FindPiece(const CollectedWidgets& owner, CollectedWidgets& piece, const W
         }
     }
     return kNoPiece;
+}
+
+/// Notes that the entries of a collection changed their shape: with no pieces of its own, now or before, it is put in
+/// the ordered list anew alone.
+void NoteReshaped(CollectedWidgets& kept, bool hadPieces = false) {
+    Collected& pass = *collected;
+    pass.keepsShape = false;
+    if (!pass.mayReshape) return;
+    if (hadPieces || !kept.pieces.empty() || kept.isFolded) {
+        pass.mayReshape = false;
+    } else {
+        pass.reshaped.push_back(&kept);
+    }
 }
 
 /// Whether a collection may place a child that came, went, showed, hid or moved among its siblings alone, leaving
@@ -353,7 +381,7 @@ void NoteShowing(CollectedWidgets& kept) {
                         return piece.kept->showsAny;
                     });
     // Whether a collection shows at all decides whether the assembly goes into it.
-    if (kept.showsAny != showedAny) collected->keepsShape = false;
+    if (kept.showsAny != showedAny) NoteReshaped(kept);
 }
 
 /// Whether a visit that gave a widget's collection anew kept its shape: the same widgets in the same order, the same
@@ -412,31 +440,32 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     // The entries' origins follow from the state's as they are taken; only those that may show or not are asked.
     Collected& pass = *collected;
     const Showing before = kept.showing;
+    const bool notesShape = pass.keepsShape || pass.mayReshape;
+    bool flips = false;
     if (showing == Showing::kSome) {
         for (size_t i = 0; i < kept.list.size(); ++i) {
             // As a visit does, from the box that it found.
             Affine toCanvas = kept.list[i].toCanvas;
             toCanvas.origin = origin + kept.offsets[i];
             const bool shows = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang)).Overlaps(clip);
-            if (pass.keepsShape && shows != Shows(kept, i)) pass.keepsShape = false;
+            flips |= notesShape && shows != Shows(kept, i);
             kept.shows[i] = shows;
         }
-    } else if (pass.keepsShape && before != showing && !kept.list.empty()) {
+    } else if (notesShape && before != showing && !kept.list.empty()) {
         const bool shows = showing == Showing::kAll;
-        for (size_t i = 0; i < kept.list.size() && pass.keepsShape; ++i) {
-            if (Shows(kept, i) != shows) pass.keepsShape = false;
-        }
+        for (size_t i = 0; i < kept.list.size() && !flips; ++i) flips = Shows(kept, i) != shows;
     }
     kept.showing = showing;
     kept.isShifted = true;
-    if (pass.keepsShape) pass.restated.push_back(&kept);
+    if (flips) NoteReshaped(kept);
+    if (pass.keepsShape || pass.mayReshape) pass.restated.push_back(&kept);
     // A layer that stands for all below it leaves them where they were; they follow when it unfolds.
     const bool folds = mayFold && showing != Showing::kNone && Shows(kept, 0) &&
                        kept.state.widget->FoldsWhileMoving() && (ReachOf(kept), kept.movesWhole);
     if (folds != kept.isFolded) {
         kept.isFolded = folds;
         kept.list.front().standsForBelow = folds;
-        pass.keepsShape = false;
+        pass.keepsShape = pass.mayReshape = false;
     }
     if (folds) {
         pass.folded.emplace_back(*kept.state.widget);
@@ -490,7 +519,11 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     std::vector<const SceneObject*> objects;
     while (!kept.changedChildren.empty()) {
         objects.clear();
-        for (const Ref<const SceneObject>& child : std::exchange(kept.changedChildren, {})) {
+        // Those that change while these are placed wait for the next round; both lists keep their room.
+        std::vector<Ref<const SceneObject>>& round = kept.childrenToPlace;
+        round.clear();
+        round.swap(kept.changedChildren);
+        for (const Ref<const SceneObject>& child : round) {
             if (!child) {
                 hasGone = true;
             } else if (std::ranges::find(arrivals, child.Get(), [](const Arrival& a) { return a.piece.object; }) ==
@@ -540,6 +573,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             isChanged = true;
         }
     }
+    kept.childrenToPlace.clear();
     // Those that were pieces when they changed go, though the collection of one that went over to another layer may
     // be a piece of that one's by now. The pieces are as they were when they were noted.
     for (const CollectedWidgets::NotedPiece& noted : kept.notedPieces) {
@@ -580,12 +614,19 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
         for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
             arrival->piece.kept->place = first + merged.size();
+            arrival->piece.kept->arrivedIn = collected->pass;
             merged.push_back(std::move(arrival->piece));
         }
         if (i == pieces.size()) break;
         const bool goes = nextGone != gone.end() && *nextGone == i;
         while (nextGone != gone.end() && *nextGone == i) ++nextGone;
         if (goes || (hasGone && !pieces[i].alive)) {
+            // What it listed leaves the ordered list, whether its collection is still there or not.
+            if (pieces[i].rangeIn == collected->assembly) {
+                collected->removed.emplace_back(pieces[i].treeBegin, pieces[i].treeEnd);
+            } else {
+                collected->mayReshape = false;
+            }
             takeStretch(i);
             stretch = i + 1;
         }
@@ -595,6 +636,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     pieces.insert(pieces.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
     kept.isReachCurrent = false;
     collected->keepsShape = false;
+    if (!arrivals.empty()) collected->arrivedAt.push_back(&kept);
     return true;
 }
 
@@ -614,7 +656,11 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
     }
     Collected& pass = *collected;
     const Vec2 origin = kept.state.toCanvas.origin;
-    for (const Ref<Widget>& changed : std::exchange(kept.changedLeaves, {})) {
+    bool flips = false;
+    std::vector<Ref<Widget>>& leaves = kept.leavesToGive;
+    leaves.clear();
+    leaves.swap(kept.changedLeaves);
+    for (const Ref<Widget>& changed : leaves) {
         Widget* leaf = changed.Get();
         if (!leaf) return false;
         const SceneObject& object = leaf->Object();
@@ -639,7 +685,7 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
         const Box box = leaf->LocalBox();
         const Box bounds = state.toCanvas.Apply(box);
         const bool shows = bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip);
-        if (shows != (kept.shows[i] != 0)) pass.keepsShape = false;
+        flips |= shows != (kept.shows[i] != 0);
         *entry = state;
         kept.shows[i] = shows;
         kept.offsets[i] = state.toCanvas.origin - origin;
@@ -653,7 +699,8 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
         kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
     }
     kept.isReachCurrent = false;
-    if (pass.keepsShape) pass.restated.push_back(&kept);
+    if (flips) NoteReshaped(kept);
+    if (pass.keepsShape || pass.mayReshape) pass.restated.push_back(&kept);
     return true;
 }
 
@@ -735,7 +782,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.changedChildren.clear();
         kept.notedPieces.clear();
         kept.changedLeaves.clear();
-        if (std::exchange(kept.isFolded, false)) collected->keepsShape = false;
+        if (std::exchange(kept.isFolded, false)) collected->keepsShape = collected->mayReshape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
         Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
         const Showing showedBefore = kept.showing;
@@ -754,9 +801,12 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         ++kept.visit;
         VisitContent(widget, state, kept, &kept, isInPlace ? &earlier : nullptr);
         Collected& pass = *collected;
-        if (pass.keepsShape) {
-            pass.keepsShape = KeepsShape(kept, showedBefore, earlier.pieces);
-            if (pass.keepsShape) pass.restated.push_back(&kept);
+        if (pass.keepsShape || pass.mayReshape) {
+            if (KeepsShape(kept, showedBefore, earlier.pieces)) {
+                pass.restated.push_back(&kept);
+            } else {
+                NoteReshaped(kept, !earlier.pieces.empty());
+            }
         }
         for (const Ref<Widget>& child : dirty) {
             if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
@@ -809,6 +859,10 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     kept.place = into.pieces.size();
     into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin,
                            &widget.Object(), Ref<Widget>(widget), &kept});
+    CollectedWidgets::Piece& piece = into.pieces.back();
+    piece.treeBegin = kept.treeBegin;
+    piece.treeEnd = kept.treeEnd;
+    piece.rangeIn = kept.rangeIn;
 }
 
 /// Lists the widget and visits its children. When `self`, the widget's own collection, is given, it learns what the
@@ -903,15 +957,44 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     }
 }
 
-/// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, where they went.
+/// Places in the tree's order are counted in steps this wide, so that what comes later fits between them.
+constexpr int kTreeShift = 24;
+/// A piece that comes after the last of a layer takes at most this many places, so that many may follow it.
+constexpr uint64_t kMostAppendedPlaces = uint64_t{1} << 14;
+
+/// The next place in the tree's order of the assembly under way, and where each entry of its list lies there.
+RunState<uint64_t> treeCount;
+RunState<std::vector<uint64_t>> assembledTrees;
+
+uint64_t NextTree() { return (*treeCount)++ << kTreeShift; }
+uint64_t TreeNow() { return *treeCount << kTreeShift; }
+
+/// Adds the entries `from` to `to` of `collected` that show, and with `notesPlaces`, the place of each in the tree's
+/// order.
 void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<VisibleWidget>& list,
                bool notesPlaces) {
+    if (notesPlaces) {
+        std::vector<uint64_t>& trees = *assembledTrees;
+        for (size_t i = from; i < to; ++i) {
+            collected.trees[i] = NextTree();
+            if (!Shows(collected, i)) continue;
+            trees.push_back(collected.trees[i]);
+            list.push_back(EntryNow(collected, i));
+        }
+        return;
+    }
     if (collected.showing == Showing::kNone) return;
     for (size_t i = from; i < to; ++i) {
-        if (!Shows(collected, i)) continue;
-        if (notesPlaces) collected.placed.push_back(static_cast<uint32_t>(list.size()));
-        list.push_back(EntryNow(collected, i));
+        if (Shows(collected, i)) list.push_back(EntryNow(collected, i));
     }
+}
+
+/// Gives a collection that the assembly does not go into, as nothing below it shows, its stretch of the tree's order.
+void GiveRange(CollectedWidgets& kept, uint32_t assembly) {
+    kept.treeBegin = NextTree();
+    NextTree();
+    kept.treeEnd = TreeNow();
+    kept.rangeIn = assembly;
 }
 
 bool MayTakeAssembled() { return collected->mayTakeAssembled; }
@@ -924,9 +1007,21 @@ RunState<std::vector<std::pair<uint32_t, uint32_t>>> stretchesToKeep;
 /// that have not changed since the last assembly from what that listed, unless the places of the entries are noted.
 /// What it keeps of the assembly is then brought up to date only where the new one differs from it.
 void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uint32_t assembly, bool notesPlaces) {
-    collected.placed.clear();
-    collected.assembledIn = assembly;
-    if (collected.isFolded) return TakeShown(collected, 0, 1, list, notesPlaces);
+    if (notesPlaces) {
+        collected.treeBegin = TreeNow();
+        collected.rangeIn = collected.treesIn = assembly;
+        collected.trees.resize(collected.list.size());
+    }
+    // Each stretch ends with a free place, where pieces that come after its last may go.
+    const auto endRange = [&] {
+        if (!notesPlaces) return;
+        NextTree();
+        collected.treeEnd = TreeNow();
+    };
+    if (collected.isFolded) {
+        TakeShown(collected, 0, 1, list, notesPlaces);
+        return endRange();
+    }
     const bool keepsAssembly = collected.pieces.size() >= kLeastAssembledPieces;
     const bool takesAssembled = keepsAssembly && collected.isAssembledCurrent && !notesPlaces && MayTakeAssembled();
     const size_t start = list.size();
@@ -977,7 +1072,18 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
         }
         takeStretch();
         const size_t begin = list.size();
-        if (piece.kept->showsAny) Assemble(*piece.kept, list, assembly, notesPlaces);
+        if (piece.kept->showsAny) {
+            Assemble(*piece.kept, list, assembly, notesPlaces);
+        } else if (notesPlaces) {
+            GiveRange(*piece.kept, assembly);
+        }
+        if (notesPlaces) {
+            piece.treeBegin = piece.kept->treeBegin;
+            piece.treeEnd = piece.kept->treeEnd;
+            piece.rangeIn = assembly;
+            // A free place after each, where pieces that come beside it may go.
+            NextTree();
+        }
         noteChanged(begin);
         piece.assembledBegin = static_cast<uint32_t>(begin - start);
         piece.assembledEnd = static_cast<uint32_t>(list.size() - start);
@@ -997,23 +1103,223 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
         collected.assembled.assign(list.begin() + static_cast<ptrdiff_t>(start), list.end());
     }
     collected.isAssembledCurrent = keepsAssembly;
+    endRange();
 }
 
-/// Gives the entries of the collections that this pass restated their new states in the ordered list of the last
-/// assembly, whose shape they have kept. False when that cannot be done.
-bool Restate(const std::vector<const CollectedWidgets*>& restated, uint32_t assembly,
-             std::vector<VisibleWidget>& list) {
+/// An entry's place in the ordered list: by panel depth, depth, and its place in the tree's order.
+struct OrderKey {
+    int panelDepth, depth;
+    uint64_t tree;
+
+    auto operator<=>(const OrderKey&) const = default;
+};
+/// The key of each entry of the ordered list, and what a pass puts in.
+RunState<std::vector<OrderKey>> orderKeys, mergedKeys;
+struct Insertion {
+    OrderKey key;
+    VisibleWidget entry;
+    /// Whose entry it is, and where it goes in the list before the change.
+    CollectedWidgets* kept;
+    uint32_t index, before = 0;
+};
+RunState<std::vector<Insertion>> insertions;
+RunState<std::vector<std::pair<uint32_t, uint32_t>>> droppedEntries;
+
+/// Notes the key of each entry of the list that an assembly has just ordered, its entries' places in the tree's order
+/// having been noted: from then on the list may be brought up to date in place.
+void NoteOrderKeys(const std::vector<VisibleWidget>& list) {
     const std::vector<uint32_t>& order = *orderOfAssembly;
-    for (const CollectedWidgets* kept : restated) {
-        // One that the assembly did not go into shows nothing, then as now.
-        if (kept->assembledIn != assembly) continue;
+    const std::vector<uint64_t>& trees = *assembledTrees;
+    std::vector<OrderKey>& keys = *orderKeys;
+    keys.resize(list.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const VisibleWidget& entry = list[order[i]];
+        keys[order[i]] = {entry.panelDepth, entry.depth, trees[i]};
+    }
+}
+
+/// Brings the ordered list of the last assembly up to date in place: the collections that changed their shape, and
+/// the pieces that came to a layer, are put in anew within their stretches of the tree's order, what the pieces that
+/// went listed is taken out, and the collections that kept their shape are given their new states where they are.
+/// False when that cannot be done, and the widgets must be assembled anew.
+bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
+    const uint32_t assembly = from.assembly, pass = from.pass;
+    std::vector<Insertion>& added = *insertions;
+    added.clear();
+    std::vector<std::pair<uint64_t, uint64_t>>& gone = from.removed;
+    // Spreads the entries of a collection with no pieces over the stretch from `begin` to `end`, and puts those that
+    // show in.
+    const auto place = [&](CollectedWidgets& kept, uint64_t begin, uint64_t end) {
+        const size_t count = kept.list.size();
+        if (!kept.pieces.empty() || kept.isFolded || end <= begin || end - begin < count + 2) return false;
+        const uint64_t step = (end - begin) / (count + 1);
+        kept.treeBegin = begin;
+        kept.treeEnd = end;
+        kept.rangeIn = kept.treesIn = assembly;
+        kept.splicedIn = pass;
+        kept.trees.resize(count);
+        kept.foundAt.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            kept.trees[i] = begin + (i + 1) * step;
+            if (!Shows(kept, i)) continue;
+            const VisibleWidget entry = EntryNow(kept, i);
+            added.push_back({{entry.panelDepth, entry.depth, kept.trees[i]}, entry, &kept, static_cast<uint32_t>(i)});
+        }
+        return true;
+    };
+    // What lies within a piece that went has gone with it.
+    const size_t piecesGone = gone.size();
+    const auto isWithinGone = [&](uint64_t tree) {
+        return std::any_of(
+            gone.begin(), gone.begin() + static_cast<ptrdiff_t>(piecesGone),
+            [&](const std::pair<uint64_t, uint64_t>& range) { return range.first <= tree && tree < range.second; });
+    };
+    // The pieces that came go in the free stretches between their neighbours that stayed.
+    std::vector<CollectedWidgets*>& layers = from.arrivedAt;
+    std::ranges::sort(layers);
+    layers.erase(std::ranges::unique(layers).begin(), layers.end());
+    for (CollectedWidgets* layer : layers) {
+        if (layer->treesIn != assembly || layer->rangeIn != assembly || layer->list.size() != 1) return false;
+        if (isWithinGone(layer->treeBegin)) continue;
+        std::vector<CollectedWidgets::Piece>& pieces = layer->pieces;
+        uint64_t free = layer->trees[0] + 1;
+        size_t first = 0;
+        bool isComing = false;
+        for (size_t i = 0; i <= pieces.size(); ++i) {
+            const bool isLast = i == pieces.size();
+            if (!isLast && pieces[i].kept->arrivedIn == pass) {
+                if (pieces[i].kept->owner != layer) return false;
+                if (!std::exchange(isComing, true)) first = i;
+                continue;
+            }
+            if (!isLast && pieces[i].rangeIn != assembly) return false;
+            if (isComing) {
+                isComing = false;
+                const uint64_t end = isLast ? layer->treeEnd : pieces[i].treeBegin;
+                if (end <= free) return false;
+                uint64_t width = (end - free) / (i - first + 1);
+                if (isLast) width = std::min(width, kMostAppendedPlaces);
+                for (size_t j = first; j < i; ++j, free += width) {
+                    if (!place(*pieces[j].kept, free, free + width)) return false;
+                    pieces[j].treeBegin = free;
+                    pieces[j].treeEnd = free + width;
+                    pieces[j].rangeIn = assembly;
+                }
+            }
+            if (!isLast) free = pieces[i].treeEnd;
+        }
+    }
+    for (CollectedWidgets* kept : from.reshaped) {
+        // One that went from among its owner's pieces has gone with its stretch.
+        if (kept->splicedIn == pass || !kept->owner || isWithinGone(kept->treeBegin)) continue;
+        if (kept->ownerVisit != kept->owner->visit || kept->rangeIn != assembly) return false;
+        gone.emplace_back(kept->treeBegin, kept->treeEnd);
+        if (!place(*kept, kept->treeBegin, kept->treeEnd)) return false;
+    }
+    std::vector<OrderKey>& keys = *orderKeys;
+    if (keys.size() != list.size()) return false;
+    if (!gone.empty() || !added.empty()) {
+        // Stretches within others are taken out with them.
+        std::ranges::sort(gone);
+        size_t merged = 0;
+        for (const std::pair<uint64_t, uint64_t>& range : gone) {
+            if (merged != 0 && range.first < gone[merged - 1].second) {
+                gone[merged - 1].second = std::max(gone[merged - 1].second, range.second);
+            } else {
+                gone[merged++] = range;
+            }
+        }
+        gone.resize(merged);
+        std::ranges::sort(added, {}, &Insertion::key);
+        // What the pieces that went and the collections put in anew listed leaves: within each depth, the entries of
+        // one stretch of the tree's order lie together.
+        std::vector<std::pair<uint32_t, uint32_t>>& dropped = *droppedEntries;
+        dropped.clear();
+        const OrderKey* const first = keys.data();
+        const OrderKey* const last = first + keys.size();
+        for (const OrderKey* begin = first; !gone.empty() && begin != last;) {
+            const int panelDepth = begin->panelDepth, depth = begin->depth;
+            const OrderKey* const end = std::upper_bound(begin, last, OrderKey{panelDepth, depth, UINT64_MAX});
+            for (const auto& [low, high] : gone) {
+                const OrderKey* const lowest = std::lower_bound(begin, end, OrderKey{panelDepth, depth, low});
+                const OrderKey* const beyond = std::lower_bound(lowest, end, OrderKey{panelDepth, depth, high});
+                if (lowest != beyond) dropped.emplace_back(lowest - first, beyond - first);
+            }
+            begin = end;
+        }
+        for (Insertion& insertion : added) {
+            insertion.before = static_cast<uint32_t>(std::ranges::lower_bound(keys, insertion.key) - keys.begin());
+        }
+        // The stretches between the places that change go over whole.
+        std::vector<VisibleWidget>& out = *sorted;
+        std::vector<OrderKey>& outKeys = *mergedKeys;
+        out.clear();
+        outKeys.clear();
+        out.reserve(list.size() + added.size());
+        outKeys.reserve(list.size() + added.size());
+        std::vector<uint32_t>& movedTo = from.movedTo;
+        movedTo.assign(list.size(), UINT32_MAX);
         size_t taken = 0;
+        const auto takeTo = [&](size_t end) {
+            if (end <= taken) return;
+            const auto shift = static_cast<uint32_t>(out.size() - taken);
+            for (size_t i = taken; i < end; ++i) movedTo[i] = static_cast<uint32_t>(i) + shift;
+            out.insert(out.end(), list.begin() + static_cast<ptrdiff_t>(taken),
+                       list.begin() + static_cast<ptrdiff_t>(end));
+            outKeys.insert(outKeys.end(), keys.begin() + static_cast<ptrdiff_t>(taken),
+                           keys.begin() + static_cast<ptrdiff_t>(end));
+            taken = end;
+        };
+        ++from.listVersion;
+        auto drop = dropped.begin();
+        for (Insertion& insertion : added) {
+            for (; drop != dropped.end() && drop->first < insertion.before; ++drop) {
+                takeTo(drop->first);
+                taken = std::max<size_t>(taken, drop->second);
+            }
+            takeTo(insertion.before);
+            insertion.kept->foundAt[insertion.index] = static_cast<uint32_t>(out.size());
+            insertion.kept->foundIn = from.listVersion;
+            out.push_back(insertion.entry);
+            outKeys.push_back(insertion.key);
+        }
+        for (; drop != dropped.end(); ++drop) {
+            takeTo(drop->first);
+            taken = std::max<size_t>(taken, drop->second);
+        }
+        takeTo(list.size());
+        from.isMoveKnown = true;
+        list.swap(out);
+        keys.swap(outKeys);
+    }
+    // The others that the pass gave new states keep their places, mostly where the last pass found them.
+    const auto find = [&](CollectedWidgets& kept, size_t i, const OrderKey& key) -> size_t {
+        if (kept.foundAt.size() == kept.trees.size()) {
+            size_t at = kept.foundAt[i];
+            if (kept.foundIn + 1 == from.listVersion && from.isMoveKnown) {
+                at = at < from.movedTo.size() ? from.movedTo[at] : SIZE_MAX;
+            } else if (kept.foundIn != from.listVersion) {
+                at = SIZE_MAX;
+            }
+            if (at < keys.size() && keys[at] == key) return at;
+        }
+        return static_cast<size_t>(std::ranges::lower_bound(keys, key) - keys.begin());
+    };
+    for (CollectedWidgets* kept : from.restated) {
+        // One that the ordered list does not hold shows nothing, then as now.
+        if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
+        if (kept->trees.size() != kept->list.size()) return false;
+        kept->foundAt.resize(kept->trees.size());
         for (size_t i = 0; i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
             if (!Shows(*kept, i)) continue;
-            if (taken == kept->placed.size() || kept->placed[taken] >= order.size()) return false;
-            list[order[kept->placed[taken++]]] = EntryNow(*kept, i);
+            const VisibleWidget entry = EntryNow(*kept, i);
+            const OrderKey key{entry.panelDepth, entry.depth, kept->trees[i]};
+            const size_t at = find(*kept, i, key);
+            if (at >= keys.size() || keys[at] != key) return false;
+            list[at] = entry;
+            kept->foundAt[i] = static_cast<uint32_t>(at);
         }
-        if (taken != kept->placed.size()) return false;
+        kept->foundIn = from.listVersion;
     }
     return true;
 }
@@ -1036,8 +1342,12 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     ++from.epoch;
     from.isCollecting = true;
     // The canvases' own entries and pieces are as they were when the canvases and the screen are.
-    from.keepsShape = isSameScreen && from.assembly != 0;
+    from.keepsShape = from.mayReshape = isSameScreen && from.assembly != 0;
+    ++from.pass;
     from.restated.clear();
+    from.reshaped.clear();
+    from.arrivedAt.clear();
+    from.removed.clear();
     from.wasFolded = std::exchange(from.folded, {});
     from.mayTakeAssembled = true;
     from.top.list.clear();
@@ -1052,24 +1362,34 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         const bool isFoldedStill = std::ranges::find(from.folded, layer.Get(), &Ref<Widget>::Get) != from.folded.end();
         if (!kept || !kept->isFolded || isFoldedStill) continue;
         // Its widgets come back outside the visit of what holds it.
-        from.mayTakeAssembled = false;
+        from.mayTakeAssembled = from.mayReshape = false;
         if (kept->isCurrent && MoveKept(*kept, kept->state.toCanvas.origin, Showing::kSome, false)) continue;
         const VisibleWidget state = kept->state;
         Refresh(*layer, state);
         MarkStale(*layer);
     }
     from.wasFolded.clear();
-    if (!from.keepsShape || !from.isOrderKnown || !Restate(from.restated, from.assembly, list)) {
-        // Where each entry goes is noted only after a pass that kept the shape, so that those like it that follow
-        // restate the list: a screen whose shape changes every frame does not pay for it.
-        const bool notesPlaces = from.keepsShape;
+    if (!(from.keepsShape || from.mayReshape) || !from.isSpliceKnown || !Splice(from, list)) {
+        // The places of the entries in the tree's order are noted only after a pass whose changes could have been
+        // put in place, so that those like it that follow do so: a screen whose shape changes in other ways every
+        // frame does not pay for it.
+        const bool notesPlaces = from.keepsShape || from.mayReshape;
         const size_t before = list.size();
         list.clear();
         list.reserve(before);
+        *treeCount = 1;
+        assembledTrees->clear();
         Assemble(from.top, list, ++from.assembly, notesPlaces);
         SortBackToFront(list, notesPlaces);
+        from.isSpliceKnown = from.isOrderKnown;
+        if (from.isSpliceKnown) NoteOrderKeys(list);
+        ++from.listVersion;
+        from.isMoveKnown = false;
     }
     from.restated.clear();
+    from.reshaped.clear();
+    from.arrivedAt.clear();
+    from.removed.clear();
 
     // What changed while the widgets were visited, as they laid out, is visited again next time.
     if (!from.changedDuringPass.empty()) {
@@ -1149,7 +1469,7 @@ void NoteObjectChange(SceneObject& changed, SceneObject::Change change, const Sc
 void NoteWidgetGone() {
     collected->isListCurrent = false;
     // What this pass restated may have gone with it.
-    collected->keepsShape = false;
+    collected->keepsShape = collected->mayReshape = false;
 }
 
 void RequestLayoutPass() {

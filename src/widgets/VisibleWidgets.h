@@ -49,6 +49,8 @@ struct CollectedWidgets {
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
+    /// The round of those that the placing takes at once, kept with its room so that neither list grows anew each time.
+    std::vector<Ref<const SceneObject>> childrenToPlace;
     /// Of those, the ones that were pieces when they changed, and where: the next placing takes these pieces out,
     /// whichever collection the widget's own has become a piece of since, as it does when it went over to another
     /// layer that was collected first.
@@ -60,6 +62,8 @@ struct CollectedWidgets {
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
     /// one gives each its entry anew alone, as long as each keeps its depth.
     std::vector<Ref<Widget>> changedLeaves;
+    /// Those that the next visit gives anew, kept with its room as `childrenToPlace` is.
+    std::vector<Ref<Widget>> leavesToGive;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
     /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
     /// the state's origin plus its entry of `offsets`.
@@ -83,6 +87,10 @@ struct CollectedWidgets {
         /// Where its entries lie in `assembled`, and whether it may have changed since that assembly.
         uint32_t assembledBegin = 0, assembledEnd = 0;
         bool isFresh = true;
+        /// The stretch of the tree's order that its collection held when it was placed here, and the assembly that
+        /// gave it, so that its entries may be taken out of the ordered list once it has gone.
+        uint64_t treeBegin = 0, treeEnd = 0;
+        uint32_t rangeIn = 0;
     };
     std::vector<Piece> pieces;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the
@@ -91,10 +99,17 @@ struct CollectedWidgets {
     bool isAssembledCurrent = false;
     /// Where each entry of `list` lies from the state's origin, as the visit found it.
     std::vector<Vec2> offsets;
-    /// Where the entries of `list` that show went in the list of the last assembly, before its ordering, and which
-    /// assembly that was.
-    std::vector<uint32_t> placed;
-    uint32_t assembledIn = 0;
+    /// Where it lies in the tree's order as the ordered list knows it, so that what comes, goes or changes below it is
+    /// put in or taken out of that list in place: a stretch of that order for all below it, a place within it for each
+    /// entry of `list`, and the assemblies that gave them.
+    uint64_t treeBegin = 0, treeEnd = 0;
+    std::vector<uint64_t> trees;
+    uint32_t rangeIn = 0, treesIn = 0;
+    /// The last pass in which it came among the pieces of another, and in which its entries were put in anew.
+    uint32_t arrivedIn = 0, splicedIn = 0;
+    /// Where the entries that show were last found in the ordered list, and in which of its versions.
+    std::vector<uint32_t> foundAt;
+    uint32_t foundIn = 0;
     /// The box of each entry's widget, in its own space, as the visit found it.
     std::vector<Box> boxes;
     /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.

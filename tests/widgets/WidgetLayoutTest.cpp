@@ -18,6 +18,10 @@ namespace vosk {
 namespace {
 
 using WidgetLayout = test::WidgetTest;
+using test::ExpectSame;
+using test::IsNear;
+using test::Shown;
+using test::ShownBelow;
 
 class Counting : public Widget {
     VOSK_COMPONENT(Counting, Widget)
@@ -178,12 +182,13 @@ TEST_F(WidgetLayout, AnUnchangedScreenIsNeitherShapedNorLaidOutAgain) {
 }
 
 TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEquals) {
-    // A few depths, which are counted, nearly as many as are worth counting, and then more, which are compared.
-    for (const int depths : {5, 10, 80}) {
+    // A few depths, which are counted, nearly as many as are worth counting, and then more, which are compared; and
+    // neighbours that share their depth in runs of one, a few and more than a few.
+    for (const auto& [depths, run] : {std::pair(5, 1), {10, 1}, {80, 1}, {5, 3}, {7, 6}, {10, 11}}) {
         std::string elements;
         std::vector<std::tuple<int, int, int, std::string>> expected;
         for (int i = 0, panel = 0; i < 200; ++i) {
-            const int depth = (i * 37) % depths - depths / 2;
+            const int depth = (i / run * 37) % depths - depths / 2;
             if (i % 50 == 0) {
                 panel = (i * 7) % 3;
                 elements += fmt::format("{}<Panel depth='{}'>", i ? "</Panel>" : "", panel);
@@ -199,7 +204,7 @@ TEST_F(WidgetLayout, WidgetsComeBackToFrontByPanelAndDepthAndInTreeOrderAmongEqu
         }
         std::vector<std::string> wanted;
         for (const auto& entry : expected) wanted.push_back(std::get<3>(entry));
-        EXPECT_EQ(names, wanted) << depths << " depths";
+        EXPECT_EQ(names, wanted) << depths << " depths in runs of " << run;
         _root->DestroyNow();
     }
 }
@@ -275,42 +280,6 @@ void Apply(SceneObject& root, const PlateChange& change) {
             plate.Find("Window/Inner")->SetLocalPosition({change.y / 40, 0, 0});
             if (change.y < 0) plate.Find("Window/Inner")->SetActive(true);
             return;
-    }
-}
-
-/// A collected widget below a root, by its path under it.
-struct Shown {
-    std::string path;
-    Affine toCanvas;
-    Box clip;
-    float alpha;
-    int panelDepth, depth;
-};
-
-std::vector<Shown> ShownBelow(const SceneObject& root) {
-    std::vector<Shown> shown;
-    for (const VisibleWidget& visible : CollectVisibleWidgets()) {
-        const SceneObject& object = visible.widget->Object();
-        if (!object.IsWithin(root)) continue;
-        shown.push_back({object.Path().substr(root.Path().size()), visible.toCanvas, visible.clip, visible.alpha,
-                         visible.panelDepth, visible.depth});
-    }
-    return shown;
-}
-
-bool IsNear(Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(1e-3f))); }
-
-/// Expects what a kept collection gives to be what a fresh one does, but for rounding.
-void ExpectSame(const std::vector<Shown>& incremental, const std::vector<Shown>& fresh, int step) {
-    ASSERT_EQ(incremental.size(), fresh.size()) << "step " << step;
-    for (size_t i = 0; i < fresh.size(); ++i) {
-        const Shown &a = incremental[i], &b = fresh[i];
-        ASSERT_EQ(a.path, b.path) << "step " << step << ", entry " << i;
-        EXPECT_TRUE(IsNear(a.toCanvas.origin, b.toCanvas.origin) && a.toCanvas.xAxis == b.toCanvas.xAxis &&
-                    a.toCanvas.yAxis == b.toCanvas.yAxis)
-            << "step " << step << ", " << a.path;
-        EXPECT_TRUE(IsNear(a.clip.min, b.clip.min) && IsNear(a.clip.max, b.clip.max)) << a.path;
-        EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
     }
 }
 
@@ -728,21 +697,7 @@ TEST_F(WidgetLayout, PlatesThatGoOverToAnotherLayerShowOnlyThere) {
         going->SetName(fmt::format("Went{}", number));
         if (number % 2) going->SetSiblingIndex(number % 20);
     };
-    Show(screen);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 24; ++count) {
-        frame(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        Show(screen);
-        for (int number = 1; number <= count; ++number) frame(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-        CollectVisibleWidgets();
-    }
+    ExpectFramesAsOnAFreshScreen(screen, 24, frame);
 }
 
 TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
@@ -792,21 +747,106 @@ TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
                 break;
         }
     };
-    Show(screen);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 30; ++count) {
-        frame(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        Show(screen);
-        for (int number = 1; number <= count; ++number) frame(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-        CollectVisibleWidgets();
-    }
+    ExpectFramesAsOnAFreshScreen(screen, 30, frame);
+}
+
+TEST_F(WidgetLayout, EveryFrameOfNumbersAndPlatesThatComeGoAndCrossShowsAsInAFreshCollection) {
+    // Each frame, on an unchanged screen, a few of these: numbers come last to a layer of moving plates or beside a
+    // plate, and go; plates move, cross the screen's edge, fade, change their names, hide their parts, hide and show,
+    // come, go, and go over to the other layer and back; and now and then that layer goes over to another holder.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='1'/>
+        <Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Left' size='1280 720'><Widget name='Near' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget></Widget></Widget>
+        <Widget name='Right' size='1280 720' position='5 5'><Widget name='Far' size='1280 720'>
+        <Widget repeat='36' name='Other$i' size='80 20' position='0 $i'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='O$i'/></Object></Widget></Widget></Widget>
+        <Sprite name='After' size='50' depth='2'/></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 7919u);
+        std::uniform_real_distribution<float> coordinate(-700, 700);
+        SceneObject& near = *root.Find("Near");
+        SceneObject& far = *root.Find("Far");
+        const auto pick = [&](SceneObject& layer) -> SceneObject* {
+            if (layer.Children().empty()) return nullptr;
+            SceneObject* chosen = layer.Children()[random() % layer.Children().size()];
+            return chosen->Name().starts_with("Number") ? nullptr : chosen;
+        };
+        for (int change = 0, count = 2 + static_cast<int>(random() % 4); change < count; ++change) {
+            const uint32_t kind = random() % 15;
+            const float x = coordinate(random), y = coordinate(random) * 0.6f;
+            SceneObject* plate = pick(kind % 3 == 0 ? far : near);
+            switch (kind) {
+                case 0:
+                case 1:
+                case 2:
+                    if (plate) plate->SetLocalPosition(plate->LocalPosition() + Vec3(x / 40, y / 40, 0));
+                    break;
+                case 3:
+                    // Far enough to leave the screen or come back to it.
+                    if (plate) plate->SetLocalPosition({x, y, 0});
+                    break;
+                case 4:
+                case 5: {
+                    SceneObject& added = root.Find("NumberSeed")->Copy(&near);
+                    added.SetName(fmt::format("Number{}_{}", number, change));
+                    added.SetLocalPosition({x, y, 0});
+                    added.Get<Widget>()->SetDepth(static_cast<int>(std::abs(x)) % 3);
+                    if (kind == 5 && plate && plate->Parent() == &near)
+                        added.SetSiblingIndex(plate->SiblingIndex() + 1);
+                    added.SetActive(true);
+                    break;
+                }
+                case 6:
+                    for (int age = 3; age < 6; ++age) {
+                        if (SceneObject* old = near.Find(fmt::format("Number{}_{}", number - age, change))) {
+                            old->DestroyNow();
+                        }
+                    }
+                    break;
+                case 7:
+                    if (plate) plate->Find("Parts/Bar")->Get<Widget>()->SetAlpha(std::abs(x) / 700);
+                    break;
+                case 8:
+                    if (plate) plate->Find("Parts/Name")->Get<Label>()->SetText(fmt::format("N{}", int(y)));
+                    break;
+                case 9:
+                    if (plate) plate->Find("Parts")->SetActive(!plate->Find("Parts")->IsActive());
+                    break;
+                case 10:
+                    if (plate) plate->SetActive(!plate->IsActive());
+                    break;
+                case 11: {
+                    SceneObject& added = root.Find("Seed")->Copy(&near);
+                    added.SetName(fmt::format("Came{}_{}", number, change));
+                    added.SetLocalPosition({x, y, 0});
+                    added.SetActive(true);
+                    break;
+                }
+                case 12:
+                    if (plate) plate->DestroyNow();
+                    break;
+                case 13:
+                    // Over to the other layer, last or among the plates there.
+                    if (plate) {
+                        SceneObject& to = plate->Parent() == &near ? far : near;
+                        plate->SetParent(&to);
+                        if (y > 0) plate->SetSiblingIndex(static_cast<int>(std::abs(x)) % 20);
+                    }
+                    break;
+                default:
+                    if (number % 3 == 0) far.SetParent(root.Find(far.Parent()->Name() == "Right" ? "Left" : "Right"));
+                    break;
+            }
+        }
+    };
+    // The frames between two comparisons bring the list of the one before up to date in place.
+    ExpectFramesAsOnAFreshScreen(screen, 90, frame, [](int number) { return number % 3 == 0; });
 }
 
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
@@ -840,23 +880,7 @@ TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshColle
                 return root.Find("After")->SetLocalPosition({at * 2, 0, 0});
         }
     };
-    Show(screen);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 32; ++count) {
-        frame(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        if (count % 4 != 3) continue;
-        Show(screen);
-        for (int number = 1; number <= count; ++number) frame(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-        // The next frame is given anew, after the fresh collection's screen went.
-        CollectVisibleWidgets();
-    }
+    ExpectFramesAsOnAFreshScreen(screen, 32, frame, [](int count) { return count % 4 == 3; });
 }
 
 TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection) {
@@ -884,20 +908,7 @@ TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection
             }
         }
     };
-    Show(plates);
-    const Ref<SceneObject> kept = _root;
-    CollectVisibleWidgets();
-    CollectVisibleWidgets();
-    for (int count = 1; count <= 2; ++count) {
-        step(*kept, count);
-        const std::vector<Shown> incremental = ShownBelow(*kept);
-        Show(plates);
-        for (int number = 1; number <= count; ++number) step(*_root, number);
-        const std::vector<Shown> fresh = ShownBelow(*_root);
-        _root->DestroyNow();
-        ExpectSame(incremental, fresh, count);
-        if (HasFatalFailure()) return;
-    }
+    ExpectFramesAsOnAFreshScreen(plates, 2, step, {}, false);
 }
 
 TEST_F(WidgetLayout, ALayerWhosePlatesComeAndGoManyTimesBeforeACollectionKeepsItsNotesBounded) {
