@@ -33,12 +33,11 @@ Cell Map::RandomFreeCell(Cell center, int range, RandomSource& random) const {
 }
 
 std::optional<Cell> Map::StepToward(Cell from, Cell goal, int reach) const {
-    struct Visit {
-        Cell cell;
-        Cell firstStep;
-    };
-    std::vector<Visit> queue{{from, from}};
-    std::vector<bool> seen(_occupants.size());
+    // The search's lists stay with the map, so that the many searches of a crowd allocate nothing once they grew.
+    std::vector<Visit>& queue = _searchQueue;
+    std::vector<bool>& seen = _searchSeen;
+    queue.assign(1, {from, from});
+    seen.resize(_occupants.size());
     Visit best = queue.front();
     for (size_t i = 0; i < std::min(queue.size(), kMaxSearchedCells) && Distance(best.cell, goal) > reach; ++i) {
         const Visit visit = queue[i];
@@ -50,6 +49,10 @@ std::optional<Cell> Map::StepToward(Cell from, Cell goal, int reach) const {
             seen[Index(next)] = true;
             queue.push_back({next, i == 0 ? next : visit.firstStep});
         }
+    }
+    // Each cell that was marked was queued; the start was queued and not marked, and lies on the map if it is free.
+    for (const Visit& visit : queue) {
+        if (IsWalkable(visit.cell)) seen[Index(visit.cell)] = false;
     }
     if (best.cell == from) return std::nullopt;
     return best.firstStep;

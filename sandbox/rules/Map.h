@@ -32,6 +32,15 @@ private:
     size_t Index(Cell cell) const { return static_cast<size_t>(cell.x + cell.z * row.MapSize_X); }
 
     std::vector<int> _occupants;
+
+    /// A cell that the search reached, and the first step of its way there.
+    struct Visit {
+        Cell cell;
+        Cell firstStep;
+    };
+    /// What `StepToward` searches with, kept between searches; no cell is marked seen between them.
+    mutable std::vector<Visit> _searchQueue;
+    mutable std::vector<bool> _searchSeen;
 };
 
 }  // namespace vosk::sandbox

@@ -784,7 +784,10 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = collected->mayReshape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
-        Earlier earlier{std::exchange(kept.pieces, {}), inner, kept.takesAllChildren};
+        // The visit lists the pieces into the storage of the last but one, so that a widget of many pieces does not
+        // grow a new list of them, doubling by doubling, each time that it is visited.
+        Earlier earlier{std::exchange(kept.pieces, std::move(kept.sparePieces)), inner, kept.takesAllChildren};
+        kept.pieces.clear();
         const Showing showedBefore = kept.showing;
         kept.state = state;
         kept.previous.swap(kept.list);
@@ -824,6 +827,8 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         }
         kept.isReachCurrent = false;
         kept.isCurrent = true;
+        earlier.pieces.clear();
+        kept.sparePieces = std::move(earlier.pieces);
     }
     NoteShowing(kept);
     collection.staleEpoch = 0;

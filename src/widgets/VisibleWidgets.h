@@ -93,6 +93,8 @@ struct CollectedWidgets {
         uint32_t rangeIn = 0;
     };
     std::vector<Piece> pieces;
+    /// Empty: the storage that the next visit lists the pieces into.
+    std::vector<Piece> sparePieces;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the
     /// pieces that are not fresh, so that the next assembly takes theirs from here without going into them.
     std::vector<VisibleWidget> assembled;
