@@ -293,7 +293,6 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
           <Widget name='Window' clip='true' size='10'><Sprite name='Inner' size='40'/></Widget></Widget>
         </Widget></Panel>)";
     const auto shownBelow = ShownBelow;
-    const auto isNear = IsNear;
 
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-800, 800);
@@ -314,16 +313,8 @@ TEST_F(WidgetLayout, RandomChangesShowAsInAFreshCollection) {
         const std::vector<Shown> fresh = shownBelow(*_root);
         _root->DestroyNow();
 
-        ASSERT_EQ(incremental.size(), fresh.size()) << "step " << step;
-        for (size_t i = 0; i < fresh.size(); ++i) {
-            const Shown &a = incremental[i], &b = fresh[i];
-            ASSERT_EQ(a.path, b.path) << "step " << step << ", entry " << i;
-            EXPECT_TRUE(isNear(a.toCanvas.origin, b.toCanvas.origin) && a.toCanvas.xAxis == b.toCanvas.xAxis &&
-                        a.toCanvas.yAxis == b.toCanvas.yAxis)
-                << "step " << step << ", " << a.path;
-            EXPECT_TRUE(isNear(a.clip.min, b.clip.min) && isNear(a.clip.max, b.clip.max)) << a.path;
-            EXPECT_EQ(std::tuple(a.alpha, a.panelDepth, a.depth), std::tuple(b.alpha, b.panelDepth, b.depth)) << a.path;
-        }
+        ExpectSame(incremental, fresh, step);
+        if (HasFatalFailure()) return;
     }
 }
 
