@@ -109,6 +109,8 @@ private:
     mutable std::shared_ptr<const ClipNames> _clipNames;
     /// One for each clip of the layout, then one for each of the model.
     mutable std::vector<ClipState> _states;
+    /// The layout's own clips, which come before the model's. A search by name reads them beside the two above.
+    std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
     BonePoser _poser;
     /// Those of the object's components whose classes have methods, as of `_receiversStamp` of the object's list.
     std::vector<Component*> _receivers;
@@ -118,7 +120,6 @@ private:
     std::string _defaultClip;
     bool _autoPlay = true;
     float _blend = 0.12f;
-    std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
 };
 
 }  // namespace vosk
