@@ -71,8 +71,10 @@ struct Animation::ClipNames {
     };
     /// A power of two, at most half full.
     std::vector<Slot> slots;
+    /// The number of clips that the data had, which it keeps unless code adds to it.
+    size_t count = 0;
 
-    explicit ClipNames(const std::shared_ptr<const ModelData>& of) : data(of) {
+    explicit ClipNames(const std::shared_ptr<const ModelData>& of) : data(of), count(of->clips.size()) {
         const std::vector<ModelClip>& clips = of->clips;
         slots.resize(std::bit_ceil(2 * clips.size() + 2));
         for (uint32_t clip = 0; clip < clips.size(); ++clip) {
@@ -117,11 +119,12 @@ bool Animation::HasClips() const {
             const auto& names = *static_cast<const ClipNames*>(table.get());
             return !names.data.owner_before(_modelData) && !_modelData.owner_before(names.data);
         };
-        if (const auto found = std::ranges::find_if(tables, isOf); found != tables.end()) {
+        const auto found = std::ranges::find_if(tables, isOf);
+        if (found != tables.end() && static_cast<const ClipNames*>(found->get())->count == modelClips) {
             _clipNames = std::static_pointer_cast<const ClipNames>(*found);
         } else {
-            std::erase_if(tables, [](const std::shared_ptr<const void>& table) {
-                return static_cast<const ClipNames*>(table.get())->data.expired();
+            std::erase_if(tables, [&](const std::shared_ptr<const void>& table) {
+                return isOf(table) || static_cast<const ClipNames*>(table.get())->data.expired();
             });
             _clipNames = std::make_shared<const ClipNames>(_modelData);
             tables.push_back(_clipNames);

@@ -200,6 +200,10 @@ TEST_F(Clips, AnswerToTheFirstOfTheirNameTheLayoutsBeforeTheModels) {
     player->Stop();
     EXPECT_EQ(player->TimeOf("clip4"), 0);
     EXPECT_EQ(player->Speed("clip4"), 2);
+
+    data->clips.push_back({"late", 9});
+    EXPECT_EQ(original.Copy().Get<Animation>()->Length("late"), 9)
+        << "a player that comes later sees a clip added since";
 }
 
 TEST_F(Clips, SendEachEventToTheComponentsThatAreThereWhenItFires) {
