@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 
 #include <array>
+#include <bit>
 #include <span>
 
 #include "engine/animation/ObjectClip.h"
@@ -59,43 +60,113 @@ void Animation::OnDisable() {
     Stop();
 }
 
-std::vector<Animation::ClipState>& Animation::States() const {
-    if (!_states.empty()) return _states;
-    for (const auto& clip : _objectClips) _states.push_back({&clip->timing, clip.get()});
+/// The first clip of each name among a model's data's clips, looked up by a hash of the name: a crowd's players of one
+/// model find a clip in this one table instead of each in its own list.
+struct Animation::ClipNames {
+    std::weak_ptr<const ModelData> data;
+    struct Slot {
+        size_t hash = 0;
+        /// Into the data's clips; `kNoClip` for an empty slot.
+        uint32_t clip = kNoClip;
+    };
+    /// A power of two, at most half full.
+    std::vector<Slot> slots;
+    /// The number of clips that the data had, which it keeps unless code adds to it.
+    size_t count = 0;
+
+    explicit ClipNames(const std::shared_ptr<const ModelData>& of) : data(of), count(of->clips.size()) {
+        const std::vector<ModelClip>& clips = of->clips;
+        slots.resize(std::bit_ceil(2 * clips.size() + 2));
+        for (uint32_t clip = 0; clip < clips.size(); ++clip) {
+            const std::string& name = clips[clip].name;
+            Slot& slot = Probe(clips, name, std::hash<std::string_view>{}(name));
+            if (slot.clip == kNoClip) slot = {std::hash<std::string_view>{}(name), clip};
+        }
+    }
+
+    /// An index into `clips`, or `kNoClip`.
+    uint32_t Find(const std::vector<ModelClip>& clips, std::string_view name) const {
+        return Probe(clips, name, std::hash<std::string_view>{}(name)).clip;
+    }
+
+private:
+    /// The slot of `name`, or the empty one where it would go.
+    Slot& Probe(const std::vector<ModelClip>& clips, std::string_view name, size_t hash) const {
+        const size_t mask = slots.size() - 1;
+        for (size_t index = hash & mask;; index = (index + 1) & mask) {
+            const Slot& slot = slots[index];
+            if (slot.clip == kNoClip || (slot.hash == hash && clips[slot.clip].name == name))
+                return const_cast<Slot&>(slot);
+        }
+    }
+};
+
+namespace {
+
+RunState<std::vector<std::shared_ptr<const void>>> clipNames;
+
+}  // namespace
+
+bool Animation::HasClips() const {
+    if (!_states.empty()) return true;
     _model = ModelOf(Object());
     _modelData = _model ? _model->Data() : nullptr;
-    if (_modelData) {
-        for (const ModelClip& clip : _modelData->clips) _states.push_back({&clip, nullptr});
+    const size_t modelClips = _modelData ? _modelData->clips.size() : 0;
+    _states.resize(_objectClips.size() + modelClips);
+    if (modelClips > 0) {
+        std::vector<std::shared_ptr<const void>>& tables = *clipNames;
+        const auto isOf = [&](const std::shared_ptr<const void>& table) {
+            const auto& names = *static_cast<const ClipNames*>(table.get());
+            return !names.data.owner_before(_modelData) && !_modelData.owner_before(names.data);
+        };
+        const auto found = std::ranges::find_if(tables, isOf);
+        if (found != tables.end() && static_cast<const ClipNames*>(found->get())->count == modelClips) {
+            _clipNames = std::static_pointer_cast<const ClipNames>(*found);
+        } else {
+            std::erase_if(tables, [&](const std::shared_ptr<const void>& table) {
+                return isOf(table) || static_cast<const ClipNames*>(table.get())->data.expired();
+            });
+            _clipNames = std::make_shared<const ClipNames>(_modelData);
+            tables.push_back(_clipNames);
+        }
     }
-    for (size_t i = 0; i < _states.size(); ++i) {
-        const std::string& name = _states[i].clip->name;
-        _states[i].isFirstOfItsName = std::none_of(_states.begin(), _states.begin() + static_cast<ptrdiff_t>(i),
-                                                   [&](const ClipState& other) { return other.clip->name == name; });
-    }
-    return _states;
+    return !_states.empty();
 }
 
-Animation::ClipState* Animation::Find(std::string_view clip) const {
-    for (ClipState& state : States()) {
-        if (state.clip->name == clip) return &state;
+uint32_t Animation::Find(std::string_view clip) const {
+    if (!HasClips()) return kNoClip;
+    for (uint32_t index = 0; index < _objectClips.size(); ++index) {
+        if (_objectClips[index]->timing.name == clip) return index;
     }
-    return nullptr;
+    if (!_clipNames) return kNoClip;
+    const uint32_t found = _clipNames->Find(_modelData->clips, clip);
+    return found == kNoClip ? kNoClip : static_cast<uint32_t>(_objectClips.size()) + found;
 }
 
-bool Animation::IsPlaying(std::string_view clip) const { return _playingName && *_playingName == clip; }
+const ModelClip& Animation::ClipAt(uint32_t index) const {
+    return index < _objectClips.size() ? _objectClips[index]->timing : _modelData->clips[index - _objectClips.size()];
+}
 
-bool Animation::IsLooping() const { return _playing && _playing->clip->loop; }
+bool Animation::IsPlaying(std::string_view clip) const { return _isPlaying && _playing.clip->name == clip; }
+
+bool Animation::IsLooping() const { return _isPlaying && _playing.clip->loop; }
 
 void Animation::Play() {
-    if (!States().empty()) Play(_defaultClip.empty() ? States().front().clip->name : _defaultClip);
+    if (HasClips()) Play(_defaultClip.empty() ? std::string_view(ClipAt(0).name) : _defaultClip);
 }
 
 void Animation::CrossFade(std::string_view clip, float seconds) {
-    ClipState* state = Find(clip);
-    if (!state || state == _playing) return;
+    const uint32_t index = Find(clip);
+    if (index == kNoClip || (_isPlaying && index == _playing.index)) return;
     Stop();
-    _playing = state;
-    _playingName = state->isFirstOfItsName ? &state->clip->name : nullptr;
+    // The clip's state stands rewound while it plays, as it will when it stops.
+    ClipState& state = _states[index];
+    _playing = {&ClipAt(index),  index < _objectClips.size() ? _objectClips[index].get() : nullptr,
+                state.time,      state.speed,
+                state.nextEvent, index};
+    state.time = 0;
+    state.nextEvent = 0;
+    _isPlaying = true;
     _needsPose = true;
     _blendLength = seconds;
     _blendTime = 0;
@@ -103,41 +174,49 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
 }
 
 void Animation::Stop() {
-    if (!_playing) return;
-    _playing->time = 0;
-    _playing->nextEvent = 0;
-    _playing = nullptr;
-    _playingName = nullptr;
+    if (!_isPlaying) return;
+    _isPlaying = false;
     ++_interruptions;
 }
 
 float Animation::Length(std::string_view clip) const {
-    const ClipState* state = Find(clip);
-    return state ? state->clip->length : 0;
+    const uint32_t index = Find(clip);
+    return index == kNoClip ? 0 : ClipAt(index).length;
 }
 
 float Animation::Speed(std::string_view clip) const {
-    const ClipState* state = Find(clip);
-    return state ? state->speed : 1;
+    const uint32_t index = Find(clip);
+    if (index == kNoClip) return 1;
+    return _isPlaying && index == _playing.index ? _playing.speed : _states[index].speed;
 }
 
 void Animation::SetSpeed(std::string_view clip, float speed) {
-    if (ClipState* state = Find(clip)) state->speed = speed >= 0 ? speed : 1;
+    const uint32_t index = Find(clip);
+    if (index == kNoClip) return;
+    _states[index].speed = speed >= 0 ? speed : 1;
+    if (_isPlaying && index == _playing.index) _playing.speed = _states[index].speed;
 }
 
 float Animation::TimeOf(std::string_view clip) const {
-    const ClipState* state = Find(clip);
-    return state ? static_cast<float>(state->time) : 0;
+    const uint32_t index = Find(clip);
+    if (index == kNoClip) return 0;
+    return static_cast<float>(_isPlaying && index == _playing.index ? _playing.time : _states[index].time);
 }
 
 void Animation::SetTime(std::string_view clip, float time) {
-    ClipState* state = Find(clip);
-    if (!state) return;
-    const std::vector<ClipEvent>& events = state->clip->events;
-    state->time = time > 0 ? std::min(time, state->clip->length) : 0;
-    state->nextEvent =
-        std::count_if(events.begin(), events.end(), [&](const ClipEvent& e) { return e.time < state->time; });
-    if (state != _playing) return;
+    const uint32_t index = Find(clip);
+    if (index == kNoClip) return;
+    const ModelClip& timing = ClipAt(index);
+    const double at = time > 0 ? std::min(time, timing.length) : 0;
+    const auto nextEvent =
+        static_cast<uint32_t>(std::ranges::count_if(timing.events, [&](const ClipEvent& e) { return e.time < at; }));
+    if (!_isPlaying || index != _playing.index) {
+        _states[index].time = at;
+        _states[index].nextEvent = nextEvent;
+        return;
+    }
+    _playing.time = at;
+    _playing.nextEvent = nextEvent;
     ++_interruptions;
     _needsPose = true;
     _blendLength = 0;
@@ -146,20 +225,24 @@ void Animation::SetTime(std::string_view clip, float time) {
 void Animation::AdvanceAll() { players->Run(&Animation::Advance); }
 
 void Animation::Advance() {
-    if (!_playing) return;
-    ClipState& state = *_playing;
+    if (!_isPlaying) return;
+    Playing& state = _playing;
     const double length = state.clip->length;
     const float delta = Time::Delta();
     _blendTime += delta;
     if (delta > 0) state.time += std::min<double>(delta * state.speed, length * kMostLoopsPerFrame);
 
-    // Most clips send no events.
-    const bool hasEvents = !state.clip->events.empty();
-    if (hasEvents && !SendEvents(state)) return;
+    // Most clips send no events, and a clip's events are read only in a step that reaches the next one.
+    const std::vector<ClipEvent>& events = state.clip->events;
+    const auto isEventDue = [&] {
+        return state.nextEvent < events.size() &&
+               events[state.nextEvent].time <= std::min(state.time, length) + kTimeTolerance;
+    };
+    if (isEventDue() && !SendEvents()) return;
     while (state.clip->loop && length > kTimeTolerance && state.time + kTimeTolerance >= length) {
         state.time -= length;
         state.nextEvent = 0;
-        if (hasEvents && !SendEvents(state)) return;
+        if (isEventDue() && !SendEvents()) return;
     }
 
     const bool hasEnded = !state.clip->loop && state.time + kTimeTolerance >= length;
@@ -168,11 +251,12 @@ void Animation::Advance() {
         _blendLength = 0;
     }
     const uint32_t interruptions = _interruptions;
-    Show(state, std::exchange(_needsPose, false) || hasEnded);
+    Show(std::exchange(_needsPose, false) || hasEnded);
     if (hasEnded && interruptions == _interruptions) Stop();
 }
 
-bool Animation::SendEvents(ClipState& state) {
+bool Animation::SendEvents() {
+    Playing& state = _playing;
     const std::vector<ClipEvent>& events = state.clip->events;
     const double reached = std::min<double>(state.time, state.clip->length) + kTimeTolerance;
     const uint32_t interruptions = _interruptions;
@@ -180,16 +264,16 @@ bool Animation::SendEvents(ClipState& state) {
         const ClipEvent& event = events[state.nextEvent++];
         // A receiver may add or remove components, so the event goes to those that were there when it fired; their
         // memory lasts until the end of the frame.
-        const std::vector<Component*>& components = Object().Components();
-        constexpr size_t kUsual = 16;
+        const std::span<Component* const> listed = EventReceivers();
+        constexpr size_t kUsual = 8;
         std::array<Component*, kUsual> usual;
         std::vector<Component*> more;
         std::span<Component*> receivers;
-        if (components.size() <= kUsual) {
-            std::ranges::copy(components, usual.begin());
-            receivers = std::span(usual).first(components.size());
+        if (listed.size() <= kUsual) {
+            std::ranges::copy(listed, usual.begin());
+            receivers = std::span(usual).first(listed.size());
         } else {
-            more = components;
+            more.assign(listed.begin(), listed.end());
             receivers = more;
         }
         for (Component* receiver : receivers) {
@@ -200,7 +284,21 @@ bool Animation::SendEvents(ClipState& state) {
     return true;
 }
 
-void Animation::Show(const ClipState& state, bool evenIfUnseen) {
+std::span<Component* const> Animation::EventReceivers() {
+    const SceneObject& object = Object();
+    if (_hasReceivers && _receiversStamp == object.ComponentsStamp()) return _receivers;
+    // Only a class with methods can answer one by name; the others are left out once, not asked at each event.
+    _receivers.clear();
+    for (Component* component : object.Components()) {
+        if (component->Class().HasMethods()) _receivers.push_back(component);
+    }
+    _receiversStamp = object.ComponentsStamp();
+    _hasReceivers = true;
+    return _receivers;
+}
+
+void Animation::Show(bool evenIfUnseen) {
+    const Playing& state = _playing;
     const auto time = static_cast<float>(state.time);
     if (state.objects) {
         for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
@@ -230,7 +328,7 @@ void Animation::Show(const ClipState& state, bool evenIfUnseen) {
 
 void Animation::CatchUp(Component& player) {
     auto& self = static_cast<Animation&>(player);
-    if (self._playing && !self._playing->objects) self.Show(*self._playing, true);
+    if (self._isPlaying && !self._playing.objects) self.Show(true);
 }
 
 void Animation::PoseWhenRead(Component& player) {

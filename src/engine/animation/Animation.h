@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/animation/BonePoser.h"
 #include "engine/scene/Component.h"
@@ -29,11 +30,11 @@ public:
     /// Stops and rewinds the playing clip, leaving everything where it is.
     void Stop();
 
-    bool IsPlaying() const { return _playing != nullptr; }
+    bool IsPlaying() const { return _isPlaying; }
     bool IsPlaying(std::string_view clip) const;
     /// Whether the playing clip starts again at its end, and so plays on until it is stopped.
     bool IsLooping() const;
-    bool HasClip(std::string_view clip) const { return Find(clip) != nullptr; }
+    bool HasClip(std::string_view clip) const { return Find(clip) != kNoClip; }
     /// In seconds at speed 1.
     float Length(std::string_view clip) const;
     float Speed(std::string_view clip) const;
@@ -47,25 +48,41 @@ public:
     static void AdvanceAll();
 
 private:
+    /// What a clip keeps while it does not play: where it stands and its speed. Small, so that changing clips among a
+    /// crowd reads one cache line of the clip that starts.
     struct ClipState {
-        const ModelClip* clip;
-        /// Null for a clip of the model.
-        const ObjectClip* objects;
-        float speed = 1;
         double time = 0;
-        size_t nextEvent = 0;
-        /// Whether `Find` gives this one for its name.
-        bool isFirstOfItsName = true;
+        float speed = 1;
+        uint32_t nextEvent = 0;
     };
+    /// The playing clip's own state, kept beside the player's other hot fields so that a frame reads no `ClipState`.
+    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is.
+    struct Playing {
+        const ModelClip* clip = nullptr;
+        /// Null for a clip of the model.
+        const ObjectClip* objects = nullptr;
+        double time = 0;
+        float speed = 1;
+        uint32_t nextEvent = 0;
+        /// Into `_states`.
+        uint32_t index = 0;
+    };
+    static constexpr uint32_t kNoClip = UINT32_MAX;
+    struct ClipNames;
 
     void ReadClip(const XmlNode& element);
     void PlayNamed(std::string_view clip) { clip.empty() ? Play() : Play(clip); }
-    std::vector<ClipState>& States() const;
-    ClipState* Find(std::string_view clip) const;
+    /// Gathers the clips at the first use, which may come before this component is created; false when it has none.
+    bool HasClips() const;
+    /// The first clip of that name, the layout's before the model's, as an index into `_states`; `kNoClip` if none.
+    uint32_t Find(std::string_view clip) const;
+    const ModelClip& ClipAt(uint32_t index) const;
     void Advance();
     /// False when a receiver has changed what is playing.
-    bool SendEvents(ClipState& state);
-    void Show(const ClipState& state, bool evenIfUnseen);
+    bool SendEvents();
+    /// The components that may answer an event, as of now.
+    std::span<Component* const> EventReceivers();
+    void Show(bool evenIfUnseen);
     /// Poses an unseen model whose bone is asked for.
     static void CatchUp(Component& player);
     /// Makes the pose that was put off until it is read.
@@ -73,12 +90,10 @@ private:
 
     // What every frame reads comes first, so that a crowd's players take few cache lines: a frame of a clip whose pose
     // waits to be read reads no further than the model's data, and posing reads the poser after it.
-    ClipState* _playing = nullptr;
-    /// The name that `IsPlaying` answers to, kept beside `_playing` so that asking costs no look at the clip's state:
-    /// null unless a clip plays that `Find` gives for its name.
-    const std::string* _playingName = nullptr;
+    Playing _playing;
     /// Changes whenever playback is stopped or jumps.
     uint32_t _interruptions = 0;
+    bool _isPlaying = false;
     bool _needsPose = false;
     float _blendLength = 0;
     float _blendTime = 0;
@@ -87,16 +102,24 @@ private:
         float time = 0;
         float weight = 1;
     } _putOff;
-    // Gathered at the first use, which may come before this component is created.
+    // Gathered at the first use.
     mutable Ref<Model> _model;
     mutable std::shared_ptr<const ModelData> _modelData;
-    BonePoser _poser;
+    /// The model's clips by name, shared by the players of its data.
+    mutable std::shared_ptr<const ClipNames> _clipNames;
+    /// One for each clip of the layout, then one for each of the model.
     mutable std::vector<ClipState> _states;
+    /// The layout's own clips, which come before the model's. A search by name reads them beside the two above.
+    std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
+    BonePoser _poser;
+    /// Those of the object's components whose classes have methods, as of `_receiversStamp` of the object's list.
+    std::vector<Component*> _receivers;
+    uint32_t _receiversStamp = 0;
+    bool _hasReceivers = false;
 
     std::string _defaultClip;
     bool _autoPlay = true;
     float _blend = 0.12f;
-    std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
 };
 
 }  // namespace vosk

@@ -231,6 +231,8 @@ public:
     const std::vector<const ClassInfo*>& Required() const { return _required; }
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
+    /// False when `CallByName` finds nothing in it, whatever the name.
+    bool HasMethods() const { return !_methods.empty(); }
     ElementReader FindElement(std::string_view tag) const;
     Component* Construct() const;
     /// Makes the component the `Instance` of its class and bases, where they have one and it is empty.

@@ -74,6 +74,7 @@ void Component::Remove() {
     RunDestroy();
     if (IsDestroyed()) return;
     std::erase(_object->_components, this);
+    ++_object->_componentsStamp;
     EmptyReferences();
     Stage::Get().graveyard.emplace_back(this);
 }

@@ -76,6 +76,8 @@ public:
     void SetPartOwner(Component* owner, int part);
 
     const std::vector<Component*>& Components() const { return _components; }
+    /// Changes whenever a component joins or leaves `Components()`.
+    uint32_t ComponentsStamp() const { return _componentsStamp; }
     Component& Add(const ClassInfo& type);
     template <class T>
     T& Add() {
@@ -239,6 +241,7 @@ private:
     /// Whether `_partOwner` hears of each move, so that a move of any other object looks no further.
     bool _tellsPartOwner = false;
 
+    uint32_t _componentsStamp = 0;
     std::string _name;
     /// The object's place among those of its name in the index; `kUnindexed` once it is buried.
     static constexpr size_t kUnindexed = SIZE_MAX;

@@ -16,6 +16,7 @@ Component& SceneObject::AddBare(const ClassInfo& type) {
     component->_object = this;
     component->_class = &type;
     _components.push_back(component);
+    ++_componentsStamp;
     return *component;
 }
 

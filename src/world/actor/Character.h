@@ -211,6 +211,8 @@ public:
     bool IsDamaged = false;
 
     Ref<CharacterState> _currentState;
+    /// The type of `_currentState`, beside it, so that asking for it reads nothing of the state.
+    CharacterStateType _currentStateType{};
     /// A player's model. Monsters and NPCs are their own.
     Ref<SceneObject> Obj_Character;
     Ref<SceneObject> HitBone;

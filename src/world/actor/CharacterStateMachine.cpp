@@ -27,6 +27,7 @@ void Character::ChangeState(CharacterStateType type) {
 
     if (_currentState) _currentState->StateStop();
     _currentState = _stateDic.at(static_cast<size_t>(type));
+    _currentStateType = type;
     if (_currentState) _currentState->Execute();
 }
 
@@ -37,7 +38,7 @@ bool Character::IgnoresHits() const {
 
 bool Character::IsCurrentState(CharacterStateType type) const {
     if (type == eStun && _characterMoveInfo && _characterMoveInfo->stunTime > 0) return true;
-    return _currentState && _currentState->StateType() == type;
+    return _currentState && _currentStateType == type;
 }
 
 CharacterSkillState* Character::GetSkillState() const { return GetState<CharacterSkillState>(); }

@@ -163,6 +163,62 @@ TEST_F(Clips, AnEventMayChangeTheClipOrDestroyThePlayer) {
     EXPECT_FALSE(player);
 }
 
+TEST_F(Clips, AnswerToTheFirstOfTheirNameTheLayoutsBeforeTheModels) {
+    std::shared_ptr<ModelData> data = Puppet();
+    // Enough clips that names share slots of the table that finds them, and several of one name.
+    for (int i = 0; i < 40; ++i) data->clips.push_back({fmt::format("clip{}", i % 30), 2.0f + static_cast<float>(i)});
+    SceneObject& original =
+        Layouts::LoadText("<Model class='Animation' blend='0'><Clip name='idle' length='7'/></Model>");
+    original.Get<Model>()->SetData(data);
+    player = original.Copy().Get<Animation>();
+    Ref<Animation> other = original.Copy().Get<Animation>();
+
+    // What a search of the clips in order finds.
+    std::vector<std::pair<std::string, float>> clips{{"idle", 7}};
+    for (const ModelClip& clip : data->clips) clips.emplace_back(clip.name, clip.length);
+    for (const auto& [name, length] : clips) {
+        const float first = std::ranges::find(clips, name, &std::pair<std::string, float>::first)->second;
+        EXPECT_EQ(player->Length(name), first) << name;
+    }
+    for (const char* missing : {"", "clip30", "Idle", "clip"}) EXPECT_FALSE(player->HasClip(missing)) << missing;
+
+    player->SetSpeed("clip3", 4);
+    player->SetTime("clip4", 1.5f);
+    player->Play("clip3");
+    EXPECT_TRUE(player->IsPlaying("clip3"));
+    EXPECT_EQ(other->Speed("clip3"), 1) << "players of one model keep their own clips";
+    RunSeconds(0.5);
+    EXPECT_NEAR(player->TimeOf("clip3"), 2, 0.001f);
+    EXPECT_EQ(player->Speed("clip3"), 4);
+    player->Play("clip4");
+    EXPECT_EQ(player->TimeOf("clip3"), 0) << "a clip that stops is rewound";
+    EXPECT_EQ(player->Speed("clip3"), 4);
+    EXPECT_NEAR(player->TimeOf("clip4"), 1.5f, 0.001f) << "and one that starts goes on from where it was set";
+    player->SetSpeed("clip4", 2);
+    RunSeconds(0.5);
+    EXPECT_NEAR(player->TimeOf("clip4"), 2.5f, 0.001f);
+    player->Stop();
+    EXPECT_EQ(player->TimeOf("clip4"), 0);
+    EXPECT_EQ(player->Speed("clip4"), 2);
+
+    data->clips.push_back({"late", 9});
+    EXPECT_EQ(original.Copy().Get<Animation>()->Length("late"), 9)
+        << "a player that comes later sees a clip added since";
+}
+
+TEST_F(Clips, SendEachEventToTheComponentsThatAreThereWhenItFires) {
+    LoadPuppet();
+    player->Play("attack");
+    RunFrames();
+    EXPECT_EQ(receiver->notes, "a");
+    Receiver& joined = player->Object().Add<Receiver>();
+    RunSeconds(0.5);
+    receiver->Remove();
+    RunSeconds(0.5);
+    EXPECT_EQ(joined.notes, "bc");
+    EXPECT_FALSE(player->IsPlaying());
+}
+
 TEST_F(Clips, FaultyOnesAreRefusedWhenTheLayoutLoads) {
     for (const char* track :
          {"target='Nobody' property='scale' keys='0: 1'", "property='mood' keys='0: 1'", "property='scale'",
