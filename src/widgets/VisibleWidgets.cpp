@@ -20,6 +20,11 @@ RunState<std::vector<uint32_t>> orderOfAssembly;
 RunState<bool> isPassRequested;
 RunState<double> collectionSeconds;
 
+/// A stretch of the ordered list that a change in place kept whole: where it was, and where it went.
+struct Stretch {
+    uint32_t begin, end, to;
+};
+
 /// What the list was collected from, besides the widgets, whose changes clear `isListCurrent`.
 struct Collected {
     bool isListCurrent = false;
@@ -54,7 +59,7 @@ struct Collected {
     /// The version of the ordered list, which changes with the places of its entries, and where the last change moved
     /// each entry of the version before, if it stayed.
     uint32_t listVersion = 0;
-    std::vector<uint32_t> movedTo;
+    std::vector<Stretch> moved;
     bool isMoveKnown = false;
     /// Whether this pass has found the same widgets in the same order, at the same depths, showing as they did: then
     /// the list is the last one with new states for the collections that this pass visited or moved.
@@ -67,6 +72,13 @@ struct Collected {
     bool mayTakeAssembled = true;
 };
 RunState<Collected> collected;
+
+/// Where the entry at `at` of the list before the last change went, or nowhere (SIZE_MAX) if it went out.
+size_t MovedTo(const std::vector<Stretch>& moved, size_t at) {
+    const auto beyond = std::ranges::upper_bound(moved, at, {}, &Stretch::begin);
+    if (beyond == moved.begin() || at >= (beyond - 1)->end) return SIZE_MAX;
+    return (beyond - 1)->to + (at - (beyond - 1)->begin);
+}
 
 constexpr size_t kNoPiece = SIZE_MAX;
 /// From this many pieces on, a collection keeps what an assembly listed below it.
@@ -1119,7 +1131,7 @@ struct OrderKey {
     auto operator<=>(const OrderKey&) const = default;
 };
 /// The key of each entry of the ordered list, and what a pass puts in.
-RunState<std::vector<OrderKey>> orderKeys, mergedKeys;
+RunState<std::vector<OrderKey>> orderKeys;
 struct Insertion {
     OrderKey key;
     VisibleWidget entry;
@@ -1255,24 +1267,16 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         for (Insertion& insertion : added) {
             insertion.before = static_cast<uint32_t>(std::ranges::lower_bound(keys, insertion.key) - keys.begin());
         }
-        // The stretches between the places that change go over whole.
-        std::vector<VisibleWidget>& out = *sorted;
-        std::vector<OrderKey>& outKeys = *mergedKeys;
-        out.clear();
-        outKeys.clear();
-        out.reserve(list.size() + added.size());
-        outKeys.reserve(list.size() + added.size());
-        std::vector<uint32_t>& movedTo = from.movedTo;
-        movedTo.assign(list.size(), UINT32_MAX);
-        size_t taken = 0;
+        // The stretches between the places that change keep their order: each is noted with where it goes, and those
+        // that move are shifted there in the list itself, so that a few entries that come or go cost only the moves of
+        // what lies beyond them.
+        std::vector<Stretch>& moved = from.moved;
+        moved.clear();
+        size_t taken = 0, size = 0;
         const auto takeTo = [&](size_t end) {
             if (end <= taken) return;
-            const auto shift = static_cast<uint32_t>(out.size() - taken);
-            for (size_t i = taken; i < end; ++i) movedTo[i] = static_cast<uint32_t>(i) + shift;
-            out.insert(out.end(), list.begin() + static_cast<ptrdiff_t>(taken),
-                       list.begin() + static_cast<ptrdiff_t>(end));
-            outKeys.insert(outKeys.end(), keys.begin() + static_cast<ptrdiff_t>(taken),
-                           keys.begin() + static_cast<ptrdiff_t>(end));
+            moved.push_back({static_cast<uint32_t>(taken), static_cast<uint32_t>(end), static_cast<uint32_t>(size)});
+            size += end - taken;
             taken = end;
         };
         ++from.listVersion;
@@ -1283,26 +1287,56 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
                 taken = std::max<size_t>(taken, drop->second);
             }
             takeTo(insertion.before);
-            insertion.kept->foundAt[insertion.index] = static_cast<uint32_t>(out.size());
-            insertion.kept->foundIn = from.listVersion;
-            out.push_back(insertion.entry);
-            outKeys.push_back(insertion.key);
+            insertion.before = static_cast<uint32_t>(size++);
         }
         for (; drop != dropped.end(); ++drop) {
             takeTo(drop->first);
             taken = std::max<size_t>(taken, drop->second);
         }
         takeTo(list.size());
+        if (size > list.size()) {
+            list.resize(size);
+            keys.resize(size);
+        }
+        // A stretch that moves back goes after the one before it has gone, and one that moves on after the one beyond
+        // it: those that move on are held until the next that does not, then shifted from the last.
+        size_t held = 0;
+        const auto shiftHeld = [&](size_t end) {
+            for (size_t i = end; i-- > held;) {
+                const Stretch& stretch = moved[i];
+                std::copy_backward(list.begin() + stretch.begin, list.begin() + stretch.end,
+                                   list.begin() + (stretch.to + (stretch.end - stretch.begin)));
+                std::copy_backward(keys.begin() + stretch.begin, keys.begin() + stretch.end,
+                                   keys.begin() + (stretch.to + (stretch.end - stretch.begin)));
+            }
+            held = end;
+        };
+        for (size_t i = 0; i < moved.size(); ++i) {
+            const Stretch& stretch = moved[i];
+            if (stretch.to > stretch.begin) continue;
+            shiftHeld(i);
+            held = i + 1;
+            if (stretch.to == stretch.begin) continue;
+            std::copy(list.begin() + stretch.begin, list.begin() + stretch.end, list.begin() + stretch.to);
+            std::copy(keys.begin() + stretch.begin, keys.begin() + stretch.end, keys.begin() + stretch.to);
+        }
+        shiftHeld(moved.size());
+        list.resize(size);
+        keys.resize(size);
+        for (const Insertion& insertion : added) {
+            insertion.kept->foundAt[insertion.index] = insertion.before;
+            insertion.kept->foundIn = from.listVersion;
+            list[insertion.before] = insertion.entry;
+            keys[insertion.before] = insertion.key;
+        }
         from.isMoveKnown = true;
-        list.swap(out);
-        keys.swap(outKeys);
     }
     // The others that the pass gave new states keep their places, mostly where the last pass found them.
     const auto find = [&](CollectedWidgets& kept, size_t i, const OrderKey& key) -> size_t {
         if (kept.foundAt.size() == kept.trees.size()) {
             size_t at = kept.foundAt[i];
             if (kept.foundIn + 1 == from.listVersion && from.isMoveKnown) {
-                at = at < from.movedTo.size() ? from.movedTo[at] : SIZE_MAX;
+                at = MovedTo(from.moved, at);
             } else if (kept.foundIn != from.listVersion) {
                 at = SIZE_MAX;
             }
