@@ -210,23 +210,19 @@ std::vector<Mat4> ModelData::RestPose() const {
     return pose;
 }
 
-const std::vector<BoneTransform>& ModelData::RestLocals() const {
-    if (_restLocals.size() != nodes.size()) {
-        _restLocals.clear();
-        for (const ModelNode& node : nodes) _restLocals.push_back({node.position, node.rotation, node.scale});
-    }
+const std::vector<BoneTransform>& ModelData::PackRestLocals() const {
+    _restLocals.clear();
+    for (const ModelNode& node : nodes) _restLocals.push_back({node.position, node.rotation, node.scale});
     return _restLocals;
 }
 
-const std::vector<int>& ModelData::Parents() const {
-    if (_parents.size() != nodes.size()) {
-        _parents.clear();
-        for (const ModelNode& node : nodes) _parents.push_back(node.parent);
-    }
+const std::vector<int>& ModelData::PackParents() const {
+    _parents.clear();
+    for (const ModelNode& node : nodes) _parents.push_back(node.parent);
     return _parents;
 }
 
-size_t ModelData::ChainLength() const {
+size_t ModelData::WorkOutChainLength() const {
     size_t joints = 0;
     for (const Skin& skin : skins) joints += skin.joints.size();
     if (_chainFor != std::pair(nodes.size(), joints)) {

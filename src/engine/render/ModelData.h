@@ -99,15 +99,26 @@ struct ModelData {
     /// From each node's space to the model's, in the rest pose.
     std::vector<Mat4> RestPose() const;
     /// Each node's own transform, packed, since the nodes are far apart in memory. Worked out at the first call after
-    /// the number of nodes changes.
-    const std::vector<BoneTransform>& RestLocals() const;
+    /// the number of nodes changes. Every skinned model's frame asks for these three, so the checks are inline.
+    const std::vector<BoneTransform>& RestLocals() const {
+        return _restLocals.size() == nodes.size() ? _restLocals : PackRestLocals();
+    }
     /// Each node's `parent`, packed, worked out likewise.
-    const std::vector<int>& Parents() const;
+    const std::vector<int>& Parents() const { return _parents.size() == nodes.size() ? _parents : PackParents(); }
     /// The number of nodes up to the skins' last joint. A parent comes before its children, so these hold every joint
     /// and its ancestors. Worked out again when the number of nodes or joints changes.
-    size_t ChainLength() const;
+    size_t ChainLength() const {
+        // A model of one skin, as most are, need not add up its skins' joints.
+        if (skins.size() == 1 && _chainFor.first == nodes.size() && _chainFor.second == skins.front().joints.size())
+            return _chainLength;
+        return WorkOutChainLength();
+    }
 
 private:
+    const std::vector<BoneTransform>& PackRestLocals() const;
+    const std::vector<int>& PackParents() const;
+    size_t WorkOutChainLength() const;
+
     mutable std::vector<BoneTransform> _restLocals;
     mutable std::vector<int> _parents;
     /// The numbers of nodes and of joints that `_chainLength` was worked out for.

@@ -111,6 +111,29 @@ TEST(ModelData, ClipsAreMirroredAndCarryTheirEventsInOrder) {
     EXPECT_NEAR(clip.tracks.at(0).values.at(2).z, -0.707f, 0.001f);
 }
 
+TEST(ModelData, PackedPartsFollowNodesAndJointsThatCodeAdds) {
+    ModelData data;
+    for (int node = 0; node < 4; ++node)
+        data.nodes.push_back({.name = "n", .parent = node - 1, .position = Vec3(node)});
+    data.skins.push_back({.joints = {0, 1}});
+    EXPECT_EQ(data.ChainLength(), 2u);
+    EXPECT_EQ(data.Parents(), (std::vector<int>{-1, 0, 1, 2}));
+    ASSERT_EQ(data.RestLocals().size(), 4u);
+    EXPECT_EQ(data.RestLocals()[3].position, Vec3(3));
+
+    data.skins[0].joints.push_back(2);
+    EXPECT_EQ(data.ChainLength(), 3u);
+    data.skins.push_back({.joints = {3}});
+    EXPECT_EQ(data.ChainLength(), 4u);
+    data.nodes.push_back({.name = "tip", .parent = 3, .position = Vec3(9)});
+    EXPECT_EQ(data.Parents().back(), 3);
+    EXPECT_EQ(data.RestLocals().back().position, Vec3(9));
+    // A joint past the nodes counts only as far as the nodes go.
+    data.skins.resize(1);
+    data.skins[0].joints = {0, 1, 2, 7};
+    EXPECT_EQ(data.ChainLength(), 5u);
+}
+
 TEST(ModelData, ListsStripsAndFansAllFaceTheSameWay) {
     for (const char* number : {"04", "05", "06", "11", "12", "13", "14", "15"}) {
         const auto model =
