@@ -68,9 +68,15 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
 }
 
 void Particles::EmitOver(float seconds, const Mat4& emitter) {
-    const Vec3 position = emitter[3], previous = _lastPosition.value_or(position);
-    _lastPosition = position;
+    const Vec3 position = emitter[3];
     _owed += seconds * _settings.rate;
+    // Most steps of a slow emitter owe less than one, and emit none.
+    if (_owed > 0 && _owed < 1) {
+        _lastPosition = position;
+        return;
+    }
+    const Vec3 previous = _lastPosition.value_or(position);
+    _lastPosition = position;
     const int count = std::clamp(SaturatingCast(_owed), 0, kMostParticles);
     _owed -= std::floor(_owed);
     // Spread over the step, so that a fast emitter leaves an even trail at any frame rate.
