@@ -60,6 +60,10 @@ Bounds ParticleSystem::WorldBounds() const {
     return _particles.Count() ? _particles.WorldBounds(Object().WorldMatrix()) : Bounds{};
 }
 
+std::optional<Bounds> ParticleSystem::RoughWorldBounds() const {
+    return _particles.Count() ? _particles.RoughWorldBounds(Object().WorldMatrix()) : Bounds{};
+}
+
 void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
     if (SharedMaterials().empty() || !_particles.Count()) return;
     const size_t first = list.quadVertices.size();

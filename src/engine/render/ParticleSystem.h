@@ -22,7 +22,9 @@ public:
     size_t ParticleCount() const { return _particles.Count(); }
 
     Bounds WorldBounds() const override;
+    std::optional<Bounds> RoughWorldBounds() const override;
     void AddTo(DrawList& list, const Bounds& bounds) const override;
+    bool HasRoughBounds() const override { return true; }
 
     void OnEnable() override;
     void OnLateUpdate() override;

@@ -48,6 +48,9 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
         }
     }
     _living.resize(kept);
+    if (kept == 0) _reach = {};
+    // Ages that went back may lie beyond the lives.
+    if (!(seconds >= 0)) _reach.way = std::numeric_limits<float>::infinity();
     if (!_emitting) return;
 
     const float duration = std::max(_settings.duration, kShortestCycle);
@@ -65,9 +68,15 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
 }
 
 void Particles::EmitOver(float seconds, const Mat4& emitter) {
-    const Vec3 position = emitter[3], previous = _lastPosition.value_or(position);
-    _lastPosition = position;
+    const Vec3 position = emitter[3];
     _owed += seconds * _settings.rate;
+    // Most steps of a slow emitter owe less than one, and emit none.
+    if (_owed > 0 && _owed < 1) {
+        _lastPosition = position;
+        return;
+    }
+    const Vec3 previous = _lastPosition.value_or(position);
+    _lastPosition = position;
     const int count = std::clamp(SaturatingCast(_owed), 0, kMostParticles);
     _owed -= std::floor(_owed);
     // Spread over the step, so that a fast emitter leaves an even trail at any frame rate.
@@ -121,6 +130,13 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
     if (age < particle.lifetime) {
         _living.push_back(particle);
         _turned += IsTurned(particle);
+        // A number that is not one stays, so that the rough bounds give up.
+        const auto widen = [](float& most, float value) {
+            if (!(value <= most)) most = value;
+        };
+        widen(_reach.way, glm::length(particle.start) + glm::length(particle.velocity) * particle.lifetime);
+        widen(_reach.life, particle.lifetime);
+        widen(_reach.size, std::abs(particle.size));
     }
     _placedUnder.reset();
 }
@@ -296,6 +312,33 @@ Bounds Particles::WorldBounds(const Mat4& emitter) const {
     if (_living.empty()) return {};
     Place(emitter);
     return _bounds;
+}
+
+std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
+    if (_living.empty()) return Bounds{};
+#if defined(__GNUC__)
+    if (_settings.worldSpace || _settings.drag > 0.01f) return std::nullopt;
+    // A particle's offset is its start and its way so far, perhaps turned about the emitter's upward axis: no longer
+    // than `_reach.way`, since it travels its age, which is less than its life. The emitter stretches it along each
+    // axis by at most the sum of that row of its matrix; a fall is at most half the square of the life; each quad
+    // reaches out by its size. The slack covers the rounding of both this and the places. The three axes go in the
+    // lanes of one register.
+    const float scale = ScaleOf(emitter);
+    const float size = _reach.size * (std::max(_settings.endSize, 1.0f) * scale);
+    const float fall = std::abs(_settings.gravity) * (_reach.life * _reach.life / 2) * scale;
+    const auto abs = [](Lanes value) { return reinterpret_cast<Lanes>(reinterpret_cast<Words>(value) & 0x7fffffff); };
+    const Lanes centre = Load(emitter[3]);
+    const Lanes stretch = abs(Load(emitter[0])) + abs(Load(emitter[1])) + abs(Load(emitter[2]));
+    Lanes half = stretch * _reach.way + size + Lanes{0, fall, 0, 0};
+    half += half * (1 / 256.0f) + (abs(centre) + half) * 1e-5f + 1e-6f;
+    // A number that is none, or endless, spreads to the sum.
+    const Lanes low = centre - half, high = centre + half, both = half + centre;
+    if (!std::isfinite(both[0] + both[1] + both[2])) return std::nullopt;
+    return Bounds{{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
+#else
+    // Without vector registers culling asks for the true bounds.
+    return std::nullopt;
+#endif
 }
 
 namespace {

@@ -72,6 +72,7 @@ public:
     void Clear() {
         _living.clear();
         _turned = 0;
+        _reach = {};
         _placedUnder.reset();
     }
 
@@ -82,6 +83,10 @@ public:
     void Advance(float seconds, const Mat4& emitter);
 
     Bounds WorldBounds(const Mat4& emitter) const;
+    /// A box that holds `WorldBounds`, from a few numbers kept as the particles are born instead of from each place:
+    /// enough to tell that an emitter lies out of view without placing its particles. None where it cannot say so
+    /// cheaply: for particles in the world, or slowed ones.
+    std::optional<Bounds> RoughWorldBounds(const Mat4& emitter) const;
     void AppendQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
@@ -136,6 +141,14 @@ private:
     bool _burstDue = false;
     float _owed = 0;
     std::optional<Vec3> _lastPosition;
+    /// The most that any particle born since none lived reaches, as its own numbers stand: the length of its start
+    /// and of its way over its whole life, that life, and its size. A particle's offset from the emitter, turned or
+    /// not, is never longer than the first, so these hold the living ones as long as any lives.
+    struct Reach {
+        float way = 0;
+        float life = 0;
+        float size = 0;
+    } _reach;
     /// What the places and bounds depend on besides the particles.
     struct Placing {
         Mat4 emitter{1};

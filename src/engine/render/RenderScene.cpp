@@ -22,6 +22,9 @@ struct Candidate {
     /// Whether it may throw a shadow into a view that does not show it; the renderer is asked only when the shadow
     /// falls there.
     bool mayCastShadows;
+    /// Whether `bounds` only hold the renderer's bounds: a view that they touch asks for the true ones. Such a
+    /// renderer is no geometry and casts no shadow.
+    bool isRough = false;
 };
 
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
@@ -74,6 +77,12 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         FetchStateAhead(candidates, i, [](const Candidate& candidate) { return candidate.renderer; });
         const Candidate& candidate = candidates[i];
         if (!camera.ShowsLayer(candidate.layer)) continue;
+        if (candidate.isRough) {
+            if (!frustum.Touches(candidate.bounds)) continue;
+            const Bounds bounds = candidate.renderer->WorldBounds();
+            if (frustum.Touches(bounds)) candidate.renderer->AddTo(view.list, bounds);
+            continue;
+        }
         if (frustum.Touches(candidate.bounds)) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
             if (candidate.isGeometry) seen.Add(candidate.bounds);
@@ -191,6 +200,13 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
         if (!(shownLayers >> record.layer & 1)) continue;
         // Models in windows alone, which the overlay draws, make no list.
         if (candidates.empty()) candidates.reserve(count);
+        // Particles out of view are told apart by their rough bounds, without placing each one.
+        if (record.hasRoughBounds) {
+            if (const std::optional<Bounds> rough = record.renderer->RoughWorldBounds()) {
+                candidates.push_back({record.renderer, *rough, record.layer, false, false, true});
+                continue;
+            }
+        }
         candidates.push_back(
             {record.renderer, CurrentBounds(record), record.layer, record.isGeometry, record.isGeometry});
     }

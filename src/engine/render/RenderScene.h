@@ -26,6 +26,8 @@ struct CullRecord {
     bool boundsKnown = false;
     bool isInOverlay = false;
     bool isGeometry = false;
+    /// Whether culling first asks for the renderer's rough bounds; never for geometry, whose bounds go into shadows.
+    bool hasRoughBounds = false;
 };
 
 /// The running components that drawing is about, each list in the order they were enabled. Internal to the renderer.

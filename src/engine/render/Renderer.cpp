@@ -81,7 +81,8 @@ void Renderer::OnEnable() {
     scene.cullRecords.push_back({.renderer = this,
                                  .boundsSource = BoundsSource(),
                                  .layer = static_cast<uint8_t>(Object().Layer()),
-                                 .isGeometry = IsGeometry()});
+                                 .isGeometry = IsGeometry(),
+                                 .hasRoughBounds = !IsGeometry() && HasRoughBounds()});
 }
 
 void Renderer::OnDisable() {

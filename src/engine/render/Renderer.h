@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -24,6 +26,9 @@ public:
     Material& GetMaterial();
 
     virtual Bounds WorldBounds() const = 0;
+    /// A box that holds `WorldBounds` and costs much less, for culling: what lies out of view is then never asked for
+    /// its bounds. None when there is no such box, and then culling asks for `WorldBounds`.
+    virtual std::optional<Bounds> RoughWorldBounds() const { return std::nullopt; }
     /// Whether it is running and inside the view of a camera, or in the overlay. It does not depend on drawing being
     /// on.
     bool IsVisible() const;
@@ -48,6 +53,8 @@ public:
     virtual void AddTo(DrawList& list, const Bounds& bounds) const = 0;
     /// True for a mesh, false for particles and lines.
     virtual bool IsGeometry() const { return false; }
+    /// Whether `RoughWorldBounds` may give a box.
+    virtual bool HasRoughBounds() const { return false; }
     /// Only geometry casts shadows.
     virtual bool CastsShadows() const { return false; }
     static void SendVisibilityNotices();

@@ -20,6 +20,45 @@ SceneObject* FindActiveIn(const std::vector<SceneObject*>& objects, const Matche
     return nullptr;
 }
 
+/// At the parent's origin, unturned and unscaled, with each number as the defaults have it, so that the own matrix
+/// is the identity.
+bool IsUntransformed(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    static const Vec3 kNoMove{0}, kNoScale{1};
+    static const Quat kNoTurn{1, 0, 0, 0};
+    return std::memcmp(&position, &kNoMove, sizeof kNoMove) == 0 &&
+           std::memcmp(&rotation, &kNoTurn, sizeof kNoTurn) == 0 &&
+           std::memcmp(&scale, &kNoScale, sizeof kNoScale) == 0;
+}
+
+/// Writes `parent * Mat4(1)` bit for bit, without the product: each element of the product is the parent's element
+/// plus zeros, which leaves it as it is unless it is a zero itself; then it is a negative zero only where all four of
+/// its row are negative or negative zeros, as a sum of zeros of those signs is. An element that is endless or none
+/// makes the zeros none, so then it writes nothing and returns false, as it does where the compiler offers no vector
+/// registers.
+bool TimesIdentity(const Mat4& parent, Mat4& product) {
+#if defined(__GNUC__)
+    using Words = uint32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(Mat4) == 4 * sizeof(Words));
+    Words columns[4];
+    std::memcpy(columns, &parent, sizeof columns);
+    constexpr uint32_t kSign = 0x80000000u, kExponent = 0x7f800000u;
+    const auto isAll = [](Words value, uint32_t bits) { return reinterpret_cast<Words>((value & bits) == bits); };
+    const Words exponents = isAll(columns[0], kExponent) | isAll(columns[1], kExponent) | isAll(columns[2], kExponent) |
+                            isAll(columns[3], kExponent);
+    if (exponents[0] | exponents[1] | exponents[2] | exponents[3]) return false;
+    const Words rowSigns = columns[0] & columns[1] & columns[2] & columns[3] & kSign;
+    for (Words& column : columns) {
+        const Words isZero = reinterpret_cast<Words>((column & ~kSign) == 0);
+        column = (isZero & rowSigns) | (~isZero & column);
+    }
+    std::memcpy(&product, columns, sizeof columns);
+    return true;
+#else
+    // Without vector registers the full product does it.
+    return false;
+#endif
+}
+
 }  // namespace
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {
@@ -265,6 +304,14 @@ void SceneObject::TellPartOwnerOfMove() const {
 }
 
 const Mat4& SceneObject::ComputeWorldMatrix() const {
+    // Effects and bone parts sit unmoved below an object that walks: their matrix is the parent's, as its product
+    // with their own, which is the identity, gives it.
+    if (_parent && IsUntransformed(_position, _rotation, _scale) &&
+        TimesIdentity(_parent->WorldMatrix(), _worldMatrix)) {
+        _hasMoved = false;
+        ++_transformVersion;
+        return _worldMatrix;
+    }
     const Mat4 local = TransformMatrix(_position, _rotation, _scale);
     _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
     _hasMoved = false;

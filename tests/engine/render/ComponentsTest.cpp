@@ -1,4 +1,6 @@
 #include <bit>
+#include <functional>
+#include <limits>
 #include <random>
 
 #include "engine/render/Environment.h"
@@ -555,6 +557,82 @@ TEST(ParticlePlaces, BoundsFollowTheEndSize) {
     EXPECT_TRUE(particles.WorldBounds(Mat4(1)).IsEmpty());
 }
 
+TEST(ParticlePlaces, RoughBoundsHoldTheTrueOnesOrGiveUp) {
+    using Emitter = ParticleSettings::Emitter;
+    struct Case {
+        const char* name;
+        Emitter emitter;
+        float orbit, gravity, endSize;
+        FloatRange size;
+        Mat4 place;
+    };
+    const Mat4 turned = glm::rotate(glm::translate(Mat4(1), Vec3(3, -1, 2)), 2.3f, glm::normalize(Vec3(1, 2, -1)));
+    // Stretched unevenly, then turned: the axes of the emitter are no longer square to each other in the world.
+    const Mat4 sheared = glm::rotate(Mat4(1), 0.6f, Vec3(0, 0, 1)) * glm::scale(Mat4(1), Vec3(3, 0.2f, 1));
+    const Case cases[] = {
+        {"orbiting glitter", Emitter::kColumn, 140, 0, 0.3f, {0.32f}, glm::translate(Mat4(1), Vec3(-7, 0.06f, 12))},
+        {"a falling cone, turned", Emitter::kCone, 0, 9, 2, {0.1f, 0.5f}, turned},
+        {"rising, sheared", Emitter::kSphere, -60, -4, 1, {0.2f}, sheared},
+        {"a box of negative sizes, far off",
+         Emitter::kBox,
+         30,
+         3,
+         0.5f,
+         {-0.4f, -0.1f},
+         glm::translate(Mat4(1), Vec3(4000, -2500, 9000))},
+        {"a ring, mirrored", Emitter::kRing, 500, 1, 4, {0.05f, 0.6f}, glm::scale(turned, Vec3(-1, 1, 1))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings;
+        settings.emitter = test.emitter;
+        settings.rate = 25;
+        settings.burst = 8;
+        settings.radius = 0.6f;
+        settings.extent = Vec3(1, 2, 0.5f);
+        settings.speed = {0.3f, 4};
+        settings.lifetime = {0.2f, 1.4f};
+        settings.orbit = test.orbit;
+        settings.gravity = test.gravity;
+        settings.endSize = test.endSize;
+        settings.size = test.size;
+        Particles particles(settings, 9);
+        EXPECT_TRUE(particles.RoughWorldBounds(test.place)->IsEmpty()) << "with none alive";
+        particles.Start();
+        Mat4 emitter = test.place;
+        size_t checked = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            particles.Advance(frame % 7 == 0 ? 0.1f : 1 / 60.0f, emitter);
+            emitter = glm::rotate(glm::translate(emitter, Vec3(0.05f, 0, 0.02f)), 0.03f, Vec3(0, 1, 0));
+            const Bounds exact = particles.WorldBounds(emitter);
+            const std::optional<Bounds> rough = particles.RoughWorldBounds(emitter);
+            ASSERT_TRUE(rough.has_value()) << "frame " << frame;
+            if (exact.IsEmpty()) continue;
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(rough->min, exact.min)) &&
+                        glm::all(glm::lessThanEqual(exact.max, rough->max)))
+                << "frame " << frame;
+            ++checked;
+        }
+        EXPECT_GT(checked, 60u);
+    }
+
+    // In the world, slowed, or with a number that is none, there is no rough box.
+    for (const auto& change : std::vector<std::function<void(ParticleSettings&)>>{
+             [](ParticleSettings& settings) { settings.worldSpace = true; },
+             [](ParticleSettings& settings) { settings.drag = 2; },
+             [](ParticleSettings& settings) { settings.speed = {std::numeric_limits<float>::quiet_NaN()}; },
+             [](ParticleSettings& settings) { settings.gravity = std::numeric_limits<float>::infinity(); }}) {
+        ParticleSettings settings;
+        settings.rate = 30;
+        change(settings);
+        Particles particles(settings, 4);
+        particles.Start();
+        particles.Advance(0.2f, Mat4(1));
+        ASSERT_GT(particles.Count(), 0u);
+        EXPECT_FALSE(particles.RoughWorldBounds(Mat4(1)).has_value());
+    }
+}
+
 /// A skinned cube on one bone.
 std::shared_ptr<ModelData> SkinnedCube() {
     auto data = std::make_shared<ModelData>();
@@ -704,6 +782,47 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
     // The scenes show some renderers, leave out others and throw shadows from outside the view.
     EXPECT_GT(seen, 500u);
     EXPECT_GT(unseenCasters, 50u);
+}
+
+TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
+            <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 50 0"/>)");
+    // Glitter that orbits and rises, and bursts that fall, whose oldest sparks come close to the farthest that any
+    // spark reaches, on a field wider than either view, so that some lie inside, some outside, and some on the edges,
+    // as they walk.
+    SceneObject& field = SceneObject::Create("Field");
+    std::vector<SceneObject*> walkers;
+    for (int i = 0; i < 64; ++i) {
+        const char* layout =
+            i % 2 ? R"(<ParticleSystem rate="7" emitter="column" radius="0.35" speed="0.9" lifetime="0.6 0.9"
+                                            orbit="140" size="0.32" endSize="0.3"/>)"
+                  : R"(<ParticleSystem rate="60" speed="2" lifetime="1" gravity="3" size="0.1 0.4"
+                                            endSize="2"/>)";
+        SceneObject& walker = SceneObject::Create("Walker", &field);
+        Layouts::LoadText(layout, &walker);
+        walker.SetPosition({(i % 8) * 5.0f - 18, (i / 32) * 3.0f, (i / 8 % 4) * 6.0f - 10});
+        walkers.push_back(&walker);
+    }
+    size_t drawn = 0, culled = 0;
+    for (int step = 0; step < 40; ++step) {
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const float way = (step / 10 + i) % 2 ? 0.4f : -0.4f;
+            walkers[i]->SetPosition(walkers[i]->Position() + Vec3(way, 0, way * 0.5f));
+        }
+        RunFrames(1);
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        const FramePlan actual = RenderScene::Get().Plan(Quality{}, 0);
+        ASSERT_EQ(actual.views.size(), 2u);
+        for (size_t v = 0; v < 2; ++v) {
+            const DrawList &a = actual.views[v].list, &e = expected.views[v].list;
+            ASSERT_TRUE(SameItems(a.items, e.items)) << "view " << v << " at step " << step;
+            ASSERT_TRUE(SameBytes(a.quadVertices, e.quadVertices)) << "view " << v << " at step " << step;
+            drawn += e.items.size();
+            culled += walkers.size() - e.items.size();
+        }
+    }
+    EXPECT_GT(drawn, 500u);
+    EXPECT_GT(culled, 500u);
 }
 
 TEST_F(Rendering, ShadowTexelsStandStillWhileTheCameraMoves) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "tests/support/EngineTest.h"
@@ -190,6 +191,44 @@ TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTr
             if (isLive[node] && !objects[node]->Parent()) objects[node]->DestroyNow();
         }
         RunFrames();
+    }
+}
+
+TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit) {
+    // Parents whose matrices hold zeros of both signs, whole rows of negative numbers and zeros, and numbers that are
+    // endless or none, whose products with the identity's zeros are none.
+    const float kInfinity = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vec3 position, euler, scale;
+    };
+    const Case cases[] = {
+        {"unmoved", Vec3(0), Vec3(0), Vec3(1)},
+        {"half a turn", Vec3(1, -2, 3), {0, 180, 0}, Vec3(1)},
+        {"half a turn about each axis", Vec3(-0.0f), {180, 180, 180}, Vec3(1)},
+        {"mirrored", Vec3(-1, -2, -3), {0, 90, 0}, {-1, -1, -1}},
+        {"flattened to negative zeros", Vec3(-4, -0.0f, -5), {0, 270, 0}, {-0.0f, -2, -0.0f}},
+        {"tilted and squashed", Vec3(0.3f, 7, -0.1f), {33, -71, 12}, {0.5f, 2, 3}},
+        {"endlessly far", {kInfinity, 0, 1}, Vec3(0), Vec3(1)},
+        {"endlessly large", Vec3(0), {0, 90, 0}, {1, kInfinity, 1}},
+        {"none", Vec3(0), Vec3(0), {kNaN, 1, 1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SceneObject& parent = SceneObject::Create("parent");
+        parent.SetLocalTransform(test.position, FromEuler(test.euler), test.scale);
+        SceneObject& child = SceneObject::Create("child", &parent);
+        SceneObject& grandchild = SceneObject::Create("grandchild", &child);
+        EXPECT_TRUE(SameBits(grandchild.WorldMatrix(), parent.WorldMatrix() * Mat4(1) * Mat4(1)));
+        EXPECT_TRUE(SameBits(child.WorldMatrix(), WalkedWorld(child)));
+        // A position of a negative zero is no default, and takes the full product.
+        child.SetLocalPosition(Vec3(-0.0f, 0, 0));
+        EXPECT_TRUE(SameBits(grandchild.WorldMatrix(), WalkedWorld(grandchild)));
+        // After a move of the parent the children follow.
+        parent.SetLocalTransform(-test.position, FromEuler(test.euler * 0.5f), test.scale);
+        child.SetLocalPosition(Vec3(0));
+        EXPECT_TRUE(SameBits(grandchild.WorldMatrix(), WalkedWorld(grandchild)));
+        parent.DestroyNow();
     }
 }
 
