@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
 #include "engine/render/Pose.h"
+#include "tests/engine/render/SampleModels.h"
 #include "tests/support/EngineTest.h"
 
 namespace vosk::test {
@@ -267,6 +268,30 @@ TEST_F(Skeleton, ModelsOnOneClipAtOneTimeGetOnePoseAndANodeThatTheClipLeavesRetu
     secondPoser.Pose(second, arm->clips[0], 0.25f, 1);
     EXPECT_NEAR(ToEuler(second.Locals()[2].rotation).z, 22.5f, 0.01f);
     EXPECT_NEAR(ToEuler(first.Locals()[2].rotation).z, 45, 0.01f);
+}
+
+TEST_F(Skeleton, ModelsOfFilesThatShareAClipArePosedAsBySeparateCopiesOfIt) {
+    const std::shared_ptr<ModelData> first = LoadSample("simple_skin/simple_skin.gltf"),
+                                     second = LoadSample("simple_skin/simple_skin.gltf");
+    auto separate = std::make_shared<ModelData>(*first);
+    separate->clips[0].tracks.Edit();
+    ASSERT_TRUE(first->clips[0].tracks.IsSharedWith(second->clips[0].tracks));
+    ASSERT_FALSE(separate->clips[0].tracks.IsSharedWith(first->clips[0].tracks));
+    std::vector<Model*> models;
+    std::vector<BonePoser> posers(3);
+    for (const auto& data : {first, second, separate}) {
+        models.push_back(&SceneObject::Create("Figure").Add<Model>());
+        models.back()->SetData(data);
+    }
+    for (float time = 0; time < 6; time += 0.37f) {
+        for (size_t i = 0; i < 3; ++i) posers[i].Pose(*models[i], models[i]->Data()->clips[0], time, 1);
+        for (size_t i = 0; i < 2; ++i) {
+            const std::span<const BoneTransform> posed = models[i]->Locals(), apart = models[2]->Locals();
+            ASSERT_EQ(posed.size(), apart.size());
+            EXPECT_EQ(std::memcmp(posed.data(), apart.data(), posed.size_bytes()), 0) << time;
+        }
+        RunFrames(1);
+    }
 }
 
 TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
