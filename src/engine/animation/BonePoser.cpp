@@ -49,7 +49,7 @@ Quat SlerpKeys(const ClipTrack& track, const KeySpan& span, float share) {
 void ListMovedNodes(const ModelClip& clip) {
     clip.movedNodes.clear();
     clip.trackSlots.clear();
-    for (const ClipTrack& track : clip.tracks) {
+    for (const ClipTrack& track : clip.tracks.Items()) {
         auto slot = std::ranges::find(clip.movedNodes, track.node);
         if (slot == clip.movedNodes.end()) slot = clip.movedNodes.insert(slot, track.node);
         clip.trackSlots.push_back(static_cast<int>(slot - clip.movedNodes.begin()));
@@ -112,12 +112,13 @@ private:
 
     /// Appends the pose to `_values` and returns where it starts.
     size_t Sample(const ModelData& data, const ModelClip& clip, float time) {
-        if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+        const std::vector<ClipTrack>& tracks = clip.tracks.Items();
+        if (clip.trackSlots.size() != tracks.size()) ListMovedNodes(clip);
         const std::vector<BoneTransform>& rest = data.RestLocals();
         const size_t first = _values.size();
         for (const int node : clip.movedNodes) _values.push_back(rest[node]);
-        for (size_t i = 0; i < clip.tracks.size(); ++i) {
-            const ClipTrack& track = clip.tracks[i];
+        for (size_t i = 0; i < tracks.size(); ++i) {
+            const ClipTrack& track = tracks[i];
             const KeySpan keys = FindKeys(track.times, time);
             const Vec4 from = track.values[keys.from], to = track.values[keys.to];
             const float share = track.stepped ? 0 : keys.share;

@@ -1,8 +1,13 @@
 #include "engine/render/ModelData.h"
 
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
 #include "engine/assets/Asset.h"
 #include "engine/render/gltf/Meshes.h"
 #include "engine/render/gltf/Parse.h"
+#include "platform/RunState.h"
 
 namespace vosk {
 namespace {
@@ -186,12 +191,69 @@ private:
     ModelData _model;
 };
 
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+/// Equal to the last bit, so that sampling either gives the same pose.
+bool SameTracks(const std::vector<ClipTrack>& a, const std::vector<ClipTrack>& b) {
+    return std::ranges::equal(a, b, [](const ClipTrack& x, const ClipTrack& y) {
+        return x.node == y.node && x.property == y.property && x.stepped == y.stepped && SameBits(x.times, y.times) &&
+               SameBits(x.values, y.values);
+    });
+}
+
+size_t HashTracks(const std::vector<ClipTrack>& tracks) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+    for (const ClipTrack& track : tracks) {
+        mix(static_cast<uint64_t>(track.node) << 8 | static_cast<uint64_t>(track.property) << 1 | track.stepped);
+        mix(track.times.size());
+        for (const float time : track.times) mix(std::bit_cast<uint32_t>(time));
+        for (const Vec4& value : track.values) {
+            mix(uint64_t{std::bit_cast<uint32_t>(value.x)} << 32 | std::bit_cast<uint32_t>(value.y));
+            mix(uint64_t{std::bit_cast<uint32_t>(value.z)} << 32 | std::bit_cast<uint32_t>(value.w));
+        }
+    }
+    return static_cast<size_t>(hash);
+}
+
+/// The tracks of the clips loaded so far, by their hash, for as long as some clip holds them.
+RunState<std::unordered_multimap<size_t, SharedList<ClipTrack>::Watch>> loadedTracks;
+
+/// Gives each clip whose tracks equal those of a clip loaded before the memory of those, so that every model that
+/// plays them reads the same lines.
+void ShareTracks(std::vector<ModelClip>& clips) {
+    auto& loaded = *loadedTracks;
+    for (ModelClip& clip : clips) {
+        if (clip.tracks.empty()) continue;
+        const size_t hash = HashTracks(clip.tracks.Items());
+        bool isShared = false;
+        for (auto [at, last] = loaded.equal_range(hash); at != last && !isShared;) {
+            const SharedList<ClipTrack> earlier = SharedList<ClipTrack>::Of(at->second);
+            if (earlier.empty()) {
+                at = loaded.erase(at);
+                continue;
+            }
+            if (SameTracks(earlier.Items(), clip.tracks.Items())) {
+                clip.tracks = earlier;
+                isShared = true;
+            }
+            ++at;
+        }
+        if (!isShared) loaded.emplace(hash, clip.tracks.Watched());
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ModelData> ModelData::Load(std::span<const uint8_t> file, std::string_view name,
                                            const std::filesystem::path& folder) {
     try {
-        return std::make_shared<ModelData>(ModelReader(gltf::Parse(file, folder)).Read());
+        auto model = std::make_shared<ModelData>(ModelReader(gltf::Parse(file, folder)).Read());
+        ShareTracks(model->clips);
+        return model;
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -33,6 +35,65 @@ struct Skin {
     /// Indexes of nodes.
     std::vector<int> joints;
     std::vector<Mat4> inverseBindMatrices;
+};
+
+/// A list that copies share until one of them is changed, which then takes a list of its own. Reading never copies.
+template <class T>
+class SharedList {
+public:
+    SharedList() = default;
+    SharedList(std::initializer_list<T> items) : SharedList(std::vector<T>(items)) {}
+    explicit SharedList(std::vector<T> items) : _items(std::make_shared<std::vector<T>>(std::move(items))) {}
+
+    const std::vector<T>& Items() const { return _items ? *_items : Empty(); }
+    size_t size() const { return Items().size(); }
+    bool empty() const { return Items().empty(); }
+    const T& operator[](size_t index) const { return Items()[index]; }
+    const T& at(size_t index) const { return Items().at(index); }
+    const T& front() const { return Items().front(); }
+    const T& back() const { return Items().back(); }
+    auto begin() const { return Items().begin(); }
+    auto end() const { return Items().end(); }
+
+    /// The list alone, for changing.
+    std::vector<T>& Edit() {
+        if (!_items) {
+            _items = std::make_shared<std::vector<T>>();
+        } else if (_items.use_count() > 1) {
+            _items = std::make_shared<std::vector<T>>(*_items);
+        }
+        return *_items;
+    }
+    T& operator[](size_t index) { return Edit()[index]; }
+    T& at(size_t index) { return Edit().at(index); }
+    auto begin() { return Edit().begin(); }
+    auto end() { return Edit().end(); }
+    void push_back(T item) { Edit().push_back(std::move(item)); }
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
+        return Edit().emplace_back(std::forward<Args>(args)...);
+    }
+    void clear() { _items.reset(); }
+
+    /// Whether the two read the same memory.
+    bool IsSharedWith(const SharedList& other) const { return _items && _items == other._items; }
+    /// A handle to the items that does not keep them.
+    using Watch = std::weak_ptr<std::vector<T>>;
+    Watch Watched() const { return _items; }
+    /// The items of a handle, as another sharer of them; empty when they are gone.
+    static SharedList Of(const Watch& watch) {
+        SharedList list;
+        list._items = watch.lock();
+        return list;
+    }
+
+private:
+    static const std::vector<T>& Empty() {
+        static const std::vector<T> empty;
+        return empty;
+    }
+
+    std::shared_ptr<std::vector<T>> _items;
 };
 
 /// The keys of one property of one node.
@@ -72,7 +133,8 @@ struct ModelClip {
     std::string name;
     float length = 0;
     bool loop = false;
-    std::vector<ClipTrack> tracks;
+    /// Model files often carry the same clip; loading gives equal tracks of every file the same memory.
+    SharedList<ClipTrack> tracks;
     /// In order of time.
     std::vector<ClipEvent> events;
 

@@ -4,9 +4,15 @@
 #include "engine/render/BuiltInTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
-#include "engine/scene/FetchAhead.h"
+#include "platform/RunState.h"
 
 namespace vosk {
+namespace {
+
+/// Every renderer that has handlers for a visibility notice, running or not, in no order.
+RunState<std::vector<Ref<Renderer>>> listenedRenderers;
+
+}  // namespace
 
 TexturePtr RequireTexture(std::string_view name) {
     if (TexturePtr texture = BuiltInTexture(name)) return texture;
@@ -144,16 +150,35 @@ void Renderer::NoteVisibility(bool visible) {
     if (std::exchange(_wasVisible, visible) != visible) (visible ? becameVisible : becameInvisible).Invoke(*this);
 }
 
-void Renderer::SendVisibilityNotices() {
-    std::vector<Ref<Renderer>> watched;
-    const std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
-    for (size_t i = 0, count = renderers.size(); i < count; ++i) {
-        // The events lie in a renderer's first two lines, which are asked for a few renderers ahead.
-        if (i + kFetchAhead < count) FetchAhead(renderers[i + kFetchAhead]);
-        Renderer* renderer = renderers[i];
-        if (!renderer->becameVisible.IsEmpty() || !renderer->becameInvisible.IsEmpty()) watched.emplace_back(renderer);
+void Renderer::NoteListeners() {
+    const bool isListenedTo = !becameVisible.IsEmpty() || !becameInvisible.IsEmpty();
+    if (std::exchange(_isListenedTo, isListenedTo) == isListenedTo) return;
+    std::vector<Ref<Renderer>>& listened = *listenedRenderers;
+    if (isListenedTo) {
+        listened.emplace_back(this);
+    } else {
+        std::erase_if(listened, [&](const Ref<Renderer>& renderer) { return !renderer || renderer.Get() == this; });
     }
-    for (const Ref<Renderer>& renderer : watched) {
+}
+
+void VisibilityEvent::Changed() { _renderer.NoteListeners(); }
+
+std::vector<Ref<Renderer>> Renderer::ListenedTo() {
+    std::vector<Ref<Renderer>>& listened = *listenedRenderers;
+    std::erase_if(listened, [](const Ref<Renderer>& renderer) { return !renderer; });
+    const std::vector<Renderer*>& renderers = RenderScene::Get().renderers;
+    std::vector<Ref<Renderer>> running;
+    for (const Ref<Renderer>& renderer : listened) {
+        const size_t index = renderer->_sceneIndex;
+        if (index < renderers.size() && renderers[index] == renderer.Get()) running.push_back(renderer);
+    }
+    std::ranges::sort(running, {}, [](const Ref<Renderer>& renderer) { return renderer->_sceneIndex; });
+    return running;
+}
+
+void Renderer::SendVisibilityNotices() {
+    // Only the few renderers that are listened to are visited, and a crowd's renderers are left in memory.
+    for (const Ref<Renderer>& renderer : ListenedTo()) {
         if (renderer) renderer->NoteVisibility(renderer->IsVisible());
     }
 }

@@ -10,6 +10,43 @@ namespace vosk {
 
 struct CullRecord;
 struct DrawList;
+class Renderer;
+
+/// An event of a renderer's visibility. Each change to its handlers tells the renderer, which so knows without looking
+/// whether anyone listens to it.
+class VisibilityEvent : Event {
+public:
+    explicit VisibilityEvent(Renderer& renderer) : _renderer(renderer) {}
+    VisibilityEvent(const VisibilityEvent&) = delete;
+    VisibilityEvent& operator=(const VisibilityEvent&) = delete;
+
+    void Add(Component* owner, std::function<void()> handler) {
+        Event::Add(owner, std::move(handler));
+        Changed();
+    }
+    void Add(std::function<void()> handler) { Add(nullptr, std::move(handler)); }
+    bool AddByName(Component& target, std::string_view call) {
+        const bool isAdded = Event::AddByName(target, call);
+        Changed();
+        return isAdded;
+    }
+    void Set(Component* owner, std::function<void()> handler) {
+        Event::Set(owner, std::move(handler));
+        Changed();
+    }
+    void Set(std::function<void()> handler) { Set(nullptr, std::move(handler)); }
+    void Clear() {
+        Event::Clear();
+        Changed();
+    }
+    using Event::Invoke;
+    using Event::IsEmpty;
+
+private:
+    void Changed();
+
+    Renderer& _renderer;
+};
 
 /// Base of everything that a camera draws. Disabling it hides it.
 class Renderer : public Component {
@@ -40,8 +77,8 @@ public:
     }
 
     /// Sent at the end of a frame in which `IsVisible` changed, and for one that is visible when first listened to.
-    Event becameVisible;
-    Event becameInvisible;
+    VisibilityEvent becameVisible{*this};
+    VisibilityEvent becameInvisible{*this};
 
     void OnBuild() override;
     void OnEnable() override;
@@ -58,6 +95,8 @@ public:
     /// Only geometry casts shadows.
     virtual bool CastsShadows() const { return false; }
     static void SendVisibilityNotices();
+    /// The running renderers that have handlers for either notice, in the scene's order.
+    static std::vector<Ref<Renderer>> ListenedTo();
     /// From now on culling keeps the bounds while the transform version of `source` stays, or asks for them every frame
     /// when it is null. `source` must be the renderer's object or one of its ancestors.
     void KeepBoundsBy(const SceneObject* source);
@@ -86,13 +125,17 @@ private:
     void SetColor(Color color) { AttributeMaterial().SetColor(color); }
     void SetEmission(Color color) { AttributeMaterial().SetColor("_EmissionColor", color); }
     void SetQueue(int queue) { AttributeMaterial().SetRenderQueue(queue); }
+    friend class VisibilityEvent;
     void NoteVisibility(bool visible);
+    /// Joins or leaves the renderers that are listened to.
+    void NoteListeners();
     /// Null while it is not running.
     CullRecord* Record() const;
 
     MaterialList _materials;
     size_t _sceneIndex = 0;
     bool _wasVisible = false;
+    bool _isListenedTo = false;
     /// The version of the overlay's roots for which `_isInOverlay` holds; 0 when it holds for none.
     mutable uint32_t _overlayCheck = 0;
     mutable bool _isInOverlay = false;

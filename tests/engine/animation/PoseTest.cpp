@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
 #include "engine/render/Pose.h"
+#include "tests/engine/render/SampleModels.h"
 #include "tests/support/EngineTest.h"
 
 namespace vosk::test {
@@ -267,6 +268,40 @@ TEST_F(Skeleton, ModelsOnOneClipAtOneTimeGetOnePoseAndANodeThatTheClipLeavesRetu
     secondPoser.Pose(second, arm->clips[0], 0.25f, 1);
     EXPECT_NEAR(ToEuler(second.Locals()[2].rotation).z, 22.5f, 0.01f);
     EXPECT_NEAR(ToEuler(first.Locals()[2].rotation).z, 45, 0.01f);
+}
+
+TEST_F(Skeleton, ModelsOfFilesThatShareAClipArePosedAsBySeparateCopiesOfIt) {
+    const std::shared_ptr<ModelData> first = LoadSample("simple_skin/simple_skin.gltf"),
+                                     second = LoadSample("simple_skin/simple_skin.gltf");
+    ASSERT_TRUE(first->clips[0].tracks.IsSharedWith(second->clips[0].tracks));
+    // The same clip on a skeleton whose turning node rests elsewhere, and a copy of each with tracks of its own.
+    auto moved = std::make_shared<ModelData>(*first);
+    moved->nodes[2].position = Vec3(0, 2, 0);
+    const auto apart = [](const std::shared_ptr<ModelData>& data) {
+        auto copy = std::make_shared<ModelData>(*data);
+        copy->clips[0].tracks.Edit();
+        return copy;
+    };
+    const std::shared_ptr<ModelData> datas[] = {first, second, moved, apart(first), apart(moved)};
+    ASSERT_TRUE(moved->clips[0].tracks.IsSharedWith(first->clips[0].tracks));
+    ASSERT_FALSE(datas[3]->clips[0].tracks.IsSharedWith(first->clips[0].tracks));
+    std::vector<Model*> models;
+    std::vector<BonePoser> posers(std::size(datas));
+    for (const auto& data : datas) {
+        models.push_back(&SceneObject::Create("Figure").Add<Model>());
+        models.back()->SetData(data);
+    }
+    const auto same = [&](size_t a, size_t b) {
+        return std::memcmp(models[a]->Locals().data(), models[b]->Locals().data(),
+                           models[a]->Locals().size() * sizeof(BoneTransform)) == 0;
+    };
+    for (float time = 0; time < 6; time += 0.37f) {
+        for (size_t i = 0; i < models.size(); ++i) posers[i].Pose(*models[i], models[i]->Data()->clips[0], time, 1);
+        EXPECT_TRUE(same(0, 3) && same(1, 3)) << time;
+        EXPECT_TRUE(same(2, 4)) << time;
+        EXPECT_FALSE(same(0, 2)) << time;
+        RunFrames(1);
+    }
 }
 
 TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {

@@ -258,6 +258,65 @@ TEST_F(Rendering, VisibilityNoticesArriveWithDrawingOff) {
     EXPECT_FALSE(Window::Current());
 }
 
+TEST_F(Rendering, TheRenderersKnownToBeListenedToAreThoseWhoseNoticesHaveHandlers) {
+    Load(R"(<Camera tag="MainCamera"/>)");
+    std::mt19937 random(17);
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    std::vector<Ref<MeshRenderer>> renderers, owners;
+    const auto make = [&] {
+        auto& made = *Load(R"(<MeshRenderer shape="cube" position="0 0 5"/>)").GetInChildren<MeshRenderer>();
+        made.Object().SetPosition({static_cast<float>(pick(9)) - 4, 0, 5});
+        return Ref<MeshRenderer>(made);
+    };
+    for (int i = 0; i < 8; ++i) renderers.push_back(make());
+    for (int i = 0; i < 4; ++i) owners.push_back(&SceneObject::Create("Owner").Add<MeshRenderer>());
+    int notices = 0;
+    for (int step = 0; step < 600; ++step) {
+        MeshRenderer& renderer = *renderers[pick(renderers.size())];
+        VisibilityEvent& event = pick(2) ? renderer.becameVisible : renderer.becameInvisible;
+        MeshRenderer* owner = owners[pick(owners.size())].Get();
+        switch (pick(9)) {
+            case 0:
+                event.Add([&] { ++notices; });
+                break;
+            case 1:
+                event.Add(owner, [&] { ++notices; });
+                break;
+            case 2:
+                event.Clear();
+                break;
+            case 3:
+                event.Set(owner, pick(2) ? std::function<void()>([&] { ++notices; }) : nullptr);
+                break;
+            case 4:
+                EXPECT_FALSE(event.AddByName(renderer, "NoSuchMethod"));
+                break;
+            case 5:
+                renderer.SetEnabled(!renderer.IsEnabled());
+                break;
+            case 6:
+                if (owner) owner->Object().DestroyNow();
+                owners.push_back(&SceneObject::Create("Owner").Add<MeshRenderer>());
+                break;
+            case 7:
+                renderer.Object().DestroyNow();
+                std::erase_if(renderers, [](const Ref<MeshRenderer>& kept) { return !kept; });
+                renderers.push_back(make());
+                break;
+            default:
+                renderer.Object().SetPosition({static_cast<float>(pick(9)) - 4, 0, 5});
+                RunFrames(1);
+        }
+        std::vector<Renderer*> polled, known;
+        for (Renderer* running : RenderScene::Get().renderers) {
+            if (!running->becameVisible.IsEmpty() || !running->becameInvisible.IsEmpty()) polled.push_back(running);
+        }
+        for (const Ref<Renderer>& listened : Renderer::ListenedTo()) known.push_back(listened.Get());
+        ASSERT_EQ(known, polled) << "step " << step;
+    }
+    EXPECT_GT(notices, 20);
+}
+
 TEST_F(Rendering, CullingFollowsTheLayerThatAnObjectIsLaidOutOrCopiedOnto) {
     Load(R"(<Camera tag="MainCamera" cullingMask="1"/>)");
     // The cube takes the layer of the object that it is laid out in. Each copy stands further away, so that the

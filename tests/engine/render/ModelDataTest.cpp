@@ -111,6 +111,27 @@ TEST(ModelData, ClipsAreMirroredAndCarryTheirEventsInOrder) {
     EXPECT_NEAR(clip.tracks.at(0).values.at(2).z, -0.707f, 0.001f);
 }
 
+TEST(ModelData, EqualClipsOfTwoFilesShareTheirTracksAndKeepTheirOwnSettings) {
+    const auto first = LoadPatched(kSkinSample, "[]");
+    const auto second = LoadPatched(kSkinSample, Put("/animations/0/extras", R"({"loop": true})"));
+    const ModelClip &clip = first->clips.at(0), &same = second->clips.at(0);
+    EXPECT_TRUE(clip.tracks.IsSharedWith(same.tracks));
+    EXPECT_FALSE(clip.loop);
+    EXPECT_TRUE(same.loop);
+    // Tracks that differ in their node or in how they blend keep their own.
+    for (const std::string& patch : {Put("/animations/0/channels/0/target/node", "1"),
+                                     Put("/animations/0/samplers/0/interpolation", R"("STEP")")}) {
+        const auto other = LoadPatched(kSkinSample, patch);
+        EXPECT_FALSE(other->clips.at(0).tracks.IsSharedWith(clip.tracks)) << patch;
+    }
+    // A change to one sharer's keys is its own.
+    ModelData changed = *second;
+    changed.clips[0].tracks[0].values[2] = Vec4(1, 0, 0, 0);
+    EXPECT_FALSE(changed.clips[0].tracks.IsSharedWith(clip.tracks));
+    EXPECT_NEAR(clip.tracks[0].values[2].z, -0.707f, 0.001f);
+    EXPECT_TRUE(second->clips[0].tracks.IsSharedWith(clip.tracks));
+}
+
 TEST(ModelData, PackedPartsFollowNodesAndJointsThatCodeAdds) {
     ModelData data;
     for (int node = 0; node < 4; ++node)
