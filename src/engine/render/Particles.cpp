@@ -130,9 +130,9 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
     if (age < particle.lifetime) {
         _living.push_back(particle);
         _turned += IsTurned(particle);
-        // A number that is not one stays, so that the rough bounds give up.
+        // A number that is not one stays, so that the rough bounds give up, and later ones do not replace it.
         const auto widen = [](float& most, float value) {
-            if (!(value <= most)) most = value;
+            if (!(value <= most) && !std::isnan(most)) most = value;
         };
         widen(_reach.way, glm::length(particle.start) + glm::length(particle.velocity) * particle.lifetime);
         widen(_reach.life, particle.lifetime);

@@ -692,6 +692,29 @@ TEST(ParticlePlaces, RoughBoundsHoldTheTrueOnesOrGiveUp) {
     }
 }
 
+TEST(ParticlePlaces, RoughBoundsKeepAFarParticleAfterOneOfNoNumber) {
+    // Code changes the settings between bursts: a fast spark, one of no speed at all, then a slow one.
+    ParticleSettings settings;
+    settings.rate = 0;
+    settings.burst = 1;
+    settings.lifetime = {10};
+    settings.speed = {100};
+    Particles particles(settings, 3);
+    particles.Start();
+    particles.Advance(0, Mat4(1));
+    settings.speed = {std::numeric_limits<float>::quiet_NaN()};
+    particles.Advance(1, Mat4(1));
+    settings.speed = {1};
+    particles.Advance(1, Mat4(1));
+    ASSERT_EQ(particles.Count(), 3u);
+    const Bounds exact = particles.WorldBounds(Mat4(1));
+    ASSERT_FALSE(exact.IsEmpty());
+    if (const std::optional<Bounds> rough = particles.RoughWorldBounds(Mat4(1))) {
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(rough->min, exact.min)) &&
+                    glm::all(glm::lessThanEqual(exact.max, rough->max)));
+    }
+}
+
 /// A skinned cube on one bone.
 std::shared_ptr<ModelData> SkinnedCube() {
     auto data = std::make_shared<ModelData>();
