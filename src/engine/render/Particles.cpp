@@ -130,9 +130,9 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
     if (age < particle.lifetime) {
         _living.push_back(particle);
         _turned += IsTurned(particle);
-        // A number that is not one stays, so that the rough bounds give up.
+        // A number that is not one stays, so that the rough bounds give up, and later ones do not replace it.
         const auto widen = [](float& most, float value) {
-            if (!(value <= most)) most = value;
+            if (!(value <= most) && !std::isnan(most)) most = value;
         };
         widen(_reach.way, glm::length(particle.start) + glm::length(particle.velocity) * particle.lifetime);
         widen(_reach.life, particle.lifetime);
@@ -331,9 +331,9 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     const Lanes stretch = abs(Load(emitter[0])) + abs(Load(emitter[1])) + abs(Load(emitter[2]));
     Lanes half = stretch * _reach.way + size + Lanes{0, fall, 0, 0};
     half += half * (1 / 256.0f) + (abs(centre) + half) * 1e-5f + 1e-6f;
-    // A number that is none, or endless, spreads to the sum.
-    const Lanes low = centre - half, high = centre + half, both = half + centre;
-    if (!std::isfinite(both[0] + both[1] + both[2])) return std::nullopt;
+    // A number that is none, or endless, spreads to the sums.
+    const Lanes low = centre - half, high = centre + half;
+    if (!std::isfinite(low[0] + low[1] + low[2]) || !std::isfinite(high[0] + high[1] + high[2])) return std::nullopt;
     return Bounds{{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
 #else
     // Without vector registers culling asks for the true bounds.

@@ -692,6 +692,43 @@ TEST(ParticlePlaces, RoughBoundsHoldTheTrueOnesOrGiveUp) {
     }
 }
 
+TEST(ParticlePlaces, RoughBoundsHoldTheTrueOnesAmongNumbersOutOfTheOrdinary) {
+    // Code changes the settings between bursts: a fast spark, one of no speed at all, then a slow one.
+    ParticleSettings settings;
+    settings.rate = 0;
+    settings.burst = 1;
+    settings.lifetime = {10};
+    settings.speed = {100};
+    Particles particles(settings, 3);
+    particles.Start();
+    particles.Advance(0, Mat4(1));
+    settings.speed = {std::numeric_limits<float>::quiet_NaN()};
+    particles.Advance(1, Mat4(1));
+    settings.speed = {1};
+    particles.Advance(1, Mat4(1));
+    ASSERT_EQ(particles.Count(), 3u);
+    const Bounds exact = particles.WorldBounds(Mat4(1));
+    ASSERT_FALSE(exact.IsEmpty());
+    if (const std::optional<Bounds> rough = particles.RoughWorldBounds(Mat4(1))) {
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(rough->min, exact.min)) &&
+                    glm::all(glm::lessThanEqual(exact.max, rough->max)));
+    }
+
+    // An emitter at the end of the numbers: the rounding's slack takes the near side of its box beyond them, which a
+    // view's planes cannot weigh, while its particles are all finite.
+    const auto isFinite = [](const Bounds& box) {
+        return std::isfinite(box.min.x + box.min.y + box.min.z) && std::isfinite(box.max.x + box.max.y + box.max.z);
+    };
+    const Mat4 edge = glm::translate(Mat4(1), Vec3(-3.4028e38f, 0, 0));
+    particles.Clear();
+    particles.Advance(1, edge);
+    ASSERT_EQ(particles.Count(), 1u);
+    ASSERT_TRUE(isFinite(particles.WorldBounds(edge)));
+    if (const std::optional<Bounds> rough = particles.RoughWorldBounds(edge)) {
+        EXPECT_TRUE(isFinite(*rough));
+    }
+}
+
 /// A skinned cube on one bone.
 std::shared_ptr<ModelData> SkinnedCube() {
     auto data = std::make_shared<ModelData>();
