@@ -55,7 +55,8 @@ public:
     auto begin() const { return Items().begin(); }
     auto end() const { return Items().end(); }
 
-    /// The list alone, for changing.
+    /// The list alone, for changing. Every change goes through here, so that whatever only reads, even through a
+    /// list that is not const, leaves the list shared.
     std::vector<T>& Edit() {
         if (!_items) {
             _items = std::make_shared<std::vector<T>>();
@@ -64,10 +65,6 @@ public:
         }
         return *_items;
     }
-    T& operator[](size_t index) { return Edit()[index]; }
-    T& at(size_t index) { return Edit().at(index); }
-    auto begin() { return Edit().begin(); }
-    auto end() { return Edit().end(); }
     void push_back(T item) { Edit().push_back(std::move(item)); }
     template <class... Args>
     T& emplace_back(Args&&... args) {

@@ -248,7 +248,7 @@ std::shared_ptr<ModelData> LiftingArm() {
 
 TEST_F(Skeleton, ModelsOnOneClipAtOneTimeGetOnePoseAndANodeThatTheClipLeavesReturnsToRest) {
     const std::shared_ptr<ModelData> arm = LiftingArm(), wider = LiftingArm();
-    wider->clips[0].tracks[0].values[1] = {0, 0, 1, 0};
+    wider->clips[0].tracks.Edit()[0].values[1] = {0, 0, 1, 0};
     const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
         Model& made = SceneObject::Create("Other").Add<Model>();
         made.SetData(data);
