@@ -87,8 +87,7 @@ void Model::BuildNodes() {
     _keeper = nullptr;
     _poseKeeper = nullptr;
     _pendingPose = nullptr;
-    _firstSkinMatrix.clear();
-    _areSkinsLaidOut = false;
+    _skinsVersion = 0;
     _hasPoseChanged = true;
     if (!_data) return;
     Object().SetPartOwner(this, -1);
@@ -256,17 +255,11 @@ bool Model::NoteChanges(bool settle) const {
     bool hasChanged = std::exchange(_hasPoseChanged, false);
     const uint32_t placeVersion = Object().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
-    if (!_areSkinsLaidOut) {
-        if (_firstSkinMatrix.size() != _data->skins.size()) {
-            size_t count = 0;
-            for (const Skin& skin : _data->skins) {
-                _firstSkinMatrix.push_back(count);
-                count += skin.joints.size();
-            }
-            _skinMatrices.resize(count, Mat4(1));
-            hasChanged = true;
-        }
-        _areSkinsLaidOut = true;
+    // Code may add skins or joints to data that models share, which the data's version shows.
+    if (const uint32_t skinsVersion = _data->SkinsVersion(); skinsVersion != _skinsVersion) {
+        _skinsVersion = skinsVersion;
+        _skinMatrices.resize(_data->SkinStarts().back(), Mat4(1));
+        hasChanged = true;
     }
     if (hasChanged) _isSkinStored = false;
     return hasChanged;
@@ -295,10 +288,11 @@ const BoneTransform* Model::LendPose() const {
 
 void Model::StoreSkins() const {
     const Mat4* nodeWorlds = ChainWorlds();
+    const std::vector<size_t>& starts = _data->SkinStarts();
     for (size_t i = 0; i < _data->skins.size(); ++i) {
         const Skin& skin = _data->skins[i];
         PoseKernels::Fast().skin(nodeWorlds, skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
-                                 _skinMatrices.data() + _firstSkinMatrix[i]);
+                                 _skinMatrices.data() + starts[i]);
     }
     _isSkinStored = true;
 }
@@ -306,7 +300,8 @@ void Model::StoreSkins() const {
 std::span<const Mat4> Model::SkinMatrices(size_t skin) const {
     NoteChanges();
     if (!_isSkinStored) StoreSkins();
-    return {_skinMatrices.data() + _firstSkinMatrix.at(skin), _data->skins[skin].joints.size()};
+    const size_t joints = _data->skins.at(skin).joints.size();
+    return {_skinMatrices.data() + _data->SkinStarts()[skin], joints};
 }
 
 void Model::WriteSkin(size_t skin, Vec4* rows) const {
@@ -330,7 +325,7 @@ void Model::WriteSkin(size_t skin, Vec4* rows) const {
         return;
     }
     if (!_isSkinStored) StoreSkins();
-    PoseKernels::Fast().rows(_skinMatrices.data() + _firstSkinMatrix[skin], joints.joints.size(), rows);
+    PoseKernels::Fast().rows(_skinMatrices.data() + _data->SkinStarts()[skin], joints.joints.size(), rows);
 }
 
 void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {

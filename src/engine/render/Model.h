@@ -101,15 +101,15 @@ private:
     mutable bool _hasLent = false;
     /// Whether the lent pose is to hold every node, not just the chain's.
     mutable bool _isLendingAll = false;
-    // Worked out from the rest when they are read, and never copied.
+    // These, and `_skinMatrices` at the end, are worked out from the rest when they are read, and never copied.
     mutable bool _hasPoseChanged = true;
     /// Whether `_skinMatrices` holds the present pose.
     mutable bool _isSkinStored = false;
-    /// Whether `_firstSkinMatrix` has been laid out for the data, so that a frame reads a flag instead of the list.
-    mutable bool _areSkinsLaidOut = false;
+    /// The data's `SkinsVersion` that `_skinMatrices` was laid out for, so that a frame compares a number instead of
+    /// reading the skins; 0 before they are laid out.
+    mutable uint32_t _skinsVersion = 0;
     /// The transform version of the object when the matrices were last worked out.
     mutable std::optional<uint32_t> _placeVersion;
-    mutable std::vector<size_t> _firstSkinMatrix;
 
     std::vector<Ref<SceneObject>> _nodes;
     /// Those that were given objects, in the order they got them.
@@ -119,6 +119,7 @@ private:
     Color _tint;
     Ref<Component> _keeper;
     void (*_catchUp)(Component&) = nullptr;
+    /// Every skin's matrices, one after another, as the data's `SkinStarts` lays them out.
     mutable std::vector<Mat4> _skinMatrices;
 };
 

@@ -298,4 +298,16 @@ size_t ModelData::WorkOutChainLength() const {
     return _chainLength;
 }
 
+const std::vector<size_t>& ModelData::LayOutSkins() const {
+    bool isCurrent = _skinStarts.size() == skins.size() + 1;
+    for (size_t i = 0; isCurrent && i < skins.size(); ++i) {
+        isCurrent = _skinStarts[i + 1] - _skinStarts[i] == skins[i].joints.size();
+    }
+    if (isCurrent) return _skinStarts;
+    _skinStarts.assign(1, 0);
+    for (const Skin& skin : skins) _skinStarts.push_back(_skinStarts.back() + skin.joints.size());
+    if (++_skinsVersion == 0) _skinsVersion = 1;
+    return _skinStarts;
+}
+
 }  // namespace vosk

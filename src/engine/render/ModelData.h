@@ -55,7 +55,8 @@ public:
     auto begin() const { return Items().begin(); }
     auto end() const { return Items().end(); }
 
-    /// The list alone, for changing.
+    /// The list alone, for changing. Every change goes through here, so that whatever only reads, even through a
+    /// list that is not const, leaves the list shared.
     std::vector<T>& Edit() {
         if (!_items) {
             _items = std::make_shared<std::vector<T>>();
@@ -64,10 +65,6 @@ public:
         }
         return *_items;
     }
-    T& operator[](size_t index) { return Edit()[index]; }
-    T& at(size_t index) { return Edit().at(index); }
-    auto begin() { return Edit().begin(); }
-    auto end() { return Edit().end(); }
     void push_back(T item) { Edit().push_back(std::move(item)); }
     template <class... Args>
     T& emplace_back(Args&&... args) {
@@ -175,8 +172,22 @@ struct ModelData {
             return _chainLength;
         return WorkOutChainLength();
     }
+    /// Where each skin's matrices start in one list of every skin's, one after another, and last the length of that
+    /// list. Worked out again when a skin or a joint is added or taken away.
+    const std::vector<size_t>& SkinStarts() const { return AreSkinStartsCurrent() ? _skinStarts : LayOutSkins(); }
+    /// A number, never 0, that changes whenever `SkinStarts` is worked out anew, so that a model that laid its own
+    /// matrices out by them compares one number in a frame.
+    uint32_t SkinsVersion() const {
+        SkinStarts();
+        return _skinsVersion;
+    }
 
 private:
+    /// A model of one skin, as most are, is checked inline.
+    bool AreSkinStartsCurrent() const {
+        return skins.size() == 1 && _skinStarts.size() == 2 && _skinStarts[1] == skins.front().joints.size();
+    }
+    const std::vector<size_t>& LayOutSkins() const;
     const std::vector<BoneTransform>& PackRestLocals() const;
     const std::vector<int>& PackParents() const;
     size_t WorkOutChainLength() const;
@@ -186,6 +197,8 @@ private:
     /// The numbers of nodes and of joints that `_chainLength` was worked out for.
     mutable std::pair<size_t, size_t> _chainFor{0, 0};
     mutable size_t _chainLength = 0;
+    mutable std::vector<size_t> _skinStarts;
+    mutable uint32_t _skinsVersion = 0;
 };
 
 }  // namespace vosk

@@ -248,7 +248,7 @@ std::shared_ptr<ModelData> LiftingArm() {
 
 TEST_F(Skeleton, ModelsOnOneClipAtOneTimeGetOnePoseAndANodeThatTheClipLeavesReturnsToRest) {
     const std::shared_ptr<ModelData> arm = LiftingArm(), wider = LiftingArm();
-    wider->clips[0].tracks[0].values[1] = {0, 0, 1, 0};
+    wider->clips[0].tracks.Edit()[0].values[1] = {0, 0, 1, 0};
     const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
         Model& made = SceneObject::Create("Other").Add<Model>();
         made.SetData(data);
@@ -438,6 +438,34 @@ TEST_F(Skeleton, NewDataWithMoreSkinsLaysItsSkinsOutAnew) {
     ASSERT_EQ(model->SkinMatrices(1).size(), 2u);
     EXPECT_EQ(model->SkinMatrices(1)[1][3], Vec4(Skinned(4), 1)) << "the second skin's last joint is the tip";
     EXPECT_EQ(model->SkinMatrices(0).size(), 5u);
+}
+
+TEST_F(Skeleton, SkinsAndJointsThatCodeAddsToSharedDataAfterADrawAreLaidOutAsInAFreshModel) {
+    const std::shared_ptr<ModelData> arm = Arm();
+    model->SetData(arm);
+    model->Object().Find("Lower")->SetLocalRotation(FromEuler({0, 0, 30}));
+    RunFrames(1);
+    ASSERT_EQ(Graphics::PlanFrame().views.at(0).list.items.size(), 1u);
+    ASSERT_EQ(model->SkinMatrices(0).size(), 5u);
+
+    arm->skins[0].joints.push_back(3);
+    arm->skins[0].inverseBindMatrices.push_back(glm::translate(Mat4(1), Vec3(0, -2, 0)));
+    arm->skins.push_back({.joints = {4, 2, 5}, .inverseBindMatrices = {Mat4(1), Mat4(1), Mat4(1)}});
+    Model& fresh = SceneObject::Create("Fresh").Add<Model>();
+    fresh.Object().SetPosition(model->Object().Position());
+    fresh.SetData(arm);
+    fresh.Object().Find("Lower")->SetLocalRotation(FromEuler({0, 0, 30}));
+    // Drawn and read, then again once the pose moves.
+    for (int round = 0; round < 2; ++round) {
+        RunFrames(1);
+        Graphics::PlanFrame();
+        for (size_t skin = 0; skin < 2; ++skin) {
+            const std::span<const Mat4> expected = fresh.SkinMatrices(skin), matrices = model->SkinMatrices(skin);
+            ASSERT_EQ(matrices.size(), arm->skins[skin].joints.size());
+            for (size_t i = 0; i < matrices.size(); ++i) EXPECT_EQ(matrices[i], expected[i]) << skin << " " << i;
+        }
+        for (Model* posed : {model.Get(), &fresh}) posed->Object().Find("Tip")->SetLocalScale(Vec3(2));
+    }
 }
 
 TEST_F(Skeleton, ACopyHasItsOwnBones) {

@@ -124,9 +124,15 @@ TEST(ModelData, EqualClipsOfTwoFilesShareTheirTracksAndKeepTheirOwnSettings) {
         const auto other = LoadPatched(kSkinSample, patch);
         EXPECT_FALSE(other->clips.at(0).tracks.IsSharedWith(clip.tracks)) << patch;
     }
-    // A change to one sharer's keys is its own.
+    // Reading a sharer's tracks, const or not, leaves them shared; a change to its keys is its own.
     ModelData changed = *second;
-    changed.clips[0].tracks[0].values[2] = Vec4(1, 0, 0, 0);
+    ModelClip& readable = changed.clips[0];
+    const ClipTrack* shared = &clip.tracks.front();
+    for (const ClipTrack& track : readable.tracks) EXPECT_EQ(&track, shared++);
+    EXPECT_EQ(&readable.tracks[0], &clip.tracks.at(0));
+    EXPECT_EQ(&readable.tracks.at(0), &clip.tracks[0]);
+    EXPECT_TRUE(readable.tracks.IsSharedWith(clip.tracks));
+    changed.clips[0].tracks.Edit()[0].values[2] = Vec4(1, 0, 0, 0);
     EXPECT_FALSE(changed.clips[0].tracks.IsSharedWith(clip.tracks));
     EXPECT_NEAR(clip.tracks[0].values[2].z, -0.707f, 0.001f);
     EXPECT_TRUE(second->clips[0].tracks.IsSharedWith(clip.tracks));
