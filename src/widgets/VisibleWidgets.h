@@ -91,6 +91,9 @@ struct CollectedWidgets {
         /// gave it, so that its entries may be taken out of the ordered list once it has gone.
         uint64_t treeBegin = 0, treeEnd = 0;
         uint32_t rangeIn = 0;
+        /// The pass in which its collection last came among the pieces of another, as that collection notes it, kept
+        /// here so that a pass over the pieces need not go into each.
+        uint32_t arrivedIn = 0;
     };
     std::vector<Piece> pieces;
     /// Empty: the storage that the next visit lists the pieces into.
