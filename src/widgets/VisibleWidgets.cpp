@@ -136,6 +136,9 @@ void NoteChangedChild(CollectedWidgets& kept, const SceneObject& parent, const S
         CollectedWidgets* piece = widget->Collection().kept.get();
         if (const size_t at = piece ? FindPiece(kept, *piece, *widget) : kNoPiece; at != kNoPiece) {
             noted.push_back({at, widget});
+        } else if (piece && piece->owner && piece->owner != &kept) {
+            // One that another collection holds may have been left here by a move that failed.
+            kept.mayHoldUnnoted = true;
         }
     }
     const size_t most = 2 * parent.Children().size() + 16;
@@ -603,6 +606,8 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     }
     kept.notedPieces.clear();
     if (!isChanged && !hasGone) return true;
+    // The pieces whose widgets were destroyed were noted as they went, unless one may have gone unnoted.
+    const bool looksForGone = hasGone && std::exchange(kept.mayHoldUnnoted, false);
     std::ranges::sort(arrivals, [](const Arrival& a, const Arrival& b) {
         return std::pair(a.before, a.index) < std::pair(b.before, b.index);
     });
@@ -611,7 +616,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     // and goes. Numbers and plates mostly come last and go near the end, so that this costs about what changed.
     size_t first = std::min(arrivals.empty() ? pieces.size() : arrivals.front().before,
                             gone.empty() ? pieces.size() : gone.front());
-    if (hasGone) {
+    if (looksForGone) {
         for (size_t i = 0; i < first; ++i) {
             if (pieces[i].alive) continue;
             first = i;
@@ -640,7 +645,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         if (i == pieces.size()) break;
         const bool goes = nextGone != gone.end() && *nextGone == i;
         while (nextGone != gone.end() && *nextGone == i) ++nextGone;
-        if (goes || (hasGone && !pieces[i].alive)) {
+        if (goes || (looksForGone && !pieces[i].alive)) {
             // What it listed leaves the ordered list, whether its collection is still there or not.
             if (pieces[i].rangeIn == collected->assembly) {
                 collected->removed.emplace_back(pieces[i].treeBegin, pieces[i].treeEnd);
@@ -844,6 +849,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     if (!kept.isCurrent) {
         kept.changedChildren.clear();
         kept.notedPieces.clear();
+        kept.mayHoldUnnoted = false;
         kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = collected->mayReshape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
