@@ -65,6 +65,9 @@ struct Collected {
     /// the list is the last one with new states for the collections that this pass visited or moved.
     bool keepsShape = false;
     std::vector<CollectedWidgets*> restated;
+    /// Of those, the collections with no pieces that only moved, with the same entries in view: their entries keep
+    /// their places in the list, and only their origins change.
+    std::vector<CollectedWidgets*> shifted;
     /// The layers that stand for their widgets in the list, as this pass and the one before left them.
     std::vector<Ref<Widget>> folded, wasFolded;
     /// Whether every collection came up to date within its owner's visit this pass, so that what the owners kept of
@@ -133,6 +136,9 @@ void NoteChangedChild(CollectedWidgets& kept, const SceneObject& parent, const S
         CollectedWidgets* piece = widget->Collection().kept.get();
         if (const size_t at = piece ? FindPiece(kept, *piece, *widget) : kNoPiece; at != kNoPiece) {
             noted.push_back({at, widget});
+        } else if (piece && piece->owner && piece->owner != &kept) {
+            // One that another collection holds may have been left here by a move that failed.
+            kept.mayHoldUnnoted = true;
         }
     }
     const size_t most = 2 * parent.Children().size() + 16;
@@ -418,7 +424,10 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
 /// widgets are known to show, or none, without asking each.
 constexpr float kReachSlack = 1;
 
-bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
+/// With `reshaped`, it notes whether its entries came into view or left it, or it folded or unfolded, so that what was
+/// listed of them no longer holds but for their origins.
+bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true,
+              bool* reshaped = nullptr) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
     if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty()) {
@@ -452,7 +461,6 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     // The entries' origins follow from the state's as they are taken; only those that may show or not are asked.
     Collected& pass = *collected;
     const Showing before = kept.showing;
-    const bool notesShape = pass.keepsShape || pass.mayReshape;
     bool flips = false;
     if (showing == Showing::kSome) {
         for (size_t i = 0; i < kept.list.size(); ++i) {
@@ -460,20 +468,23 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
             Affine toCanvas = kept.list[i].toCanvas;
             toCanvas.origin = origin + kept.offsets[i];
             const bool shows = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang)).Overlaps(clip);
-            flips |= notesShape && shows != Shows(kept, i);
+            flips |= shows != Shows(kept, i);
             kept.shows[i] = shows;
         }
-    } else if (notesShape && before != showing && !kept.list.empty()) {
+    } else if (before != showing && !kept.list.empty()) {
         const bool shows = showing == Showing::kAll;
         for (size_t i = 0; i < kept.list.size() && !flips; ++i) flips = Shows(kept, i) != shows;
     }
     kept.showing = showing;
     kept.isShifted = true;
-    if (flips) NoteReshaped(kept);
-    if (pass.keepsShape || pass.mayReshape) pass.restated.push_back(&kept);
+    if (pass.keepsShape || pass.mayReshape) {
+        if (flips) NoteReshaped(kept);
+        (kept.pieces.empty() && !flips ? pass.shifted : pass.restated).push_back(&kept);
+    }
     // A layer that stands for all below it leaves them where they were; they follow when it unfolds.
     const bool folds = mayFold && showing != Showing::kNone && Shows(kept, 0) &&
                        kept.state.widget->FoldsWhileMoving() && (ReachOf(kept), kept.movesWhole);
+    if (reshaped) *reshaped = flips || folds != kept.isFolded;
     if (folds != kept.isFolded) {
         kept.isFolded = folds;
         kept.list.front().standsForBelow = folds;
@@ -595,6 +606,8 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     }
     kept.notedPieces.clear();
     if (!isChanged && !hasGone) return true;
+    // The pieces whose widgets were destroyed were noted as they went, unless one may have gone unnoted.
+    const bool looksForGone = hasGone && std::exchange(kept.mayHoldUnnoted, false);
     std::ranges::sort(arrivals, [](const Arrival& a, const Arrival& b) {
         return std::pair(a.before, a.index) < std::pair(b.before, b.index);
     });
@@ -603,7 +616,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     // and goes. Numbers and plates mostly come last and go near the end, so that this costs about what changed.
     size_t first = std::min(arrivals.empty() ? pieces.size() : arrivals.front().before,
                             gone.empty() ? pieces.size() : gone.front());
-    if (hasGone) {
+    if (looksForGone) {
         for (size_t i = 0; i < first; ++i) {
             if (pieces[i].alive) continue;
             first = i;
@@ -626,13 +639,13 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
         for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
             arrival->piece.kept->place = first + merged.size();
-            arrival->piece.kept->arrivedIn = collected->pass;
+            arrival->piece.kept->arrivedIn = arrival->piece.arrivedIn = collected->pass;
             merged.push_back(std::move(arrival->piece));
         }
         if (i == pieces.size()) break;
         const bool goes = nextGone != gone.end() && *nextGone == i;
         while (nextGone != gone.end() && *nextGone == i) ++nextGone;
-        if (goes || (hasGone && !pieces[i].alive)) {
+        if (goes || (looksForGone && !pieces[i].alive)) {
             // What it listed leaves the ordered list, whether its collection is still there or not.
             if (pieces[i].rangeIn == collected->assembly) {
                 collected->removed.emplace_back(pieces[i].treeBegin, pieces[i].treeEnd);
@@ -740,6 +753,48 @@ bool Relist(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
     return at == piece.assembledEnd;
 }
 
+/// As `Relist`, for a piece that has only moved since, with the same entries in view: only their origins change.
+bool RelistMoved(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
+    const CollectedWidgets& below = *piece.kept;
+    if (!owner.isAssembledCurrent || below.isFolded || !below.pieces.empty()) return false;
+    size_t at = piece.assembledBegin;
+    if (below.showing != Showing::kNone) {
+        const Vec2 origin = below.state.toCanvas.origin;
+        for (size_t i = 0; i < below.list.size(); ++i) {
+            if (!Shows(below, i)) continue;
+            if (at == piece.assembledEnd) return false;
+            owner.assembled[at++].toCanvas.origin =
+                below.isShifted ? origin + below.offsets[i] : below.list[i].toCanvas.origin;
+        }
+    }
+    return at == piece.assembledEnd;
+}
+
+/// Moves piece `at` of a current collection, whose widget `child` lies right below the collection's and has only
+/// moved, where its object now puts it, as a refresh would, when it keeps nothing of its own below it: then what it
+/// lists shifts with it, and only what comes into view or leaves it changes. False when it must be refreshed.
+bool MovePiece(CollectedWidgets& kept, Widget& child, CollectedWidgets& piece, size_t at) {
+    if (!piece.isCurrent || piece.isFolded || !piece.pieces.empty()) return false;
+    const SceneObject& object = child.Object();
+    if (object.Parent() != &kept.state.widget->Object()) return false;
+    const Affine toCanvas = kept.inner.toCanvas * LocalTransform(object);
+    const VisibleWidget& was = piece.state;
+    const VisibleWidget& inner = kept.inner;
+    if (!(toCanvas.xAxis == was.toCanvas.xAxis && toCanvas.yAxis == was.toCanvas.yAxis && inner.clip == was.clip &&
+          inner.alpha == was.alpha && inner.panelDepth == was.panelDepth && inner.depth == was.depth)) {
+        return false;
+    }
+    bool reshaped = true;
+    if (!MoveKept(piece, toCanvas.origin, Showing::kSome, true, &reshaped)) return false;
+    piece.isDirty = piece.isMoved = false;
+    kept.isReachCurrent = false;
+    child.Collection().staleEpoch = 0;
+    CollectedWidgets::Piece& moved = kept.pieces[at];
+    moved.offset = toCanvas.origin - kept.state.toCanvas.origin;
+    if (!moved.isFresh && !(reshaped ? Relist(kept, moved) : RelistMoved(kept, moved))) moved.isFresh = true;
+    return true;
+}
+
 /// Brings what a widget with children keeps up to date for `state`.
 void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
@@ -770,6 +825,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             kept.isCurrent = false;
             break;
         }
+        if (piece->isMoved && MovePiece(kept, *child, *piece, at)) continue;
         VisibleWidget childState = piece->state;
         if (piece->isMoved) {
             std::vector<const SceneObject*>& chain = *objectChain;
@@ -793,6 +849,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     if (!kept.isCurrent) {
         kept.changedChildren.clear();
         kept.notedPieces.clear();
+        kept.mayHoldUnnoted = false;
         kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = collected->mayReshape = false;
         const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
@@ -880,6 +937,7 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     piece.treeBegin = kept.treeBegin;
     piece.treeEnd = kept.treeEnd;
     piece.rangeIn = kept.rangeIn;
+    piece.arrivedIn = kept.arrivedIn;
 }
 
 /// Lists the widget and visits its children. When `self`, the widget's own collection, is given, it learns what the
@@ -1204,7 +1262,11 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         bool isComing = false;
         for (size_t i = 0; i <= pieces.size(); ++i) {
             const bool isLast = i == pieces.size();
-            if (!isLast && pieces[i].kept->arrivedIn == pass) {
+            // Whether it came in this pass: the entry tells for one whose stretch is of this assembly, so that the
+            // pass does not go into each piece.
+            const bool arrived = !isLast && (pieces[i].rangeIn == assembly ? pieces[i].arrivedIn == pass
+                                                                           : pieces[i].kept->arrivedIn == pass);
+            if (arrived) {
                 if (pieces[i].kept->owner != layer) return false;
                 if (!std::exchange(isComing, true)) first = i;
                 continue;
@@ -1344,6 +1406,30 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         }
         return static_cast<size_t>(std::ranges::lower_bound(keys, key) - keys.begin());
     };
+    // Those that only moved, with the same entries in view, take their new origins where their entries are, as long as
+    // the places where the last pass found them hold; the others are given their states anew, as follows.
+    for (CollectedWidgets* kept : from.shifted) {
+        if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
+        if (kept->trees.size() != kept->list.size()) return false;
+        const bool wasMoved = kept->foundIn + 1 == from.listVersion && from.isMoveKnown;
+        bool isFound = kept->foundAt.size() == kept->trees.size() && (wasMoved || kept->foundIn == from.listVersion);
+        const Vec2 origin = kept->state.toCanvas.origin;
+        for (size_t i = 0; isFound && i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
+            if (!Shows(*kept, i)) continue;
+            const size_t at = wasMoved ? MovedTo(from.moved, kept->foundAt[i]) : kept->foundAt[i];
+            isFound = at < keys.size() && keys[at].tree == kept->trees[i];
+            if (!isFound) break;
+            list[at].toCanvas.origin = kept->isShifted ? origin + kept->offsets[i] : kept->list[i].toCanvas.origin;
+            kept->foundAt[i] = static_cast<uint32_t>(at);
+        }
+        if (isFound) {
+            kept->foundIn = from.listVersion;
+        } else {
+            // Searched for as the others are, from scratch.
+            kept->foundAt.clear();
+            from.restated.push_back(kept);
+        }
+    }
     for (CollectedWidgets* kept : from.restated) {
         // One that the ordered list does not hold shows nothing, then as now.
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
@@ -1384,6 +1470,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.keepsShape = from.mayReshape = isSameScreen && from.assembly != 0;
     ++from.pass;
     from.restated.clear();
+    from.shifted.clear();
     from.reshaped.clear();
     from.arrivedAt.clear();
     from.removed.clear();
@@ -1426,6 +1513,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         from.isMoveKnown = false;
     }
     from.restated.clear();
+    from.shifted.clear();
     from.reshaped.clear();
     from.arrivedAt.clear();
     from.removed.clear();

@@ -32,10 +32,24 @@ enum class Showing : uint8_t { kAll, kNone, kSome };
 struct CollectedWidgets {
     /// The widget's own, as the visit came to it.
     VisibleWidget state;
-    // What every visit and assembly asks of it comes first, together.
+    // What every visit, move and assembly asks of it comes first, together; what only a visit anew or the placing of
+    // children that came or went asks of it comes last.
     /// Whether any entry below, its own or a piece's, shows.
     bool showsAny = true;
     bool isCurrent = false;
+    /// Whether it has been moved since the visit, so that its entries' origins are the state's plus their offsets.
+    bool isShifted = false;
+    /// Whether nothing below clipped its children, so that the same widgets moved elsewhere on the canvas may be moved
+    /// with them.
+    bool isMovable = true;
+    /// Whether the widget chose some of its children by the clip, and which (`chosen`): moved, it is movable while it
+    /// chooses the same ones there.
+    bool choosesChildren = false;
+    /// Whether the widget stands for all below it in the list while it moves, as it may when it folds while moving
+    /// and all below move as one; then its pieces stay where they were until it unfolds. And whether everything below
+    /// keeps the widget's depths and may move with it, known with the reach.
+    bool isFolded = false;
+    bool movesWhole = false;
     /// Where it is a piece: of which collection, since which of its visits, and at which place it was last found there,
     /// which pieces that came or went before it may have shifted. A visit of the owner that did not take it leaves it
     /// out of the owner's pieces. And how many times this one has been visited.
@@ -49,21 +63,9 @@ struct CollectedWidgets {
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
-    /// The round of those that the placing takes at once, kept with its room so that neither list grows anew each time.
-    std::vector<Ref<const SceneObject>> childrenToPlace;
-    /// Of those, the ones that were pieces when they changed, and where: the next placing takes these pieces out,
-    /// whichever collection the widget's own has become a piece of since, as it does when it went over to another
-    /// layer that was collected first.
-    struct NotedPiece {
-        size_t place;
-        const Widget* widget;
-    };
-    std::vector<NotedPiece> notedPieces;
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
     /// one gives each its entry anew alone, as long as each keeps its depth.
     std::vector<Ref<Widget>> changedLeaves;
-    /// Those that the next visit gives anew, kept with its room as `childrenToPlace` is.
-    std::vector<Ref<Widget>> leavesToGive;
     /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
     /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
     /// the state's origin plus its entry of `offsets`.
@@ -71,8 +73,6 @@ struct CollectedWidgets {
     /// Whether each entry of `list` shows within its clip, while `showing` is `kSome`; else all show, or none.
     std::vector<uint8_t> shows;
     Showing showing = Showing::kSome;
-    /// Whether it has been moved since the visit, so that its entries' origins are the state's plus their offsets.
-    bool isShifted = false;
     /// The widgets below that keep their own, each in its place: before entry `before` of `list`.
     struct Piece {
         size_t before;
@@ -91,10 +91,11 @@ struct CollectedWidgets {
         /// gave it, so that its entries may be taken out of the ordered list once it has gone.
         uint64_t treeBegin = 0, treeEnd = 0;
         uint32_t rangeIn = 0;
+        /// The pass in which its collection last came among the pieces of another, as that collection notes it, kept
+        /// here so that a pass over the pieces need not go into each.
+        uint32_t arrivedIn = 0;
     };
     std::vector<Piece> pieces;
-    /// Empty: the storage that the next visit lists the pieces into.
-    std::vector<Piece> sparePieces;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the
     /// pieces that are not fresh, so that the next assembly takes theirs from here without going into them.
     std::vector<VisibleWidget> assembled;
@@ -117,25 +118,33 @@ struct CollectedWidgets {
     /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
     Box ownReach, reach;
     bool isReachCurrent = false;
-    /// Whether nothing below clipped its children, so that the same widgets moved elsewhere on the canvas may be moved
-    /// with them.
-    bool isMovable = true;
-    /// Whether the widget chose some of its children by the clip, and which: moved, it is movable while it chooses the
-    /// same ones there.
-    bool choosesChildren = false;
-    std::vector<const SceneObject*> chosen;
     /// The state that it gives its children, and whether it takes all of them, so that one child may be visited
     /// again alone.
     VisibleWidget inner;
     bool takesAllChildren = false;
+    /// The round of the changed children that the placing takes at once, kept with its room so that neither list
+    /// grows anew each time.
+    std::vector<Ref<const SceneObject>> childrenToPlace;
+    /// Of the changed children, the ones that were pieces when they changed, and where: the next placing takes these
+    /// pieces out, whichever collection the widget's own has become a piece of since, as it does when it went over to
+    /// another layer that was collected first.
+    struct NotedPiece {
+        size_t place;
+        const Widget* widget;
+    };
+    std::vector<NotedPiece> notedPieces;
+    /// Whether a child whose collection another one holds changed, so that a piece that went unnoted may lie among
+    /// the pieces, to be looked for among them all when a child has gone.
+    bool mayHoldUnnoted = false;
+    /// The changed leaves that the next visit gives anew, kept with its room as `childrenToPlace` is.
+    std::vector<Ref<Widget>> leavesToGive;
+    /// Empty: the storage that the next visit lists the pieces into.
+    std::vector<Piece> sparePieces;
+    /// The children that the widget chose by the clip.
+    std::vector<const SceneObject*> chosen;
     /// The list before the last visit, with what showed of it.
     std::vector<VisibleWidget> previous;
     std::vector<uint8_t> previousShows;
-    /// Whether the widget stands for all below it in the list while it moves, as it may when it folds while moving
-    /// and all below move as one; then its pieces stay where they were until it unfolds. And whether everything below
-    /// keeps the widget's depths and may move with it, known with the reach.
-    bool isFolded = false;
-    bool movesWhole = false;
 };
 
 /// Brings layout up to date and lists the active widgets of every canvas that are not clipped away, back to front.

@@ -840,6 +840,53 @@ TEST_F(WidgetLayout, EveryFrameOfNumbersAndPlatesThatComeGoAndCrossShowsAsInAFre
     ExpectFramesAsOnAFreshScreen(screen, 90, frame, [](int number) { return number % 3 == 0; });
 }
 
+TEST_F(WidgetLayout, PointsAndPlatesThatOnlyMoveAmongOthersThatComeAndGoShowAsInAFreshCollection) {
+    // A map's layer of many points in a clipped view and a layer of many plates under a clip, in a panel: every frame
+    // many points and plates only move, some across the edge of their clip, while other points come and go and now
+    // and then a bar fades; every few frames the whole map layer or the plates' panel moves.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='PointSeed' active='false' size='4'><Sprite name='Dot' size='3' depth='1'/></Widget>
+        <Widget name='View' size='300 200' clip='true'><Widget name='Points' size='300 200'>
+          <Widget repeat='40' name='Point$i' size='4' position='$i $i'><Sprite name='Dot' size='3' depth='1'/></Widget>
+        </Widget></Widget>
+        <Panel name='Holder' depth='2'><Widget name='Clip' size='900 500' clip='true'><Widget name='Layer' size='1280 720'>
+          <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+            <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+            <Sprite name='Mark' size='10' depth='2'/></Widget>
+        </Widget></Widget></Panel></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 104729u);
+        std::uniform_real_distribution<float> step(-30, 30), far(-600, 600);
+        SceneObject& points = *root.Find("View/Points");
+        SceneObject& plates = *root.Find("Holder/Clip/Layer");
+        const auto moveSome = [&](SceneObject& layer, int count, float reach) {
+            for (int i = 0; i < count && !layer.Children().empty(); ++i) {
+                SceneObject& moved = *layer.Children()[random() % layer.Children().size()];
+                // Mostly a step; now and then far enough to leave the clip or come back into it.
+                const Vec3 by = random() % 4 ? Vec3(step(random), step(random), 0) : Vec3(far(random), far(random), 0);
+                moved.SetLocalPosition(random() % 4 ? moved.LocalPosition() + by * reach : by);
+            }
+        };
+        moveSome(points, 12, 0.5f);
+        moveSome(plates, 10, 1);
+        // A point comes among the others, and one of those that came earlier goes.
+        SceneObject& came = root.Find("PointSeed")->Copy(&points);
+        came.SetName(fmt::format("Came{}", number));
+        came.SetLocalPosition({step(random) * 5, step(random) * 3, 0});
+        if (random() % 2) came.SetSiblingIndex(static_cast<int>(random() % 40));
+        came.SetActive(true);
+        if (SceneObject* old = points.Find(fmt::format("Came{}", number - 3))) old->DestroyNow();
+        if (number % 4 == 0) {
+            SceneObject& plate = *plates.Children()[random() % plates.Children().size()];
+            plate.Find("Parts/Bar")->Get<Widget>()->SetAlpha(0.25f + 0.5f * static_cast<float>(random() % 2));
+        }
+        if (number % 5 == 0) root.Find("Holder")->SetLocalPosition({step(random) * 3, step(random) * 3, 0});
+        if (number % 7 == 0) points.SetLocalPosition({step(random), step(random), 0});
+    };
+    // The frames between two comparisons bring the list of the one before up to date in place.
+    ExpectFramesAsOnAFreshScreen(screen, 45, frame, [](int number) { return number % 3 == 0; });
+}
+
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
     // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
     // what it holds, before it and after it, move: each frame but the first is given in place.
