@@ -315,6 +315,10 @@ TEST_F(Rendering, TheRenderersKnownToBeListenedToAreThoseWhoseNoticesHaveHandler
         ASSERT_EQ(known, polled) << "step " << step;
     }
     EXPECT_GT(notices, 20);
+    // The handlers count into this test's own variable: the renderers go before it does.
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        if (renderer) renderer->Object().DestroyNow();
+    }
 }
 
 TEST_F(Rendering, CullingFollowsTheLayerThatAnObjectIsLaidOutOrCopiedOnto) {
