@@ -313,6 +313,18 @@ void SortBackToFront(std::vector<VisibleWidget>& list, bool notesOrder) {
     list.swap(out);
 }
 
+/// What a widget adds to the state that it is reached with, once it is laid out: its alpha and depth, and a panel's
+/// own depth, under which the depths below count afresh.
+void Enter(Widget& widget, VisibleWidget& state) {
+    widget.ArrangeIfNeeded();
+    state.alpha *= widget.Alpha() * widget.Fade();
+    state.depth += widget.Depth();
+    if (const std::optional<int> depth = widget.PanelDepth()) {
+        state.panelDepth = *depth;
+        state.depth = 0;
+    }
+}
+
 Affine LocalTransform(const SceneObject& object) {
     const Vec3 scale = object.LocalScale();
     const Quat rotation = object.LocalRotation();
@@ -698,13 +710,7 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
         VisibleWidget state = kept.inner;
         state.widget = leaf;
         state.toCanvas = state.toCanvas * LocalTransform(object);
-        leaf->ArrangeIfNeeded();
-        state.alpha *= leaf->Alpha() * leaf->Fade();
-        state.depth += leaf->Depth();
-        if (const std::optional<int> depth = leaf->PanelDepth()) {
-            state.panelDepth = *depth;
-            state.depth = 0;
-        }
+        Enter(*leaf, state);
         // Another depth puts it elsewhere in the order.
         if (state.panelDepth != entry->panelDepth || state.depth != entry->depth) return false;
         const Box box = leaf->LocalBox();
@@ -945,13 +951,7 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
 void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self,
                   Earlier* earlier) {
     std::vector<VisibleWidget>& list = into.list;
-    widget.ArrangeIfNeeded();
-    state.alpha *= widget.Alpha() * widget.Fade();
-    state.depth += widget.Depth();
-    if (const std::optional<int> depth = widget.PanelDepth()) {
-        state.panelDepth = *depth;
-        state.depth = 0;
-    }
+    Enter(widget, state);
     const Box bounds = state.toCanvas.Apply(widget.LocalBox());
     list.push_back(state);
     into.shows.push_back(bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip));
@@ -1011,13 +1011,7 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
     Widget* widget = Widget::Of(object);
     if (widget) {
         state.widget = widget;
-        widget->ArrangeIfNeeded();
-        state.alpha *= widget->Alpha() * widget->Fade();
-        state.depth += widget->Depth();
-        if (const std::optional<int> depth = widget->PanelDepth()) {
-            state.panelDepth = *depth;
-            state.depth = 0;
-        }
+        Enter(*widget, state);
         const Box bounds = state.toCanvas.Apply(widget->LocalBox());
         if (bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip)) list.push_back(state);
         if (object.Children().empty()) return;
