@@ -24,8 +24,8 @@ struct FloatRange {
 /// From one number or two.
 void ParseValue(std::string_view text, FloatRange& range);
 
-/// docs/rendering.md explains each of these. What each step and placing read comes last, next to the particles'
-/// own state in a system.
+/// docs/rendering.md explains each of these. What drawing, each step and placing read comes last, next to the
+/// particles' own state in a system.
 struct ParticleSettings {
     enum class Emitter { kSphere, kCone, kRing, kColumn, kBox };
     enum class Facing { kCamera, kUp, kVelocity };
@@ -40,13 +40,14 @@ struct ParticleSettings {
     FloatRange size{0.3f};
     FloatRange angle;
     FloatRange spin;
+    float stretch = 0.1f;
+
+    Facing facing = Facing::kCamera;
     Color startColor;
     /// A negative alpha stands for the start colour.
     Color endColor{1, 1, 1, -1};
     float fadeIn = 0.1f;
     float fadeOut = 0.5f;
-    Facing facing = Facing::kCamera;
-    float stretch = 0.1f;
 
     float duration = 1;
     bool loop = true;
