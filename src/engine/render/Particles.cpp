@@ -25,6 +25,33 @@ void ParseValue(std::string_view text, FloatRange& range) {
     range = {ends.x, ends.y};
 }
 
+void Particles::Living::PushBack(const Particle& particle) {
+    if (_count == _room) {
+        // Each kind moves to its own array of the larger block.
+        const uint32_t room = std::max<uint32_t>(8, 2 * _room);
+        auto block = std::make_unique<std::byte[]>(kEach * room);
+        size_t before = 0;
+        for (const size_t size : {sizeof(Clock), sizeof(Motion), sizeof(Vec3), sizeof(Rest)}) {
+            if (_count) std::memcpy(block.get() + before * room, _block.get() + before * _room, size * _count);
+            before += size;
+        }
+        _block = std::move(block);
+        _room = room;
+    }
+    const size_t i = _count++;
+    Clocks()[i] = {particle.age, particle.lifetime};
+    Motions()[i] = {particle.start, particle.velocity, particle.size};
+    Rests()[i] = {particle.emitterPosition, particle.angle, particle.spin};
+}
+
+Particles::Particle Particles::Living::operator[](size_t i) const {
+    const Clock& clock = Clocks()[i];
+    const Motion& motion = Motions()[i];
+    const Rest& rest = Rests()[i];
+    return {motion.start,   motion.velocity, rest.emitterPosition, clock.age,
+            clock.lifetime, motion.size,     rest.angle,           rest.spin};
+}
+
 void Particles::Start() {
     _emitting = _burstDue = true;
     _time = -_settings.delay;
@@ -33,21 +60,27 @@ void Particles::Start() {
 }
 
 void Particles::Advance(float seconds, const Mat4& emitter) {
-    _placedUnder.reset();
-    // Ages them and drops the spent ones in one pass, keeping the order.
-    Particle* const particles = _living.data();
+    _placed = false;
+    // Ages them, reading no more than their clocks while none is spent; then drops the spent ones, keeping the order.
+    Clock* const clocks = _living.Clocks();
     const size_t count = _living.size();
-    size_t kept = 0;
+    bool spent = false;
     for (size_t i = 0; i < count; ++i) {
-        Particle& particle = particles[i];
-        particle.age += seconds;
-        if (!(particle.age < particle.lifetime)) {
-            _turned -= IsTurned(particle);
-        } else if (kept++ != i) {
-            particles[kept - 1] = particle;
-        }
+        clocks[i].age += seconds;
+        spent |= !(clocks[i].age < clocks[i].lifetime);
     }
-    _living.resize(kept);
+    size_t kept = count;
+    if (spent) {
+        kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (!(clocks[i].age < clocks[i].lifetime)) {
+                _turned -= IsTurned(_living.Rests()[i]);
+            } else if (kept++ != i) {
+                _living.MoveDown(i, kept - 1);
+            }
+        }
+        _living.Shrink(kept);
+    }
     if (kept == 0) _reach = {};
     // Ages that went back may lie beyond the lives.
     if (!(seconds >= 0)) _reach.way = std::numeric_limits<float>::infinity();
@@ -128,7 +161,7 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
                             draw(_settings.angle),
                             draw(_settings.spin)};
     if (age < particle.lifetime) {
-        _living.push_back(particle);
+        _living.PushBack(particle);
         _turned += IsTurned(particle);
         // A number that is not one stays, so that the rough bounds give up, and later ones do not replace it.
         const auto widen = [](float& most, float value) {
@@ -138,7 +171,7 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
         widen(_reach.life, particle.lifetime);
         widen(_reach.size, std::abs(particle.size));
     }
-    _placedUnder.reset();
+    _placed = false;
 }
 
 /// Places particles under one emitter, with what it needs of the settings and the emitter read once for all.
@@ -229,7 +262,11 @@ static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, nor
 #endif
 
 template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
-Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, size_t count, float growth, Vec3* places) {
+Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float growth, Vec3* places) {
+    const Clock* const clocks = living.Clocks();
+    const Motion* const motions = living.Motions();
+    const Rest* const rests = living.Rests();
+    const size_t count = living.size();
     const auto travelled = [&](float age) { return kSlowed ? (1 - std::exp(-placer.drag * age)) / placer.drag : age; };
     const auto fallen = [&](float age, float travel) {
         return placer.gravity * (kSlowed ? (age - travel) / placer.drag : age * age / 2) * placer.scale;
@@ -242,9 +279,9 @@ Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, siz
         const Bounds empty;
         Lanes low = Load(empty.min, 0), high = Load(empty.max, 0);
         for (size_t i = 0; i < count; ++i) {
-            const Particle& particle = particles[i];
-            const float age = particle.age, travel = travelled(age);
-            Lanes place = Load(particle.start, 0) + Load(particle.velocity, 0) * travel;
+            const Motion& motion = motions[i];
+            const float age = clocks[i].age, travel = travelled(age);
+            Lanes place = Load(motion.start, 0) + Load(motion.velocity, 0) * travel;
             if constexpr (kOrbits) {
                 // `glm::angleAxis` about the upward axis, then the quaternion's turn of a vector.
                 const float half = glm::radians(placer.orbit * age) * 0.5f;
@@ -253,13 +290,13 @@ Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, siz
                 place = place + ((once * std::cos(half)) + twice) * 2.0f;
             }
             if constexpr (kInWorld) {
-                place = Load(particle.emitterPosition, 0) + place;
+                place = Load(rests[i].emitterPosition, 0) + place;
             } else {
                 place = (column0 * place[0] + column1 * place[1]) + (column2 * place[2] + column3);
             }
             if constexpr (kFalls) place[1] -= fallen(age, travel);
             places[i] = Vec3(place[0], place[1], place[2]);
-            const float radius = particle.size * growth;
+            const float radius = motion.size * growth;
             const Lanes from = place - radius, to = place + radius;
             low = from < low ? from : low;
             high = high < to ? to : high;
@@ -269,24 +306,24 @@ Bounds Particles::PlaceEach(const Placer& placer, const Particle* particles, siz
 #endif
     Bounds bounds;
     for (size_t i = 0; i < count; ++i) {
-        const Particle& particle = particles[i];
-        const float age = particle.age, travel = travelled(age);
-        Vec3 place = particle.start + particle.velocity * travel;
+        const Motion& motion = motions[i];
+        const float age = clocks[i].age, travel = travelled(age);
+        Vec3 place = motion.start + motion.velocity * travel;
         if constexpr (kOrbits) place = glm::angleAxis(glm::radians(placer.orbit * age), Vec3(0, 1, 0)) * place;
         if constexpr (kInWorld) {
-            place = particle.emitterPosition + place;
+            place = rests[i].emitterPosition + place;
         } else {
             place = Vec3(placer.emitter * Vec4(place, 1));
         }
         if constexpr (kFalls) place.y -= fallen(age, travel);
         places[i] = place;
-        bounds.Add(place, particle.size * growth);
+        bounds.Add(place, motion.size * growth);
     }
     return bounds;
 }
 
 Bounds Particles::PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const {
-    using Each = Bounds (*)(const Placer&, const Particle*, size_t, float, Vec3*);
+    using Each = Bounds (*)(const Placer&, const Living&, float, Vec3*);
     // By the steps that a particle's place takes, each one bit: slowed, orbiting, in the world, falling; then the
     // same in ordinary code.
     static constexpr auto kEach = []<size_t... kKinds>(std::index_sequence<kKinds...>) {
@@ -296,16 +333,15 @@ Bounds Particles::PlaceAll(const Mat4& emitter, bool portable, Vec3* places) con
     const Placer placer = PlacerUnder(emitter);
     const size_t kind = size_t{portable} << 4 | size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 |
                         size_t{placer.worldSpace} << 1 | size_t{placer.gravity != 0};
-    return kEach[kind](placer, _living.data(), _living.size(), std::max(_settings.endSize, 1.0f) * placer.scale,
-                       places);
+    return kEach[kind](placer, _living, std::max(_settings.endSize, 1.0f) * placer.scale, places);
 }
 
 void Particles::Place(const Mat4& emitter) const {
     const Placing placing = PlacingUnder(emitter);
-    if (_placedUnder == placing) return;
-    _places.resize(_living.size());
-    _bounds = PlaceAll(emitter, false, _places.data());
+    if (_placed && _placedUnder == placing) return;
+    _bounds = PlaceAll(emitter, false, _living.Places());
     _placedUnder = placing;
+    _placed = true;
 }
 
 Bounds Particles::WorldBounds(const Mat4& emitter) const {
@@ -368,7 +404,7 @@ namespace {
 void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
     if (_living.empty()) return;
     Place(emitter);
-    AppendQuads(list, emitter, _places, false);
+    AppendQuads(list, emitter, {_living.Places(), _living.size()}, false);
 }
 
 Bounds Particles::AppendPortableQuads(DrawList& list, const Mat4& emitter) const {
@@ -390,7 +426,10 @@ void Particles::AppendQuads(DrawList& list, const Mat4& emitter, std::span<const
 void Particles::AppendPlainQuads(DrawList& list, const Mat4& emitter) const {
     const Placer placer = PlacerUnder(emitter);
     std::vector<Vec3> places;
-    for (const Particle& particle : _living) places.push_back(placer.At(particle, particle.age));
+    for (size_t i = 0; i < _living.size(); ++i) {
+        const Particle particle = _living[i];
+        places.push_back(placer.At(particle, particle.age));
+    }
     AppendTurnedQuads(list, emitter, places);
 }
 
@@ -407,7 +446,8 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::spa
     const size_t count = _living.size(), first = list.quadVertices.size();
     list.quadVertices.resize(first + 4 * count);
     Vertex* corner = list.quadVertices.data() + first;
-    const Particle* const particles = _living.data();
+    const Clock* const clocks = _living.Clocks();
+    const Motion* const motions = _living.Motions();
 #if defined(__GNUC__)
     if (!portable) {
         // Each corner is written as its position with the normal's first word, the rest of the normal with the
@@ -426,9 +466,8 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::spa
         const Lanes to{tint.to.r, tint.to.g, tint.to.b, tint.to.a};
         auto* bytes = reinterpret_cast<unsigned char*>(corner);
         for (size_t i = 0; i < count; ++i, bytes += 4 * sizeof(Vertex)) {
-            const Particle& particle = particles[i];
-            const float progress = particle.age / particle.lifetime;
-            const float half = particle.size * glm::mix(1.0f, endSize, progress) / 2;
+            const float progress = clocks[i].age / clocks[i].lifetime;
+            const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
             const Lanes place = Load(places[i], 0), right = sideA * half, up = sideB * half;
             const Lanes left = place - right, ahead = place + right;
             // The colour as `Tint::At` mixes it, the alpha faded.
@@ -450,9 +489,8 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::spa
     }
 #endif
     for (size_t i = 0; i < count; ++i, corner += 4) {
-        const Particle& particle = particles[i];
-        const float progress = particle.age / particle.lifetime;
-        const float half = particle.size * glm::mix(1.0f, endSize, progress) / 2;
+        const float progress = clocks[i].age / clocks[i].lifetime;
+        const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
         PutQuad(corner, places[i], across * half, along * half, tint.At(progress));
     }
 }
@@ -471,7 +509,7 @@ void Particles::AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span
     list.quadVertices.resize(first + 4 * places.size());
     Vertex* corner = list.quadVertices.data() + first;
     for (size_t i = 0; i < places.size(); ++i, corner += 4) {
-        const Particle& particle = _living[i];
+        const Particle particle = _living[i];
         const float progress = particle.age / particle.lifetime;
         const float half = particle.size * glm::mix(1.0f, _settings.endSize, progress) / 2;
         const Vec3 place = places[i];

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,17 +24,11 @@ struct FloatRange {
 /// From one number or two.
 void ParseValue(std::string_view text, FloatRange& range);
 
-/// docs/rendering.md explains each of these.
+/// docs/rendering.md explains each of these. What drawing, each step and placing read comes last, next to the
+/// particles' own state in a system.
 struct ParticleSettings {
     enum class Emitter { kSphere, kCone, kRing, kColumn, kBox };
     enum class Facing { kCamera, kUp, kVelocity };
-
-    float duration = 1;
-    bool loop = true;
-    float delay = 0;
-    float rate = 10;
-    int burst = 0;
-    int maxParticles = 200;
 
     Emitter emitter = Emitter::kSphere;
     float radius = 0;
@@ -43,19 +40,27 @@ struct ParticleSettings {
     FloatRange size{0.3f};
     FloatRange angle;
     FloatRange spin;
-    float endSize = 1;
+    float stretch = 0.1f;
+
+    Facing facing = Facing::kCamera;
     Color startColor;
     /// A negative alpha stands for the start colour.
     Color endColor{1, 1, 1, -1};
     float fadeIn = 0.1f;
     float fadeOut = 0.5f;
 
+    float duration = 1;
+    bool loop = true;
+    float delay = 0;
+    float rate = 10;
+    int burst = 0;
+    int maxParticles = 200;
+
+    float endSize = 1;
     float gravity = 0;
     float drag = 0;
     float orbit = 0;
     bool worldSpace = false;
-    Facing facing = Facing::kCamera;
-    float stretch = 0.1f;
 };
 
 /// The living particles of one emitter. Each stores only how it was born, and its place follows from its age,
@@ -73,7 +78,7 @@ public:
         _living.clear();
         _turned = 0;
         _reach = {};
-        _placedUnder.reset();
+        _placed = false;
     }
 
     bool IsEmitting() const { return _emitting; }
@@ -107,7 +112,63 @@ private:
         float angle;
         float spin;
     };
+    /// What every step reads and writes of a particle.
+    struct Clock {
+        float age, lifetime;
+    };
+    /// What placing it and its quad read besides.
+    struct Motion {
+        Vec3 start, velocity;
+        float size;
+    };
+    /// What only particles in the world, or turned ones, need.
+    struct Rest {
+        Vec3 emitterPosition;
+        float angle, spin;
+    };
 
+    /// The living particles in one block, each kind of their numbers packed apart in the order of birth: the clocks,
+    /// then the motions, then the places last worked out from them, then the rest. A step then reads only the
+    /// clocks, and placing and drawing never load the numbers that they leave alone.
+    class Living {
+    public:
+        Living() = default;
+        Living(const Living&) = delete;
+        Living& operator=(const Living&) = delete;
+
+        size_t size() const { return _count; }
+        bool empty() const { return _count == 0; }
+        void clear() { _count = 0; }
+        void PushBack(const Particle& particle);
+        /// The whole of the one at `i`.
+        Particle operator[](size_t i) const;
+        /// The one at `from` takes the place of the one at `to`, before it.
+        void MoveDown(size_t from, size_t to) {
+            Clocks()[to] = Clocks()[from];
+            Motions()[to] = Motions()[from];
+            Rests()[to] = Rests()[from];
+        }
+        void Shrink(size_t count) { _count = static_cast<uint32_t>(std::min<size_t>(_count, count)); }
+
+        Clock* Clocks() const { return Array<Clock>(0); }
+        Motion* Motions() const { return Array<Motion>(sizeof(Clock)); }
+        /// Room for one place each, which `Place` fills.
+        Vec3* Places() const { return Array<Vec3>(sizeof(Clock) + sizeof(Motion)); }
+        Rest* Rests() const { return Array<Rest>(sizeof(Clock) + sizeof(Motion) + sizeof(Vec3)); }
+
+    private:
+        static constexpr size_t kEach = sizeof(Clock) + sizeof(Motion) + sizeof(Vec3) + sizeof(Rest);
+        static_assert(alignof(Clock) == 4 && alignof(Motion) == 4 && alignof(Vec3) == 4 && alignof(Rest) == 4);
+
+        /// The array that starts `before` bytes for each particle of the room into the block.
+        template <class T>
+        T* Array(size_t before) const {
+            return std::launder(reinterpret_cast<T*>(_block.get() + before * _room));
+        }
+
+        std::unique_ptr<std::byte[]> _block;
+        uint32_t _count = 0, _room = 0;
+    };
     struct Placer;
     struct Tint;
 
@@ -120,7 +181,7 @@ private:
     void Place(const Mat4& emitter) const;
     /// `Placer::At` for each of them and their bounds in one pass, with the steps that do nothing left out.
     template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
-    static Bounds PlaceEach(const Placer& placer, const Particle* particles, size_t count, float growth, Vec3* places);
+    static Bounds PlaceEach(const Placer& placer, const Living& living, float growth, Vec3* places);
     /// Writes the places of all into `places` and returns their bounds.
     Bounds PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const;
     void AppendQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
@@ -129,16 +190,13 @@ private:
     void AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const;
 
     static bool IsTurned(const Particle& particle) { return particle.angle != 0 || particle.spin != 0; }
+    static bool IsTurned(const Rest& rest) { return rest.angle != 0 || rest.spin != 0; }
 
+    // What each step reads comes first, within the first 64 bytes, and what culling reads among it.
     const ParticleSettings& _settings;
-    RandomSource _random;
-    std::vector<Particle> _living;
-    /// How many of `_living` have a turn or spin.
-    size_t _turned = 0;
-    bool _emitting = false;
+    Living _living;
     /// Into the present cycle; negative during the delay.
     float _time = 0;
-    bool _burstDue = false;
     float _owed = 0;
     std::optional<Vec3> _lastPosition;
     /// The most that any particle born since none lived reaches, as its own numbers stand: the length of its start
@@ -149,6 +207,13 @@ private:
         float life = 0;
         float size = 0;
     } _reach;
+    bool _emitting = false;
+    bool _burstDue = false;
+    /// Whether `_bounds` and the places in `_living` hold, as placed under `_placedUnder`.
+    mutable bool _placed = false;
+    /// How many of `_living` have a turn or spin.
+    uint32_t _turned = 0;
+    RandomSource _random;
     /// What the places and bounds depend on besides the particles.
     struct Placing {
         Mat4 emitter{1};
@@ -164,10 +229,9 @@ private:
     Placing PlacingUnder(const Mat4& emitter) const {
         return {emitter, _settings.drag, _settings.orbit, _settings.gravity, _settings.endSize, _settings.worldSpace};
     }
-    /// The places and bounds of `_living` as placed under `_placedUnder`, until the particles change.
-    mutable std::vector<Vec3> _places;
+    /// The bounds of `_living`, and their places in it, as placed under `_placedUnder`, until the particles change.
     mutable Bounds _bounds;
-    mutable std::optional<Placing> _placedUnder;
+    mutable Placing _placedUnder;
 };
 
 }  // namespace vosk

@@ -605,6 +605,82 @@ TEST(ParticleQuads, ColoursBecomeBytesAsASaturatingCastMakesThem) {
     }
 }
 
+TEST(ParticlePlaces, EachKeepsItsOwnNumbersWhileOthersAreBornAndDie) {
+    // From one short step to the next every survivor moves, grows and turns only a little, and keeps its place in
+    // the order, while the newborn follow them close to the emitter. A particle that took another's clock, motion,
+    // turn or birthplace when the store grew or dropped the spent ones would jump.
+    struct Case {
+        const char* name;
+        float orbit, gravity;
+        FloatRange angle, spin;
+        bool worldSpace = false;
+    };
+    const Case cases[] = {
+        {"orbiting glitter", 140, 0, {}, {}},
+        {"turned, spinning and falling", 0, 3, {-30, 60}, {-90, 200}},
+        {"in the world, behind a moving emitter", 30, 1, {}, {}, true},
+    };
+    // A survivor moves by at most its speed, the emitter's step and its orbit's arc in a step.
+    constexpr float kStep = 1 / 120.0f, kNear = 0.15f;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings;
+        settings.rate = 60;
+        settings.radius = 1;
+        settings.lifetime = {0.3f, 1};
+        settings.speed = {0.5f, 1.5f};
+        settings.size = {0.2f, 0.5f};
+        settings.endSize = 0.5f;
+        settings.orbit = test.orbit;
+        settings.gravity = test.gravity;
+        settings.angle = test.angle;
+        settings.spin = test.spin;
+        settings.worldSpace = test.worldSpace;
+        Particles particles(settings, 21);
+        particles.Start();
+        Mat4 emitter = glm::translate(Mat4(1), Vec3(2, 1, -3));
+        const auto corners = [&] {
+            DrawList list{.view = glm::lookAt(Vec3(3, 6, -9), Vec3(0), Vec3(0, 1, 0))};
+            particles.AppendQuads(list, emitter);
+            std::vector<std::array<Vec3, 4>> quads(list.quadVertices.size() / 4);
+            for (size_t i = 0; i < list.quadVertices.size(); ++i) quads[i / 4][i % 4] = list.quadVertices[i].position;
+            return quads;
+        };
+        std::vector<std::array<Vec3, 4>> before;
+        size_t most = 0, deathsAmongSurvivors = 0;
+        for (int step = 0; step < 240; ++step) {
+            emitter = glm::translate(emitter, Vec3(0.01f, 0, 0));
+            particles.Advance(kStep, emitter);
+            const auto after = corners();
+            ASSERT_EQ(after.size(), particles.Count());
+            size_t from = 0, kept = 0;
+            for (; kept < after.size(); ++kept) {
+                const auto close = [&](const std::array<Vec3, 4>& quad) {
+                    for (int k = 0; k < 4; ++k) {
+                        if (glm::distance(quad[k], after[kept][k]) > kNear) return false;
+                    }
+                    return true;
+                };
+                size_t match = from;
+                while (match < before.size() && !close(before[match])) ++match;
+                if (match == before.size()) break;
+                deathsAmongSurvivors += match != from;
+                from = match + 1;
+            }
+            ASSERT_LE(after.size() - kept, 3u) << "step " << step << ": survivors lost their numbers";
+            for (size_t i = kept; i < after.size(); ++i) {
+                const Vec3 centre = (after[i][0] + after[i][2]) / 2.0f;
+                ASSERT_LT(glm::distance(centre, Vec3(emitter[3])), settings.radius + kNear)
+                    << "step " << step << ": one born far from the emitter";
+            }
+            most = std::max(most, after.size());
+            before = after;
+        }
+        EXPECT_GT(most, 40u) << "the store grew several times";
+        EXPECT_GT(deathsAmongSurvivors, 10u) << "ones died between survivors";
+    }
+}
+
 TEST(ParticlePlaces, BoundsFollowTheEndSize) {
     ParticleSettings settings;
     settings.rate = 40;
