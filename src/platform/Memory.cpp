@@ -1,6 +1,8 @@
 #include "platform/Memory.h"
 
 #include <cstddef>
+#include <mutex>
+#include <new>
 
 #if defined(__linux__)
 #include <malloc.h>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #endif
 
 #include "platform/Log.h"
@@ -117,6 +120,72 @@ bool UseLargePagesForHeap() {
 
 size_t HeapBytesInUse() { return mallinfo2().uordblks; }
 
+namespace {
+
+/// The scene's objects and components are aligned to cache lines, and the allocator serves such a block by cutting
+/// it from a free one that is larger by the alignment, giving back the slivers on either side. A block freed so is
+/// then too small for the next request of its own size, so objects that come and go (a monster that dies and
+/// spawns again, the sparks of a hit) take fresh memory at the top of the heap each time and leave slivers behind.
+/// Freed blocks of these sizes are kept, by size, for the next request of that size instead.
+class AlignedBlocks {
+public:
+    static constexpr size_t kAlignment = 64;
+    static constexpr size_t kLargest = 4096;
+    /// Beyond this the blocks go back to the allocator, so that a scene taken down whole does not stay held.
+    static constexpr size_t kMostKept = size_t{4} << 20;
+
+    static bool Keeps(size_t size, std::align_val_t alignment) {
+        return static_cast<size_t>(alignment) == kAlignment && size > 0 && size <= kLargest;
+    }
+
+    void* Take(size_t size) {
+        const size_t index = Index(size);
+        {
+            const std::lock_guard lock(_mutex);
+            if (Block* block = _free[index]) {
+                _free[index] = block->next;
+                _keptBytes -= Size(index);
+                return block;
+            }
+        }
+        return std::aligned_alloc(kAlignment, Size(index));
+    }
+
+    void Give(void* memory, size_t size) {
+        const size_t index = Index(size);
+        {
+            const std::lock_guard lock(_mutex);
+            if (_keptBytes + Size(index) <= kMostKept) {
+                _free[index] = new (memory) Block{_free[index]};
+                _keptBytes += Size(index);
+                return;
+            }
+        }
+        std::free(memory);
+    }
+
+    /// The size that a block was asked with, from the block (for a delete that is not told).
+    static size_t SizeOf(void* memory) { return malloc_usable_size(memory) / kAlignment * kAlignment; }
+
+private:
+    struct Block {
+        Block* next;
+    };
+
+    static size_t Index(size_t size) { return (size + kAlignment - 1) / kAlignment - 1; }
+    static size_t Size(size_t index) { return (index + 1) * kAlignment; }
+
+    std::mutex _mutex;
+    Block* _free[kLargest / kAlignment] = {};
+    size_t _keptBytes = 0;
+};
+
+// Never destroyed, as blocks may still be freed while the program ends.
+static_assert(std::is_trivially_destructible_v<AlignedBlocks>);
+constinit AlignedBlocks g_alignedBlocks;
+
+}  // namespace
+
 #else
 
 bool UseLargePagesForHeap() { return false; }
@@ -126,3 +195,40 @@ size_t HeapBytesInUse() { return 0; }
 #endif
 
 }  // namespace vosk
+
+#if defined(__linux__) && defined(__GLIBC__) && !defined(VOSK_SANITIZER_ALLOCATOR)
+
+// The program's blocks aligned beyond the allocator's own alignment; those of the kept sizes come from the blocks kept.
+
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<size_t>(alignment);
+    void* memory = vosk::AlignedBlocks::Keeps(size, alignment)
+                       ? vosk::g_alignedBlocks.Take(size)
+                       : std::aligned_alloc(align, (std::max(size, size_t{1}) + align - 1) / align * align);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+
+void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    if (!memory) return;
+    if (vosk::AlignedBlocks::Keeps(size, alignment)) {
+        vosk::g_alignedBlocks.Give(memory, size);
+    } else {
+        std::free(memory);
+    }
+}
+
+void operator delete(void* memory, std::align_val_t alignment) noexcept {
+    if (!memory) return;
+    operator delete(memory, vosk::AlignedBlocks::SizeOf(memory), alignment);
+}
+
+void operator delete[](void* memory, std::align_val_t alignment) noexcept { operator delete(memory, alignment); }
+
+void operator delete[](void* memory, std::size_t, std::align_val_t alignment) noexcept {
+    operator delete(memory, alignment);
+}
+
+#endif

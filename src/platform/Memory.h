@@ -14,6 +14,7 @@ bool UseLargePagesForHeap();
 
 /// The bytes that the allocator has handed out and not had back, whichever pages they lie on; 0 where it cannot say.
 /// Unlike the resident size, it does not step by whole pages as the heap grows.
+/// Freed cache-line-aligned blocks that are kept for reuse by size count as in use.
 size_t HeapBytesInUse();
 
 }  // namespace vosk

@@ -1,11 +1,17 @@
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 
 #include "platform/Sanitizer.h"
 #include "tests/support/EngineTest.h"
+
+// Declared by the standard header only where sized deallocation is on.
+void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
 namespace vosk::test {
 namespace {
@@ -61,6 +67,31 @@ TEST_F(Heap, LargeBlocksAndTheHeapsGrowthLieOnPagesAdvisedAsLarge) {
     EXPECT_TRUE(IsAdvised(block.get()));
     EXPECT_TRUE(IsAdvised(more.front().get()));
     EXPECT_TRUE(IsAdvised(more.back().get()));
+}
+
+TEST(HeapBlocks, AFreedCacheLineBlockServesTheNextRequestOfItsSize) {
+    if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    constexpr auto kLine = std::align_val_t{64};
+    // Sizes as objects and components have them, at the edges of the sizes kept together.
+    for (const size_t size : {size_t{1}, size_t{64}, size_t{65}, size_t{200}, size_t{4096}}) {
+        SCOPED_TRACE(size);
+        void* first = operator new(size, kLine);
+        void* second = operator new(size, kLine);
+        ASSERT_NE(first, second);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % 64, 0u);
+        // One freed with its size, one without (as a delete that is not told gives it back).
+        operator delete(first, size, kLine);
+        operator delete(second, kLine);
+        void* again = operator new(size, kLine);
+        void* againToo = operator new(size, kLine);
+        EXPECT_EQ(again, second);
+        EXPECT_EQ(againToo, first);
+        // Written whole: the block is as large as asked.
+        std::memset(again, 1, size);
+        std::memset(againToo, 2, size);
+        operator delete(again, size, kLine);
+        operator delete(againToo, size, kLine);
+    }
 }
 
 }  // namespace
