@@ -110,6 +110,24 @@ void DrawList::AddQuads(size_t firstVertex, const Material& material, Vec3 cente
                      .firstMatrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1)))});
 }
 
+void DrawList::AddBillboards(size_t firstBillboard, const Material& material, Vec3 center) {
+    if (billboards.size() == firstBillboard) return;
+    items.push_back(
+        {.part = {static_cast<uint32_t>(firstBillboard), static_cast<uint32_t>(billboards.size() - firstBillboard)},
+         .surface = &material.Resolve(),
+         .queue = material.RenderQueue(),
+         .distance = DistanceTo(center),
+         .firstMatrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1))),
+         .billboards = true});
+}
+
+void DrawList::AppendBillboardCorners(size_t firstBillboard) {
+    const size_t first = quadVertices.size();
+    quadVertices.resize(first + 4 * (billboards.size() - firstBillboard));
+    Vertex* corner = quadVertices.data() + first;
+    for (size_t i = firstBillboard; i < billboards.size(); ++i, corner += 4) WriteCorners(billboards[i], corner);
+}
+
 void DrawList::Sort(std::vector<uint32_t>* lastOrder) {
     // Each item becomes one unsigned number that orders as the items do: the rank of its queue among the list's few
     // queues, its distance, and its place in the list, which keeps equal items in their order. Sorting those numbers

@@ -26,7 +26,7 @@ struct Lighting {
 };
 
 struct DrawItem {
-    /// Null when `part` counts quads of the list's own vertices.
+    /// Null when `part` counts quads of the list's own vertices, or its billboards.
     const Mesh* mesh = nullptr;
     Mesh::Part part;
     const Surface* surface = nullptr;
@@ -39,7 +39,39 @@ struct DrawItem {
     bool skinned = false;
     bool mirrored = false;
     bool castsShadow = false;
+    /// Without a mesh: `part` counts the list's billboards, not its quads.
+    bool billboards = false;
 };
+
+/// A quad as one short record, which the device spreads into its corners: `center - right + up`, `center + right +
+/// up`, `center + right - up` and `center - right - up`, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1), each in
+/// `color`, facing up and unskinned, as `WriteCorners` has them.
+struct Billboard {
+    Vec3 center;
+    Vec3 right;
+    Vec3 up;
+    Rgba8 color;
+};
+static_assert(sizeof(Billboard) == 40);
+
+/// The four corners of `billboard`, every field of each written: what the device makes of it.
+[[gnu::always_inline]] inline void WriteCorners(const Billboard& billboard, Vertex* corner) {
+    static constexpr Vertex kMade{};
+    corner[0].position = billboard.center - billboard.right + billboard.up;
+    corner[1].position = billboard.center + billboard.right + billboard.up;
+    corner[2].position = billboard.center + billboard.right - billboard.up;
+    corner[3].position = billboard.center - billboard.right - billboard.up;
+    corner[0].uv = Vec2(0, 0);
+    corner[1].uv = Vec2(1, 0);
+    corner[2].uv = Vec2(1, 1);
+    corner[3].uv = Vec2(0, 1);
+    for (int k = 0; k < 4; ++k) {
+        corner[k].normal = kMade.normal;
+        corner[k].color = billboard.color;
+        corner[k].joints = kMade.joints;
+        corner[k].weights = kMade.weights;
+    }
+}
 
 /// A vector's allocator that leaves the elements it grows by unwritten, for a buffer of plain values whose writer fills
 /// them at once.
@@ -75,6 +107,8 @@ struct DrawList {
     /// Four for each quad of the particles and lines, in world space. Growing it leaves the new vertices unset, so
     /// whoever resizes it writes each of them.
     std::vector<Vertex, UnsetAllocator<Vertex>> quadVertices;
+    /// Quads that the device spreads into their corners, in world space; grown unset, as `quadVertices` is.
+    std::vector<Billboard, UnsetAllocator<Billboard>> billboards;
 
     Vec3 Right() const { return {view[0][0], view[1][0], view[2][0]}; }
     Vec3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }
@@ -89,6 +123,11 @@ struct DrawList {
     uint32_t AddUnsetMatrices(size_t count);
     /// Adds one item for the quads appended since `quadVertices` had `firstVertex` elements.
     void AddQuads(size_t firstVertex, const Material& material, Vec3 center);
+    /// Adds one item for the billboards appended since `billboards` had `firstBillboard` elements.
+    void AddBillboards(size_t firstBillboard, const Material& material, Vec3 center);
+    /// The corners of the billboards from `firstBillboard` on, appended to `quadVertices`: the quads that the device
+    /// draws for them.
+    void AppendBillboardCorners(size_t firstBillboard = 0);
     /// By queue; solid queues near to far, the others far to near. `lastOrder`, when given, holds what the last list
     /// sorted with it left there: that list's order, by place. A list much like it, as the next frame's of the same
     /// view is, sorts faster from there, to the same order; its own order is left there in turn.

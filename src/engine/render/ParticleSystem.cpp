@@ -66,9 +66,9 @@ std::optional<Bounds> ParticleSystem::RoughWorldBounds() const {
 
 void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
     if (SharedMaterials().empty() || !_particles.Count()) return;
-    const size_t first = list.quadVertices.size();
-    _particles.AppendQuads(list, Object().WorldMatrix());
-    list.AddQuads(first, *SharedMaterials().front(), Object().Position());
+    const size_t first = list.billboards.size();
+    _particles.AppendBillboards(list, Object().WorldMatrix());
+    list.AddBillboards(first, *SharedMaterials().front(), Object().Position());
 }
 
 }  // namespace vosk

@@ -379,24 +379,9 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
 
 namespace {
 
-/// The corners of a quad about `place`, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1). The draw list grows its
-/// quads without setting them, so every field of each corner is written here.
+/// The corners of a quad about `place`, as the device spreads a billboard.
 [[gnu::always_inline]] inline void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
-    static constexpr Vertex kMade{};
-    corner[0].position = place - right + up;
-    corner[1].position = place + right + up;
-    corner[2].position = place + right - up;
-    corner[3].position = place - right - up;
-    corner[0].uv = Vec2(0, 0);
-    corner[1].uv = Vec2(1, 0);
-    corner[2].uv = Vec2(1, 1);
-    corner[3].uv = Vec2(0, 1);
-    for (int k = 0; k < 4; ++k) {
-        corner[k].normal = kMade.normal;
-        corner[k].color = color;
-        corner[k].joints = kMade.joints;
-        corner[k].weights = kMade.weights;
-    }
+    WriteCorners({place, right, up, color}, corner);
 }
 
 }  // namespace
@@ -405,6 +390,54 @@ void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
     if (_living.empty()) return;
     Place(emitter);
     AppendQuads(list, emitter, {_living.Places(), _living.size()}, false);
+}
+
+void Particles::AppendBillboards(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty()) return;
+    Place(emitter);
+    if (_turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity)
+        return AppendUprightBillboards(list, emitter);
+    const size_t first = list.billboards.size();
+    list.billboards.resize(first + _living.size());
+    Billboard* const billboards = list.billboards.data() + first;
+    TurnEach(list, emitter, {_living.Places(), _living.size()},
+             [&](size_t i, const Billboard& billboard) { billboards[i] = billboard; });
+}
+
+void Particles::AppendUprightBillboards(DrawList& list, const Mat4& emitter) const {
+    // As `AppendUprightQuads`, one record a particle in place of four corners.
+    const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
+    const float scale = ScaleOf(emitter);
+    const Vec3 across = flat ? Vec3(emitter[0]) : list.Right() * scale;
+    const Vec3 along = flat ? Vec3(emitter[2]) : list.Up() * scale;
+    const float endSize = _settings.endSize;
+    const Tint tint = PresentTint();
+
+    const size_t count = _living.size(), first = list.billboards.size();
+    list.billboards.resize(first + count);
+    Billboard* const billboards = list.billboards.data() + first;
+    const Clock* const clocks = _living.Clocks();
+    const Motion* const motions = _living.Motions();
+    const Vec3* const places = _living.Places();
+#if defined(__GNUC__)
+    const Lanes from{tint.from.r, tint.from.g, tint.from.b, tint.from.a};
+    const Lanes to{tint.to.r, tint.to.g, tint.to.b, tint.to.a};
+#endif
+    for (size_t i = 0; i < count; ++i) {
+        const float progress = clocks[i].age / clocks[i].lifetime;
+        const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
+        Billboard& billboard = billboards[i];
+        billboard.center = places[i];
+        billboard.right = across * half;
+        billboard.up = along * half;
+#if defined(__GNUC__)
+        // The colour as `Tint::At` mixes it, the alpha faded, four lanes at a time.
+        const uint32_t color = ToBytes((from * (1 - progress) + to * progress) * Lanes{1, 1, 1, tint.Fade(progress)});
+        std::memcpy(&billboard.color, &color, sizeof color);
+#else
+        billboard.color = tint.At(progress);
+#endif
+    }
 }
 
 Bounds Particles::AppendPortableQuads(DrawList& list, const Mat4& emitter) const {
@@ -496,6 +529,15 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::spa
 }
 
 void Particles::AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const {
+    const size_t first = list.quadVertices.size();
+    list.quadVertices.resize(first + 4 * places.size());
+    Vertex* const corners = list.quadVertices.data() + first;
+    TurnEach(list, emitter, places,
+             [&](size_t i, const Billboard& billboard) { WriteCorners(billboard, corners + 4 * i); });
+}
+
+template <class Put>
+void Particles::TurnEach(const DrawList& list, const Mat4& emitter, std::span<const Vec3> places, Put put) const {
     using Facing = ParticleSettings::Facing;
     const Placer placer = PlacerUnder(emitter);
     const float scale = placer.scale;
@@ -505,10 +547,7 @@ void Particles::AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span
     const Vec3 along = flat ? Vec3(emitter[2]) : screenUp * scale;
     const Tint tint = PresentTint();
 
-    const size_t first = list.quadVertices.size();
-    list.quadVertices.resize(first + 4 * places.size());
-    Vertex* corner = list.quadVertices.data() + first;
-    for (size_t i = 0; i < places.size(); ++i, corner += 4) {
+    for (size_t i = 0; i < places.size(); ++i) {
         const Particle particle = _living[i];
         const float progress = particle.age / particle.lifetime;
         const float half = particle.size * glm::mix(1.0f, _settings.endSize, progress) / 2;
@@ -521,8 +560,8 @@ void Particles::AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span
             streak = glm::length(onScreen) / (2 * scale);
         }
         const float sine = std::sin(angle), cosine = std::cos(angle);
-        PutQuad(corner, place, (across * cosine + along * sine) * half,
-                (along * cosine - across * sine) * (half + streak), tint.At(progress));
+        put(i, Billboard{place, (across * cosine + along * sine) * half,
+                         (along * cosine - across * sine) * (half + streak), tint.At(progress)});
     }
 }
 

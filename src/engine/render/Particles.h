@@ -93,6 +93,8 @@ public:
     /// cheaply: for particles in the world, or slowed ones.
     std::optional<Bounds> RoughWorldBounds(const Mat4& emitter) const;
     void AppendQuads(DrawList& list, const Mat4& emitter) const;
+    /// The same quads as one billboard each, appended to `list.billboards`: their corners are those of `AppendQuads`.
+    void AppendBillboards(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads as `AppendQuads`, and returns the same bounds as `WorldBounds`, placed and written in ordinary
@@ -188,6 +190,10 @@ private:
     /// With every particle upright and facing the camera or lying flat: the turn of each is left out.
     void AppendUprightQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
     void AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const;
+    void AppendUprightBillboards(DrawList& list, const Mat4& emitter) const;
+    /// Calls `put(i, billboard)` with the quad of each of `places`, each turned, or facing along its way.
+    template <class Put>
+    void TurnEach(const DrawList& list, const Mat4& emitter, std::span<const Vec3> places, Put put) const;
 
     static bool IsTurned(const Particle& particle) { return particle.angle != 0 || particle.spin != 0; }
     static bool IsTurned(const Rest& rest) { return rest.angle != 0 || rest.spin != 0; }

@@ -70,6 +70,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     view.list.items.reserve(WithRoom(sizes.items));
     view.list.matrixRows.reserve(WithRoom(sizes.matrixRows));
     view.list.quadVertices.reserve(WithRoom(sizes.quadVertices));
+    view.list.billboards.reserve(WithRoom(sizes.billboards));
     const Frustum frustum(view.list.projection * view.list.view);
     std::vector<Candidate> unseenCasters;
     Bounds seen;
@@ -101,6 +102,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     sizes.items = view.list.items.size();
     sizes.matrixRows = view.list.matrixRows.size();
     sizes.quadVertices = view.list.quadVertices.size();
+    sizes.billboards = view.list.billboards.size();
     sizes.unseenCasters = view.shadows ? view.shadows->unseenCasters.size() : 0;
     return view;
 }

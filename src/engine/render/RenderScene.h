@@ -59,6 +59,7 @@ struct RenderScene {
         size_t items = 0;
         size_t matrixRows = 0;
         size_t quadVertices = 0;
+        size_t billboards = 0;
         size_t unseenCasters = 0;
         /// The order that the list's sort left, from which the next frame's starts.
         std::vector<uint32_t> order;

@@ -596,6 +596,72 @@ TEST(ParticleQuads, FourFloatsAtATimePlaceAndWriteWhatOrdinaryCodeDoes) {
     }
 }
 
+TEST(ParticleQuads, BillboardsSpreadIntoTheQuadsThatTheListWouldHold) {
+    // The device makes each corner of a billboard as `WriteCorners` does; those corners must be the quads that the
+    // particles would write themselves, whichever way they face and turn, behind what the lists held before.
+    using Facing = ParticleSettings::Facing;
+    struct Case {
+        const char* name;
+        Facing facing;
+        FloatRange angle, spin;
+        float orbit, gravity;
+    };
+    const Case cases[] = {
+        {"upright, orbiting", Facing::kCamera, {}, {}, 140, 0},
+        {"turned and spinning", Facing::kCamera, {-30, 60}, {-90, 200}, 0, 3},
+        {"lying flat", Facing::kUp, {}, {}, 30, 0},
+        {"along their way", Facing::kVelocity, {}, {}, 0, 8},
+    };
+    const Mat4 emitter =
+        glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(2, 1, -3)), 0.7f, Vec3(0, 1, 0)), Vec3(1.5f));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings;
+        settings.rate = 60;
+        settings.facing = test.facing;
+        settings.angle = test.angle;
+        settings.spin = test.spin;
+        settings.orbit = test.orbit;
+        settings.gravity = test.gravity;
+        settings.endSize = 0.3f;
+        settings.lifetime = {0.5f, 1.2f};
+        settings.startColor = Color(1, 0.5f, 0.2f, 1);
+        settings.endColor = Color(0.1f, 0.2f, 1, 0.4f);
+        settings.fadeIn = 0.2f;
+        Particles particles(settings, 13);
+        particles.Start();
+        for (int i = 0; i < 12; ++i) particles.Advance(0.05f, emitter);
+        ASSERT_GT(particles.Count(), 10u);
+
+        DrawList quads{.view = glm::lookAt(Vec3(3, 6, -9), Vec3(0), Vec3(0, 1, 0))}, billboards = quads;
+        quads.quadVertices.assign(8, Vertex{.position = Vec3(7)});
+        billboards.quadVertices = quads.quadVertices;
+        billboards.billboards.assign(2, Billboard{.center = Vec3(5)});
+        particles.AppendQuads(quads, emitter);
+        particles.AppendBillboards(billboards, emitter);
+        ASSERT_EQ(billboards.billboards.size(), 2 + particles.Count());
+        EXPECT_EQ(billboards.billboards[1].center, Vec3(5));
+        billboards.AppendBillboardCorners(2);
+        ASSERT_EQ(billboards.quadVertices.size(), quads.quadVertices.size());
+        // Byte for byte: the same numbers, reckoned in the same order.
+        EXPECT_EQ(std::memcmp(billboards.quadVertices.data(), quads.quadVertices.data(),
+                              quads.quadVertices.size() * sizeof(Vertex)),
+                  0);
+    }
+
+    // A system's billboards become one item that counts them.
+    DrawList list;
+    list.billboards.resize(3);
+    const Material material("Additive");
+    list.AddBillboards(1, material, Vec3(0, 0, 4));
+    list.AddBillboards(3, material, Vec3(0));
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_TRUE(list.items[0].billboards && !list.items[0].mesh);
+    EXPECT_EQ(list.items[0].part.first, 1u);
+    EXPECT_EQ(list.items[0].part.count, 2u);
+    EXPECT_EQ(list.items[0].firstMatrix, list.quadMatrix);
+}
+
 TEST(ParticleQuads, ColoursBecomeBytesAsASaturatingCastMakesThem) {
     const float kInfinity = std::numeric_limits<float>::infinity();
     for (const float value : {-kInfinity, -1.0f, -0.0f, 0.0f, 0.001f, 0.002f, 0.5f, 0.998f, 0.999f, 1.0f, 1.001f, 7.0f,
@@ -829,7 +895,7 @@ testing::AssertionResult SameItems(const std::vector<DrawItem>& actual, const st
                           a.surface == e.surface && a.queue == e.queue &&
                           std::bit_cast<uint32_t>(a.distance) == std::bit_cast<uint32_t>(e.distance) &&
                           a.firstMatrix == e.firstMatrix && a.matrixCount == e.matrixCount && a.skinned == e.skinned &&
-                          a.mirrored == e.mirrored && a.castsShadow == e.castsShadow;
+                          a.mirrored == e.mirrored && a.castsShadow == e.castsShadow && a.billboards == e.billboards;
         if (!same) return testing::AssertionFailure() << "item " << i << " differs";
     }
     return testing::AssertionSuccess();
@@ -947,6 +1013,7 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
             ASSERT_TRUE(SameItems(a.list.items, e.list.items)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.matrixRows, e.list.matrixRows)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.quadVertices, e.list.quadVertices)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(a.list.billboards, e.list.billboards)) << "view " << v << " at step " << step;
             ASSERT_EQ(a.shadows.has_value(), e.shadows.has_value());
             if (a.shadows) {
                 EXPECT_TRUE(SameItems(a.shadows->unseenCasters, e.shadows->unseenCasters)) << "at step " << step;
@@ -993,6 +1060,7 @@ TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCu
             const DrawList &a = actual.views[v].list, &e = expected.views[v].list;
             ASSERT_TRUE(SameItems(a.items, e.items)) << "view " << v << " at step " << step;
             ASSERT_TRUE(SameBytes(a.quadVertices, e.quadVertices)) << "view " << v << " at step " << step;
+            ASSERT_TRUE(SameBytes(a.billboards, e.billboards)) << "view " << v << " at step " << step;
             drawn += e.items.size();
             culled += walkers.size() - e.items.size();
         }

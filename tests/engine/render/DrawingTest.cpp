@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tests/engine/render/SampleModels.h"
@@ -164,6 +165,31 @@ TEST_F(Drawing, ParticlesAndLinesAreWhereTheyShouldBe) {
     EXPECT_TRUE(Shows(ColorAt(picture, {2, 0, 0}), kBackground));
     EXPECT_TRUE(Shows(ColorAt(picture, {-2, -0.5f, 0}), 0x00ff80, 0.1f));
     EXPECT_TRUE(Shows(ColorAt(picture, {-3, 0, 0}), kBackground));
+}
+
+TEST_F(Drawing, AParticleShowsItsTextureUprightAndUnmirrored) {
+    // The device makes a particle's corners from one record: each corner must land where its quad's would, with the
+    // texture's top left at the top left.
+    Load(kFrontCamera);
+    Image corners(2, 2);
+    corners.SetPixel(0, 0, {1, 0, 0});
+    corners.SetPixel(1, 0, {0, 1, 0});
+    corners.SetPixel(1, 1, {0, 0, 1});
+    corners.SetPixel(0, 1, {1, 1, 1});
+    auto& particles = *Load(R"(<ParticleSystem emitter="box" extent="0 0 0" rate="0" burst="1" loop="false" speed="0"
+                                               lifetime="9" size="2" fadeIn="0" fadeOut="0"/>)")
+                           .GetInChildren<ParticleSystem>();
+    const auto material = std::make_shared<Material>("Unlit");
+    material->SetTexture("_MainTex", std::make_shared<Texture>(corners, Sampling{.smooth = false}));
+    particles.SetSharedMaterials({material});
+    RunSeconds(0.1f);
+    const Image picture = Picture();
+    EXPECT_TRUE(Shows(ColorAt(picture, {-0.5f, 0.5f, 0}), 0xff0000));
+    EXPECT_TRUE(Shows(ColorAt(picture, {0.5f, 0.5f, 0}), 0x00ff00));
+    EXPECT_TRUE(Shows(ColorAt(picture, {0.5f, -0.5f, 0}), 0x0000ff));
+    EXPECT_TRUE(Shows(ColorAt(picture, {-0.5f, -0.5f, 0}), 0xffffff));
+    EXPECT_TRUE(Shows(ColorAt(picture, {1.3f, 0, 0}), kBackground));
+    EXPECT_TRUE(Shows(ColorAt(picture, {0, -1.3f, 0}), kBackground));
 }
 
 TEST_F(Drawing, TheOverlayPaintsQuadsAndModelsInOrder) {

@@ -168,6 +168,43 @@ void QuadStream::Draw(size_t firstQuad, size_t quads) const {
                    reinterpret_cast<const void*>(firstQuad * 6 * sizeof(uint32_t)));
 }
 
+namespace {
+
+/// Each attribute of a billboard steps once a billboard, from the one at `first`.
+void SetBillboardLayout(size_t first) {
+    const size_t at = first * sizeof(Billboard);
+    SetAttribute(0, 3, GL_FLOAT, false, sizeof(Billboard), at + offsetof(Billboard, center));
+    SetAttribute(1, 3, GL_FLOAT, false, sizeof(Billboard), at + offsetof(Billboard, right));
+    SetAttribute(2, 3, GL_FLOAT, false, sizeof(Billboard), at + offsetof(Billboard, up));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, sizeof(Billboard), at + offsetof(Billboard, color));
+}
+
+}  // namespace
+
+BillboardStream::BillboardStream() {
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _billboards);
+    SetBillboardLayout(0);
+    for (GLuint location = 0; location < 4; ++location) glVertexAttribDivisor(location, 1);
+    // The corners of one, by their number, which the vertex shader turns into places.
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+void BillboardStream::Upload(std::span<const Billboard> billboards) {
+    if (billboards.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _billboards);
+    glBufferData(GL_ARRAY_BUFFER, billboards.size_bytes(), billboards.data(), GL_STREAM_DRAW);
+}
+
+void BillboardStream::Draw(size_t first, size_t count) const {
+    CountDrawCall();
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _billboards);
+    // Without a first instance to start from, the attributes start at the first billboard.
+    SetBillboardLayout(first);
+    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+}
+
 void Uploads::Bind(const Mesh& mesh) {
     MeshCopy& copy = _meshes[&mesh];
     glBindVertexArray(copy.array);

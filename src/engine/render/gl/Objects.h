@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/render/FramePlan.h"
 #include "engine/render/Mesh.h"
 
 namespace vosk {
@@ -129,6 +130,20 @@ private:
     Buffer _vertices;
     Buffer _indices;
     size_t _indexedQuads = 0;
+};
+
+/// Billboards that are sent anew every frame, each drawn as the four corners that the vertex shader makes of it.
+class BillboardStream {
+public:
+    BillboardStream();
+
+    void Upload(std::span<const Billboard> billboards);
+    void Draw(size_t first, size_t count) const;
+
+private:
+    VertexArray _array;
+    Buffer _billboards;
+    Buffer _indices;
 };
 
 /// The device's copies of meshes and textures: made at first use, dropped after their originals.

@@ -6,10 +6,18 @@ namespace vosk::gl {
 
 /// Every surface in the world. Its variants are the switches of `SurfacePass`.
 inline constexpr std::string_view kSurfaceVertex = R"(
+#if BILLBOARD
+// One billboard for each instance, spread into the corner numbered by the vertex.
+layout(location = 0) in vec3 center;
+layout(location = 1) in vec3 right;
+layout(location = 2) in vec3 up;
+layout(location = 3) in vec4 color;
+#else
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
+#endif
 #if SKINNED
 layout(location = 4) in vec4 joints;
 layout(location = 5) in vec4 weights;
@@ -37,6 +45,13 @@ out float fog;
 #endif
 
 void main() {
+#if BILLBOARD
+    // From the top left clockwise, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1), as `WriteCorners` has them.
+    bool onRight = gl_VertexID == 1 || gl_VertexID == 2, below = gl_VertexID >= 2;
+    vec3 position = (center + (onRight ? right : -right)) + (below ? -up : up);
+    vec3 normal = vec3(0.0, 1.0, 0.0);
+    vec2 uv = vec2(onRight ? 1.0 : 0.0, below ? 1.0 : 0.0);
+#endif
 #if SKINNED
     ivec4 at = ivec4(joints) * 3;
     #define ROW(i) (rows[at.x + i] * weights.x + rows[at.y + i] * weights.y + \

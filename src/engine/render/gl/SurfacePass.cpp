@@ -15,10 +15,11 @@ enum Switch {
     kFogged,
     kBlended,
     kPremultiplied,
-    kOutline
+    kOutline,
+    kBillboard
 };
-constexpr const char* kSwitchNames[] = {"SKINNED", "LIT",    "SHADOWED", "WIDE_SHADOWS",  "TEXTURED",
-                                        "CUTOUT",  "FOGGED", "BLENDED",  "PREMULTIPLIED", "OUTLINE"};
+constexpr const char* kSwitchNames[] = {"SKINNED", "LIT",     "SHADOWED",      "WIDE_SHADOWS", "TEXTURED", "CUTOUT",
+                                        "FOGGED",  "BLENDED", "PREMULTIPLIED", "OUTLINE",      "BILLBOARD"};
 
 constexpr GLenum kBlendFactors[] = {GL_ZERO,
                                     GL_ONE,
@@ -102,6 +103,7 @@ void SurfacePass::DrawShadowMap(const DrawList& list, const ShadowPlan& shadows,
 void SurfacePass::Draw(const DrawList& list, const Lighting& lighting, const ShadowPlan* shadows, bool sky,
                        glm::ivec2 size) {
     _quads.Upload(list.quadVertices.data(), list.quadVertices.size() * sizeof(Vertex), list.quadVertices.size() / 4);
+    _billboards.Upload(list.billboards);
     if (shadows) {
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, _shadowMap->TextureId());
@@ -122,7 +124,7 @@ void SurfacePass::Draw(const DrawList& list, const Lighting& lighting, const Sha
 unsigned SurfacePass::SwitchesFor(const DrawItem& item, const Context& context) const {
     const Surface& surface = *item.surface;
     const bool cutout = surface.cutoff > 0;
-    const unsigned shape = item.skinned << kSkinned | cutout << kCutout;
+    const unsigned shape = item.skinned << kSkinned | cutout << kCutout | (!item.mesh && item.billboards) << kBillboard;
     if (!context.lighting) return shape | (cutout && surface.texture) << kTextured;
 
     const bool shadowed = surface.lit && context.shadows;
@@ -183,7 +185,10 @@ void SurfacePass::DrawItemWith(const DrawItem& item, const Context& context) {
         program.Set("outlineWidth", perUnit * (2 * surface.outlineWidth / kOutlineReferenceHeight));
     }
 
-    if (!item.mesh) return _quads.Draw(item.part.first, item.part.count);
+    if (!item.mesh) {
+        return item.billboards ? _billboards.Draw(item.part.first, item.part.count)
+                               : _quads.Draw(item.part.first, item.part.count);
+    }
     _uploads.Bind(*item.mesh);
     CountDrawCall();
     glDrawElements(GL_TRIANGLES, item.part.count, GL_UNSIGNED_INT,

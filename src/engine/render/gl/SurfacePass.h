@@ -40,6 +40,7 @@ private:
     std::unordered_map<unsigned, Variant> _variants;
     uint64_t _pass = 0;
     QuadStream _quads{SetVertexLayout};
+    BillboardStream _billboards;
     std::unique_ptr<Program> _sky;
     std::unique_ptr<Target> _shadowMap;
     Quality _quality;
