@@ -62,6 +62,7 @@ void MagicDollCharacter::SetMagicDoll(int32_t magicDollTableID, Character& owner
         Debug::LogError("Not found magic doll table data TableID : {}", magicDollTableID);
     }
     DisableCapsuleCollider();
+    FollowPetSetting();
     // With the settings window, the pet-effect setting decides alone, so a doll made again after a map change shows
     // its entrance too.
     const GameSettingUI* settings = surroundings::GameSettings();
@@ -162,11 +163,18 @@ float MagicDollCharacter::GetSoundVolume() const {
     return std::clamp((9 - distance) * 0.125f, 0.0f, 1.0f);
 }
 
-void MagicDollCharacter::OnUpdate() {
+void MagicDollCharacter::FollowPetSetting() {
     const GameSettingUI* settings = surroundings::GameSettings();
-    if (!settings || !_skinnedMeshRenderer || _skinnedMeshRenderer->IsEnabled() == settings->_pet) return;
-    _skinnedMeshRenderer->SetEnabled(settings->_pet);
-    if (Obj_PetGradeEffect) Obj_PetGradeEffect->SetActive(settings->_pet);
+    if (!settings) return;
+    settings->FollowShownPets(*this, [this] { ShowAsPetSettingSays(); });
+    ShowAsPetSettingSays();
+}
+
+void MagicDollCharacter::ShowAsPetSettingSays() {
+    const GameSettingUI* settings = surroundings::GameSettings();
+    if (!settings || !_skinnedMeshRenderer || _skinnedMeshRenderer->IsEnabled() == settings->ShowsPets()) return;
+    _skinnedMeshRenderer->SetEnabled(settings->ShowsPets());
+    if (Obj_PetGradeEffect) Obj_PetGradeEffect->SetActive(settings->ShowsPets());
 }
 
 }  // namespace vosk
