@@ -97,13 +97,16 @@ Routine MagicDollCharacter::Walk() {
     if (const auto ground = GroundBelow(_curPos, _cellGround)) _navAgent->SetDestination(*ground);
     co_await Seconds(0.1);
     // At each fixed step of the walk it runs again if something else was played. The steps at which there is nothing
-    // to do do not wake the routine, since a crowd's dolls walk most of the time.
+    // to do do not wake the routine, and as only the end of the path or a change of clip can give it something to do,
+    // it is not even asked until the agent or the clip player tells of one: a crowd's dolls walk most of the time.
     const auto stepWants = [this] {
         return !_navAgent || !_navAgent->HasPath() || (_animation && !_animation->IsPlaying("run"));
     };
     while (_navAgent && _navAgent->HasPath()) {
         if (_animation && !_animation->IsPlaying("run")) _animation->Play("run");
-        co_await UntilFixedStep(stepWants);
+        Animation* clips = _animation.Get();
+        Wait step = UntilFixedStep(stepWants, {&_navAgent->PathChanges(), clips ? &clips->PlayChanges() : nullptr});
+        co_await step;
     }
     if (_animation) _animation->Play("idle");
 }
