@@ -62,6 +62,7 @@ void MagicDollCharacter::SetMagicDoll(int32_t magicDollTableID, Character& owner
         Debug::LogError("Not found magic doll table data TableID : {}", magicDollTableID);
     }
     DisableCapsuleCollider();
+    FollowPetSetting();
     // With the settings window, the pet-effect setting decides alone, so a doll made again after a map change shows
     // its entrance too.
     const GameSettingUI* settings = surroundings::GameSettings();
@@ -96,13 +97,16 @@ Routine MagicDollCharacter::Walk() {
     if (const auto ground = GroundBelow(_curPos, _cellGround)) _navAgent->SetDestination(*ground);
     co_await Seconds(0.1);
     // At each fixed step of the walk it runs again if something else was played. The steps at which there is nothing
-    // to do do not wake the routine, since a crowd's dolls walk most of the time.
+    // to do do not wake the routine, and as only the end of the path or a change of clip can give it something to do,
+    // it is not even asked until the agent or the clip player tells of one: a crowd's dolls walk most of the time.
     const auto stepWants = [this] {
         return !_navAgent || !_navAgent->HasPath() || (_animation && !_animation->IsPlaying("run"));
     };
     while (_navAgent && _navAgent->HasPath()) {
         if (_animation && !_animation->IsPlaying("run")) _animation->Play("run");
-        co_await UntilFixedStep(stepWants);
+        Animation* clips = _animation.Get();
+        Wait step = UntilFixedStep(stepWants, {&_navAgent->PathChanges(), clips ? &clips->PlayChanges() : nullptr});
+        co_await step;
     }
     if (_animation) _animation->Play("idle");
 }
@@ -162,11 +166,18 @@ float MagicDollCharacter::GetSoundVolume() const {
     return std::clamp((9 - distance) * 0.125f, 0.0f, 1.0f);
 }
 
-void MagicDollCharacter::OnUpdate() {
+void MagicDollCharacter::FollowPetSetting() {
     const GameSettingUI* settings = surroundings::GameSettings();
-    if (!settings || !_skinnedMeshRenderer || _skinnedMeshRenderer->IsEnabled() == settings->_pet) return;
-    _skinnedMeshRenderer->SetEnabled(settings->_pet);
-    if (Obj_PetGradeEffect) Obj_PetGradeEffect->SetActive(settings->_pet);
+    if (!settings) return;
+    settings->FollowShownPets(*this, [this] { ShowAsPetSettingSays(); });
+    ShowAsPetSettingSays();
+}
+
+void MagicDollCharacter::ShowAsPetSettingSays() {
+    const GameSettingUI* settings = surroundings::GameSettings();
+    if (!settings || !_skinnedMeshRenderer || _skinnedMeshRenderer->IsEnabled() == settings->ShowsPets()) return;
+    _skinnedMeshRenderer->SetEnabled(settings->ShowsPets());
+    if (Obj_PetGradeEffect) Obj_PetGradeEffect->SetActive(settings->ShowsPets());
 }
 
 }  // namespace vosk

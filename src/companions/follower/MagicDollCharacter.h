@@ -19,8 +19,6 @@ class MagicDollCharacter : public Component {
     VOSK_COMPONENT(MagicDollCharacter, Component)
 
 public:
-    void OnUpdate() override;
-
     void SetMagicDoll(int32_t magicDollTableID, Character& ownerCharacter, bool showAppearEffect);
     /// Sets it down on a cell at once: on the ground in its middle when there is ground within reach.
     void SetPosition(Vec3 pos);
@@ -44,6 +42,9 @@ public:
 
 private:
     Routine Walk();
+    /// Shows the body and the grade effect exactly when the settings show pets, and keeps them so as it changes.
+    void FollowPetSetting();
+    void ShowAsPetSettingSays();
 
     Ref<Character> _ownerCharacter;
     const MagicDollTableData* _tableData = nullptr;

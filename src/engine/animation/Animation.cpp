@@ -171,12 +171,14 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     _blendLength = seconds;
     _blendTime = 0;
     _poser.BeginBlend(_model);
+    _playChanges.Tell();
 }
 
 void Animation::Stop() {
     if (!_isPlaying) return;
     _isPlaying = false;
     ++_interruptions;
+    _playChanges.Tell();
 }
 
 float Animation::Length(std::string_view clip) const {

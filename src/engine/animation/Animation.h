@@ -46,6 +46,10 @@ public:
 
     /// The frame's step for all players.
     static void AdvanceAll();
+    /// Told whenever a clip starts or stops playing.
+    WakeSignal& PlayChanges() { return _playChanges; }
+
+    void OnDestroy() override { _playChanges.Tell(); }
 
 private:
     /// What a clip keeps while it does not play: where it stands and its speed. Small, so that changing clips among a
@@ -120,6 +124,7 @@ private:
     std::string _defaultClip;
     bool _autoPlay = true;
     float _blend = 0.12f;
+    WakeSignal _playChanges;
 };
 
 }  // namespace vosk

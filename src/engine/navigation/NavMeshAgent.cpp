@@ -39,6 +39,13 @@ void NavMeshAgent::SetDestination(Vec3 point) {
     if (_corners.size() > 1) _corners.pop_back();
     if (_corners.empty()) _corners.push_back(point);
     _destination = _corners.front();
+    _pathChanges.Tell();
+}
+
+void NavMeshAgent::ResetPath() {
+    if (_corners.empty()) return;
+    _corners.clear();
+    _pathChanges.Tell();
 }
 
 void NavMeshAgent::Warp(Vec3 point) {
@@ -80,6 +87,7 @@ void NavMeshAgent::Move() {
         stride = std::max(stride - distance, 0.0f);
         position = _corners.back();
         _corners.pop_back();
+        _pathChanges.Tell();
     }
     Object().SetPosition(position);
     if (GroundDistance(start, position) > kArrivalTolerance) TurnTowards(position - start);

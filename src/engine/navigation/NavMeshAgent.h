@@ -22,7 +22,7 @@ public:
     Vec3 Destination() const { return _destination.value_or(Object().Position()); }
     /// Jumps there and drops the path.
     void Warp(Vec3 point);
-    void ResetPath() { _corners.clear(); }
+    void ResetPath();
 
     /// Until the frame of the arrival.
     bool HasPath() const { return !_corners.empty(); }
@@ -43,6 +43,10 @@ public:
 
     /// The frame's step for all agents.
     static void MoveAll();
+    /// Told whenever the path changes, and so whether there is one.
+    WakeSignal& PathChanges() { return _pathChanges; }
+
+    void OnDestroy() override { _pathChanges.Tell(); }
 
 private:
     void Move();
@@ -58,6 +62,7 @@ private:
     std::optional<Vec3> _destination;
     /// Where it walks, and where its latest path ended; they only spare searches.
     mutable NavMeshData::GroundHint _ground, _goal;
+    WakeSignal _pathChanges;
 };
 
 }  // namespace vosk

@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Guard.h"
@@ -43,6 +44,23 @@ Wait RealSeconds(double seconds) { return Wait(Wait::Kind::kRealTime, Time::Real
 Wait Until(std::function<bool()> condition) { return Wait(Wait::Kind::kCondition, 0, std::move(condition)); }
 Wait UntilFixedStep(std::function<bool()> condition) {
     return Wait(Wait::Kind::kFixedStepCondition, 0, std::move(condition));
+}
+
+Wait UntilFixedStep(std::function<bool()> condition, std::initializer_list<WakeSignal*> signals) {
+    Wait wait(Wait::Kind::kFixedStepCondition, 0, std::move(condition));
+    size_t count = 0;
+    for (WakeSignal* signal : signals) {
+        if (!signal) continue;
+        if (count == Wait::kMaxSignals) throw std::invalid_argument("a wait takes two signals at most");
+        wait._signals[count++] = signal;
+    }
+    return wait;
+}
+
+void WakeSignal::WakeAll() {
+    for (const Ref<RunningRoutine>& sleeper : std::exchange(_sleepers, {})) {
+        if (RunningRoutine* routine = sleeper.Get()) routine->Wake();
+    }
 }
 
 void RoutineHandle::Stop() {
@@ -126,6 +144,7 @@ void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait wait) {
     _wait = std::move(wait);
     _suspendedInFrame = Time::FrameCount();
     _suspendedInPass = stage.routinePass;
+    _isAsleep = false;
     if (IsDestroyed() || stage.scanAllRoutines) return;
     switch (_wait._kind) {
         case Wait::Kind::kFixedStep:
@@ -174,12 +193,50 @@ bool RunningRoutine::IsDue(Pass pass) const {
     }
 }
 
+bool RunningRoutine::TestsSleepingWait(Pass pass) const {
+    return pass == Pass::kFixedStep && _wait._kind == Wait::Kind::kFixedStepCondition && _wait._signals[0] &&
+           _suspendedInPass != Stage::Get().routinePass;
+}
+
+void RunningRoutine::Sleep() {
+    _isAsleep = true;
+    for (WakeSignal* signal : _wait._signals) {
+        if (!signal) break;
+        std::vector<Ref<RunningRoutine>>& sleepers = signal->_sleepers;
+        // One that woke through another signal and fell asleep again is still listed.
+        if (std::ranges::find(sleepers, this, &Ref<RunningRoutine>::Get) == sleepers.end()) sleepers.emplace_back(this);
+    }
+}
+
+void RunningRoutine::Wake() {
+    if (!_isAsleep || IsDestroyed()) return;
+    _isAsleep = false;
+    WaitingRoutines& waiting = Stage::Get().waitingRoutines;
+    if (waiting.fixedStepAt) {
+        // A routine that the running pass has not reached yet would have found its condition true in it.
+        std::vector<WaitingRoutines::Entry>& scan = waiting.scan;
+        const auto next = scan.begin() + static_cast<std::ptrdiff_t>(*waiting.fixedStepAt);
+        const bool isBehind = next != scan.begin() && std::prev(next)->order > _order;
+        if (!isBehind) {
+            _place = WaitingRoutines::kFixedStepList;
+            scan.insert(std::lower_bound(next, scan.end(), WaitingRoutines::Entry{_order, this}), {_order, this});
+            return;
+        }
+    }
+    waiting.Add(*this, WaitingRoutines::kFixedStepList);
+}
+
 bool RunningRoutine::Visit(Pass pass) {
     const WaitingRoutines::Place place = std::exchange(_place, WaitingRoutines::kNowhere);
     try {
+        const bool mightSleep = TestsSleepingWait(pass);
         if (!IsDue(pass)) {
             // The condition itself may stop the routine.
             if (IsDestroyed()) return false;
+            if (mightSleep) {
+                Sleep();
+                return false;
+            }
             _place = place;
             return true;
         }
@@ -220,7 +277,10 @@ void RunningRoutine::RunPass(Pass pass) {
     while (i < scan.size() || j < due.size()) {
         const bool fromList = j == due.size() || (i < scan.size() && scan[i].order < due[j].order);
         RunningRoutine& routine = *(fromList ? scan[i++] : due[j++]).routine;
-        if (!routine.Visit(pass)) continue;
+        if (pass == Pass::kFixedStep) waiting.fixedStepAt = i;
+        const bool waitsOn = routine.Visit(pass);
+        waiting.fixedStepAt.reset();
+        if (!waitsOn) continue;
         if (fromList) {
             kept.push_back({routine._order, &routine});
         } else {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 
@@ -50,10 +53,31 @@ private:
     Frame _frame;
 };
 
+/// What a component tells when something that a routine's condition reads may have changed: a routine that waits with
+/// `UntilFixedStep(condition, {&signal})` and found its condition false sleeps until the signal is told.
+class WakeSignal {
+public:
+    WakeSignal() = default;
+    WakeSignal(const WakeSignal&) = delete;
+    WakeSignal& operator=(const WakeSignal&) = delete;
+
+    /// The sleeping routines test their conditions again at the next fixed step, or later in the fixed step that runs
+    /// when they come after the routine that told.
+    void Tell() {
+        if (!_sleepers.empty()) WakeAll();
+    }
+
+private:
+    friend class RunningRoutine;
+    void WakeAll();
+    std::vector<Ref<RunningRoutine>> _sleepers;
+};
+
 /// What a routine waits for; made by the functions below.
 class [[nodiscard]] Wait {
 public:
     enum class Kind { kFrame, kEndOfFrame, kFixedStep, kGameTime, kRealTime, kCondition, kFixedStepCondition };
+    static constexpr size_t kMaxSignals = 2;
 
     explicit Wait(Kind kind, double deadline = 0, std::function<bool()> condition = {});
 
@@ -63,9 +87,12 @@ public:
 
 private:
     friend class RunningRoutine;
+    friend Wait UntilFixedStep(std::function<bool()> condition, std::initializer_list<WakeSignal*> signals);
     Kind _kind;
     double _deadline;
     std::function<bool()> _condition;
+    /// The signals that tell of every change of what the condition reads; none for a condition tested at every step.
+    std::array<WakeSignal*, kMaxSignals> _signals{};
 };
 
 Wait NextFrame();
@@ -79,6 +106,10 @@ Wait Until(std::function<bool()> condition);
 /// Tests the condition at each fixed step from the next one on, and ends at the first that finds it true: a loop that
 /// waits for the next fixed step until the condition holds, without waking its routine at the steps in between.
 Wait UntilFixedStep(std::function<bool()> condition);
+/// The same for a condition that only what the signals tell of can change (null ones are left out, two at most): a
+/// step that finds it false puts the routine to sleep until one of them is told, so that a crowd's routines that wait
+/// on cost no step anything. It ends at the same step as the other.
+Wait UntilFixedStep(std::function<bool()> condition, std::initializer_list<WakeSignal*> signals);
 
 /// Tests true while its routine runs.
 class RoutineHandle {

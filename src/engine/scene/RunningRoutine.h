@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     /// Reused by the passes.
     std::vector<Entry> scan;
     std::vector<Entry> due;
+    /// While a fixed-step pass runs: the index in `scan` of the next routine that it visits.
+    std::optional<size_t> fixedStepAt;
 };
 
 /// A started routine and what it waits for. Internal to the scene code.
@@ -71,7 +74,14 @@ public:
     static void FreeStopped();
 
 private:
+    friend class WakeSignal;
+
     bool IsDue(Pass pass) const;
+    /// Whether a visit at this step tests the condition of a wait that sleeps when it is false.
+    bool TestsSleepingWait(Pass pass) const;
+    /// Leaves the lists until one of the wait's signals is told.
+    void Sleep();
+    void Wake();
     /// Resumes it if it is due, and says whether it still waits where it was.
     bool Visit(Pass pass);
     /// The reference pass: asks every routine whether it is due.
@@ -83,6 +93,8 @@ private:
     int64_t _suspendedInFrame = 0;
     uint64_t _order;
     WaitingRoutines::Place _place = WaitingRoutines::kNowhere;
+    /// Out of the lists, waiting for a signal of its wait.
+    bool _isAsleep = false;
     Wait _wait{Wait::Kind::kFrame};
     std::coroutine_handle<> _innermost;
     Component& _owner;

@@ -115,7 +115,7 @@ void MainUI::WorldBossOptimization(bool isEnter) {
     IsEnteredRaid = isEnter;
     if (isEnter) {
         Graphics::SetShadows(false);
-        settings->_pet = false;
+        settings->SetShowsPets(false);
         settings->_viewRange = false;
         Main::SetBloomSetting(false);
         settings->_effect_Skill = settings->_effect_TransformGrade = settings->_effect_Transform =
@@ -124,7 +124,7 @@ void MainUI::WorldBossOptimization(bool isEnter) {
     }
     // Each stored setting is read with the default that the settings window gives it.
     Graphics::SetShadows(Settings::GetInt("IsShow_ShadowEffect", 1) == 1);
-    settings->_pet = Settings::GetInt("Show_Pet", 1) == 1;
+    settings->SetShowsPets(Settings::GetInt("Show_Pet", 1) == 1);
     settings->_viewRange = Settings::GetInt("Setting_ViewRange", 1) == 0;
     Main::SetBloomSetting(Settings::GetInt("BloomSetting", 1) == 0);
     settings->_effect_Skill = Settings::GetInt("GameSettingUI_Effect_Skill", 0);

@@ -26,7 +26,7 @@ void GameSettingUI::Initialized() {
     BindChoice("FpsSetting", _fps, 1, [this] { ApplyGraphics(); });
     BindPair("BloomSetting", _bloom, false, [this] { ApplyGraphics(); });
     BindChoice("IsShow_ShadowEffect", _shadow, 1, applyShadows);
-    BindChoice("Show_Pet", _pet_idx, 1, [this] { _pet = _pet_idx == 1; });
+    BindChoice("Show_Pet", _pet_idx, 1, [this] { SetShowsPets(_pet_idx == 1); });
     BindPair("Setting_ViewRange", _viewRange, false);
     BindChoice("GameSettingUI_SleepMode_Time", _sleepModeTime, 1);
     BindChoice("GameSettingUI_SleepMode_Sound", _sleepModeSound, 1);
@@ -48,7 +48,7 @@ void GameSettingUI::Initialized() {
     BindChoice("GameSettingUI_Effect_Pet", _effect_Pet, 0);
     BindChoice("GameSettingUI_Effect_DropItem", _effect_DropItem, 0);
 
-    _pet = _pet_idx == 1;
+    SetShowsPets(_pet_idx == 1);
     applyShadows();
     if (Main::Instance) Main::Instance->SetBloomSetting(_bloom);
 }
@@ -61,6 +61,16 @@ void GameSettingUI::Show() {
 
 std::vector<std::string> GameSettingUI::GetSideTabLabel() const {
     return {GetText("Setting_Performance_01"), GetText("Setting_Performance_02")};
+}
+
+void GameSettingUI::SetShowsPets(bool shown) {
+    if (shown == _pet) return;
+    _pet = shown;
+    _petsShownChanged.Invoke(*this);
+}
+
+void GameSettingUI::FollowShownPets(Component& follower, std::function<void()> changed) const {
+    _petsShownChanged.Add(&follower, std::move(changed));
 }
 
 void GameSettingUI::ApplyGraphics() {

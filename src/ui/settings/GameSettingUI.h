@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Event.h"
 #include "ui/settings/SettingPanel.h"
 
 namespace vosk {
@@ -29,6 +30,13 @@ public:
     int SleepModeSound() const { return _sleepModeSound; }
     /// 0 ends sleep mode in a fight with a player.
     int SleepModePVP() const { return _sleepModePVP; }
+    /// Whether companions are drawn.
+    bool ShowsPets() const { return _pet; }
+    /// Tells the followers of the setting when it changes.
+    void SetShowsPets(bool shown);
+    /// `changed` runs after each change of whether companions are drawn, until `follower` is destroyed. Companions
+    /// follow the setting this way instead of each reading it every frame.
+    void FollowShownPets(Component& follower, std::function<void()> changed) const;
 
     // 0 is shown, 1 hidden.
     int _miss = 0, _critical = 0, _nickname = 0, _npc = 0, _dropItem = 0;
@@ -36,8 +44,6 @@ public:
     int _effect_Pet = 0, _effect_DropItem = 0;
 
     bool IsShow_DamageEffect = true;
-    /// Companions are drawn.
-    bool _pet = true;
     /// Only the nearest other characters are drawn.
     bool _viewRange = false;
     bool isSleepModeStarted = false;
@@ -50,6 +56,9 @@ private:
     void SetFullScreenButton();
 
     int _quality = 1, _fps = 1, _shadow = 1, _pet_idx = 1;
+    /// Companions are drawn.
+    bool _pet = true;
+    mutable Event _petsShownChanged;
     int _sleepModeTime = 1, _sleepModeSound = 1, _sleepModePVP = 0;
     bool _bloom = false, _info = true, _topInfo = true;
     /// The first shows while full screen is on, the second while it is off.

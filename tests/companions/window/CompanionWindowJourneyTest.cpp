@@ -242,10 +242,10 @@ TEST_F(CompanionWindowJourney, TheBasicDollLeadsTheListAndASummonedDollFollowsIt
     // Above grade 1 it carries its grade's effect; switching pets off hides its body and that effect.
     ASSERT_TRUE(doll->GradeEffect());
     EXPECT_TRUE(doll->GradeEffect()->IsActiveInHierarchy());
-    GameSettingUI::Instance->_pet = false;
+    GameSettingUI::Instance->SetShowsPets(false);
     game.RunFrames(1);
     EXPECT_FALSE(doll->GradeEffect()->IsActiveInHierarchy());
-    GameSettingUI::Instance->_pet = true;
+    GameSettingUI::Instance->SetShowsPets(true);
     game.RunFrames(1);
     EXPECT_TRUE(doll->GradeEffect()->IsActiveInHierarchy());
     EXPECT_EQ(doll->GetSoundVolume(), 1) << "the player's own doll";

@@ -88,6 +88,41 @@ TEST_F(Clips, LastTheirLengthOverTheirSpeedAndSendEachEventOnce) {
     EXPECT_EQ(player->Length("missing"), 0);
 }
 
+Routine EndWhen(std::function<bool()> condition, WakeSignal* signal, int64_t* frame) {
+    Wait wait = signal ? UntilFixedStep(std::move(condition), {signal}) : UntilFixedStep(std::move(condition));
+    co_await wait;
+    *frame = Time::FrameCount();
+}
+
+// A wait for a clip to stop that sleeps until the player tells of a change ends in the frame of one that tests at
+// every step, whichever way the clip stops.
+TEST_F(Clips, TellWhenAClipStartsOrStopsInAnyWay) {
+    LoadPuppet();
+    const std::function<void()> endings[] = {
+        [] {},
+        [&] { player->Play("idle"); },
+        [&] { player->Stop(); },
+        [&] { player->SetActive(false); },
+        [&] { player->Object().Destroy(); },
+    };
+    for (size_t i = 0; i < std::size(endings); ++i) {
+        player->SetActive(true);
+        player->Play("attack");
+        const auto stopped = [clips = player] { return !clips || !clips->IsPlaying("attack"); };
+        int64_t slept = -1, polled = -1;
+        Component& watcher = SceneObject::Create("watcher").Add<Receiver>();
+        watcher.StartRoutine(EndWhen(stopped, &player->PlayChanges(), &slept));
+        watcher.StartRoutine(EndWhen(stopped, nullptr, &polled));
+        RunSeconds(0.3);
+        ASSERT_TRUE(player->IsPlaying("attack"));
+        endings[i]();
+        RunSeconds(1);
+        EXPECT_GT(slept, 0) << i;
+        EXPECT_EQ(slept, polled) << i;
+        watcher.Object().Destroy();
+    }
+}
+
 TEST_F(Clips, SkipNoEventAtAnySpeedButJumpOverThemWhenTold) {
     LoadPuppet();
     player->SetSpeed("attack", INFINITY);

@@ -25,6 +25,41 @@ struct Agents : EngineTest {
     Ref<NavMeshAgent> agent;
 };
 
+Routine EndWhen(std::function<bool()> condition, WakeSignal* signal, int64_t* frame) {
+    Wait wait = signal ? UntilFixedStep(std::move(condition), {signal}) : UntilFixedStep(std::move(condition));
+    co_await wait;
+    *frame = Time::FrameCount();
+}
+
+// A wait for the end of the path that sleeps until the agent tells of a change ends in the frame of one that tests at
+// every step, whichever way the path ends.
+TEST_F(Agents, TellOfEachChangeOfTheirPathAsItEndsInAnyWay) {
+    LoadGround({8, 8, [](int, int) { return true; }});
+    const std::function<void()> endings[] = {
+        [] {},
+        [&] { agent->ResetPath(); },
+        [&] { agent->Warp(Vec3(6, 0, 6)); },
+        [&] { agent->SetDestination(Position()); },
+        [&] { agent->Object().Destroy(); },
+    };
+    for (size_t i = 0; i < std::size(endings); ++i) {
+        agent->Warp({1, 0, 1});
+        agent->SetDestination({7, 0, 1});
+        const auto arrived = [walker = agent] { return !walker || !walker->HasPath(); };
+        int64_t slept = -1, polled = -1;
+        Component& watcher = SceneObject::Create("watcher").Add<NavMeshAgent>();
+        watcher.StartRoutine(EndWhen(arrived, &agent->PathChanges(), &slept));
+        watcher.StartRoutine(EndWhen(arrived, nullptr, &polled));
+        RunSeconds(0.5);
+        ASSERT_TRUE(agent->HasPath());
+        endings[i]();
+        RunSeconds(4);
+        EXPECT_GT(slept, 0) << i;
+        EXPECT_EQ(slept, polled) << i;
+        watcher.Object().Destroy();
+    }
+}
+
 TEST_F(Agents, WalkRoundAWallAtConstantSpeedAndDropThePathOnArrival) {
     LoadGround({6, 6, [](int x, int z) { return x != 2 || z >= 4; }});
     agent->Warp({2, 0, 1});

@@ -111,6 +111,75 @@ TEST_F(Routines, AFixedStepConditionEndsAtTheStepOfAPollingLoopWithoutWakingBefo
     }
 }
 
+/// A value that routines wait on, with the signal that tells of its changes.
+struct Watched {
+    int value = 0;
+    WakeSignal signal;
+    void Set(int to) {
+        value = to;
+        signal.Tell();
+    }
+};
+
+Routine ChangeAtFixedSteps(Watched* watched, std::mt19937* random) {
+    while (true) {
+        co_await NextFixedStep();
+        if ((*random)() % 3 == 0) watched->Set(static_cast<int>((*random)() % 3));
+    }
+}
+
+/// Notes the frame and step at which `watched` is 1 at a fixed step, by waking at each one.
+Routine PollForOne(const Watched* watched, const int* steps, std::vector<std::pair<int64_t, int>>* ends) {
+    while (true) {
+        do co_await NextFixedStep();
+        while (watched->value != 1);
+        ends->emplace_back(Time::FrameCount(), *steps);
+    }
+}
+
+Routine SleepUntilOne(Watched* watched, const int* steps, std::vector<std::pair<int64_t, int>>* ends, int* tests) {
+    while (true) {
+        Wait wait = UntilFixedStep([=] { return ++*tests, watched->value == 1; }, {&watched->signal, nullptr});
+        co_await wait;
+        ends->emplace_back(Time::FrameCount(), *steps);
+    }
+}
+
+// Changes come from routines before and after the waiting ones within a fixed step, and from outside the steps.
+TEST_F(Routines, AConditionThatSleepsUntilItsSignalEndsAtTheStepsOfAPollingLoop) {
+    for (const bool scanAll : {false, true}) {
+        Stage::Get().scanAllRoutines = scanAll;
+        Watched watched;
+        std::mt19937 random(7);
+        int steps = 0, tests = 0;
+        std::vector<std::pair<int64_t, int>> polled, slept;
+        _worker->StartRoutine(CountFixedSteps(&steps), "steps");
+        _worker->StartRoutine(ChangeAtFixedSteps(&watched, &random));
+        _worker->StartRoutine(PollForOne(&watched, &steps, &polled));
+        _worker->StartRoutine(SleepUntilOne(&watched, &steps, &slept, &tests));
+        _worker->StartRoutine(ChangeAtFixedSteps(&watched, &random));
+        for (int frame = 0; frame < 300; ++frame) {
+            if (random() % 5 == 0) watched.Set(static_cast<int>(random() % 3));
+            Clock::Advance(0.005 * (frame * 7 % 13));
+            _engine->RunFrame();
+        }
+        EXPECT_GT(polled.size(), 50u);
+        EXPECT_EQ(slept, polled) << "scanning all: " << scanAll;
+        if (scanAll) {
+            EXPECT_EQ(tests, steps - 1) << "the reference tests at every step";
+        } else {
+            EXPECT_LT(tests, steps * 3 / 4) << "asleep while nothing changes";
+        }
+        _worker->StopAllRoutines();
+    }
+}
+
+TEST_F(Routines, AWaitTakesTwoSignalsAtMost) {
+    WakeSignal a, b, c;
+    EXPECT_THROW((void)UntilFixedStep([] { return true; }, {&a, &b, &c}), std::invalid_argument);
+    EXPECT_NO_THROW((void)UntilFixedStep([] { return true; }, {&a, nullptr, &b}));
+}
+
 TEST_F(Routines, ARoutineMayEndItselfInAnyWay) {
     const std::function<void()> endings[] = {
         [&] { _worker->StopRoutine("count"); },

@@ -460,11 +460,11 @@ TEST_F(HudTest, LeavingTheWorldBossRaidGivesBackTheSettingsWithTheirOwnDefaults)
     for (const char* key : {"Setting_ViewRange", "Show_Pet", "GameSettingUI_Effect_Skill"}) Settings::Delete(key);
     Hud().WorldBossOptimization(true);
     EXPECT_TRUE(Hud().IsEnteredRaid);
-    EXPECT_FALSE(settings._pet);
+    EXPECT_FALSE(settings.ShowsPets());
     EXPECT_EQ(settings._effect_Skill, 1);
     Hud().WorldBossOptimization(false);
     EXPECT_FALSE(Hud().IsEnteredRaid);
-    EXPECT_TRUE(settings._pet);
+    EXPECT_TRUE(settings.ShowsPets());
     EXPECT_EQ(settings._effect_Skill, 0);
     // Without a stored choice the settings window draws every character, and so does the world after the raid.
     EXPECT_FALSE(settings._viewRange);

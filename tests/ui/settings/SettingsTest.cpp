@@ -103,7 +103,7 @@ TEST_F(SettingsWindow, AnEmptyStoreGivesTheDefaultsOfEveryGameAndHuntingChoice) 
     EXPECT_EQ(Settings::GetInt("BloomSetting", -1), 1) << "bloom starts off once";
     const GameSettingUI& game = *GameSettingUI::Instance;
     EXPECT_TRUE(Graphics::HasShadows());
-    EXPECT_TRUE(game._pet);
+    EXPECT_TRUE(game.ShowsPets());
     EXPECT_FALSE(game._viewRange);
     EXPECT_TRUE(game.IsShow_DamageEffect);
     for (const int hidden :

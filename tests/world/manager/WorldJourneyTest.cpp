@@ -1169,6 +1169,38 @@ TEST_F(WorldJourney, ADollSentOnAgainOrAfterBeingSetDownWalksToTheCellItWasLastS
     EXPECT_EQ(doll->CurPos(), first);
 }
 
+// The doll's body and grade effect follow the pet setting at the moment it changes, by whatever changes it, without a
+// frame in between; a doll made while pets are hidden starts hidden.
+TEST_F(WorldJourney, ADollsBodyAndGradeEffectFollowThePetSettingAsItChanges) {
+    constexpr int32_t kEmberDragonling = 3, kSunDragonling = 6;
+    GameSettingUI& settings = *GameSettingUI::Instance;
+    const auto shown = [&](const MagicDollCharacter& doll) {
+        const SkinnedMeshRenderer* body = doll.Object().GetInChildren<SkinnedMeshRenderer>();
+        return std::pair(body && body->IsEnabled(), doll.GradeEffect() && doll.GradeEffect()->IsActive());
+    };
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, kEmberDragonling, true);
+    Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll && doll->GradeEffect());
+    EXPECT_EQ(shown(*doll), std::pair(true, true));
+    MainUI::Instance->WorldBossOptimization(true);
+    EXPECT_EQ(shown(*doll), std::pair(false, false)) << "in the raid";
+    MainUI::Instance->WorldBossOptimization(false);
+    EXPECT_EQ(shown(*doll), std::pair(true, true)) << "after it";
+    settings.SetShowsPets(false);
+    settings.SetShowsPets(false);
+    EXPECT_EQ(shown(*doll), std::pair(false, false));
+
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, kSunDragonling, true);
+    ASSERT_NE(World()._mgdCharacter.Get(), doll.Get());
+    doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll && doll->GradeEffect());
+    EXPECT_EQ(shown(*doll), std::pair(false, false)) << "made while pets are hidden";
+    game.RunFrames(2);
+    EXPECT_EQ(shown(*doll), std::pair(false, false));
+    settings.SetShowsPets(true);
+    EXPECT_EQ(shown(*doll), std::pair(true, true));
+}
+
 // A send ends the walk under way, so the last walk alone says when the doll stands: sent on to the cell it is
 // passing, where it is at once, it runs until that walk ends and only then idles.
 TEST_F(WorldJourney, ADollSentOnWhileWalkingIsSetIdleByItsLastWalkAlone) {
