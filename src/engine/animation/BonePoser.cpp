@@ -60,7 +60,9 @@ void ListMovedNodes(const ModelClip& clip) {
 /// and the time, so actors that play one clip at one time in a frame share the work of sampling it.
 class SampledPoses {
 public:
-    const BoneTransform* Find(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time) {
+    /// `keys` holds, for each track of the clip, the first key after the moment that the caller last sampled.
+    const BoneTransform* Find(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
+                              std::vector<uint32_t>& keys) {
         if (const int64_t frame = Time::FrameCount(); frame != _frame) {
             _frame = frame;
             _count = 0;
@@ -76,11 +78,11 @@ public:
             // The clip's memory may have gone to another clip since it was sampled.
             if (!slot.data.expired()) return _values.data() + slot.first;
             slot.data = data;
-            slot.first = Sample(*data, clip, time);
+            slot.first = Sample(*data, clip, time, keys);
             return _values.data() + slot.first;
         }
         ++_count;
-        _slots[index] = {&clip, timeBits, _frame, data, Sample(*data, clip, time)};
+        _slots[index] = {&clip, timeBits, _frame, data, Sample(*data, clip, time, keys)};
         return _values.data() + _slots[index].first;
     }
 
@@ -111,21 +113,23 @@ private:
     }
 
     /// Appends the pose to `_values` and returns where it starts.
-    size_t Sample(const ModelData& data, const ModelClip& clip, float time) {
+    size_t Sample(const ModelData& data, const ModelClip& clip, float time, std::vector<uint32_t>& keys) {
         const std::vector<ClipTrack>& tracks = clip.tracks.Items();
         if (clip.trackSlots.size() != tracks.size()) ListMovedNodes(clip);
+        // Keys of another clip are only a poor start.
+        if (keys.size() != tracks.size()) keys.assign(tracks.size(), 0);
         const std::vector<BoneTransform>& rest = data.RestLocals();
         const size_t first = _values.size();
         for (const int node : clip.movedNodes) _values.push_back(rest[node]);
         for (size_t i = 0; i < tracks.size(); ++i) {
             const ClipTrack& track = tracks[i];
-            const KeySpan keys = FindKeys(track.times, time);
-            const Vec4 from = track.values[keys.from], to = track.values[keys.to];
-            const float share = track.stepped ? 0 : keys.share;
+            const KeySpan span = FindKeysFrom(track.times, time, keys[i]);
+            const Vec4 from = track.values[span.from], to = track.values[span.to];
+            const float share = track.stepped ? 0 : span.share;
             BoneTransform& bone = _values[first + clip.trackSlots[i]];
             if (track.property == ClipTrack::Property::kRotation) {
                 bone.rotation =
-                    keys.from + 1 == keys.to ? SlerpKeys(track, keys, share) : Slerp(ToQuat(from), ToQuat(to), share);
+                    span.from + 1 == span.to ? SlerpKeys(track, span, share) : Slerp(ToQuat(from), ToQuat(to), share);
             } else {
                 (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) =
                     glm::mix(from, to, share);
@@ -151,8 +155,9 @@ RunState<std::vector<FirstMovedNodes>> firstMovedNodes;
 /// The pose that a poser hands its model, which every poser works in, so that posing a crowd stays in the same memory.
 RunState<std::vector<BoneTransform>> scratchPose;
 
-const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time) {
-    return sampledPoses->Find(data, clip, time);
+const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
+                                 std::vector<uint32_t>& keys) {
+    return sampledPoses->Find(data, clip, time, keys);
 }
 
 bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<const ModelData>& data) {
@@ -261,7 +266,7 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
     Note(model, clip);
-    const BoneTransform* sampled = SampledPose(model.Data(), clip, time);
+    const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys);
     const std::vector<int>& animated = _moved->animated;
     const bool blends = weight < 1 && _blendFrom.size() == _moved->isAnimated.size();
     if (!blends && animated.size() == clip.movedNodes.size()) {

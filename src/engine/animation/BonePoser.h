@@ -37,6 +37,8 @@ private:
     const ModelClip* _noted = nullptr;
     /// Empty unless a blend has begun.
     std::vector<BoneTransform> _blendFrom;
+    /// For each track of the clip last sampled, the first key after that moment, where the next sample looks first.
+    std::vector<uint32_t> _keys;
 };
 
 }  // namespace vosk

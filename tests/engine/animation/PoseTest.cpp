@@ -1,4 +1,7 @@
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "engine/animation/Animation.h"
@@ -131,6 +134,108 @@ TEST_F(Rotations, BetweenKeysHaveTheBitsOfASphericalBlend) {
         const Quat posed = model.Locals()[0].rotation;
         EXPECT_EQ(std::memcmp(&posed, &expected, sizeof posed), 0) << "at " << time;
     }
+}
+
+TEST(Keys, FoundFromAnyStartTheyAreTheKeysOfTheSearch) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const std::vector<float>& times : {std::vector<float>{0, 0.5f, 0.5f, 1, 2, 2, 3}, std::vector<float>{1}}) {
+        for (const float time :
+             {-inf, -1.0f, -0.0f, 0.0f, 1e-40f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, inf, nan}) {
+            const KeySpan expected = FindKeys(times, time);
+            const auto next = static_cast<uint32_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+            for (uint32_t start = 0; start <= times.size() + 2; ++start) {
+                for (uint32_t hint : {start, start == 0 ? UINT32_MAX : start}) {
+                    const KeySpan span = FindKeysFrom(times, time, hint);
+                    EXPECT_EQ(span.from, expected.from) << time << " from " << start;
+                    EXPECT_EQ(span.to, expected.to) << time << " from " << start;
+                    EXPECT_EQ(std::bit_cast<uint32_t>(span.share), std::bit_cast<uint32_t>(expected.share)) << time;
+                    EXPECT_EQ(hint, next) << time << " from " << start;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Rotations, RandomClipsPlayedOnBackAndByJumpsPoseAsAFreshSearchOfTheirKeys) {
+    std::mt19937 random(47);
+    std::uniform_real_distribution<float> any(-1, 1);
+    const auto quat = [&] { return glm::normalize(Quat(any(random), any(random), any(random), any(random))); };
+    auto data = std::make_shared<ModelData>();
+    constexpr int kNodes = 7;
+    for (int node = 0; node < kNodes; ++node) {
+        data->nodes.push_back({.name = "Bone" + std::to_string(node),
+                               .parent = node - 1,
+                               .position = {any(random), any(random), any(random)},
+                               .rotation = quat(),
+                               .scale = Vec3(1 + any(random) * 0.5f)});
+    }
+    // Two clips with as many tracks, so that one's keys are the other's poor start: tracks of every kind, some
+    // stepped, of one key or many, with keys at one time, and rotations that turn the long way, the short way and
+    // hardly at all.
+    for (const char* name : {"first", "second"}) {
+        ModelClip& clip = data->clips.emplace_back(ModelClip{name, 4, true, {}});
+        for (int i = 0; i < 16; ++i) {
+            ClipTrack track{static_cast<int>(random() % kNodes), static_cast<ClipTrack::Property>(random() % 3),
+                            random() % 5 == 0};
+            const size_t count = 1 + random() % 9;
+            float time = any(random) * 0.5f;
+            for (size_t key = 0; key < count; ++key) {
+                track.times.push_back(time);
+                if (random() % 6 != 0) time += 0.05f + (any(random) + 1) * 0.4f;
+                if (track.property != ClipTrack::Property::kRotation) {
+                    track.values.emplace_back(any(random), any(random), any(random), 0);
+                    continue;
+                }
+                Quat value = quat();
+                if (key > 0 && random() % 3 == 0) {
+                    const Vec4 last = track.values.back();
+                    value = glm::normalize(Quat(last.w, last.x, last.y, last.z) * FromEuler({0, 0.001f, 0}));
+                    if (random() % 2 == 0) value = -value;
+                }
+                track.values.emplace_back(value.x, value.y, value.z, value.w);
+            }
+            clip.tracks.push_back(std::move(track));
+        }
+    }
+    std::vector<BoneTransform> rest;
+    for (const ModelNode& node : data->nodes) rest.push_back({node.position, node.rotation, node.scale});
+    const auto expected = [&](const ModelClip& clip, float time) {
+        std::vector<BoneTransform> pose = rest;
+        for (const ClipTrack& track : clip.tracks.Items()) {
+            const KeySpan span = FindKeys(track.times, time);
+            const Vec4 from = track.values[span.from], to = track.values[span.to];
+            const float share = track.stepped ? 0 : span.share;
+            BoneTransform& bone = pose[track.node];
+            if (track.property == ClipTrack::Property::kRotation) {
+                const Quat x(from.w, from.x, from.y, from.z), y(to.w, to.x, to.y, to.z);
+                bone.rotation = share > 0 ? glm::normalize(glm::slerp(x, y, share)) : x;
+            } else {
+                (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) =
+                    glm::mix(from, to, share);
+            }
+        }
+        return pose;
+    };
+
+    Model& model = SceneObject::Create("Figure").Add<Model>();
+    Model& other = SceneObject::Create("Other").Add<Model>();
+    model.SetData(data);
+    other.SetData(data);
+    BonePoser poser, otherPoser;
+    const auto check = [&](const ModelClip& clip, float time, const char* how) {
+        // Now and then the other model samples the moment first, so that this poser's keys are left behind.
+        if (random() % 4 == 0) otherPoser.Pose(other, clip, time, 1);
+        poser.Pose(model, clip, time, 1);
+        const std::vector<BoneTransform> pose = expected(clip, time);
+        for (int node = 0; node < kNodes; ++node) {
+            EXPECT_EQ(std::memcmp(&model.Locals()[node], &pose[node], sizeof(BoneTransform)), 0)
+                << how << " " << clip.name << " at " << time << ", node " << node;
+        }
+    };
+    for (float time = -1; time < 6; time += 0.0173f) check(data->clips[0], time, "forward");
+    for (float time = 0; time < 12; time += 0.061f) check(data->clips[1], std::fmod(time, 4.0f), "looping");
+    for (float time = 6; time > -1; time -= 0.047f) check(data->clips[0], time, "backward");
+    for (int i = 0; i < 300; ++i) check(data->clips[random() % 2], any(random) * 5, "jumping");
 }
 
 /// A skinned arm: Mesh, and the bones Root > Upper > Lower > Tip, with Spare beside Upper. "swing" turns Upper from 0
