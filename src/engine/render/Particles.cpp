@@ -379,6 +379,14 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
 
 namespace {
 
+/// The sides of a particle that stands upright, or lies flat, for a size of 1: each is one of the facing vectors that
+/// the turned quads have, scaled.
+std::pair<Vec3, Vec3> UprightSides(ParticleSettings::Facing facing, const DrawList& list, const Mat4& emitter) {
+    if (facing == ParticleSettings::Facing::kUp) return {Vec3(emitter[0]), Vec3(emitter[2])};
+    const float scale = ScaleOf(emitter);
+    return {list.Right() * scale, list.Up() * scale};
+}
+
 /// The corners of a quad about `place`, as the device spreads a billboard.
 [[gnu::always_inline]] inline void PutQuad(Vertex* corner, Vec3 place, Vec3 right, Vec3 up, Rgba8 color) {
     WriteCorners({place, right, up, color}, corner);
@@ -406,10 +414,7 @@ void Particles::AppendBillboards(DrawList& list, const Mat4& emitter) const {
 
 void Particles::AppendUprightBillboards(DrawList& list, const Mat4& emitter) const {
     // As `AppendUprightQuads`, one record a particle in place of four corners.
-    const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
-    const float scale = ScaleOf(emitter);
-    const Vec3 across = flat ? Vec3(emitter[0]) : list.Right() * scale;
-    const Vec3 along = flat ? Vec3(emitter[2]) : list.Up() * scale;
+    const auto [across, along] = UprightSides(_settings.facing, list, emitter);
     const float endSize = _settings.endSize;
     const Tint tint = PresentTint();
 
@@ -468,11 +473,7 @@ void Particles::AppendPlainQuads(DrawList& list, const Mat4& emitter) const {
 
 void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places,
                                    bool portable) const {
-    // Facing vectors as the turned quads have them, with no turn: each side is one of them scaled.
-    const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
-    const float scale = ScaleOf(emitter);
-    const Vec3 across = flat ? Vec3(emitter[0]) : list.Right() * scale;
-    const Vec3 along = flat ? Vec3(emitter[2]) : list.Up() * scale;
+    const auto [across, along] = UprightSides(_settings.facing, list, emitter);
     const float endSize = _settings.endSize;
     const Tint tint = PresentTint();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
@@ -54,6 +55,7 @@ Wait UntilFixedStep(std::function<bool()> condition, std::initializer_list<WakeS
         if (count == Wait::kMaxSignals) throw std::invalid_argument("a wait takes two signals at most");
         wait._signals[count++] = signal;
     }
+    wait._signalCount = count;
     return wait;
 }
 
@@ -194,18 +196,23 @@ bool RunningRoutine::IsDue(Pass pass) const {
 }
 
 bool RunningRoutine::TestsSleepingWait(Pass pass) const {
-    return pass == Pass::kFixedStep && _wait._kind == Wait::Kind::kFixedStepCondition && _wait._signals[0] &&
+    return pass == Pass::kFixedStep && _wait._kind == Wait::Kind::kFixedStepCondition && _wait._signalCount > 0 &&
            _suspendedInPass != Stage::Get().routinePass;
 }
 
-void RunningRoutine::Sleep() {
+bool RunningRoutine::Sleep() {
+    const auto signals = std::span(_wait._signals).first(_wait._signalCount);
+    if (!std::ranges::all_of(signals, [](const Ref<WakeSignal>& signal) { return bool(signal); })) {
+        _wait._signalCount = 0;
+        return false;
+    }
     _isAsleep = true;
-    for (WakeSignal* signal : _wait._signals) {
-        if (!signal) break;
+    for (const Ref<WakeSignal>& signal : signals) {
         std::vector<Ref<RunningRoutine>>& sleepers = signal->_sleepers;
         // One that woke through another signal and fell asleep again is still listed.
         if (std::ranges::find(sleepers, this, &Ref<RunningRoutine>::Get) == sleepers.end()) sleepers.emplace_back(this);
     }
+    return true;
 }
 
 void RunningRoutine::Wake() {
@@ -233,10 +240,7 @@ bool RunningRoutine::Visit(Pass pass) {
         if (!IsDue(pass)) {
             // The condition itself may stop the routine.
             if (IsDestroyed()) return false;
-            if (mightSleep) {
-                Sleep();
-                return false;
-            }
+            if (mightSleep && Sleep()) return false;
             _place = place;
             return true;
         }

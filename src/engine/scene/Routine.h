@@ -54,12 +54,13 @@ private:
 };
 
 /// What a component tells when something that a routine's condition reads may have changed: a routine that waits with
-/// `UntilFixedStep(condition, {&signal})` and found its condition false sleeps until the signal is told.
-class WakeSignal {
+/// `UntilFixedStep(condition, {&signal})` and found its condition false sleeps until the signal is told. A signal that
+/// goes away wakes its sleepers as it goes, and from then on their waits test at every step, as nothing tells them any
+/// more: a component removed before it ever started says nothing else.
+class WakeSignal : public Referable {
 public:
     WakeSignal() = default;
-    WakeSignal(const WakeSignal&) = delete;
-    WakeSignal& operator=(const WakeSignal&) = delete;
+    ~WakeSignal() override { Tell(); }
 
     /// The sleeping routines test their conditions again at the next fixed step, or later in the fixed step that runs
     /// when they come after the routine that told.
@@ -92,7 +93,8 @@ private:
     double _deadline;
     std::function<bool()> _condition;
     /// The signals that tell of every change of what the condition reads; none for a condition tested at every step.
-    std::array<WakeSignal*, kMaxSignals> _signals{};
+    std::array<Ref<WakeSignal>, kMaxSignals> _signals{};
+    size_t _signalCount = 0;
 };
 
 Wait NextFrame();

@@ -79,8 +79,9 @@ private:
     bool IsDue(Pass pass) const;
     /// Whether a visit at this step tests the condition of a wait that sleeps when it is false.
     bool TestsSleepingWait(Pass pass) const;
-    /// Leaves the lists until one of the wait's signals is told.
-    void Sleep();
+    /// Leaves the lists until one of the wait's signals is told; false, and it tests at every step from then on, once
+    /// one of them has gone.
+    bool Sleep();
     void Wake();
     /// Resumes it if it is due, and says whether it still waits where it was.
     bool Visit(Pass pass);

@@ -430,6 +430,24 @@ TEST(ParticlePlaces, BoundsAndQuadsAreTheSameWhateverWasAskedBefore) {
     EXPECT_EQ(quads(asked, here), quads(changed, here)) << "a step later";
 }
 
+/// Many short-lived sparks that shrink, change colour and fade in, facing, turning and falling as given.
+ParticleSettings ShrinkingTintedSparks(ParticleSettings::Facing facing, FloatRange angle, FloatRange spin, float orbit,
+                                       float gravity) {
+    ParticleSettings settings;
+    settings.rate = 60;
+    settings.facing = facing;
+    settings.angle = angle;
+    settings.spin = spin;
+    settings.orbit = orbit;
+    settings.gravity = gravity;
+    settings.endSize = 0.3f;
+    settings.lifetime = {0.5f, 1.2f};
+    settings.startColor = Color(1, 0.5f, 0.2f, 1);
+    settings.endColor = Color(0.1f, 0.2f, 1, 0.4f);
+    settings.fadeIn = 0.2f;
+    return settings;
+}
+
 TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
     using Facing = ParticleSettings::Facing;
     struct Case {
@@ -472,21 +490,10 @@ TEST(ParticleQuads, TheQuickAssemblyDrawsWhatThePlainOneDoes) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        ParticleSettings settings;
-        settings.rate = 60;
-        settings.facing = test.facing;
-        settings.angle = test.angle;
-        settings.spin = test.spin;
-        settings.orbit = test.orbit;
-        settings.gravity = test.gravity;
+        ParticleSettings settings = ShrinkingTintedSparks(test.facing, test.angle, test.spin, test.orbit, test.gravity);
         settings.drag = test.drag;
         settings.worldSpace = test.worldSpace;
-        settings.endSize = 0.3f;
-        settings.lifetime = {0.5f, 1.2f};
         settings.speed = {0.5f, 2};
-        settings.startColor = Color(1, 0.5f, 0.2f, 1);
-        settings.endColor = Color(0.1f, 0.2f, 1, 0.4f);
-        settings.fadeIn = 0.2f;
         Particles particles(settings, 11);
         particles.Start();
         for (int i = 0; i < 12; ++i) {
@@ -616,18 +623,8 @@ TEST(ParticleQuads, BillboardsSpreadIntoTheQuadsThatTheListWouldHold) {
         glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(2, 1, -3)), 0.7f, Vec3(0, 1, 0)), Vec3(1.5f));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        ParticleSettings settings;
-        settings.rate = 60;
-        settings.facing = test.facing;
-        settings.angle = test.angle;
-        settings.spin = test.spin;
-        settings.orbit = test.orbit;
-        settings.gravity = test.gravity;
-        settings.endSize = 0.3f;
-        settings.lifetime = {0.5f, 1.2f};
-        settings.startColor = Color(1, 0.5f, 0.2f, 1);
-        settings.endColor = Color(0.1f, 0.2f, 1, 0.4f);
-        settings.fadeIn = 0.2f;
+        const ParticleSettings settings =
+            ShrinkingTintedSparks(test.facing, test.angle, test.spin, test.orbit, test.gravity);
         Particles particles(settings, 13);
         particles.Start();
         for (int i = 0; i < 12; ++i) particles.Advance(0.05f, emitter);

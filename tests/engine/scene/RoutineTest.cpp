@@ -1,3 +1,4 @@
+#include <memory>
 #include <random>
 
 #include "engine/scene/Stage.h"
@@ -178,6 +179,29 @@ TEST_F(Routines, AWaitTakesTwoSignalsAtMost) {
     WakeSignal a, b, c;
     EXPECT_THROW((void)UntilFixedStep([] { return true; }, {&a, &b, &c}), std::invalid_argument);
     EXPECT_NO_THROW((void)UntilFixedStep([] { return true; }, {&a, nullptr, &b}));
+}
+
+// A signal may go without telling, as one of a component removed before it ever started does: its sleepers wake as it
+// goes, whether asleep then or woken by another signal, and end where a wait that tests at every step ends.
+TEST_F(Routines, AWaitWhoseSignalGoesTestsAtEveryStepFromThen) {
+    for (const bool toldBefore : {false, true}) {
+        bool ready = false;
+        int64_t slept = -1, polled = -1;
+        auto going = std::make_unique<WakeSignal>();
+        WakeSignal staying;
+        _worker->StartRoutine(Await(UntilFixedStep([&] { return ready; }, {going.get(), &staying}), &slept));
+        _worker->StartRoutine(Await(UntilFixedStep([&] { return ready; }), &polled));
+        RunFrames(3);
+        if (toldBefore) staying.Tell();
+        going.reset();
+        RunFrames(3);
+        ASSERT_EQ(slept, -1);
+        ready = true;
+        RunFrames(3);
+        EXPECT_GT(polled, 0);
+        EXPECT_EQ(slept, polled) << "told before it went: " << toldBefore;
+        _worker->StopAllRoutines();
+    }
 }
 
 TEST_F(Routines, ARoutineMayEndItselfInAnyWay) {
