@@ -86,6 +86,7 @@ void SkinnedMeshRenderer::SetSkin(Model& model, int skin, Bounds reach) {
     _model = model;
     _skin = skin;
     _reach = reach;
+    _modelObject = &model.Object();
     KeepBoundsBy(BoundsSource());
 }
 
@@ -103,7 +104,8 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     // would cost a cache line a renderer more.
     const Model* model = _model.Get();
     if (!model) return MeshRenderer::WorldBounds();
-    return _reach.Transformed(model->Object().WorldMatrix());
+    if (!_modelObject) _modelObject = &model->Object();
+    return _reach.Transformed(_modelObject->WorldMatrix());
 }
 
 void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {

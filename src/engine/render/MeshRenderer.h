@@ -67,8 +67,11 @@ protected:
 private:
     void Place(DrawList& list, DrawItem& item) const override;
 
-    /// Read only when the model has moved: culling keeps the bounds while the model's object stays where it is.
+    // Read only when the model has moved: culling keeps the bounds while the model's object stays where it is.
     Bounds _reach;
+    /// The model's object, which a component keeps for life, so that working out the bounds does not read the model.
+    /// Null until it is first needed, as in a copy.
+    mutable const SceneObject* _modelObject = nullptr;
 };
 
 }  // namespace vosk

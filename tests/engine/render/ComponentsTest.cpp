@@ -1059,6 +1059,13 @@ TEST_F(Rendering, ASkinnedMeshIsCulledWhereItsModelStandsAndWhereItsObjectStands
     figure.SetLocalScale(Vec3(2));
     ASSERT_TRUE(planCube());
     EXPECT_TRUE(Near(renderer.WorldBounds().Size(), Vec3(reach.Size().z, reach.Size().y, reach.Size().x) * 2.0f));
+    // A copy follows its own model, not the original's.
+    SceneObject& copy = figure.Copy();
+    copy.SetPosition({0, 0, 60});
+    figure.SetPosition({0, 0, 30});
+    const SkinnedMeshRenderer& copied = *copy.GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_TRUE(Near(copied.WorldBounds().Center(), renderer.WorldBounds().Center() + Vec3(0, 0, 30)));
+    copy.DestroyNow();
 
     // Without its model the mesh is drawn whole where its own object stands, which the bone no longer moves.
     model.Remove();
