@@ -2,6 +2,7 @@
 
 #include "engine/render/FramePlan.h"
 #include "engine/render/Model.h"
+#include "engine/scene/FetchAhead.h"
 
 namespace vosk {
 namespace {
@@ -50,9 +51,12 @@ void MeshRenderer::Place(DrawList& list, DrawItem& item) const {
 
 void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
     if (!_mesh) return;
+    // The list of materials lies apart from the renderer; it comes in while the mesh is placed, which for a skinned
+    // one means posing it.
+    const std::vector<MaterialPtr>& materials = SharedMaterials();
+    FetchLines(materials.data(), materials.size() * sizeof(MaterialPtr));
     DrawItem item{.mesh = _mesh.get(), .distance = list.DistanceTo(bounds.Center())};
     Place(list, item);
-    const std::vector<MaterialPtr>& materials = SharedMaterials();
     for (size_t i = 0; i < materials.size(); ++i) {
         const Material& material = *materials[i];
         const bool extra = i >= _mesh->parts.size();
@@ -82,7 +86,7 @@ void SkinnedMeshRenderer::SetSkin(Model& model, int skin, Bounds reach) {
     _model = model;
     _skin = skin;
     _reach = reach;
-    _reachVersion.reset();
+    _modelObject = &model.Object();
     KeepBoundsBy(BoundsSource());
 }
 
@@ -96,11 +100,12 @@ const SceneObject* SkinnedMeshRenderer::BoundsSource() const {
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
-    if (!_model) return MeshRenderer::WorldBounds();
-    const SceneObject& object = _model->Object();
-    const uint32_t version = object.TransformVersion();
-    if (std::exchange(_reachVersion, version) != version) _reachInWorld = _reach.Transformed(object.WorldMatrix());
-    return _reachInWorld;
+    // Culling asks only when the model's object has moved, and keeps the answer; so nothing is kept here, where it
+    // would cost a cache line a renderer more.
+    const Model* model = _model.Get();
+    if (!model) return MeshRenderer::WorldBounds();
+    if (!_modelObject) _modelObject = &model->Object();
+    return _reach.Transformed(_modelObject->WorldMatrix());
 }
 
 void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {

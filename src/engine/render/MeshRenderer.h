@@ -28,10 +28,23 @@ protected:
     virtual void Place(DrawList& list, DrawItem& item) const;
     const SceneObject* BoundsSource() const override { return &Object(); }
 
+    // All that drawing reads of the renderer itself lies in its first four cache lines, which planning asks for ahead
+    // of drawing: the materials, the mesh, and for a skinned renderer the skin and its model, which are kept here for
+    // it. The bounds that culling works out when the object has moved come after.
+
+    /// The skin of the model's data that a skinned renderer draws.
+    int _skin = -1;
+
+private:
+    MeshPtr _mesh;
+
+protected:
+    /// The model whose pose a skinned renderer follows; none for a plain one.
+    Ref<Model> _model;
+
 private:
     void SetShape(std::string_view name);
 
-    MeshPtr _mesh;
     mutable Bounds _worldBounds;
     mutable std::optional<uint32_t> _boundsVersion;
 };
@@ -54,14 +67,11 @@ protected:
 private:
     void Place(DrawList& list, DrawItem& item) const override;
 
-    // What culling reads every frame comes first, in one cache line; `_reach` only when the model has moved.
-    Ref<Model> _model;
-    /// The transform version of the model's object for which `_reachInWorld` holds.
-    mutable std::optional<uint32_t> _reachVersion;
-    /// `_reach` in the world.
-    mutable Bounds _reachInWorld;
-    int _skin = -1;
+    // Read only when the model has moved: culling keeps the bounds while the model's object stays where it is.
     Bounds _reach;
+    /// The model's object, which a component keeps for life, so that working out the bounds does not read the model.
+    /// Null until it is first needed, as in a copy.
+    mutable const SceneObject* _modelObject = nullptr;
 };
 
 }  // namespace vosk

@@ -1024,6 +1024,61 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
     EXPECT_GT(unseenCasters, 50u);
 }
 
+TEST_F(Rendering, ASkinnedMeshIsCulledWhereItsModelStandsAndWhereItsObjectStandsOnceTheModelIsGone) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    SceneObject& figure = SceneObject::Create("Figure");
+    Model& model = figure.Add<Model>();
+    model.SetData(SkinnedCube());
+    SkinnedMeshRenderer& renderer = *figure.GetInChildren<SkinnedMeshRenderer>();
+    // Each frame plans by the records and by asking each renderer, which must agree; what it draws of the cube is
+    // returned, or null when it is culled.
+    const auto planCube = [&]() -> std::optional<DrawItem> {
+        RunFrames(1);
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        const FramePlan actual = RenderScene::Get().Plan(Quality{}, 0);
+        EXPECT_TRUE(SameItems(actual.views.at(0).list.items, expected.views.at(0).list.items));
+        EXPECT_TRUE(SameBytes(actual.views.at(0).list.matrixRows, expected.views.at(0).list.matrixRows));
+        for (const DrawItem& item : actual.views.at(0).list.items) {
+            if (item.mesh == renderer.GetMesh().get()) return item;
+        }
+        return std::nullopt;
+    };
+    const auto ownBounds = [&] { return renderer.GetMesh()->bounds.Transformed(renderer.Object().WorldMatrix()); };
+
+    const std::optional<DrawItem> skinned = planCube();
+    ASSERT_TRUE(skinned);
+    EXPECT_TRUE(skinned->skinned);
+    const Bounds reach = renderer.WorldBounds();
+    // The reach holds the cube in any pose, and moves, turns and grows with the model's object, not the bone's.
+    EXPECT_TRUE(reach.min.x < -0.5f && reach.max.y > 1);
+    figure.SetPosition({-60, 0, 0});
+    EXPECT_FALSE(planCube());
+    EXPECT_TRUE(Near(renderer.WorldBounds().Center(), reach.Center() + Vec3(-60, 0, 0)));
+    figure.SetPosition({0, 0, 0});
+    figure.SetEuler({0, 90, 0});
+    figure.SetLocalScale(Vec3(2));
+    ASSERT_TRUE(planCube());
+    EXPECT_TRUE(Near(renderer.WorldBounds().Size(), Vec3(reach.Size().z, reach.Size().y, reach.Size().x) * 2.0f));
+    // A copy follows its own model, not the original's.
+    SceneObject& copy = figure.Copy();
+    copy.SetPosition({0, 0, 60});
+    figure.SetPosition({0, 0, 30});
+    const SkinnedMeshRenderer& copied = *copy.GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_TRUE(Near(copied.WorldBounds().Center(), renderer.WorldBounds().Center() + Vec3(0, 0, 30)));
+    copy.DestroyNow();
+
+    // Without its model the mesh is drawn whole where its own object stands, which the bone no longer moves.
+    model.Remove();
+    const std::optional<DrawItem> plain = planCube();
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->skinned);
+    EXPECT_EQ(plain->matrixCount, 1u);
+    EXPECT_TRUE(Near(renderer.WorldBounds().min, ownBounds().min) && Near(renderer.WorldBounds().max, ownBounds().max));
+    renderer.Object().SetLocalPosition({0, -80, 0});
+    EXPECT_FALSE(planCube());
+    EXPECT_TRUE(Near(renderer.WorldBounds().Center(), ownBounds().Center()));
+}
+
 TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
     Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
             <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 50 0"/>)");
