@@ -21,12 +21,15 @@ bool ComesBefore(const DrawItem& a, const DrawItem& b) {
     return std::pair(a.queue, OrderingDistance(a)) < std::pair(b.queue, OrderingDistance(b));
 }
 
-/// The bits of a distance turned so that their unsigned order is the order of the distances.
-uint32_t OrderedBits(float distance) {
-    // -0 is equal to 0, and must not come before it.
-    if (distance == 0) distance = 0;
-    const uint32_t bits = std::bit_cast<uint32_t>(distance);
-    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+/// The bits of the item's `OrderingDistance`, turned so that their unsigned order is the order of the distances.
+/// Worked out on the bits, without a branch: a list's queues take turns, and which way each item goes is not foretold.
+uint32_t OrderedBits(const DrawItem& item) {
+    const uint32_t bits = std::bit_cast<uint32_t>(item.distance);
+    const uint32_t magnitude = bits & 0x7fffffffu;
+    // An unknown distance counts as 0, and -0 is equal to 0 and must not come before it.
+    const uint32_t known = magnitude != 0 && magnitude <= 0x7f800000u ? ~0u : 0u;
+    const uint32_t turned = (bits ^ (item.queue <= Material::kLastSolidQueue ? 0u : 0x80000000u)) & known;
+    return turned ^ (static_cast<uint32_t>(static_cast<int32_t>(turned) >> 31) | 0x80000000u);
 }
 
 /// Below this many items a comparison sort is cheaper than counting digits.
@@ -232,7 +235,7 @@ void DrawList::Sort(DrawOrderMemory* memory) {
                 rank = static_cast<uint64_t>(std::lower_bound(queues, queues + queueCount, queue) - queues);
             }
         }
-        keys[i] = rank << 56 | uint64_t{OrderedBits(OrderingDistance(item))} << kPlaceBits | i;
+        keys[i] = rank << 56 | uint64_t{OrderedBits(item)} << kPlaceBits | i;
     }
     if (memory && !memory->lastOrder.empty() && memory->lastOrder.size() == memory->lastNames.size() &&
         SortFrom(keys, memory->names, *memory, keys + count, keys + 2 * count)) {
