@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <numeric>
 
 #include "engine/render/Pose.h"
 
@@ -20,12 +21,15 @@ bool ComesBefore(const DrawItem& a, const DrawItem& b) {
     return std::pair(a.queue, OrderingDistance(a)) < std::pair(b.queue, OrderingDistance(b));
 }
 
-/// The bits of a distance turned so that their unsigned order is the order of the distances.
-uint32_t OrderedBits(float distance) {
-    // -0 is equal to 0, and must not come before it.
-    if (distance == 0) distance = 0;
-    const uint32_t bits = std::bit_cast<uint32_t>(distance);
-    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+/// The bits of the item's `OrderingDistance`, turned so that their unsigned order is the order of the distances.
+/// Worked out on the bits, without a branch: a list's queues take turns, and which way each item goes is not foretold.
+uint32_t OrderedBits(const DrawItem& item) {
+    const uint32_t bits = std::bit_cast<uint32_t>(item.distance);
+    const uint32_t magnitude = bits & 0x7fffffffu;
+    // An unknown distance counts as 0, and -0 is equal to 0 and must not come before it.
+    const uint32_t known = magnitude != 0 && magnitude <= 0x7f800000u ? ~0u : 0u;
+    const uint32_t turned = (bits ^ (item.queue <= Material::kLastSolidQueue ? 0u : 0x80000000u)) & known;
+    return turned ^ (static_cast<uint32_t>(static_cast<int32_t>(turned) >> 31) | 0x80000000u);
 }
 
 /// Below this many items a comparison sort is cheaper than counting digits.
@@ -65,22 +69,60 @@ uint64_t* SortByOrder(uint64_t* keys, uint64_t* spare, size_t count) {
     return keys;
 }
 
-/// Puts the keys in the order `last` gives, as places in the list, and finishes by insertion, as long as that moves
-/// few keys: a list much like the last one is nearly in order there, and each key then costs a step or two. Returns
-/// the sorted keys, in `spare`, or null where they were too far from the last order.
-uint64_t* SortFrom(const uint64_t* keys, uint64_t* spare, const std::vector<uint32_t>& last) {
-    const size_t count = last.size();
-    size_t moves = count / 4 + 16;
-    for (size_t i = 0; i < count; ++i) {
-        const uint64_t key = keys[last[i]];
-        size_t place = i;
-        for (; place > 0 && spare[place - 1] > key; --place) {
-            if (moves-- == 0) return nullptr;
-            spare[place] = spare[place - 1];
+/// A place of the last list whose item has gone.
+constexpr uint32_t kGone = ~uint32_t{0};
+
+/// Sorts the keys of a list from the last list's order: the items that both lists name, in the order the last one
+/// left them, finished by insertion, with the items that have come sorted apart and merged in. A list much like the
+/// last one costs a step or two an item. Writes the sorted keys to `out` and returns true, or returns false, with `out`
+/// spoilt, where the lists differ too much for that to pay. `fresh` has room for a quarter of the keys and more.
+bool SortFrom(const uint64_t* keys, std::span<const uint32_t> names, DrawOrderMemory& memory, uint64_t* out,
+              uint64_t* fresh) {
+    const size_t count = names.size(), lastCount = memory.lastNames.size();
+    const size_t mostFresh = count / 4 + 16;
+    // Where each of the last list's places went, and the places of the items that have come, from one walk along
+    // both lists, whose names rise.
+    memory.places.resize(lastCount + mostFresh);
+    uint32_t* placeOf = memory.places.data();
+    uint32_t* freshPlaces = placeOf + lastCount;
+    const uint32_t* lastNames = memory.lastNames.data();
+    size_t freshCount = 0, i = 0, j = 0;
+    while (i < lastCount && j < count) {
+        if (lastNames[i] == names[j]) {
+            placeOf[i++] = static_cast<uint32_t>(j++);
+        } else if (lastNames[i] < names[j]) {
+            placeOf[i++] = kGone;
+        } else {
+            if (freshCount == mostFresh) return false;
+            freshPlaces[freshCount++] = static_cast<uint32_t>(j++);
         }
-        spare[place] = key;
     }
-    return spare;
+    for (; i < lastCount; ++i) placeOf[i] = kGone;
+    for (; j < count; ++j) {
+        if (freshCount == mostFresh) return false;
+        freshPlaces[freshCount++] = static_cast<uint32_t>(j);
+    }
+    // Walking actors pass each other: a frame's list is some way from the last one's order, but a step costs so
+    // little beside counting digits that two steps an item still pay.
+    size_t moves = 2 * count + 64, kept = 0;
+    for (const uint32_t lastPlace : memory.lastOrder) {
+        const uint32_t place = placeOf[lastPlace];
+        if (place == kGone) continue;
+        const uint64_t key = keys[place];
+        size_t at = kept++;
+        for (; at > 0 && out[at - 1] > key; --at) {
+            if (moves-- == 0) return false;
+            out[at] = out[at - 1];
+        }
+        out[at] = key;
+    }
+    // The few that have come, merged in from the back, where the kept keys leave room for them.
+    for (size_t k = 0; k < freshCount; ++k) fresh[k] = keys[freshPlaces[k]];
+    std::sort(fresh, fresh + freshCount);
+    for (size_t at = count; freshCount > 0;) {
+        out[--at] = kept > 0 && out[kept - 1] > fresh[freshCount - 1] ? out[--kept] : fresh[--freshCount];
+    }
+    return true;
 }
 
 }  // namespace
@@ -128,14 +170,28 @@ void DrawList::AppendBillboardCorners(size_t firstBillboard) {
     for (size_t i = firstBillboard; i < billboards.size(); ++i, corner += 4) WriteCorners(billboards[i], corner);
 }
 
-void DrawList::Sort(std::vector<uint32_t>* lastOrder) {
+void DrawList::Sort(DrawOrderMemory* memory) {
     // Each item becomes one unsigned number that orders as the items do: the rank of its queue among the list's few
     // queues, its distance, and its place in the list, which keeps equal items in their order. Sorting those numbers
     // and then moving each item once is far cheaper than sorting the items themselves.
     constexpr size_t kMaxQueues = 256, kMaxItems = size_t{1} << kPlaceBits;
     const size_t count = items.size();
-    if (lastOrder && lastOrder->size() != count) lastOrder->clear();
-    if (count < 2) return;
+    if (memory && memory->names.size() != count) {
+        memory->names.resize(count);
+        std::iota(memory->names.begin(), memory->names.end(), 0u);
+    }
+    // What the next list starts from: this one's names, and its order once known.
+    const auto remember = [&](const uint64_t* sortedKeys) {
+        if (!memory) return;
+        std::swap(memory->lastNames, memory->names);
+        memory->names.clear();
+        memory->lastOrder.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            memory->lastOrder[i] =
+                sortedKeys ? static_cast<uint32_t>(sortedKeys[i] & (kMaxItems - 1)) : static_cast<uint32_t>(i);
+        }
+    };
+    if (count < 2) return remember(nullptr);
     int queues[kMaxQueues];
     size_t queueCount = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -147,35 +203,57 @@ void DrawList::Sort(std::vector<uint32_t>* lastOrder) {
     }
     if (queueCount == kMaxQueues || count > kMaxItems) {
         std::stable_sort(items.begin(), items.end(), ComesBefore);
-        if (lastOrder) lastOrder->clear();
+        if (memory) {
+            memory->names.clear();
+            memory->lastNames.clear();
+            memory->lastOrder.clear();
+        }
         return;
     }
     std::sort(queues, queues + queueCount);
-    auto buffers = std::make_unique_for_overwrite<uint64_t[]>(2 * count);
-    uint64_t* keys = buffers.get();
-    uint64_t rank = 0;
+    // The keys, room for a second copy of them, and for the few that a sort from the last order finds new.
+    const size_t room = 3 * count + 16;
+    std::unique_ptr<uint64_t[]> ownBuffers;
+    uint64_t* keys;
+    if (memory) {
+        memory->keys.resize(room);
+        keys = memory->keys.data();
+    } else {
+        ownBuffers = std::make_unique_for_overwrite<uint64_t[]>(room);
+        keys = ownBuffers.get();
+    }
+    // The ranks of the last two queues met: a list mostly goes back and forth between two.
+    int queue = queues[0], otherQueue = queues[0];
+    uint64_t rank = 0, otherRank = 0;
     for (size_t i = 0; i < count; ++i) {
         const DrawItem& item = items[i];
-        if (i == 0 || item.queue != items[i - 1].queue) {
-            rank = static_cast<uint64_t>(std::lower_bound(queues, queues + queueCount, item.queue) - queues);
+        if (item.queue != queue) {
+            std::swap(queue, otherQueue);
+            std::swap(rank, otherRank);
+            if (item.queue != queue) {
+                queue = item.queue;
+                rank = static_cast<uint64_t>(std::lower_bound(queues, queues + queueCount, queue) - queues);
+            }
         }
-        keys[i] = rank << 56 | uint64_t{OrderedBits(OrderingDistance(item))} << kPlaceBits | i;
+        keys[i] = rank << 56 | uint64_t{OrderedBits(item)} << kPlaceBits | i;
     }
-    if (uint64_t* fromLast = lastOrder && !lastOrder->empty() ? SortFrom(keys, keys + count, *lastOrder) : nullptr) {
-        keys = fromLast;
+    if (memory && !memory->lastOrder.empty() && memory->lastOrder.size() == memory->lastNames.size() &&
+        SortFrom(keys, memory->names, *memory, keys + count, keys + 2 * count)) {
+        keys += count;
     } else if (count < kShortList) {
         std::sort(keys, keys + count);
     } else {
         keys = SortByOrder(keys, keys + count, count);
     }
-    if (lastOrder) {
-        lastOrder->resize(count);
-        for (size_t i = 0; i < count; ++i) (*lastOrder)[i] = static_cast<uint32_t>(keys[i] & (kMaxItems - 1));
-    }
-    std::vector<DrawItem> sorted;
+    remember(keys);
+    std::vector<DrawItem> ownSorted;
+    std::vector<DrawItem>& sorted = memory ? memory->sorted : ownSorted;
     sorted.reserve(items.capacity());
-    for (size_t i = 0; i < count; ++i) sorted.push_back(items[keys[i] & (kMaxItems - 1)]);
-    items = std::move(sorted);
+    // Sized first, so that each item is one plain copy; a reused list constructs none.
+    sorted.resize(count);
+    DrawItem* const to = sorted.data();
+    for (size_t i = 0; i < count; ++i) to[i] = items[keys[i] & (kMaxItems - 1)];
+    items.swap(sorted);
 }
 
 }  // namespace vosk

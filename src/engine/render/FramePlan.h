@@ -97,6 +97,8 @@ struct UnsetAllocator : std::allocator<T> {
     }
 };
 
+struct DrawOrderMemory;
+
 /// What one camera draws, as plain data. It points into meshes and materials, so it lasts for one frame.
 struct DrawList {
     Mat4 view{1};
@@ -128,13 +130,30 @@ struct DrawList {
     /// The corners of the billboards from `firstBillboard` on, appended to `quadVertices`: the quads that the device
     /// draws for them.
     void AppendBillboardCorners(size_t firstBillboard = 0);
-    /// By queue; solid queues near to far, the others far to near. `lastOrder`, when given, holds what the last list
-    /// sorted with it left there: that list's order, by place. A list much like it, as the next frame's of the same
-    /// view is, sorts faster from there, to the same order; its own order is left there in turn.
-    void Sort(std::vector<uint32_t>* lastOrder = nullptr);
+    /// By queue; solid queues near to far, the others far to near, and equal items in the order they were added.
+    /// `memory`, when given, holds what the last list sorted with it left there. A list much like it, as the next
+    /// frame's of the same view is, sorts faster from there, to the same order, and leaves its own in turn.
+    void Sort(DrawOrderMemory* memory = nullptr);
 
     /// The index of the identity matrix that all quads share, once one of them has been added.
     std::optional<uint32_t> quadMatrix;
+};
+
+/// What sorting a view's list keeps for the next frame's list of the same view. That one holds mostly the same items
+/// in nearly the same order: it starts from the order this one ended in, finishes it by insertion, and merges in the
+/// items that have come, at a step or two an item.
+struct DrawOrderMemory {
+    /// Set by whoever fills the list, one for each item, before it sorts: a number that names the item in the next
+    /// frame's list too and rises along the list, such as the place of the item's renderer among all renderers with
+    /// the item's place among the renderer's items below it. Left empty, the items are named by their places.
+    std::vector<uint32_t> names;
+    /// The last list's names, by place, and its order, as places.
+    std::vector<uint32_t> lastNames;
+    std::vector<uint32_t> lastOrder;
+    /// Room that sorting reuses from frame to frame.
+    std::vector<uint64_t, UnsetAllocator<uint64_t>> keys;
+    std::vector<uint32_t, UnsetAllocator<uint32_t>> places;
+    std::vector<DrawItem> sorted;
 };
 
 enum class ClearMode { kSky, kColor, kDepth };

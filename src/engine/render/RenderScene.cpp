@@ -25,14 +25,17 @@ struct Candidate {
     /// Whether `bounds` only hold the renderer's bounds: a view that they touch asks for the true ones. Such a
     /// renderer is no geometry and casts no shadow.
     bool isRough = false;
+    /// The renderer's place among all, which names its items from frame to frame for sorting.
+    uint32_t index = 0;
 };
 
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
 /// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
 /// have come, for the rest of the one the usual distance ahead, its own lines and its object's first three, which hold
-/// what a frame reads of an object.
+/// what a frame reads of an object. Always inlined: the compiler takes a function that only asks for memory for one
+/// without effects, and drops the call.
 template <class List, class RendererOf>
-void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf) {
+[[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf) {
     constexpr size_t kObjectFrameBytes = 3 * 64;
     if (at + 2 * kFetchAhead < list.size()) FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
     if (at + kFetchAhead < list.size()) {
@@ -50,15 +53,19 @@ DrawList EmptyList(const Camera& camera) {
 /// and actors walk into view, and growing by a few elements would copy all the others.
 size_t WithRoom(size_t count) { return count + count / 4; }
 
-/// Adds the shadows of the renderers that are out of view, but not the renderers themselves.
-void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> unseen, size_t lastCount) {
+/// Adds the shadows of the renderers that are out of view, `unseen` by their places among the candidates, but not the
+/// renderers themselves. Leaves in `unseen` those whose shadows may fall into view.
+void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std::vector<uint32_t>& unseen,
+                      size_t lastCount) {
     const Frustum lit(view.shadows->viewProjection);
     std::vector<DrawItem> seen = std::exchange(view.list.items, {});
     view.list.items.reserve(WithRoom(lastCount));
-    for (const Candidate& candidate : unseen) {
-        if (lit.Touches(candidate.bounds) && candidate.renderer->CastsShadows()) {
-            candidate.renderer->AddTo(view.list, candidate.bounds);
-        }
+    // Those are found from the candidates alone, and then visited, each asked for ahead.
+    std::erase_if(unseen, [&](uint32_t place) { return !lit.Touches(candidates[place].bounds); });
+    for (size_t i = 0; i < unseen.size(); ++i) {
+        FetchStateAhead(unseen, i, [&](uint32_t place) { return candidates[place].renderer; });
+        const Candidate& caster = candidates[unseen[i]];
+        if (caster.renderer->CastsShadows()) caster.renderer->AddTo(view.list, caster.bounds);
     }
     view.shadows->unseenCasters = std::exchange(view.list.items, std::move(seen));
 }
@@ -72,24 +79,45 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     view.list.quadVertices.reserve(WithRoom(sizes.quadVertices));
     view.list.billboards.reserve(WithRoom(sizes.billboards));
     const Frustum frustum(view.list.projection * view.list.view);
-    std::vector<Candidate> unseenCasters;
     Bounds seen;
+    // Culling reads the candidates alone. The renderers that it keeps, which lie far apart in memory, are visited
+    // after it, each asked for ahead, as they would not be among the many that culling passes over.
+    std::vector<uint32_t>& shown = sizes.shown;
+    std::vector<uint32_t>& unseenCasters = sizes.unseen;
+    shown.resize(candidates.size());
+    unseenCasters.resize(candidates.size());
+    size_t shownCount = 0, unseenCount = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        FetchStateAhead(candidates, i, [](const Candidate& candidate) { return candidate.renderer; });
         const Candidate& candidate = candidates[i];
         if (!camera.ShowsLayer(candidate.layer)) continue;
-        if (candidate.isRough) {
-            if (!frustum.Touches(candidate.bounds)) continue;
-            const Bounds bounds = candidate.renderer->WorldBounds();
-            if (frustum.Touches(bounds)) candidate.renderer->AddTo(view.list, bounds);
-            continue;
-        }
         if (frustum.Touches(candidate.bounds)) {
-            candidate.renderer->AddTo(view.list, candidate.bounds);
+            shown[shownCount++] = static_cast<uint32_t>(i);
             if (candidate.isGeometry) seen.Add(candidate.bounds);
         } else if (candidate.mayCastShadows) {
-            unseenCasters.push_back(candidate);
+            unseenCasters[unseenCount++] = static_cast<uint32_t>(i);
         }
+    }
+    shown.resize(shownCount);
+    unseenCasters.resize(unseenCount);
+    // Where the items of each renderer in view end.
+    std::vector<uint32_t>& ends = sizes.ends;
+    ends.resize(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        FetchStateAhead(shown, i, [&](uint32_t place) { return candidates[place].renderer; });
+        const Candidate& candidate = candidates[shown[i]];
+        if (!candidate.isRough) {
+            candidate.renderer->AddTo(view.list, candidate.bounds);
+        } else if (const Bounds bounds = candidate.renderer->WorldBounds(); frustum.Touches(bounds)) {
+            candidate.renderer->AddTo(view.list, bounds);
+        }
+        ends[i] = static_cast<uint32_t>(view.list.items.size());
+    }
+    // Each item is named by its renderer's place and its own among the renderer's items.
+    std::vector<uint32_t>& names = sizes.order.names;
+    names.resize(view.list.items.size());
+    for (size_t i = 0, item = 0; i < shown.size(); ++i) {
+        const uint32_t renderer = candidates[shown[i]].index << 8;
+        for (uint32_t own = 0; item < ends[i]; ++item, own += own < 255) names[item] = renderer | own;
     }
     view.list.Sort(&sizes.order);
     if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
@@ -97,7 +125,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
         view.shadows = FitShadowMap(view.list, frame.lighting.sunDirection, shadowDistance, floorHeight,
                                     frame.quality.shadowMapSize);
-        AddUnseenCasters(view, unseenCasters, sizes.unseenCasters);
+        AddUnseenCasters(view, candidates, unseenCasters, sizes.unseenCasters);
     }
     sizes.items = view.list.items.size();
     sizes.matrixRows = view.list.matrixRows.size();
@@ -189,11 +217,15 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
     std::vector<Candidate> candidates;
     for (size_t i = 0, count = cullRecords.size(); i < count; ++i) {
         // The source of a record's bounds is an object that lies far from the records and from the next source; its
-        // version lies in the third of the lines that a frame reads of it.
+        // version lies in the third of the lines that a frame reads of it. Particles are asked for their rough bounds
+        // every frame, through the first lines of their renderers.
         if (i + kFetchAhead < count) {
-            if (const SceneObject* source = cullRecords[i + kFetchAhead].boundsSource) FetchLines(source, 3 * 64);
+            const CullRecord& ahead = cullRecords[i + kFetchAhead];
+            if (const SceneObject* source = ahead.boundsSource) FetchLines(source, 3 * 64);
+            if (ahead.hasRoughBounds) FetchAhead(ahead.renderer);
         }
         CullRecord& record = cullRecords[i];
+        const auto index = static_cast<uint32_t>(i);
         if (record.overlayCheck != overlayVersion) {
             record.isInOverlay = record.renderer->IsInOverlay(overlayVersion);
             record.overlayCheck = overlayVersion;
@@ -202,15 +234,23 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
         if (!(shownLayers >> record.layer & 1)) continue;
         // Models in windows alone, which the overlay draws, make no list.
         if (candidates.empty()) candidates.reserve(count);
+        // Written in place: a candidate made aside and copied in would be read back before all its parts had been
+        // stored, which costs more than all the rest of the step.
+        Candidate& candidate = candidates.emplace_back();
+        candidate.renderer = record.renderer;
+        candidate.layer = record.layer;
+        candidate.index = index;
         // Particles out of view are told apart by their rough bounds, without placing each one.
         if (record.hasRoughBounds) {
             if (const std::optional<Bounds> rough = record.renderer->RoughWorldBounds()) {
-                candidates.push_back({record.renderer, *rough, record.layer, false, false, true});
+                candidate.bounds = *rough;
+                candidate.isRough = true;
                 continue;
             }
         }
-        candidates.push_back(
-            {record.renderer, CurrentBounds(record), record.layer, record.isGeometry, record.isGeometry});
+        candidate.bounds = CurrentBounds(record);
+        candidate.isGeometry = record.isGeometry;
+        candidate.mayCastShadows = record.isGeometry;
     }
     return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
 }
@@ -227,7 +267,7 @@ FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance
         if (!(shownLayers >> layer & 1)) continue;
         if (candidates.empty()) candidates.reserve(renderers.size());
         candidates.push_back({renderer, renderer->WorldBounds(), static_cast<uint8_t>(layer), renderer->IsGeometry(),
-                              renderer->CastsShadows()});
+                              renderer->CastsShadows(), false, static_cast<uint32_t>(i)});
     }
     return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
 }

@@ -61,8 +61,13 @@ struct RenderScene {
         size_t quadVertices = 0;
         size_t billboards = 0;
         size_t unseenCasters = 0;
-        /// The order that the list's sort left, from which the next frame's starts.
-        std::vector<uint32_t> order;
+        /// What the list's sort left, from which the next frame's starts.
+        DrawOrderMemory order;
+        /// Room reused from frame to frame: the places among those culled of the renderers in view and of those out
+        /// of it that may throw a shadow into it, and where the items of each renderer in view end in the list.
+        std::vector<uint32_t> shown;
+        std::vector<uint32_t> unseen;
+        std::vector<uint32_t> ends;
     };
 
 private:

@@ -116,7 +116,7 @@ TEST(DrawOrder, ASortFromTheLastFramesOrderEndsInTheSameOrder) {
         return list;
     };
     for (const int count : {40, 700}) {
-        std::vector<uint32_t> order;
+        DrawOrderMemory memory;
         std::vector<DrawItem> items = makeList(count).items;
         // The frames that follow: every item steps a little, in the last a few jump, and then comes a list whose
         // distances are all new, one that is longer and one that is shorter.
@@ -128,16 +128,81 @@ TEST(DrawOrder, ASortFromTheLastFramesOrderEndsInTheSameOrder) {
             DrawList list;
             list.items = items;
             const std::vector<uint32_t> expected = PlainOrder(list.items);
-            list.Sort(&order);
+            list.Sort(&memory);
             ASSERT_EQ(Names(list), expected) << count << ' ' << frame;
-            ASSERT_EQ(order.size(), static_cast<size_t>(count));
+            ASSERT_EQ(memory.lastOrder.size(), static_cast<size_t>(count));
         }
         for (const int next : {count, count + 3, count - 3}) {
             DrawList list = makeList(next);
             const std::vector<uint32_t> expected = PlainOrder(list.items);
-            list.Sort(&order);
+            list.Sort(&memory);
             ASSERT_EQ(Names(list), expected) << count << ' ' << next;
-            ASSERT_EQ(order.size(), static_cast<size_t>(next));
+            ASSERT_EQ(memory.lastOrder.size(), static_cast<size_t>(next));
+        }
+    }
+}
+
+TEST(DrawOrder, ASortFromTheLastFramesOrderByNameEndsInTheSameOrderAsItemsComeAndGo) {
+    std::mt19937 random(5);
+    // Renderers with one to three items each, which come into view and leave it, step, jump and tie, and change their
+    // queue now and then. Items are named as a view names them: by renderer, then by their place in the renderer.
+    struct Source {
+        int items;
+        int queue;
+        float distance;
+        bool shown;
+    };
+    const auto makeSources = [&](int count) {
+        std::vector<Source> sources;
+        for (int i = 0; i < count; ++i) {
+            sources.push_back({1 + static_cast<int>(random() % 3),
+                               random() % 5 == 0 ? Material::kTransparentQueue : Material::kOpaqueQueue,
+                               static_cast<float>(random() % 400) / 8, random() % 4 != 0});
+        }
+        return sources;
+    };
+    // How each frame's list is made and named: a few come and go, many come at once, no names, names that do not
+    // rise, and the same names for other items.
+    enum class Frame { kFewChange, kManyCome, kUnnamed, kShuffledNames, kRenamed };
+    constexpr Frame kFrames[] = {Frame::kFewChange, Frame::kFewChange, Frame::kFewChange,     Frame::kManyCome,
+                                 Frame::kFewChange, Frame::kUnnamed,   Frame::kFewChange,     Frame::kFewChange,
+                                 Frame::kRenamed,   Frame::kFewChange, Frame::kShuffledNames, Frame::kFewChange};
+    for (const int count : {0, 1, 9, 30, 300}) {
+        std::vector<Source> sources = makeSources(count);
+        DrawOrderMemory memory;
+        for (int round = 0; round < 3; ++round) {
+            for (size_t frame = 0; frame < std::size(kFrames); ++frame) {
+                const Frame kind = kFrames[frame];
+                for (Source& source : sources) {
+                    source.distance += static_cast<float>(static_cast<int>(random() % 9) - 4) / 64;
+                    if (random() % 40 == 0) source.distance = static_cast<float>(random() % 400) / 8;
+                    if (random() % 60 == 0)
+                        source.queue = Material::kTransparentQueue + Material::kOpaqueQueue - source.queue;
+                    if (random() % (kind == Frame::kManyCome ? 2 : 30) == 0) source.shown = !source.shown;
+                }
+                DrawList list;
+                std::vector<uint32_t> names;
+                uint32_t name = 0;
+                for (size_t i = 0; i < sources.size(); ++i) {
+                    if (!sources[i].shown) continue;
+                    for (int k = 0; k < sources[i].items; ++k) {
+                        // Items of one renderer tie or nearly tie.
+                        list.items.push_back({.part = {name++, 0},
+                                              .queue = sources[i].queue,
+                                              .distance = sources[i].distance + static_cast<float>(k % 2) / 8});
+                        const uint32_t renderer = kind == Frame::kRenamed ? static_cast<uint32_t>(sources.size() - i)
+                                                                          : static_cast<uint32_t>(i);
+                        names.push_back(renderer << 8 | static_cast<uint32_t>(k));
+                    }
+                }
+                if (kind == Frame::kShuffledNames) std::shuffle(names.begin(), names.end(), random);
+                if (kind != Frame::kUnnamed) memory.names = names;
+                const std::vector<uint32_t> expected = PlainOrder(list.items);
+                list.Sort(&memory);
+                ASSERT_EQ(Names(list), expected) << count << ' ' << round << ' ' << frame;
+                ASSERT_EQ(memory.lastOrder.size(), list.items.size());
+                EXPECT_TRUE(memory.names.empty());
+            }
         }
     }
 }
