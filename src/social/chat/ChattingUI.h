@@ -175,7 +175,7 @@ private:
     // ChattingUIHistory.cpp
     void RefleshChattingList();
     /// The lines that the selected tab shows, by their place in `_lines`.
-    std::vector<size_t> LinesOfTab() const;
+    void ListLinesOfTab(std::vector<size_t>& shown) const;
     /// Fills the slots for `_lines[first..last)` of `shown`, in order, between spacers that take the others' room.
     void BindLines(const std::vector<size_t>& shown, size_t first, size_t last);
     bool PassesFilter(const std::vector<bool>& filter, ChattingTypeEnum type) const;
@@ -248,6 +248,8 @@ private:
     Ref<Widget> _spaceAbove, _spaceBelow;
     /// The slots in view, in order, with the number of the line that each shows (counted from the first line ever).
     std::vector<std::pair<Ref<ChatSlotUI>, uint64_t>> _inView;
+    /// The places of the lines that the tab shows, kept so that the frames of an open window allocate nothing.
+    std::vector<size_t> _tabLines;
     /// How many lines the cap has dropped from the front: a line's number less this is its place in `_lines`.
     uint64_t _droppedLines = 0;
     /// Moves with each change of what the list shows, so that a frame in which nothing changed binds nothing.

@@ -64,15 +64,13 @@ void ChattingUI::RefleshChattingList() {
     PlaceLines();
 }
 
-std::vector<size_t> ChattingUI::LinesOfTab() const {
-    std::vector<size_t> shown;
-    if (_selectTab != Normal && _selectTab != Set1 && _selectTab != Set2) return shown;
-    shown.reserve(_lines.size());
+void ChattingUI::ListLinesOfTab(std::vector<size_t>& shown) const {
+    shown.clear();
+    if (_selectTab != Normal && _selectTab != Set1 && _selectTab != Set2) return;
     for (size_t i = 0; i < _lines.size(); ++i) {
         if (_selectTab == Normal || PassesFilter(_selectTab == Set1 ? _chatSetType1 : _chatSetType2, _lines[i].type))
             shown.push_back(i);
     }
-    return shown;
 }
 
 ChatSlotUI* ChattingUI::SlotOf(size_t line) const {
@@ -109,7 +107,8 @@ void ChattingUI::PlaceLines() {
             for (ChatLine& line : _lines) line.height = -1;
             ++_linesStamp;
         }
-        const std::vector<size_t> shown = LinesOfTab();
+        std::vector<size_t>& shown = _tabLines;
+        ListLinesOfTab(shown);
         for (const size_t i : shown) {
             ChatLine& line = _lines[i];
             if (line.height >= 0) continue;
