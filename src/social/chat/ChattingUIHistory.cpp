@@ -74,6 +74,8 @@ void ChattingUI::ListLinesOfTab(std::vector<size_t>& shown) const {
 }
 
 ChatSlotUI* ChattingUI::SlotOf(size_t line) const {
+    // A closed window keeps the slots that it last showed, but shows none.
+    if (!_scrollView || !_scrollView->IsActiveInHierarchy()) return nullptr;
     for (const auto& [slot, number] : _inView) {
         if (number == _droppedLines + line) return slot;
     }
