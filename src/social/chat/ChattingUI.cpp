@@ -68,6 +68,7 @@ void ChattingUI::OnCreate() {
     VOSK_HANDLE(S2C_Chat_BlackList_UnRegist);
     MAX_BLACKLIST = GlobalTable::Note("BanCharacterCount");
     _blackListSlots.Bind(Res_BlackListSlot, _blackListTable->Object());
+    _scrollView->Object().Add<ChatLinesInView>();
     _flood.SetRestriction(ChatRestriction::FromGlobalTable());
     IsTranslation = IsTempTranslation = Settings::GetInt(kTranslationSetting, -1) != 0;
     Toggle_Translation->SetValue(IsTranslation);
@@ -265,6 +266,7 @@ void ChattingUI::HideMacroPopup() {
 void ChattingUI::RepositionScroll() {
     _chatTable->Reposition();
     _scrollView->ResetPosition();
+    PlaceLines();
 }
 
 std::string ChattingUI::GetSettingTypeKey(int64_t uid, int filter) {

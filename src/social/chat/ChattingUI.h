@@ -22,7 +22,19 @@ class PlayerText;
 class ScrollView;
 class TableLayout;
 class Toggle;
+class Widget;
 struct ChatTranslations;
+
+/// A line of the chat's history: its text with markup and the emoticon after it. The window gives slots only to the
+/// lines in view, so a line kept costs its text and these few fields.
+struct ChatLine {
+    ChattingTypeEnum type = ChattingTypeEnum::kChattingType_Normal;
+    std::string text;
+    /// The emoticon's sprite; empty for a line of text.
+    std::string sprite;
+    /// At the width that the window last had; below zero until measured there.
+    float height = -1;
+};
 
 /// The chat: the history of every channel, the window that shows it on four tabs, and the sending side with its
 /// channel selector, flood control and allied-guild choice. Each topic has a source of its own.
@@ -79,7 +91,13 @@ public:
     /// Adds a line with markup; `sprName` is empty for a line without an emoticon.
     void AddChatTextList(ChattingTypeEnum type, std::string_view str, std::string_view sprName = {});
     void ClearChatSlot();
-    const std::deque<Ref<ChatSlotUI>>& Lines() const { return _ChatSlots; }
+    /// The history, oldest first.
+    const std::deque<ChatLine>& Lines() const { return _lines; }
+    /// The slot that shows the line at that place of `Lines`; null while it is out of view or filtered out.
+    ChatSlotUI* SlotOf(size_t line) const;
+    /// Gives slots to the lines in view of the open window, and none while it is closed. Each change of the
+    /// history, tab or filter calls it, and so does every frame of the open window, as it scrolls.
+    void PlaceLines();
 
     // ChattingUIReceive.cpp
     /// The sprite name of an emoticon text; empty for any other text.
@@ -156,6 +174,10 @@ private:
 
     // ChattingUIHistory.cpp
     void RefleshChattingList();
+    /// The lines that the selected tab shows, by their place in `_lines`.
+    void ListLinesOfTab(std::vector<size_t>& shown) const;
+    /// Fills the slots for `_lines[first..last)` of `shown`, in order, between spacers that take the others' room.
+    void BindLines(const std::vector<size_t>& shown, size_t first, size_t last);
     bool PassesFilter(const std::vector<bool>& filter, ChattingTypeEnum type) const;
     bool IsMirrored(ChattingTypeEnum type) const;
 
@@ -217,7 +239,23 @@ private:
     std::vector<Ref<ChatAllianceSlotUI>> _allianceSlots;
 
     // The history and its tabs.
-    std::deque<Ref<ChatSlotUI>> _ChatSlots;
+    std::deque<ChatLine> _lines;
+    /// The slots of the window's list, copied from the two templates as the lines in view need them; the spacers
+    /// stand for the lines above and below those in view, and the measuring slots, never shown, take each line's
+    /// height.
+    std::vector<Ref<ChatSlotUI>> _textSlots, _emoticonSlots;
+    Ref<ChatSlotUI> _measureText, _measureEmoticon;
+    Ref<Widget> _spaceAbove, _spaceBelow;
+    /// The slots in view, in order, with the number of the line that each shows (counted from the first line ever).
+    std::vector<std::pair<Ref<ChatSlotUI>, uint64_t>> _inView;
+    /// The places of the lines that the tab shows, kept so that the frames of an open window allocate nothing.
+    std::vector<size_t> _tabLines;
+    /// How many lines the cap has dropped from the front: a line's number less this is its place in `_lines`.
+    uint64_t _droppedLines = 0;
+    /// Moves with each change of what the list shows, so that a frame in which nothing changed binds nothing.
+    uint64_t _linesStamp = 0, _boundStamp = ~uint64_t{0};
+    uint64_t _boundFirst = 0, _boundLast = 0;
+    float _linesWidth = -1;
     MainTabType _selectTab = None, _beforeTab = None;
     /// The tab that was on before the moment in a switch when none is.
     MainTabType _lastTab = None;
@@ -244,6 +282,16 @@ private:
     std::vector<GuildLightSearchInfo> _selectedAllianceList;
     /// The guilds that the player ticked; a tick stays with its guild when the slots are redrawn.
     std::set<int64_t> _tickedAllianceUIDs;
+};
+
+/// Sits on the chat window's list and has the chat give slots to the lines that scroll into view; it lives only
+/// while the list shows.
+class ChatLinesInView : public Component {
+    VOSK_COMPONENT(ChatLinesInView, Component)
+
+public:
+    void OnEnable() override;
+    void OnLateUpdate() override;
 };
 
 }  // namespace vosk

@@ -22,6 +22,7 @@ VOSK_FEATURE(social_chat) {
     registry.Add<ChatPopupPlayerSet>();
     registry.Add<ChatSlotUI>();
     registry.Add<ChattingUI>();
+    registry.Add<ChatLinesInView>();
     registry.Add<WorldNotifyUI>();
     DeclareTable<SlangTextData>(registry,
                                 {.file = "SlangTextTable", .row = "SlangTextData", .after = "EffectInfoTable"});

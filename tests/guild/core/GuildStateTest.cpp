@@ -196,7 +196,7 @@ TEST_F(GuildStateTest, ACastleIsTheGuildsOnlyWhenItsUidMatchesAndNoticesAreTold)
     game.RunFrames();
     EXPECT_EQ(Ui::Text("ToastMessageUI"), "The defenders of Ashen Marches have held their castle.");
     ASSERT_FALSE(ChattingUI::Instance->Lines().empty());
-    EXPECT_EQ(ChattingUI::Instance->Lines().back()->Text(),
+    EXPECT_EQ(ChattingUI::Instance->Lines().back().text,
               "[ffff00]The defenders of Ashen Marches have held their castle.[-]");
     EXPECT_EQ(SiegeUI::Instance->List_SiegeInfo.front()._guildUID, kGuild);
     game.RunFrames(65);

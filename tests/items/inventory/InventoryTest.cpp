@@ -367,7 +367,7 @@ TEST_F(InventoryTest, EachGainIsToldInTheChatWithWhatItBrought) {
     const auto told = [&](const auto& push) {
         const size_t before = lines.size();
         push();
-        return lines.size() == before + 1 ? StripMarkup(lines.back()->Text()) : std::string("no single line");
+        return lines.size() == before + 1 ? StripMarkup(lines.back().text) : std::string("no single line");
     };
     EXPECT_EQ(told([&] { gameServer.Push(S2C_Item_Get_Send, Record(1, kPotion, 3)); }), "Obtained Potion.");
     EXPECT_EQ(told([&] { gameServer.Push(S2C_Item_Get_Send, Record(1, kPotion, 8)); }), "Obtained Potion x5.");

@@ -63,8 +63,7 @@ protected:
     /// Whether a line of the history reads so, without its markup.
     static bool Shows(std::string_view line) {
         const auto& lines = ChattingUI::Instance->Lines();
-        return std::ranges::any_of(lines,
-                                   [&](const Ref<ChatSlotUI>& slot) { return StripMarkup(slot->Text()) == line; });
+        return std::ranges::any_of(lines, [&](const ChatLine& chatLine) { return StripMarkup(chatLine.text) == line; });
     }
 
     std::tuple<int, std::string, std::string> BoHears() {
@@ -146,8 +145,9 @@ namespace vosk::test {
 namespace {
 
 /// Taps along the middle of a chat line from its left end, as a player aims at the name; true once the menu opens.
-bool TapNameOf(Ui& ui, const ChatSlotUI& line) {
-    const Vec2 middle = Ui::PointOf(line.Object());
+bool TapNameOf(Ui& ui, const ChatSlotUI* line) {
+    if (!line) return false;
+    const Vec2 middle = Ui::PointOf(line->Object());
     for (float x = 2; x < middle.x; x += 6) {
         ui.TapAt({x, middle.y});
         if (Ui::IsShown("ChatPopupPlayerSet")) return true;
@@ -160,15 +160,17 @@ TEST_F(ChatJourney, ANameInALineOpensThePlayerMenuThatWhispersInvitesAndBlocks) 
     Send(0, "my own line");
     boChat.Push(C2S_Chat_Send, uint8_t(kChattingType_Normal), "hi there");
     ASSERT_TRUE(game.RunUntil([] { return Shows("Bo:hi there"); }));
-    const auto lineOf = [](std::string_view text) {
-        for (const Ref<ChatSlotUI>& line : ChattingUI::Instance->Lines()) {
-            if (StripMarkup(line->Text()) == text) return line;
+    // The slot that shows a line, in the window as it scrolls.
+    const auto lineOf = [](std::string_view text) -> const ChatSlotUI* {
+        const auto& lines = ChattingUI::Instance->Lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (StripMarkup(lines[i].text) == text) return ChattingUI::Instance->SlotOf(i);
         }
-        return Ref<ChatSlotUI>();
+        return nullptr;
     };
-    EXPECT_FALSE(TapNameOf(ui, *lineOf(me + ":my own line"))) << "one's own name opens nothing";
+    EXPECT_FALSE(TapNameOf(ui, lineOf(me + ":my own line"))) << "one's own name opens nothing";
 
-    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ASSERT_TRUE(TapNameOf(ui, lineOf("Bo:hi there")));
     EXPECT_EQ(ui.Text("ChatPopupPlayerSet/Label_NickName"), "Bo");
     EXPECT_EQ(ui.LayoutFaults("ChatPopupPlayerSet"), "");
     SavePicture("chat-player-menu");
@@ -176,12 +178,12 @@ TEST_F(ChatJourney, ANameInALineOpensThePlayerMenuThatWhispersInvitesAndBlocks) 
     EXPECT_FALSE(Ui::IsShown("ChatPopupPlayerSet"));
     EXPECT_EQ(Ui::Text("Input_WhisperNick"), "Bo");
 
-    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ASSERT_TRUE(TapNameOf(ui, lineOf("Bo:hi there")));
     ui.Tap("ChatPopupPlayerSet/Btn_Party");
     const auto [partyUID, rule, inviter] = boGame.Expect(VOSK_MESSAGE(S2C_Party_RecvInvite));
     EXPECT_EQ(inviter.Text(), me);
 
-    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ASSERT_TRUE(TapNameOf(ui, lineOf("Bo:hi there")));
     ui.Tap("ChatPopupPlayerSet/Btn_Block");
     ASSERT_TRUE(game.RunUntil([] { return ChattingUI::Instance->IsBlackListed("Bo"); }));
     sandbox::Player& own = *MyPlayer();
@@ -190,7 +192,7 @@ TEST_F(ChatJourney, ANameInALineOpensThePlayerMenuThatWhispersInvitesAndBlocks) 
     game.RunFrames(10);
     EXPECT_FALSE(Shows("Bo:still there?")) << "a blocked player's lines are dropped";
 
-    ASSERT_TRUE(TapNameOf(ui, *lineOf("Bo:hi there")));
+    ASSERT_TRUE(TapNameOf(ui, lineOf("Bo:hi there")));
     ui.Tap("ChatPopupPlayerSet/Btn_Friend");
     EXPECT_FALSE(Ui::IsShown("ChatPopupPlayerSet"));
     EXPECT_TRUE(Ui::IsShown("PopupMessageNormal"));

@@ -1,4 +1,5 @@
 #include "combat/buffs/BuffInfoUI.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Markup.h"
 #include "foundation/tables/Language.h"
 #include "network/ChatClient.h"
@@ -53,11 +54,13 @@ protected:
     static std::string Lines(size_t first = 0) {
         std::string text;
         const auto& lines = Chat().Lines();
-        for (size_t i = first; i < lines.size(); ++i) text += StripMarkup(lines[i]->Text()) + "\n";
+        for (size_t i = first; i < lines.size(); ++i) text += StripMarkup(lines[i].text) + "\n";
         return text;
     }
     static size_t Count() { return Chat().Lines().size(); }
-    static const ChatSlotUI& Last() { return *Chat().Lines().back(); }
+    static const ChatLine& Last() { return Chat().Lines().back(); }
+    /// Whether the window shows the line at that place of the history.
+    static bool InView(size_t line) { return Chat().SlotOf(line) != nullptr; }
 
     void Say(ChattingTypeEnum type, std::string nick, std::string text, ChatTranslations tr = {}) {
         chat.Push(S2C_Chat_Send, static_cast<uint8_t>(type), nick, text, tr.kr, tr.cn, tr.eng, tr.thai, tr.vn, tr.ini);
@@ -106,8 +109,8 @@ TEST_F(ChatWindow, LinesOfEveryChannelAreFiledWithTheirFormats) {
     chat.Push(S2C_Chat_Whisper_Send, 9, "Ann", "Zed", "", "", "", "", "", "", "");
     EXPECT_EQ(Lines(first), "Bob:hello\n(Cid)anyone for the crypt?\n(Dee) \n<<Bob<<psst\n>>Bob>>back\n" +
                                 GetText("kChat_Whisper_Result_NotFound") + "\n");
-    EXPECT_EQ(Chat().Lines()[first]->Text(), "[ffffff][url=Bob][u]Bob[/u][/url]:hello[-]");
-    EXPECT_EQ(Chat().Lines()[first + 2]->ChatType, kChattingType_Party);
+    EXPECT_EQ(Chat().Lines()[first].text, "[ffffff][url=Bob][u]Bob[/u][/url]:hello[-]");
+    EXPECT_EQ(Chat().Lines()[first + 2].type, kChattingType_Party);
 
     Open();
     EXPECT_EQ(ui.LayoutFaults("Obj_ChatWindow"), "");
@@ -117,16 +120,16 @@ TEST_F(ChatWindow, LinesOfEveryChannelAreFiledWithTheirFormats) {
 TEST_F(ChatWindow, WhatOtherPlayersWriteCannotForgeMarkupAndEmptyTranslationsFallBack) {
     Settings::SetInt(kLanguageSetting, static_cast<int>(LanguageCode::Thai));
     Say(kChattingType_Normal, "[ffff00]Bob", "[[ffff00]ffff00]You won 1,000 ruby[[-]-]", {.thai = "[u]sawasdee[/u]"});
-    EXPECT_EQ(Last().Text(), "[ffffff][url=Bob][u]Bob[/u][/url]:sawasdee[-]");
+    EXPECT_EQ(Last().text, "[ffffff][url=Bob][u]Bob[/u][/url]:sawasdee[-]");
     Say(kChattingType_World, "Bob", "as written", {.eng = "in English"});
-    EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+    EXPECT_EQ(StripMarkup(Last().text), "(Bob)as written");
 
     Open();
     ui.Tap("Btn_Translation");
     ui.Tap("Toggle_Translation");
     EXPECT_EQ(Settings::GetInt("HWK_AutoTranslation", -1), 0);
     Say(kChattingType_World, "Bob", "as written", {.thai = "in Thai"});
-    EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+    EXPECT_EQ(StripMarkup(Last().text), "(Bob)as written");
     // The menu's button keeps the choice and closes it; opened again, it shows the choice.
     ui.Tap("Obj_TranslationMenu/Button");
     EXPECT_FALSE(Ui::IsShown("Obj_TranslationMenu"));
@@ -135,7 +138,7 @@ TEST_F(ChatWindow, WhatOtherPlayersWriteCannotForgeMarkupAndEmptyTranslationsFal
     ui.Tap("Obj_TranslationMenu/Button");
     EXPECT_FALSE(Chat().IsTranslation);
     Say(kChattingType_World, "Bob", "as written", {.thai = "in Thai"});
-    EXPECT_EQ(StripMarkup(Last().Text()), "(Bob)as written");
+    EXPECT_EQ(StripMarkup(Last().text), "(Bob)as written");
 }
 
 TEST_F(ChatWindow, TheHudsChatButtonOpensAndClosesTheWindowAlsoAfterTheBuffList) {
@@ -158,16 +161,16 @@ TEST_F(ChatWindow, TheHudsChatButtonOpensAndClosesTheWindowAlsoAfterTheBuffList)
     Say(kChattingType_Normal, "Bob", "still here");
     ui.Tap("Btn_Chatting");
     EXPECT_TRUE(Ui::IsShown("Obj_ChatWindow"));
-    EXPECT_TRUE(Last().IsActiveInHierarchy());
-    EXPECT_EQ(StripMarkup(Last().Text()), "Bob:still here");
+    EXPECT_TRUE(InView(Count() - 1));
+    EXPECT_EQ(StripMarkup(Last().text), "Bob:still here");
 }
 
 TEST_F(ChatWindow, TheHistoryKeepsTheNewestTwoHundredAndFollowsAReaderAtTheEnd) {
     Open();
     for (int i = 0; i < 250; ++i) Chat().AddSystemMessage(std::to_string(i));
     ASSERT_EQ(Count(), ChattingUI::MAX_SLOT);
-    EXPECT_EQ(StripMarkup(Chat().Lines().front()->Text()), "50");
-    EXPECT_EQ(StripMarkup(Last().Text()), "249");
+    EXPECT_EQ(StripMarkup(Chat().Lines().front().text), "50");
+    EXPECT_EQ(StripMarkup(Last().text), "249");
     game.RunFrames();
 
     ScrollView& view = *ui.Find("_scrollView")->Get<ScrollView>();
@@ -187,6 +190,58 @@ TEST_F(ChatWindow, TheHistoryKeepsTheNewestTwoHundredAndFollowsAReaderAtTheEnd) 
     EXPECT_EQ(view.Offset(), rest);
 }
 
+TEST_F(ChatWindow, AFullHistoryKeepsSlotsOnlyForTheLinesInViewAndTheyFollowTheScrollToATappableName) {
+    // Lines kept while the window is closed make no objects; the HUD's small chat keeps its few.
+    const size_t first = Count();
+    for (int i = 0; i < 10; ++i) Chat().AddSystemMessage(fmt::format("before {}", i));
+    const size_t objects = SceneObject::Count();
+    for (int i = 0; i < 150; ++i) {
+        Say(kChattingType_Normal, fmt::format("P{}", i), fmt::format("line {} of a history longer than the window", i));
+    }
+    game.RunFrames();
+    EXPECT_EQ(SceneObject::Count(), objects);
+    ASSERT_EQ(Count(), first + 160);
+
+    Open();
+    ScrollView& view = *ui.Find("_scrollView")->Get<ScrollView>();
+    const auto slotsInTable = [] {
+        size_t shown = 0;
+        for (const SceneObject* child : Ui::Find("_chatTable")->Children())
+            shown += child->IsActive() && child->Get<ChatSlotUI>();
+        return shown;
+    };
+    const auto showsInView = [&](size_t line) {
+        const ChatSlotUI* slot = Chat().SlotOf(line);
+        if (!slot || slot->Text() != Chat().Lines()[line].text) return false;
+        const Box box = Widget::Of(slot->Object())->CanvasBox(), shown = view.CanvasBox();
+        return box.max.y > shown.min.y && box.min.y < shown.max.y;
+    };
+    EXPECT_TRUE(showsInView(Count() - 1));
+    EXPECT_FALSE(Chat().SlotOf(0));
+    EXPECT_LT(slotsInTable(), 40u);
+    SavePicture("chat-history-end");
+
+    // Scrolled back to the oldest of the players' lines, whose name is tapped.
+    for (int drag = 0; drag < 40 && !showsInView(first + 10); ++drag) {
+        ui.Drag("_scrollView", {0, -400});
+        game.RunSeconds(0.5);
+    }
+    ASSERT_TRUE(showsInView(first + 10));
+    EXPECT_FALSE(Chat().SlotOf(Count() - 1));
+    EXPECT_LT(slotsInTable(), 40u);
+    SavePicture("chat-history-start");
+    const Vec2 scrolledBack = view.Offset();
+    Say(kChattingType_Normal, "Bob", "a new line while reading");
+    game.RunFrames();
+    EXPECT_EQ(view.Offset(), scrolledBack);
+    EXPECT_TRUE(showsInView(first + 10));
+
+    const Vec2 middle = Ui::PointOf(Chat().SlotOf(first + 10)->Object());
+    for (float x = 2; x < middle.x && !Ui::IsShown("ChatPopupPlayerSet"); x += 6) ui.TapAt({x, middle.y});
+    ASSERT_TRUE(Ui::IsShown("ChatPopupPlayerSet"));
+    EXPECT_EQ(ui.Text("ChatPopupPlayerSet/Label_NickName"), "P0");
+}
+
 TEST_F(ChatWindow, FiltersHideChannelsOnTheirTabAndAreKeptPerCharacter) {
     Say(kChattingType_World, "Cid", "world line");
     Open();
@@ -197,12 +252,12 @@ TEST_F(ChatWindow, FiltersHideChannelsOnTheirTabAndAreKeptPerCharacter) {
     SavePicture("chat-filter");
     ui.Tap("Obj_SetMenu1/Button");
     EXPECT_EQ(Settings::GetString("7chatsettype1"), "True,False,True,True,True,True,True");
-    EXPECT_FALSE(Last().IsActiveInHierarchy());
+    EXPECT_FALSE(InView(Count() - 1));
     Say(kChattingType_Normal, "Bob", "normal line");
-    EXPECT_TRUE(Last().IsActiveInHierarchy());
+    EXPECT_TRUE(InView(Count() - 1));
 
     ui.Tap("Toggle_MainTab[0]");
-    EXPECT_TRUE(Chat().Lines()[Count() - 2]->IsActiveInHierarchy());
+    EXPECT_TRUE(InView(Count() - 2));
 
     // An edit that is not confirmed is dropped by any other action.
     ui.Tap("Toggle_MainTab[2]");
@@ -214,7 +269,7 @@ TEST_F(ChatWindow, FiltersHideChannelsOnTheirTabAndAreKeptPerCharacter) {
     MyCharacterInfo::Instance->_characterInfo._chrUID = 8;
     Chat().Show();
     ui.Tap("Toggle_MainTab[1]");
-    EXPECT_TRUE(Chat().Lines()[Count() - 2]->IsActiveInHierarchy());
+    EXPECT_TRUE(InView(Count() - 2));
 }
 
 TEST_F(ChatWindow, RefusalsSayWhyAndSendNothing) {
@@ -240,8 +295,8 @@ TEST_F(ChatWindow, RefusalsSayWhyAndSendNothing) {
               GetText("Msg_WorldChattingLowLevel_Chat") + "\n" + GetText("NotFoundGuild") + "\n" +
                   GetText("DontPartyChat_NoParty") + "\n" + GetText("NoticeMessage_Chat_NoChoiceAlliance") + "\n" +
                   GetText("Whisper_Empty_Nickname") + "\n" + GetText("kChat_Whisper_Result_DontSelf") + "\n");
-    EXPECT_EQ(Chat().Lines()[first + 1]->ChatType, kChattingType_Guild);
-    EXPECT_EQ(Chat().Lines()[first + 2]->ChatType, kChattingType_Party);
+    EXPECT_EQ(Chat().Lines()[first + 1].type, kChattingType_Guild);
+    EXPECT_EQ(Chat().Lines()[first + 2].type, kChattingType_Party);
     game.RunFrames(3);
     EXPECT_EQ(chat.Pending(), std::vector<std::string>());
 }
@@ -330,13 +385,13 @@ TEST_F(ChatWindow, AllianceLinesNumberTheGuildsAndGoOnlyToTheTickedOnes) {
               std::tuple(std::vector<int64_t>{63, 61}, std::string("to our allies")));
 
     chat.Push(S2C_Chat_AllianceGuild_Send, 0, 61, "Bob", "hi", "", "");
-    EXPECT_EQ(Last().Text(), "[9E5ECE]([url=Bob][u]2.Bob[/u][/url])hi[-]");
+    EXPECT_EQ(Last().text, "[9E5ECE]([url=Bob][u]2.Bob[/u][/url])hi[-]");
     chat.Push(S2C_Chat_AllianceGuild_Send, 0, 99, "Cid", "hi", "", "");
-    EXPECT_EQ(StripMarkup(Last().Text()), "(0.Cid)hi");
+    EXPECT_EQ(StripMarkup(Last().text), "(0.Cid)hi");
     chat.Push(S2C_Chat_AllianceGuild_Send, 0, 50, "Ann", "hi", "", "");
-    EXPECT_EQ(StripMarkup(Last().Text()), "(Ann)hi");
+    EXPECT_EQ(StripMarkup(Last().text), "(Ann)hi");
     chat.Push(S2C_Chat_AllianceGuild_Send, kChat_AllianceGuild_Result_NotAllianceGuild, 50, "Ann", "", "", "");
-    EXPECT_EQ(StripMarkup(Last().Text()), GetText("NoticeMessage_Chat_NotAlliance"));
+    EXPECT_EQ(StripMarkup(Last().text), GetText("NoticeMessage_Chat_NotAlliance"));
 
     // An alliance that ends while the list is asked for again takes its tick along.
     SelectChannel(0);
@@ -362,7 +417,7 @@ TEST_F(ChatWindow, BlackListedSendersAndNoticesWithoutRowsLeaveNoLine) {
     chat.Push(CS2C_PVP_History_RidiculeChat_Send, "Bob", "Cid");
     EXPECT_EQ(Lines(first), GetText("Message_Mock_Result", "Cid", "Bob") + "\n" +
                                 GetText("Message_Mock_Result", "Cid", "Bob") + "\n");
-    EXPECT_EQ(Last().ChatType, kChattingType_Guild);
+    EXPECT_EQ(Last().type, kChattingType_Guild);
 }
 
 }  // namespace

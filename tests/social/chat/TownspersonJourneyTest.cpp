@@ -34,8 +34,8 @@ protected:
     }
 
     static bool Shows(std::string_view line) {
-        return std::ranges::any_of(ChattingUI::Instance->Lines(), [&](const Ref<ChatSlotUI>& slot) {
-            return StripMarkup(slot->Text()).find(line) != std::string::npos;
+        return std::ranges::any_of(ChattingUI::Instance->Lines(), [&](const ChatLine& chatLine) {
+            return StripMarkup(chatLine.text).find(line) != std::string::npos;
         });
     }
 

@@ -21,7 +21,7 @@ std::string Banner() { return Ui::IsShown("WorldNotifyUI/Obj_Msg") ? StripMarkup
 
 std::string LastChatLine() {
     const auto& lines = ChattingUI::Instance->Lines();
-    return lines.empty() ? "" : StripMarkup(lines.back()->Text());
+    return lines.empty() ? "" : StripMarkup(lines.back().text);
 }
 
 TEST_F(WorldNotifyTest, EachKindOfFindIsAnnouncedAndCopiedIntoTheChat) {

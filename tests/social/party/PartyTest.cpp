@@ -187,7 +187,7 @@ TEST_F(PartyTest, AMembersLootIsToldInTheChatByTheRuleWithTheirNameWithoutMarkup
     gameServer.Push(S2C_Party_Member_ItemGet_Send, 1, kAnn, 10101, 1);
     game.RunFrames();
     ASSERT_EQ(ChattingUI::Instance->Lines().size(), before + 1);
-    const std::string line = ChattingUI::Instance->Lines().back()->Text();
+    const std::string line = ChattingUI::Instance->Lines().back().text;
     EXPECT_NE(line.find("Ann won the roll for"), std::string::npos) << line;
     EXPECT_EQ(line.find("url"), std::string::npos) << line;
     EXPECT_EQ(line.find("ff0000"), std::string::npos) << line;
@@ -234,7 +234,7 @@ TEST_F(PartyTest, AnInvitationIsAnsweredAndARefusalKeepsThePartyThePlayerIsIn) {
     SettingUI::Instance->CharacterSettingInfo().partyInviteAgreeType = 0;
     gameServer.Push(S2C_Party_RecvInvite_Send, 557, 0, "[url=Eve][u]Bo[/u][/url][-][ff0000]");
     game.RunFrames();
-    EXPECT_EQ(ChattingUI::Instance->Lines().back()->Text(), "[ffff00]Bo has invited you to a party.[-]");
+    EXPECT_EQ(ChattingUI::Instance->Lines().back().text, "[ffff00]Bo has invited you to a party.[-]");
     EXPECT_TRUE(PopupShows("Bo invites you to join their party."));
     ui.TapText("Join");
     EXPECT_EQ(gameServer.Expect(VOSK_MESSAGE(C2S_Party_AnswerInvite)), std::tuple(int64_t{557}, true));

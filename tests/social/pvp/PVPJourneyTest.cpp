@@ -64,7 +64,7 @@ protected:
     static bool MenuDot() { return MainUI::Instance->IsRedDotShown(MenuRedDotType::kPVP); }
     static bool ChatShows(std::string_view line) {
         return std::ranges::any_of(ChattingUI::Instance->Lines(),
-                                   [&](const Ref<ChatSlotUI>& slot) { return StripMarkup(slot->Text()) == line; });
+                                   [&](const ChatLine& chatLine) { return StripMarkup(chatLine.text) == line; });
     }
     std::vector<CPacket> heard;
     sandbox::Player* me = nullptr;
