@@ -171,14 +171,33 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     _blendLength = seconds;
     _blendTime = 0;
     _poser.BeginBlend(_model);
+    TellPlayChange();
+}
+
+struct Animation::PlayListener {
+    Ref<Component> listener;
+    void (*told)(Component&) = nullptr;
+};
+
+Animation::Animation() = default;
+Animation::~Animation() = default;
+
+void Animation::TellPlayChangesTo(Component& listener, void (*told)(Component&)) {
+    if (!_playListener) _playListener = std::make_unique<PlayListener>();
+    *_playListener = {listener, told};
+}
+
+void Animation::TellPlayChange() {
     _playChanges.Tell();
+    if (!_playListener) return;
+    if (Component* listener = _playListener->listener.Get()) _playListener->told(*listener);
 }
 
 void Animation::Stop() {
     if (!_isPlaying) return;
     _isPlaying = false;
     ++_interruptions;
-    _playChanges.Tell();
+    TellPlayChange();
 }
 
 float Animation::Length(std::string_view clip) const {

@@ -17,6 +17,9 @@ class Animation : public Component {
     VOSK_COMPONENT(Animation, Component)
 
 public:
+    Animation();
+    ~Animation() override;
+
     void OnBuild() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -48,8 +51,12 @@ public:
     static void AdvanceAll();
     /// Told whenever a clip starts or stops playing.
     WakeSignal& PlayChanges() { return _playChanges; }
+    /// From now on, and until another takes its place, `told(listener)` is called whenever a clip starts or stops
+    /// playing and when the player goes, so that a listener that waits for another answer of `IsPlaying` need not
+    /// ask in every frame.
+    void TellPlayChangesTo(Component& listener, void (*told)(Component&));
 
-    void OnDestroy() override { _playChanges.Tell(); }
+    void OnDestroy() override { TellPlayChange(); }
 
 private:
     /// What a clip keeps while it does not play: where it stands and its speed. Small, so that changing clips among a
@@ -74,6 +81,7 @@ private:
     static constexpr uint32_t kNoClip = UINT32_MAX;
     struct ClipNames;
 
+    void TellPlayChange();
     void ReadClip(const XmlNode& element);
     void PlayNamed(std::string_view clip) { clip.empty() ? Play() : Play(clip); }
     /// Gathers the clips at the first use, which may come before this component is created; false when it has none.
@@ -125,6 +133,9 @@ private:
     bool _autoPlay = true;
     float _blend = 0.12f;
     WakeSignal _playChanges;
+    struct PlayListener;
+    /// Apart, as few players have one and a crowd's players then stay as small as before.
+    std::unique_ptr<PlayListener> _playListener;
 };
 
 }  // namespace vosk

@@ -40,7 +40,7 @@ void Character::Declare(ClassInfo&) {}
 void Character::OnCreate() {
     _navAgent = Object().GetOrAdd<NavMeshAgent>();
     _navAgent->SetAngularSpeed(std::numeric_limits<float>::max());
-    _animation = Object().Get<Animation>();
+    SetAnimation(Object().Get<Animation>());
     FindHitBone();
 }
 
@@ -188,6 +188,33 @@ void Character::RemoveIfInactive() {
     // The dead have given their cell up already, and someone else may hold it by now.
     if (!IsDead()) surroundings::FreeCell(_curPos);
     WorldManager::Instance->RemoveCharacter(this);
+}
+
+void Character::SetAnimation(Animation* animation) {
+    _animation = animation;
+    if (animation) animation->TellPlayChangesTo(*this, &Character::OnPlayChange);
+    // What the waiting state asked about has gone with the clip player that it asked.
+    ResumeClipWaiter();
+}
+
+void Character::OnPlayChange(Component& actor) { static_cast<Character&>(actor).ResumeClipWaiter(); }
+
+void Character::ResumeClipWaiter() {
+    if (_clipWaiter < 0) return;
+    const auto type = static_cast<size_t>(std::exchange(_clipWaiter, -1));
+    if (CharacterState* state = _stateDic[type].Get()) {
+        state->ResumeCallback(static_cast<ClassInfo::Callback>(_clipWaiterStep));
+    }
+}
+
+void Character::WaitForClipChange(CharacterState& state, ClassInfo::Callback step) {
+    // Without a clip player no clip can change, nor could it tell.
+    const auto type = static_cast<size_t>(state.StateType());
+    if (!_animation || type >= kStateCount || _stateDic[type].Get() != &state) return;
+    if (_clipWaiter != static_cast<int8_t>(type) || _clipWaiterStep != step) ResumeClipWaiter();
+    _clipWaiter = static_cast<int8_t>(type);
+    _clipWaiterStep = static_cast<uint8_t>(step);
+    state.PauseCallback(step);
 }
 
 void Character::PlayAnimation(std::string_view clip) {

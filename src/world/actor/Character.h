@@ -92,6 +92,9 @@ public:
     // States.
     /// Also re-enters the state in force. A dead actor accepts only the two death states.
     void ChangeState(CharacterStateType type);
+    /// Leaves `step` of `state` out of the frames until a clip starts or stops playing, for a step that has nothing to
+    /// do while the clip that it asks about plays on. At most one state waits so.
+    void WaitForClipChange(CharacterState& state, ClassInfo::Callback step);
     bool IsCurrentState(CharacterStateType type) const;
     bool IsMoveState() const { return IsCurrentState(CharacterStateType::eMove); }
     /// Null until the kind is set. The class is in `CharacterStates.h`.
@@ -242,6 +245,12 @@ private:
     void CheckPortalEntry();
     void RemoveIfInactive();
 
+    /// Takes the model's clip player as the actor's, which from then on tells the actor of each clip that starts or
+    /// stops.
+    void SetAnimation(Animation* animation);
+    static void OnPlayChange(Component& actor);
+    void ResumeClipWaiter();
+
     void FindHitBone();
     bool BuildModel();
     void TakeModelCollider();
@@ -257,6 +266,9 @@ private:
     std::array<Ref<CharacterState>, kStateCount> _stateDic;
     bool _hasPendingDamage = false;
     bool _isDeadWaiting = false;
+    /// The type of the state whose step waits for a clip to start or stop, none when negative, and that step.
+    int8_t _clipWaiter = -1;
+    uint8_t _clipWaiterStep = ClassInfo::kUpdate;
     /// Attacks that wait for their turn.
     int32_t _coStartAttackCount = 0;
     RoutineHandle _mannerModeDamagedCoroutine;

@@ -30,7 +30,8 @@ void CharacterAttackState::Execute() {
 
 void CharacterAttackState::OnUpdate() {
     Character& actor = CharacterObj();
-    if (actor.IsPlayAnimation(CharacterAnimationName::BaseAttack1)) return;
+    if (actor.IsPlayAnimation(CharacterAnimationName::BaseAttack1))
+        return actor.WaitForClipChange(*this, ClassInfo::kUpdate);
     actor.PlayAnimation(CharacterAnimationName::Idle);
     actor.ChangeState(eIdle);
 }

@@ -89,7 +89,7 @@ bool Character::BuildModel() {
     Obj_Character = surroundings::CopyTemplate(ResourceManager::CharacterPath() + name, &Object());
     if (!Obj_Character) return false;
     Obj_Character->SetLayerRecursively(Object().Layer());
-    _animation = Obj_Character->Get<Animation>();
+    SetAnimation(Obj_Character->Get<Animation>());
     // The actor's own agent moves the model.
     if (auto* agent = Obj_Character->Get<NavMeshAgent>()) agent->SetEnabled(false);
     // A dead player whose transformation ends stays down.

@@ -61,7 +61,7 @@ void CharacterIdleState::Execute() {
 
 void CharacterIdleState::OnUpdate() {
     Character& actor = CharacterObj();
-    if (actor.IsPlayAnimation(Clip::Idle)) return;
+    if (actor.IsPlayAnimation(Clip::Idle)) return actor.WaitForClipChange(*this, ClassInfo::kUpdate);
     if (actor.IsMonster() && Time::RealNow() - _animationWaitStartTime < kIdleAnimationDelay) return;
     actor.StopAnimation();
     actor.PlayAnimation(Clip::Idle);
@@ -134,7 +134,7 @@ void CharacterDamagedState::Execute() {
 
 void CharacterDamagedState::OnFixedUpdate() {
     Character& actor = CharacterObj();
-    if (actor.IsPlayAnimation(Clip::Damaged)) return;
+    if (actor.IsPlayAnimation(Clip::Damaged)) return actor.WaitForClipChange(*this, ClassInfo::kFixedUpdate);
     if (actor.IsDead()) return actor.ChangeState(eDead);
     const Vec3 cellPoint = actor.CellPoint(actor._curPos);
     if (!actor.IsMonster() || glm::distance(actor.GetRealPos(), cellPoint) <= kOffCellDistance) {
@@ -193,7 +193,9 @@ void CharacterAppearState::Execute() {
 }
 
 void CharacterAppearState::OnUpdate() {
-    if (!CharacterObj().IsPlayAnimation(Clip::Appear)) CharacterObj().ChangeState(eIdle);
+    Character& actor = CharacterObj();
+    if (actor.IsPlayAnimation(Clip::Appear)) return actor.WaitForClipChange(*this, ClassInfo::kUpdate);
+    actor.ChangeState(eIdle);
 }
 
 }  // namespace vosk

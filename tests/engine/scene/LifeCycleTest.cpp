@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <numeric>
 #include <random>
 
 #include "engine/scene/Scenes.h"
@@ -66,6 +67,18 @@ public:
 };
 
 void Sleeper::Declare(ClassInfo&) {}
+
+/// Writes its object's name at each update.
+class Caller : public Component {
+    VOSK_COMPONENT(Caller, Component)
+
+public:
+    void OnUpdate() override { *calls += Object().Name() + " "; }
+
+    std::string* calls = nullptr;
+};
+
+void Caller::Declare(ClassInfo&) {}
 
 class LifeCycle : public EngineTest {
     void SetUp() override { StartEngine<Probe, Sleeper>(); }
@@ -193,6 +206,35 @@ TEST_F(LifeCycle, EachRunningComponentUpdatesOnceAFrameAsOthersComeAndGo) {
     probes[2]->SetEnabled(true);
     RunFrames(2);
     EXPECT_EQ(updates(), "32412");
+}
+
+TEST_F(LifeCycle, ComponentsUpdateInTheOrderInWhichTheyLastBeganToRunWhileGapsAreLeftAndClosedUp) {
+    std::vector<Caller*> callers;
+    std::string order;
+    for (int i = 0; i < 40; ++i) {
+        Caller& caller = SceneObject::Create(std::to_string(i)).Add<Caller>();
+        caller.calls = &order;
+        callers.push_back(&caller);
+    }
+    // Each frame a few leave at places all over the list and some come back at its end, so that the gaps that a
+    // pass steps over pile up until the list is closed up.
+    std::vector<int> expected(40);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::mt19937 random(3);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int change = 0; change < 3; ++change) {
+            const int which = std::uniform_int_distribution(0, 39)(random);
+            Caller& caller = *callers[static_cast<size_t>(which)];
+            caller.SetEnabled(!caller.IsEnabled());
+            std::erase(expected, which);
+            if (caller.IsEnabled()) expected.push_back(which);
+        }
+        order.clear();
+        RunFrames();
+        std::string wanted;
+        for (const int i : expected) wanted += std::to_string(i) + " ";
+        ASSERT_EQ(order, wanted) << "frame " << frame;
+    }
 }
 
 TEST_F(LifeCycle, AComponentUpdatesInAFrameExactlyWhenItRunsHasStartedAndDoesNotPauseOverRandomChanges) {

@@ -268,6 +268,36 @@ TEST_F(Actor, APortalAsksOnceForEachEntry) {
     }
 }
 
+TEST_F(Actor, AStateThatWaitsOnItsClipActsInTheNextFrameAfterTheClipStopsOrChangesAlsoOnANewModel) {
+    CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
+    Character& other = arena::AddPlayer(record);
+    game.RunFrames(3);
+    ASSERT_TRUE(other.IsCurrentState(eIdle) && other.IsPlayAnimation("idle"));
+    const auto changeClip = [&](std::string_view clip) {
+        clip.empty() ? other.StopAnimation() : other.PlayAnimation(clip);
+        EXPECT_FALSE(other.IsPlayAnimation("idle"));
+        game.RunFrames();
+        EXPECT_TRUE(other.IsPlayAnimation("idle")) << "after " << (clip.empty() ? "a stop" : clip);
+    };
+    changeClip("");
+    changeClip("walk");
+
+    // The new model's player is the one that the waiting state hears from.
+    record._transformID = kDreadlord;
+    other.SetCharacterMoveInfo(record);
+    game.RunFrames(3);
+    changeClip("");
+    changeClip("damage");
+
+    // An attack waits on its own clip, and goes back to idle when it ends.
+    other.Attack(*me, Blow(other));
+    game.RunFrames();
+    ASSERT_TRUE(other.IsCurrentState(eAttack) && other.IsPlayAnimation("attack"));
+    EXPECT_LT(SecondsUntil([&] { return other.IsCurrentState(eIdle); }), 1);
+    game.RunFrames();
+    EXPECT_TRUE(other.IsPlayAnimation("idle"));
+}
+
 TEST_F(Actor, ATransformationSwapsTheModelAndKeepsTheRingThePlateAndTheCollider) {
     CharacterMoveInfo record = arena::MoveRecord(8, "Bo", -2, 0);
     Character& other = arena::AddPlayer(record);
