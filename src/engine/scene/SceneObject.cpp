@@ -168,6 +168,8 @@ void SceneObject::Attach(SceneObject* parent) {
 }
 
 void SceneObject::Detach() {
+    // At the top the matrix stays out of date, or current, as it is now.
+    if (_parent && IsStale()) _checkedAt = 0;
     std::vector<SceneObject*>& siblings = Siblings();
     const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
     if (found != siblings.rend()) siblings.erase(std::next(found).base());
@@ -283,10 +285,11 @@ std::vector<Component*> SceneObject::ComponentsInTree() const {
 }
 
 void SceneObject::MarkMoved() {
-    // A moved object's descendants are marked already, since reading any of them clears its ancestors first.
-    if (_hasMoved) return;
-    _hasMoved = true;
-    for (SceneObject* child : _children) child->MarkMoved();
+    // Nothing below an object that is out of date has looked since it became so, for a look would have brought the
+    // object up to date; nor has anything below an object without children, which a child that comes later starts
+    // out of date itself. Else the objects below must look again.
+    if (_checkedAt != 0 && !_children.empty()) ++sMoves;
+    _checkedAt = 0;
 }
 
 void SceneObject::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
@@ -303,25 +306,35 @@ void SceneObject::TellPartOwnerOfMove() const {
     if (Component* owner = _partOwner.Get()) owner->OnPartMoved(_part, *this);
 }
 
-const Mat4& SceneObject::ComputeWorldMatrix() const {
+bool SceneObject::IsStale() const {
+    if (_checkedAt == sMoves) return false;
+    if (_checkedAt == 0) return true;
+    return _parent && (_parent->IsStale() || _parent->_transformVersion != _madeFrom);
+}
+
+void SceneObject::CatchUp() const {
+    // The parent is current first, so that its version tells whether its matrix was made again since this one was.
+    bool isStale = _checkedAt == 0;
+    uint32_t parentVersion = 0;
+    if (_parent) {
+        parentVersion = _parent->TransformVersion();
+        isStale = isStale || parentVersion != _madeFrom;
+    }
+    if (isStale) ComputeWorldMatrix(parentVersion);
+    _checkedAt = sMoves;
+}
+
+void SceneObject::ComputeWorldMatrix(uint32_t parentVersion) const {
+    _madeFrom = parentVersion;
+    ++_transformVersion;
     // Effects and bone parts sit unmoved below an object that walks: their matrix is the parent's, as its product
     // with their own, which is the identity, gives it.
     if (_parent && IsUntransformed(_position, _rotation, _scale) &&
-        TimesIdentity(_parent->WorldMatrix(), _worldMatrix)) {
-        _hasMoved = false;
-        ++_transformVersion;
-        return _worldMatrix;
+        TimesIdentity(_parent->_worldMatrix, _worldMatrix)) {
+        return;
     }
     const Mat4 local = TransformMatrix(_position, _rotation, _scale);
-    _worldMatrix = _parent ? _parent->WorldMatrix() * local : local;
-    _hasMoved = false;
-    ++_transformVersion;
-    return _worldMatrix;
-}
-
-uint32_t SceneObject::TransformVersion() const {
-    WorldMatrix();
-    return _transformVersion;
+    _worldMatrix = _parent ? _parent->_worldMatrix * local : local;
 }
 
 Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }

@@ -139,11 +139,17 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     /// Does nothing when `target` is the object's own position.
     void LookAt(Vec3 target);
-    const Mat4& WorldMatrix() const { return _hasMoved ? ComputeWorldMatrix() : _worldMatrix; }
+    const Mat4& WorldMatrix() const {
+        if (_checkedAt != sMoves) CatchUp();
+        return _worldMatrix;
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// Changes whenever `WorldMatrix` does.
-    uint32_t TransformVersion() const;
+    uint32_t TransformVersion() const {
+        if (_checkedAt != sMoves) CatchUp();
+        return _transformVersion;
+    }
 
     enum class Change {
         /// The object's own transform.
@@ -198,8 +204,14 @@ private:
     void MarkAwake(bool isDeferred, std::vector<Component*>& components);
     void MarkActive(std::vector<Component*>& affected);
     void RefreshActive();
+    /// After a change of the object's own transform, or of its place in the tree: its matrix, and those of all below
+    /// it, are made again when next read.
     void MarkMoved();
-    const Mat4& ComputeWorldMatrix() const;
+    /// Whether a read would make the matrix again, found without making any.
+    bool IsStale() const;
+    /// Makes again the matrices, from the top down to this object, that moves since the last look have left behind.
+    void CatchUp() const;
+    void ComputeWorldMatrix(uint32_t parentVersion) const;
     SceneObject* Search(std::string_view path) const;
     SceneObject* SearchParts(std::string_view path) const;
     /// Tells the owner of a part that code has asked for it.
@@ -219,28 +231,37 @@ private:
     SceneObject& CopyStructure(SceneObject* parent, CopyMap& copies) const;
     std::vector<SceneObject*>& Siblings() const;
 
-    // What every frame reads and writes comes first, in three cache lines: the place in the tree and the local
-    // transform; the world matrix; and the children, components and flags that a move, a look-up of the matrix and a
-    // test of being shown read. Walking a moved subtree reads the third line of each object alone.
+    /// A move leaves the objects below the moved one as they are: each finds, when read, that its parent's matrix
+    /// was made again since its own was, so that a move costs nothing for the children that nobody reads. This counts
+    /// the moves of all objects, so that a read that finds it where it was at the last look need look no further.
+    static inline uint64_t sMoves = 1;
+
+    // What every frame reads and writes comes first, in three cache lines: the place in the tree, the local position
+    // and rotation and what a look at the matrix reads, so that a look up the tree reads one line of each object; the
+    // world matrix; the children, the components and the rest of what a move and a making of the matrix read.
     SceneObject* _parent = nullptr;
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};
-    Vec3 _scale{1};
+    mutable uint32_t _transformVersion = 0;
+    /// The count of moves when the matrix was last found current, or 0 while the object's own transform, or its place
+    /// in the tree, has changed since the matrix was made.
+    mutable uint64_t _checkedAt = 0;
     mutable Mat4 _worldMatrix{1};
     std::vector<SceneObject*> _children;
     std::vector<Component*> _components;
-    mutable uint32_t _transformVersion = 0;
-    int _layer = 0;
-    mutable bool _hasMoved = true;
+    Vec3 _scale{1};
+    /// The parent's version that the matrix was made from.
+    mutable uint32_t _madeFrom = 0;
+
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
-    bool _isDormant = true;
-    bool _isDoomed = false;
-    bool _createsWhenShown = false;
     bool _reportsChanges = false;
     /// Whether `_partOwner` hears of each move, so that a move of any other object looks no further.
     bool _tellsPartOwner = false;
-
+    int _layer = 0;
+    bool _isDormant = true;
+    bool _isDoomed = false;
+    bool _createsWhenShown = false;
     uint32_t _componentsStamp = 0;
     std::string _name;
     /// The object's place among those of its name in the index; `kUnindexed` once it is buried.

@@ -122,6 +122,8 @@ TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTr
         };
         const auto look = [&](int node) {
             const SceneObject& object = *objects[node];
+            // A look at the version alone brings the matrix up to date as well.
+            const uint32_t versionFirst = below(2) == 0 ? object.TransformVersion() : 0;
             const Mat4& expected = model.World(node);
             ASSERT_TRUE(SameBits(object.WorldMatrix(), expected)) << "seed " << seed << ", object " << node;
             if (isLive[node]) {
@@ -129,6 +131,9 @@ TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTr
                     << "seed " << seed << ", object " << node;
             }
             const auto seen = std::pair(object.TransformVersion(), model.Made(node));
+            if (versionFirst != 0) {
+                ASSERT_EQ(versionFirst, seen.first) << "seed " << seed << ", object " << node;
+            }
             const auto [version, made] = std::exchange(lastSeen[node], seen);
             ASSERT_EQ(seen.first != version, seen.second != made) << "seed " << seed << ", object " << node;
         };
@@ -163,11 +168,13 @@ TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTr
                 int parent = below(3) == 0 ? -1 : pick(true);
                 if (parent >= 0 && isWithin(parent, node)) parent = -1;
                 if (parent == model.Parent(node)) continue;
-                // The object's own matrix is read first, for its place in the world.
+                // The object's own matrix is read first, for its place in the world, which it may keep.
                 model.World(node);
-                objects[node]->SetParent(parent >= 0 ? objects[parent] : nullptr);
+                SceneObject& object = *objects[node];
+                object.SetParent(parent >= 0 ? objects[parent] : nullptr, below(2) == 0);
                 model.Detach(node);
                 model.Attach(node, parent);
+                model.SetLocal(node, object.LocalPosition(), object.LocalRotation(), object.LocalScale());
             } else if (roll < 58 && live() > 10) {
                 // Taken out of the tree at once, the subtree can still be read until the end of the frame.
                 const int node = pick(true, true);
