@@ -140,6 +140,8 @@ private:
     /// rests alike on the nodes that they move, or a new one.
     [[gnu::noinline]] size_t Share(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
                                    std::vector<uint32_t>& keys) {
+        // Tracks that no other clip reads are sampled for their clip alone.
+        if (!clip.tracks.IsShared()) return Sample(*data, clip, time, keys);
         if (2 * (_byTracks.count + 1) > _byTracks.slots.size()) _byTracks.Grow(_frame);
         const void* tracks = &clip.tracks.Items();
         const uint32_t timeBits = std::bit_cast<uint32_t>(time);
