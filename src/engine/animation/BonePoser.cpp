@@ -1,6 +1,7 @@
 #include "engine/animation/BonePoser.h"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/animation/Keys.h"
 #include "engine/render/Model.h"
@@ -56,8 +57,13 @@ void ListMovedNodes(const ModelClip& clip) {
     }
 }
 
-/// The nodes of a clip's pose, each as the rest pose with the clip's tracks applied. The pose depends only on the clip
-/// and the time, so actors that play one clip at one time in a frame share the work of sampling it.
+bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<const ModelData>& data) {
+    return !owner.owner_before(data) && !data.owner_before(owner);
+}
+
+/// The nodes of a clip's pose, each as the rest pose with the clip's tracks applied. The pose depends only on the
+/// tracks, the rest pose of the nodes that they move and the time, so actors that play one clip at one time in a frame
+/// share the work of sampling it, and so do those of model files that carry the same clip on bones that rest alike.
 class SampledPoses {
 public:
     /// `keys` holds, for each track of the clip, the first key after the moment that the caller last sampled.
@@ -65,55 +71,102 @@ public:
                               std::vector<uint32_t>& keys) {
         if (const int64_t frame = Time::FrameCount(); frame != _frame) {
             _frame = frame;
-            _count = 0;
+            _byClip.count = _byTracks.count = 0;
             _values.clear();
         }
-        if (2 * (_count + 1) > _slots.size()) Grow();
         const uint32_t timeBits = std::bit_cast<uint32_t>(time);
-        const size_t mask = _slots.size() - 1;
-        size_t index = Hash(&clip, timeBits) & mask;
-        for (; _slots[index].frame == _frame; index = (index + 1) & mask) {
-            Slot& slot = _slots[index];
-            if (slot.clip != &clip || slot.time != timeBits) continue;
-            // The clip's memory may have gone to another clip since it was sampled.
-            if (!slot.data.expired()) return _values.data() + slot.first;
-            slot.data = data;
-            slot.first = Sample(*data, clip, time, keys);
-            return _values.data() + slot.first;
-        }
-        ++_count;
-        _slots[index] = {&clip, timeBits, _frame, data, Sample(*data, clip, time, keys)};
-        return _values.data() + _slots[index].first;
+        Slot& slot = _byClip.Probe(&clip, timeBits, _frame);
+        // The clip's memory may have gone to another clip since it was sampled.
+        if (slot.frame == _frame && !slot.data.expired()) return _values.data() + slot.first;
+        _byClip.count += slot.frame != _frame;
+        slot = {&clip, timeBits, _frame, data, data.get(), Share(data, clip, time, keys)};
+        return _values.data() + slot.first;
     }
 
 private:
     struct Slot {
-        const ModelClip* clip = nullptr;
+        const void* key = nullptr;
         uint32_t time = 0;
         /// Empty unless it is this frame.
         int64_t frame = -1;
+        /// The data of the clip; by tracks, the data whose rest pose the sample starts from. `rest` while it lasts.
         std::weak_ptr<const ModelData> data;
+        const ModelData* rest = nullptr;
         size_t first = 0;
     };
 
-    static size_t Hash(const ModelClip* clip, uint32_t time) {
-        const uint64_t mixed = (reinterpret_cast<uintptr_t>(clip) >> 4) ^ (uint64_t{time} * 0x9e3779b97f4a7c15ull);
-        return static_cast<size_t>(mixed ^ (mixed >> 29));
+    /// The samples of a frame by a key and a time.
+    struct Table {
+        std::vector<Slot> slots;
+        size_t count = 0;
+
+        /// The slot of the key and time this frame, or the empty one where it goes; at most half the slots are full.
+        Slot& Probe(const void* key, uint32_t time, int64_t frame) {
+            if (2 * (count + 1) > slots.size()) Grow(frame);
+            const size_t mask = slots.size() - 1;
+            size_t index = Hash(key, time) & mask;
+            while (slots[index].frame == frame && (slots[index].key != key || slots[index].time != time))
+                index = (index + 1) & mask;
+            return slots[index];
+        }
+
+        /// The next slot of the key and time after `slot`, or the empty one where another goes.
+        Slot& ProbeAfter(const Slot& slot, int64_t frame) {
+            const size_t mask = slots.size() - 1;
+            size_t index = (static_cast<size_t>(&slot - slots.data()) + 1) & mask;
+            while (slots[index].frame == frame && (slots[index].key != slot.key || slots[index].time != slot.time))
+                index = (index + 1) & mask;
+            return slots[index];
+        }
+
+        static size_t Hash(const void* key, uint32_t time) {
+            const uint64_t mixed = (reinterpret_cast<uintptr_t>(key) >> 4) ^ (uint64_t{time} * 0x9e3779b97f4a7c15ull);
+            return static_cast<size_t>(mixed ^ (mixed >> 29));
+        }
+
+        void Grow(int64_t frame) {
+            std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max<size_t>(64, 2 * slots.size())));
+            const size_t mask = slots.size() - 1;
+            for (Slot& slot : old) {
+                if (slot.frame != frame) continue;
+                size_t index = Hash(slot.key, slot.time) & mask;
+                while (slots[index].frame == frame) index = (index + 1) & mask;
+                slots[index] = std::move(slot);
+            }
+        }
+    };
+
+    /// Where the pose of `clip` at `time` starts in `_values`: a sample of the same tracks at that time for data that
+    /// rests alike on the nodes that they move, or a new one.
+    [[gnu::noinline]] size_t Share(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
+                                   std::vector<uint32_t>& keys) {
+        // Tracks that no other clip reads are sampled for their clip alone.
+        if (!clip.tracks.IsShared()) return Sample(*data, clip, time, keys);
+        if (2 * (_byTracks.count + 1) > _byTracks.slots.size()) _byTracks.Grow(_frame);
+        const void* tracks = &clip.tracks.Items();
+        const uint32_t timeBits = std::bit_cast<uint32_t>(time);
+        Slot* slot = &_byTracks.Probe(tracks, timeBits, _frame);
+        for (; slot->frame == _frame; slot = &_byTracks.ProbeAfter(*slot, _frame)) {
+            // The tracks' memory may have gone to other tracks since they were sampled.
+            if (slot->data.expired()) break;
+            if (slot->rest == data.get() || HasSameRest(*slot->rest, *data, clip)) return slot->first;
+        }
+        _byTracks.count += slot->frame != _frame;
+        *slot = {tracks, timeBits, _frame, data, data.get(), Sample(*data, clip, time, keys)};
+        return slot->first;
     }
 
-    void Grow() {
-        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<size_t>(64, 2 * _slots.size())));
-        const size_t mask = _slots.size() - 1;
-        for (Slot& slot : old) {
-            if (slot.frame != _frame) continue;
-            size_t index = Hash(slot.clip, slot.time) & mask;
-            while (_slots[index].frame == _frame) index = (index + 1) & mask;
-            _slots[index] = std::move(slot);
-        }
+    /// Whether the nodes that `clip` moves rest alike in the two, bit for bit.
+    static bool HasSameRest(const ModelData& sampled, const ModelData& data, const ModelClip& clip) {
+        if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+        const std::vector<BoneTransform>&from = sampled.RestLocals(), &to = data.RestLocals();
+        return std::ranges::all_of(
+            clip.movedNodes, [&](int node) { return std::memcmp(&from[node], &to[node], sizeof(BoneTransform)) == 0; });
     }
 
     /// Appends the pose to `_values` and returns where it starts.
-    size_t Sample(const ModelData& data, const ModelClip& clip, float time, std::vector<uint32_t>& keys) {
+    [[gnu::noinline]] size_t Sample(const ModelData& data, const ModelClip& clip, float time,
+                                    std::vector<uint32_t>& keys) {
         const std::vector<ClipTrack>& tracks = clip.tracks.Items();
         if (clip.trackSlots.size() != tracks.size()) ListMovedNodes(clip);
         // Keys of another clip are only a poor start.
@@ -139,8 +192,7 @@ private:
     }
 
     int64_t _frame = -1;
-    size_t _count = 0;
-    std::vector<Slot> _slots;
+    Table _byClip, _byTracks;
     std::vector<BoneTransform> _values;
 };
 
@@ -158,10 +210,6 @@ RunState<std::vector<BoneTransform>> scratchPose;
 const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
                                  std::vector<uint32_t>& keys) {
     return sampledPoses->Find(data, clip, time, keys);
-}
-
-bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<const ModelData>& data) {
-    return !owner.owner_before(data) && !data.owner_before(owner);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ public:
 
     /// Whether the two read the same memory.
     bool IsSharedWith(const SharedList& other) const { return _items && _items == other._items; }
+    /// Whether another list reads the same memory.
+    bool IsShared() const { return _items.use_count() > 1; }
     /// A handle to the items that does not keep them.
     using Watch = std::weak_ptr<std::vector<T>>;
     Watch Watched() const { return _items; }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include "engine/animation/Animation.h"
@@ -406,6 +407,54 @@ TEST_F(Skeleton, ModelsOfFilesThatShareAClipArePosedAsBySeparateCopiesOfIt) {
         EXPECT_TRUE(same(2, 4)) << time;
         EXPECT_FALSE(same(0, 2)) << time;
         RunFrames(1);
+    }
+}
+
+TEST_F(Skeleton, ACrowdOfFilesThatShareClipsIsPosedAsBySeparateCopiesInAnyOrder) {
+    // Seven files that carry the same clips: some rest alike, some differ on a node that a clip moves, one on a node
+    // that no clip moves. More than a sample keeps in mind as alike, asked in a changing order.
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    std::vector<std::shared_ptr<ModelData>> shared, apart;
+    for (int i = 0; i < 7; ++i) {
+        auto data = std::make_shared<ModelData>(*arm);
+        if (i % 3 == 1) data->nodes[2].position.x = 0.25f * static_cast<float>(i);
+        if (i == 5) data->nodes[5].scale = Vec3(2);
+        if (i == 6) data->nodes[3].rotation = FromEuler({0, 30, 0});
+        ASSERT_TRUE(data->clips[1].tracks.IsSharedWith(arm->clips[1].tracks));
+        shared.push_back(data);
+        auto copy = std::make_shared<ModelData>(*data);
+        for (ModelClip& clip : copy->clips) clip.tracks.Edit();
+        apart.push_back(copy);
+    }
+    const auto make = [](const std::shared_ptr<ModelData>& data) {
+        Model& made = SceneObject::Create("Figure").Add<Model>();
+        made.SetData(data);
+        return &made;
+    };
+    std::vector<Model*> models, references;
+    for (size_t i = 0; i < shared.size(); ++i) {
+        models.push_back(make(shared[i]));
+        references.push_back(make(apart[i]));
+    }
+    std::vector<BonePoser> posers(models.size()), referencePosers(models.size());
+    std::mt19937 random(5);
+    std::vector<size_t> order(models.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    for (int frame = 0; frame < 40; ++frame) {
+        std::ranges::shuffle(order, random);
+        for (const size_t i : order) {
+            const size_t clip = (i + frame / 10) % 2;
+            const float time = 0.05f * static_cast<float>(frame % 7 + (i % 4 == 3 ? 1 : 0));
+            posers[i].Pose(*models[i], shared[i]->clips[clip], time, 1);
+            referencePosers[i].Pose(*references[i], apart[i]->clips[clip], time, 1);
+        }
+        for (size_t i = 0; i < models.size(); ++i) {
+            EXPECT_EQ(std::memcmp(models[i]->Locals().data(), references[i]->Locals().data(),
+                                  models[i]->Locals().size() * sizeof(BoneTransform)),
+                      0)
+                << "file " << i << " in frame " << frame;
+        }
+        RunFrames(frame % 3 == 0 ? 1 : 0);
     }
 }
 
