@@ -412,7 +412,9 @@ void KeepBox(Entry& entry, const Affine& toCanvas, const Box& box) {
 void AddEntry(CollectedWidgets& into, const VisibleWidget& state, bool shows) {
     into.list.push_back(state);
     if (into.entries.size() < into.list.size()) into.entries.resize(into.list.size());
-    into.entries[into.list.size() - 1].shows = shows;
+    Entry& entry = into.entries[into.list.size() - 1];
+    entry.shows = shows;
+    entry.widget = state.widget;
 }
 
 /// Whether an entry of a collection shows.
@@ -1438,7 +1440,9 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
             if (!Shows(*kept, i)) continue;
             CollectedWidgets::Entry& entry = kept->entries[i];
             const size_t at = wasMoved ? MovedTo(from.moved, entry.foundAt) : entry.foundAt;
-            isFound = at < keys.size() && keys[at].tree == entry.tree;
+            // Each widget is listed once: the entry there is its own, and what changes in it is its origin, on the
+            // line of memory that is written anyway.
+            isFound = at < list.size() && list[at].widget == entry.widget;
             if (!isFound) break;
             list[at].toCanvas.origin = kept->isShifted ? origin + entry.offset : kept->list[i].toCanvas.origin;
             entry.foundAt = static_cast<uint32_t>(at);

@@ -88,6 +88,8 @@ struct alignas(64) CollectedWidgets {
         uint8_t shows = 0;
         /// Its place in the tree's order as the ordered list knows it (while `treeCount` holds it).
         uint64_t tree = 0;
+        /// Its widget, as in `list`, which tells that the entry where it was last found is still its own.
+        const Widget* widget = nullptr;
         /// Its widget's box in canvas units, as the visit found it, but for the origin: the centre's steps along each
         /// axis, and half the upright size, so that a move finds the bounds at a new origin as a visit would.
         Vec2 centreX{}, centreY{}, halfReach{};
@@ -102,28 +104,27 @@ struct alignas(64) CollectedWidgets {
     /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
     Box reach;
     /// The widgets below that keep their own, each in its place: before entry `before` of `list`. What a move of one
-    /// reads and writes of it comes first, in one half of a line of memory.
+    /// reads and writes of it, and what a pass over all of them reads, come first, in one line of memory for most.
     struct Piece {
         Widget* widget;
         /// Where the piece's own state lies from that of this one.
         Vec2 offset{};
         /// Where its entries lie in `assembled`, and whether it may have changed since that assembly.
         uint32_t assembledBegin = 0, assembledEnd = 0;
-        bool isFresh = true;
-        /// The assembly that gave its stretch of the tree's order (`treeBegin` to `treeEnd`).
+        /// The stretch of the tree's order that its collection held when it was placed here, and the assembly that
+        /// gave it, so that its entries may be taken out of the ordered list once it has gone.
         uint32_t rangeIn = 0;
+        /// The pass in which its collection last came among the pieces of another, as that collection notes it, kept
+        /// here so that a pass over the pieces need not go into each.
+        uint32_t arrivedIn = 0;
+        uint64_t treeBegin = 0, treeEnd = 0;
+        bool isFresh = true;
         /// What the widget keeps, while it is alive.
         CollectedWidgets* kept;
         /// Its object, and the widget itself as it may have gone since.
         const SceneObject* object;
         Ref<Widget> alive;
         size_t before;
-        /// The stretch of the tree's order that its collection held when it was placed here, so that its entries may
-        /// be taken out of the ordered list once it has gone.
-        uint64_t treeBegin = 0, treeEnd = 0;
-        /// The pass in which its collection last came among the pieces of another, as that collection notes it, kept
-        /// here so that a pass over the pieces need not go into each.
-        uint32_t arrivedIn = 0;
     };
     std::vector<Piece> pieces;
     /// The pieces to visit again, the rest being as they were.
