@@ -538,7 +538,6 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
 
 void Refresh(Widget& widget, const VisibleWidget& state);
 
-RunState<std::vector<CollectedWidgets::Piece>> mergedPieces;
 /// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
 RunState<std::vector<const SceneObject*>> objectChain;
 
@@ -659,25 +658,14 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             break;
         }
     }
+    // In place, in two passes over the pieces from the first that changes: those that go are taken out going forward,
+    // noting before which of those that stay each that comes goes; then those that come are put in going back, each
+    // stretch of those that stay moving on by the number that come before it.
     auto nextGone = gone.begin();
-    std::vector<Piece>& merged = *mergedPieces;
-    merged.clear();
-    merged.reserve(pieces.size() - first + arrivals.size());
     auto arrival = arrivals.begin();
-    // The pieces that stay go over in stretches, between those that come and go.
-    size_t stretch = first;
-    const auto takeStretch = [&](size_t end) {
-        merged.insert(merged.end(), std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(stretch)),
-                      std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(end)));
-        stretch = end;
-    };
+    size_t staying = first;
     for (size_t i = first;; ++i) {
-        if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
-        for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
-            arrival->piece.kept->place = first + merged.size();
-            arrival->piece.kept->arrivedIn = arrival->piece.arrivedIn = collected->pass;
-            merged.push_back(std::move(arrival->piece));
-        }
+        for (; arrival != arrivals.end() && arrival->before == i; ++arrival) arrival->before = staying;
         if (i == pieces.size()) break;
         const bool goes = nextGone != gone.end() && *nextGone == i;
         while (nextGone != gone.end() && *nextGone == i) ++nextGone;
@@ -688,13 +676,23 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             } else {
                 collected->mayReshape = false;
             }
-            takeStretch(i);
-            stretch = i + 1;
+            continue;
         }
+        if (staying != i) pieces[staying] = std::move(pieces[i]);
+        ++staying;
     }
-    takeStretch(pieces.size());
-    pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.end());
-    pieces.insert(pieces.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
+    pieces.resize(staying + arrivals.size());
+    size_t from = staying, to = pieces.size();
+    for (size_t a = arrivals.size(); a-- > 0;) {
+        Arrival& coming = arrivals[a];
+        std::move_backward(pieces.begin() + static_cast<ptrdiff_t>(coming.before),
+                           pieces.begin() + static_cast<ptrdiff_t>(from), pieces.begin() + static_cast<ptrdiff_t>(to));
+        to -= from - coming.before;
+        from = coming.before;
+        coming.piece.kept->place = --to;
+        coming.piece.kept->arrivedIn = coming.piece.arrivedIn = collected->pass;
+        pieces[to] = std::move(coming.piece);
+    }
     kept.isReachCurrent = false;
     collected->keepsShape = false;
     if (!arrivals.empty()) collected->arrivedAt.push_back(&kept);
