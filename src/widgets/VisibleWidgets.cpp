@@ -457,10 +457,7 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
 /// widgets are known to show, or none, without asking each.
 constexpr float kReachSlack = 1;
 
-/// With `reshaped`, it notes whether its entries came into view or left it, or it folded or unfolded, so that what was
-/// listed of them no longer holds but for their origins.
-bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true,
-              bool* reshaped = nullptr) {
+bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
     if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty()) {
@@ -516,7 +513,6 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     // A layer that stands for all below it leaves them where they were; they follow when it unfolds.
     const bool folds = mayFold && showing != Showing::kNone && Shows(kept, 0) &&
                        kept.state.widget->FoldsWhileMoving() && (ReachOf(kept), kept.movesWhole);
-    if (reshaped) *reshaped = flips || folds != kept.isFolded;
     if (folds != kept.isFolded) {
         kept.isFolded = folds;
         kept.list.front().standsForBelow = folds;
@@ -780,23 +776,6 @@ bool Relist(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
     return at == piece.assembledEnd;
 }
 
-/// As `Relist`, for a piece that has only moved since, with the same entries in view: only their origins change.
-bool RelistMoved(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
-    const CollectedWidgets& below = *piece.kept;
-    if (!owner.isAssembledCurrent || below.isFolded || !below.pieces.empty()) return false;
-    size_t at = piece.assembledBegin;
-    if (below.showing != Showing::kNone) {
-        const Vec2 origin = below.state.toCanvas.origin;
-        for (size_t i = 0; i < below.list.size(); ++i) {
-            if (!Shows(below, i)) continue;
-            if (at == piece.assembledEnd) return false;
-            owner.assembled[at++].toCanvas.origin =
-                below.isShifted ? origin + below.entries[i].offset : below.list[i].toCanvas.origin;
-        }
-    }
-    return at == piece.assembledEnd;
-}
-
 /// Moves piece `at` of a current collection, whose widget `child` lies right below the collection's and has only
 /// moved, where its object now puts it, as a refresh would, when it keeps nothing of its own below it: then what it
 /// lists shifts with it, and only what comes into view or leaves it changes. False when it must be refreshed.
@@ -811,14 +790,15 @@ bool MovePiece(CollectedWidgets& kept, Widget& child, CollectedWidgets& piece, s
           inner.alpha == was.alpha && inner.panelDepth == was.panelDepth && inner.depth == was.depth)) {
         return false;
     }
-    bool reshaped = true;
-    if (!MoveKept(piece, toCanvas.origin, Showing::kSome, true, &reshaped)) return false;
+    if (!MoveKept(piece, toCanvas.origin)) return false;
     piece.isDirty = piece.isMoved = false;
     kept.isReachCurrent = false;
     child.Collection().staleEpoch = 0;
     CollectedWidgets::Piece& moved = kept.pieces[at];
     moved.offset = toCanvas.origin - kept.state.toCanvas.origin;
-    if (!moved.isFresh && !(reshaped ? Relist(kept, moved) : RelistMoved(kept, moved))) moved.isFresh = true;
+    // What the last assembly listed of it is given anew by the next assembly that takes the others from there, which
+    // most passes do not need, as they put the moved entries in the ordered list in place.
+    moved.isFresh = true;
     return true;
 }
 
