@@ -396,16 +396,37 @@ const Box& ReachOf(CollectedWidgets& kept) {
     return kept.reach;
 }
 
+using Entry = CollectedWidgets::Entry;
+
+/// Keeps the box of an entry's widget, in its own space, with the axes of `toCanvas`, as `Entry::BoundsAt` gives it
+/// back: those are the steps that `Affine::Apply` takes from the origin, so that the bounds at any origin are those
+/// that a visit would find there.
+void KeepBox(Entry& entry, const Affine& toCanvas, const Box& box) {
+    const Vec2 half = box.Size() * 0.5f, centre = box.Center();
+    entry.centreX = toCanvas.xAxis * centre.x;
+    entry.centreY = toCanvas.yAxis * centre.y;
+    entry.halfReach = glm::abs(toCanvas.xAxis * half.x) + glm::abs(toCanvas.yAxis * half.y);
+}
+
+/// Lists a widget that a visit came to in the collection that it fills, over what the entry there held before.
+void AddEntry(CollectedWidgets& into, const VisibleWidget& state, bool shows) {
+    into.list.push_back(state);
+    if (into.entries.size() < into.list.size()) into.entries.resize(into.list.size());
+    Entry& entry = into.entries[into.list.size() - 1];
+    entry.shows = shows;
+    entry.widget = state.widget;
+}
+
 /// Whether an entry of a collection shows.
 bool Shows(const CollectedWidgets& kept, size_t i) {
-    return kept.showing == Showing::kSome ? kept.shows[i] != 0 : kept.showing == Showing::kAll;
+    return kept.showing == Showing::kSome ? kept.entries[i].shows != 0 : kept.showing == Showing::kAll;
 }
 
 /// Notes whether anything that a collection keeps shows, once its entries and its pieces are current.
 void NoteShowing(CollectedWidgets& kept) {
     const bool showedAny = kept.showsAny;
     const bool ownShow = kept.showing == Showing::kSome
-                             ? std::ranges::any_of(kept.shows, [](uint8_t shows) { return shows != 0; })
+                             ? std::ranges::any_of(kept.entries, [](const Entry& entry) { return entry.shows != 0; })
                              : kept.showing == Showing::kAll && !kept.list.empty();
     kept.showsAny = ownShow || std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
                         return piece.kept->showsAny;
@@ -422,7 +443,7 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
         const VisibleWidget &now = kept.list[i], &then = kept.previous[i];
         const bool showed = before == Showing::kSome ? kept.previousShows[i] != 0 : before == Showing::kAll;
         if (now.widget != then.widget || now.panelDepth != then.panelDepth || now.depth != then.depth ||
-            (kept.shows[i] != 0) != showed) {
+            (kept.entries[i].shows != 0) != showed) {
             return false;
         }
     }
@@ -436,10 +457,7 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
 /// widgets are known to show, or none, without asking each.
 constexpr float kReachSlack = 1;
 
-/// With `reshaped`, it notes whether its entries came into view or left it, or it folded or unfolded, so that what was
-/// listed of them no longer holds but for their origins.
-bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true,
-              bool* reshaped = nullptr) {
+bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
     if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty()) {
@@ -477,11 +495,10 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     if (showing == Showing::kSome) {
         for (size_t i = 0; i < kept.list.size(); ++i) {
             // As a visit does, from the box that it found.
-            Affine toCanvas = kept.list[i].toCanvas;
-            toCanvas.origin = origin + kept.offsets[i];
-            const bool shows = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang)).Overlaps(clip);
+            Entry& entry = kept.entries[i];
+            const bool shows = entry.BoundsAt(origin + entry.offset).Grown(Vec2(kOverhang)).Overlaps(clip);
             flips |= shows != Shows(kept, i);
-            kept.shows[i] = shows;
+            entry.shows = shows;
         }
     } else if (before != showing && !kept.list.empty()) {
         const bool shows = showing == Showing::kAll;
@@ -496,7 +513,6 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     // A layer that stands for all below it leaves them where they were; they follow when it unfolds.
     const bool folds = mayFold && showing != Showing::kNone && Shows(kept, 0) &&
                        kept.state.widget->FoldsWhileMoving() && (ReachOf(kept), kept.movesWhole);
-    if (reshaped) *reshaped = flips || folds != kept.isFolded;
     if (folds != kept.isFolded) {
         kept.isFolded = folds;
         kept.list.front().standsForBelow = folds;
@@ -518,7 +534,6 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
 
 void Refresh(Widget& widget, const VisibleWidget& state);
 
-RunState<std::vector<CollectedWidgets::Piece>> mergedPieces;
 /// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
 RunState<std::vector<const SceneObject*>> objectChain;
 
@@ -603,8 +618,12 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             below.ownerVisit = kept.visit;
             arrivals.push_back({before,
                                 index,
-                                {1, child, below.state.toCanvas.origin - kept.state.toCanvas.origin, object,
-                                 Ref<Widget>(*child), &below}});
+                                {.widget = child,
+                                 .offset = below.state.toCanvas.origin - kept.state.toCanvas.origin,
+                                 .kept = &below,
+                                 .object = object,
+                                 .alive = Ref<Widget>(*child),
+                                 .before = 1}});
             isChanged = true;
         }
     }
@@ -635,25 +654,14 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             break;
         }
     }
+    // In place, in two passes over the pieces from the first that changes: those that go are taken out going forward,
+    // noting before which of those that stay each that comes goes; then those that come are put in going back, each
+    // stretch of those that stay moving on by the number that come before it.
     auto nextGone = gone.begin();
-    std::vector<Piece>& merged = *mergedPieces;
-    merged.clear();
-    merged.reserve(pieces.size() - first + arrivals.size());
     auto arrival = arrivals.begin();
-    // The pieces that stay go over in stretches, between those that come and go.
-    size_t stretch = first;
-    const auto takeStretch = [&](size_t end) {
-        merged.insert(merged.end(), std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(stretch)),
-                      std::make_move_iterator(pieces.begin() + static_cast<ptrdiff_t>(end)));
-        stretch = end;
-    };
+    size_t staying = first;
     for (size_t i = first;; ++i) {
-        if (arrival != arrivals.end() && arrival->before == i) takeStretch(i);
-        for (; arrival != arrivals.end() && arrival->before == i; ++arrival) {
-            arrival->piece.kept->place = first + merged.size();
-            arrival->piece.kept->arrivedIn = arrival->piece.arrivedIn = collected->pass;
-            merged.push_back(std::move(arrival->piece));
-        }
+        for (; arrival != arrivals.end() && arrival->before == i; ++arrival) arrival->before = staying;
         if (i == pieces.size()) break;
         const bool goes = nextGone != gone.end() && *nextGone == i;
         while (nextGone != gone.end() && *nextGone == i) ++nextGone;
@@ -664,13 +672,23 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             } else {
                 collected->mayReshape = false;
             }
-            takeStretch(i);
-            stretch = i + 1;
+            continue;
         }
+        if (staying != i) pieces[staying] = std::move(pieces[i]);
+        ++staying;
     }
-    takeStretch(pieces.size());
-    pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.end());
-    pieces.insert(pieces.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
+    pieces.resize(staying + arrivals.size());
+    size_t from = staying, to = pieces.size();
+    for (size_t a = arrivals.size(); a-- > 0;) {
+        Arrival& coming = arrivals[a];
+        std::move_backward(pieces.begin() + static_cast<ptrdiff_t>(coming.before),
+                           pieces.begin() + static_cast<ptrdiff_t>(from), pieces.begin() + static_cast<ptrdiff_t>(to));
+        to -= from - coming.before;
+        from = coming.before;
+        coming.piece.kept->place = --to;
+        coming.piece.kept->arrivedIn = coming.piece.arrivedIn = collected->pass;
+        pieces[to] = std::move(coming.piece);
+    }
     kept.isReachCurrent = false;
     collected->keepsShape = false;
     if (!arrivals.empty()) collected->arrivedAt.push_back(&kept);
@@ -688,7 +706,7 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
     const std::span<SceneObject* const> chosen = widget.ChildrenWithin(reach);
     if (chosen.data() != children.data() || chosen.size() != children.size()) return false;
     if (kept.showing != Showing::kSome) {
-        kept.shows.assign(kept.list.size(), kept.showing == Showing::kAll);
+        for (Entry& entry : kept.entries) entry.shows = kept.showing == Showing::kAll;
         kept.showing = Showing::kSome;
     }
     Collected& pass = *collected;
@@ -716,17 +734,16 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
         const Box box = leaf->LocalBox();
         const Box bounds = state.toCanvas.Apply(box);
         const bool shows = bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip);
-        flips |= shows != (kept.shows[i] != 0);
+        Entry& record = kept.entries[i];
+        flips |= shows != (record.shows != 0);
         *entry = state;
-        kept.shows[i] = shows;
-        kept.offsets[i] = state.toCanvas.origin - origin;
-        kept.boxes[i] = box;
+        record.shows = shows;
+        record.offset = state.toCanvas.origin - origin;
+        KeepBox(record, state.toCanvas, box);
     }
     kept.ownReach = {Vec2(INFINITY), Vec2(-INFINITY)};
-    for (size_t i = 0; i < kept.list.size(); ++i) {
-        Affine toCanvas = kept.list[i].toCanvas;
-        toCanvas.origin = origin + kept.offsets[i];
-        const Box box = toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
+    for (const Entry& entry : kept.entries) {
+        const Box box = entry.BoundsAt(origin + entry.offset).Grown(Vec2(kOverhang));
         kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
     }
     kept.isReachCurrent = false;
@@ -738,7 +755,7 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
 /// Entry `i` of a collection that shows, where it is now.
 VisibleWidget EntryNow(const CollectedWidgets& collected, size_t i) {
     VisibleWidget entry = collected.list[i];
-    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.offsets[i];
+    if (collected.isShifted) entry.toCanvas.origin = collected.state.toCanvas.origin + collected.entries[i].offset;
     return entry;
 }
 
@@ -759,23 +776,6 @@ bool Relist(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
     return at == piece.assembledEnd;
 }
 
-/// As `Relist`, for a piece that has only moved since, with the same entries in view: only their origins change.
-bool RelistMoved(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
-    const CollectedWidgets& below = *piece.kept;
-    if (!owner.isAssembledCurrent || below.isFolded || !below.pieces.empty()) return false;
-    size_t at = piece.assembledBegin;
-    if (below.showing != Showing::kNone) {
-        const Vec2 origin = below.state.toCanvas.origin;
-        for (size_t i = 0; i < below.list.size(); ++i) {
-            if (!Shows(below, i)) continue;
-            if (at == piece.assembledEnd) return false;
-            owner.assembled[at++].toCanvas.origin =
-                below.isShifted ? origin + below.offsets[i] : below.list[i].toCanvas.origin;
-        }
-    }
-    return at == piece.assembledEnd;
-}
-
 /// Moves piece `at` of a current collection, whose widget `child` lies right below the collection's and has only
 /// moved, where its object now puts it, as a refresh would, when it keeps nothing of its own below it: then what it
 /// lists shifts with it, and only what comes into view or leaves it changes. False when it must be refreshed.
@@ -790,14 +790,15 @@ bool MovePiece(CollectedWidgets& kept, Widget& child, CollectedWidgets& piece, s
           inner.alpha == was.alpha && inner.panelDepth == was.panelDepth && inner.depth == was.depth)) {
         return false;
     }
-    bool reshaped = true;
-    if (!MoveKept(piece, toCanvas.origin, Showing::kSome, true, &reshaped)) return false;
+    if (!MoveKept(piece, toCanvas.origin)) return false;
     piece.isDirty = piece.isMoved = false;
     kept.isReachCurrent = false;
     child.Collection().staleEpoch = 0;
     CollectedWidgets::Piece& moved = kept.pieces[at];
     moved.offset = toCanvas.origin - kept.state.toCanvas.origin;
-    if (!moved.isFresh && !(reshaped ? Relist(kept, moved) : RelistMoved(kept, moved))) moved.isFresh = true;
+    // What the last assembly listed of it is given anew by the next assembly that takes the others from there, which
+    // most passes do not need, as they put the moved entries in the ordered list in place.
+    moved.isFresh = true;
     return true;
 }
 
@@ -866,9 +867,11 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         const Showing showedBefore = kept.showing;
         kept.state = state;
         kept.previous.swap(kept.list);
-        kept.previousShows.swap(kept.shows);
         kept.list.clear();
-        kept.shows.clear();
+        // The entries stay for the visit to write over, with their places in the tree's order and in the ordered
+        // list, which those of the same widgets keep.
+        kept.previousShows.resize(kept.entries.size());
+        for (size_t i = 0; i < kept.entries.size(); ++i) kept.previousShows[i] = kept.entries[i].shows;
         kept.showing = Showing::kSome;
         kept.isShifted = false;
         kept.isMovable = true;
@@ -890,14 +893,14 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
         }
         const Vec2 origin = state.toCanvas.origin;
-        kept.offsets.resize(kept.list.size());
-        kept.boxes.resize(kept.list.size());
+        kept.entries.resize(kept.list.size());
         kept.ownReach = {Vec2(INFINITY), Vec2(-INFINITY)};
         for (size_t i = 0; i < kept.list.size(); ++i) {
             const VisibleWidget& entry = kept.list[i];
-            kept.offsets[i] = entry.toCanvas.origin - origin;
-            kept.boxes[i] = entry.widget->LocalBox();
-            const Box box = entry.toCanvas.Apply(kept.boxes[i]).Grown(Vec2(kOverhang));
+            const Box found = entry.widget->LocalBox();
+            kept.entries[i].offset = entry.toCanvas.origin - origin;
+            KeepBox(kept.entries[i], entry.toCanvas, found);
+            const Box box = entry.toCanvas.Apply(found).Grown(Vec2(kOverhang));
             kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
         }
         kept.isReachCurrent = false;
@@ -937,8 +940,12 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
     kept.owner = &into;
     kept.ownerVisit = into.visit;
     kept.place = into.pieces.size();
-    into.pieces.push_back({into.list.size(), &widget, kept.state.toCanvas.origin - into.state.toCanvas.origin,
-                           &widget.Object(), Ref<Widget>(widget), &kept});
+    into.pieces.push_back({.widget = &widget,
+                           .offset = kept.state.toCanvas.origin - into.state.toCanvas.origin,
+                           .kept = &kept,
+                           .object = &widget.Object(),
+                           .alive = Ref<Widget>(widget),
+                           .before = into.list.size()});
     CollectedWidgets::Piece& piece = into.pieces.back();
     piece.treeBegin = kept.treeBegin;
     piece.treeEnd = kept.treeEnd;
@@ -950,11 +957,9 @@ void VisitWidget(Widget& widget, VisibleWidget state, CollectedWidgets& into) {
 /// widget gives its children.
 void VisitContent(Widget& widget, VisibleWidget state, CollectedWidgets& into, CollectedWidgets* self,
                   Earlier* earlier) {
-    std::vector<VisibleWidget>& list = into.list;
     Enter(widget, state);
     const Box bounds = state.toCanvas.Apply(widget.LocalBox());
-    list.push_back(state);
-    into.shows.push_back(bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip));
+    AddEntry(into, state, bounds.Grown(Vec2(kOverhang)).Overlaps(state.clip));
     const std::span<SceneObject* const> children = widget.Object().Children();
     if (self) self->takesAllChildren = false;
     if (children.empty()) return;
@@ -1045,9 +1050,9 @@ void TakeShown(CollectedWidgets& collected, size_t from, size_t to, std::vector<
     if (notesPlaces) {
         std::vector<uint64_t>& trees = *assembledTrees;
         for (size_t i = from; i < to; ++i) {
-            collected.trees[i] = NextTree();
+            collected.entries[i].tree = NextTree();
             if (!Shows(collected, i)) continue;
-            trees.push_back(collected.trees[i]);
+            trees.push_back(collected.entries[i].tree);
             list.push_back(EntryNow(collected, i));
         }
         return;
@@ -1079,7 +1084,8 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     if (notesPlaces) {
         collected.treeBegin = TreeNow();
         collected.rangeIn = collected.treesIn = assembly;
-        collected.trees.resize(collected.list.size());
+        collected.entries.resize(collected.list.size());
+        collected.treeCount = static_cast<uint32_t>(collected.list.size());
     }
     // Each stretch ends with a free place, where pieces that come after its last may go.
     const auto endRange = [&] {
@@ -1226,13 +1232,13 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         kept.treeEnd = end;
         kept.rangeIn = kept.treesIn = assembly;
         kept.splicedIn = pass;
-        kept.trees.resize(count);
-        kept.foundAt.resize(count);
+        kept.treeCount = kept.foundCount = static_cast<uint32_t>(count);
         for (size_t i = 0; i < count; ++i) {
-            kept.trees[i] = begin + (i + 1) * step;
+            kept.entries[i].tree = begin + (i + 1) * step;
             if (!Shows(kept, i)) continue;
             const VisibleWidget entry = EntryNow(kept, i);
-            added.push_back({{entry.panelDepth, entry.depth, kept.trees[i]}, entry, &kept, static_cast<uint32_t>(i)});
+            added.push_back(
+                {{entry.panelDepth, entry.depth, kept.entries[i].tree}, entry, &kept, static_cast<uint32_t>(i)});
         }
         return true;
     };
@@ -1251,7 +1257,7 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         if (layer->treesIn != assembly || layer->rangeIn != assembly || layer->list.size() != 1) return false;
         if (isWithinGone(layer->treeBegin)) continue;
         std::vector<CollectedWidgets::Piece>& pieces = layer->pieces;
-        uint64_t free = layer->trees[0] + 1;
+        uint64_t free = layer->entries[0].tree + 1;
         size_t first = 0;
         bool isComing = false;
         for (size_t i = 0; i <= pieces.size(); ++i) {
@@ -1380,7 +1386,7 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         list.resize(size);
         keys.resize(size);
         for (const Insertion& insertion : added) {
-            insertion.kept->foundAt[insertion.index] = insertion.before;
+            insertion.kept->entries[insertion.index].foundAt = insertion.before;
             insertion.kept->foundIn = from.listVersion;
             list[insertion.before] = insertion.entry;
             keys[insertion.before] = insertion.key;
@@ -1389,8 +1395,8 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
     }
     // The others that the pass gave new states keep their places, mostly where the last pass found them.
     const auto find = [&](CollectedWidgets& kept, size_t i, const OrderKey& key) -> size_t {
-        if (kept.foundAt.size() == kept.trees.size()) {
-            size_t at = kept.foundAt[i];
+        if (kept.foundCount == kept.treeCount) {
+            size_t at = kept.entries[i].foundAt;
             if (kept.foundIn + 1 == from.listVersion && from.isMoveKnown) {
                 at = MovedTo(from.moved, at);
             } else if (kept.foundIn != from.listVersion) {
@@ -1404,39 +1410,42 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
     // the places where the last pass found them hold; the others are given their states anew, as follows.
     for (CollectedWidgets* kept : from.shifted) {
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
-        if (kept->trees.size() != kept->list.size()) return false;
+        if (kept->treeCount != kept->list.size()) return false;
         const bool wasMoved = kept->foundIn + 1 == from.listVersion && from.isMoveKnown;
-        bool isFound = kept->foundAt.size() == kept->trees.size() && (wasMoved || kept->foundIn == from.listVersion);
+        bool isFound = kept->foundCount == kept->treeCount && (wasMoved || kept->foundIn == from.listVersion);
         const Vec2 origin = kept->state.toCanvas.origin;
         for (size_t i = 0; isFound && i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
             if (!Shows(*kept, i)) continue;
-            const size_t at = wasMoved ? MovedTo(from.moved, kept->foundAt[i]) : kept->foundAt[i];
-            isFound = at < keys.size() && keys[at].tree == kept->trees[i];
+            CollectedWidgets::Entry& entry = kept->entries[i];
+            const size_t at = wasMoved ? MovedTo(from.moved, entry.foundAt) : entry.foundAt;
+            // Each widget is listed once: the entry there is its own, and what changes in it is its origin, on the
+            // line of memory that is written anyway.
+            isFound = at < list.size() && list[at].widget == entry.widget;
             if (!isFound) break;
-            list[at].toCanvas.origin = kept->isShifted ? origin + kept->offsets[i] : kept->list[i].toCanvas.origin;
-            kept->foundAt[i] = static_cast<uint32_t>(at);
+            list[at].toCanvas.origin = kept->isShifted ? origin + entry.offset : kept->list[i].toCanvas.origin;
+            entry.foundAt = static_cast<uint32_t>(at);
         }
         if (isFound) {
             kept->foundIn = from.listVersion;
         } else {
             // Searched for as the others are, from scratch.
-            kept->foundAt.clear();
+            kept->foundCount = 0;
             from.restated.push_back(kept);
         }
     }
     for (CollectedWidgets* kept : from.restated) {
         // One that the ordered list does not hold shows nothing, then as now.
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
-        if (kept->trees.size() != kept->list.size()) return false;
-        kept->foundAt.resize(kept->trees.size());
+        if (kept->treeCount != kept->list.size()) return false;
+        kept->foundCount = kept->treeCount;
         for (size_t i = 0; i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
             if (!Shows(*kept, i)) continue;
             const VisibleWidget entry = EntryNow(*kept, i);
-            const OrderKey key{entry.panelDepth, entry.depth, kept->trees[i]};
+            const OrderKey key{entry.panelDepth, entry.depth, kept->entries[i].tree};
             const size_t at = find(*kept, i, key);
             if (at >= keys.size() || keys[at] != key) return false;
             list[at] = entry;
-            kept->foundAt[i] = static_cast<uint32_t>(at);
+            kept->entries[i].foundAt = static_cast<uint32_t>(at);
         }
         kept->foundIn = from.listVersion;
     }
@@ -1471,10 +1480,10 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.wasFolded = std::exchange(from.folded, {});
     from.mayTakeAssembled = true;
     from.top.list.clear();
-    from.top.shows.clear();
     from.top.pieces.clear();
     ++from.top.visit;
     for (Canvas* canvas : Canvas::All()) VisitWidget(*canvas, {.clip = Canvas::Bounds(), .alpha = 1}, from.top);
+    from.top.entries.resize(from.top.list.size());
     from.isCollecting = false;
     // A layer that stood for its widgets and has not moved on brings them where it is.
     for (const Ref<Widget>& layer : from.wasFolded) {

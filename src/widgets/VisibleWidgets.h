@@ -28,12 +28,19 @@ struct VisibleWidget {
 /// How many of the widgets that a collection keeps show in its clip.
 enum class Showing : uint8_t { kAll, kNone, kSome };
 
-/// What one collection found below a widget that has children.
-struct CollectedWidgets {
+/// What one collection found below a widget that has children. A widget that only moved, or changed below, is brought
+/// up to date from what it kept here, so that what a move reads and writes of it lies together: the state, the
+/// flags and the owner's note first, then the lists that every move asks for, in the lines of memory after them, and
+/// what only a visit anew or the placing of children that came or went asks for last.
+struct alignas(64) CollectedWidgets {
     /// The widget's own, as the visit came to it.
     VisibleWidget state;
-    // What every visit, move and assembly asks of it comes first, together; what only a visit anew or the placing of
-    // children that came or went asks of it comes last.
+    /// Where it is a piece: of which collection, since which of its visits, and at which place it was last found there,
+    /// which pieces that came or went before it may have shifted. A visit of the owner that did not take it leaves it
+    /// out of the owner's pieces. And how many times this one has been visited.
+    const CollectedWidgets* owner = nullptr;
+    uint32_t ownerVisit = 0, visit = 0;
+    size_t place = 0;
     /// Whether any entry below, its own or a piece's, shows.
     bool showsAny = true;
     bool isCurrent = false;
@@ -50,78 +57,97 @@ struct CollectedWidgets {
     /// keeps the widget's depths and may move with it, known with the reach.
     bool isFolded = false;
     bool movesWhole = false;
-    /// Where it is a piece: of which collection, since which of its visits, and at which place it was last found there,
-    /// which pieces that came or went before it may have shifted. A visit of the owner that did not take it leaves it
-    /// out of the owner's pieces. And how many times this one has been visited.
-    const CollectedWidgets* owner = nullptr;
-    uint32_t ownerVisit = 0, visit = 0;
-    size_t place = 0;
-    /// The pieces to visit again, the rest being as they were; and whether this one is among them in its owner's, and
-    /// has moved there.
-    std::vector<Ref<Widget>> dirty;
+    /// Whether this one is among the pieces to visit again in its owner's (`dirty`), and has moved there.
     bool isDirty = false, isMoved = false;
+    /// Whether `assembled` holds, and `reach`.
+    bool isAssembledCurrent = false;
+    bool isReachCurrent = false;
+    /// Whether the widget takes all of its children, so that one child may be visited again alone.
+    bool takesAllChildren = false;
+    /// How many of the entries show in their clip: while it is `kSome`, each entry tells.
+    Showing showing = Showing::kSome;
+    /// The assembly that last gave the entries their places in the tree's order, and for how many entries it did
+    /// (see `Entry::tree`); the version of the ordered list in which those that show were last found, and for how many
+    /// (see `Entry::foundAt`); the last pass in which it came among the pieces of another, and in which its entries
+    /// were put in anew.
+    uint32_t treesIn = 0, treeCount = 0;
+    uint32_t foundIn = 0, foundCount = 0;
+    uint32_t arrivedIn = 0, splicedIn = 0;
+    /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
+    /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
+    /// the state's origin plus its entry's offset.
+    std::vector<VisibleWidget> list;
+    /// What a move, a refresh and the ordered list ask of each entry of `list`, side by side, so that one moved entry
+    /// is one short record.
+    struct Entry {
+        /// Where it lies from the state's origin, as the visit found it.
+        Vec2 offset{};
+        /// Where it was last found in the ordered list (while `foundCount` holds it).
+        uint32_t foundAt = 0;
+        /// Whether it shows within its clip, while `showing` is `kSome`.
+        uint8_t shows = 0;
+        /// Its place in the tree's order as the ordered list knows it (while `treeCount` holds it).
+        uint64_t tree = 0;
+        /// Its widget, as in `list`, which tells that the entry where it was last found is still its own.
+        const Widget* widget = nullptr;
+        /// Its widget's box in canvas units, as the visit found it, but for the origin: the centre's steps along each
+        /// axis, and half the upright size, so that a move finds the bounds at a new origin as a visit would.
+        Vec2 centreX{}, centreY{}, halfReach{};
+
+        /// The upright bounds of its box with its origin at `origin`.
+        Box BoundsAt(Vec2 origin) const {
+            const Vec2 centre = origin + centreX + centreY;
+            return {centre - halfReach, centre + halfReach};
+        }
+    };
+    std::vector<Entry> entries;
+    /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
+    Box reach;
+    /// The widgets below that keep their own, each in its place: before entry `before` of `list`. What a move of one
+    /// reads and writes of it, and what a pass over all of them reads, come first, in one line of memory for most.
+    struct Piece {
+        Widget* widget;
+        /// Where the piece's own state lies from that of this one.
+        Vec2 offset{};
+        /// Where its entries lie in `assembled`, and whether it may have changed since that assembly.
+        uint32_t assembledBegin = 0, assembledEnd = 0;
+        /// The stretch of the tree's order that its collection held when it was placed here, and the assembly that
+        /// gave it, so that its entries may be taken out of the ordered list once it has gone.
+        uint32_t rangeIn = 0;
+        /// The pass in which its collection last came among the pieces of another, as that collection notes it, kept
+        /// here so that a pass over the pieces need not go into each.
+        uint32_t arrivedIn = 0;
+        uint64_t treeBegin = 0, treeEnd = 0;
+        bool isFresh = true;
+        /// What the widget keeps, while it is alive.
+        CollectedWidgets* kept;
+        /// Its object, and the widget itself as it may have gone since.
+        const SceneObject* object;
+        Ref<Widget> alive;
+        size_t before;
+    };
+    std::vector<Piece> pieces;
+    /// The pieces to visit again, the rest being as they were.
+    std::vector<Ref<Widget>> dirty;
+    Box ownReach;
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
     /// one gives each its entry anew alone, as long as each keeps its depth.
     std::vector<Ref<Widget>> changedLeaves;
-    /// In tree order, but for the pieces: each widget that the visit came to, whether it shows or not, so that a move
-    /// may take it out of view and bring it back. Their origins are those that the visit found; since a move, each is
-    /// the state's origin plus its entry of `offsets`.
-    std::vector<VisibleWidget> list;
-    /// Whether each entry of `list` shows within its clip, while `showing` is `kSome`; else all show, or none.
-    std::vector<uint8_t> shows;
-    Showing showing = Showing::kSome;
-    /// The widgets below that keep their own, each in its place: before entry `before` of `list`.
-    struct Piece {
-        size_t before;
-        Widget* widget;
-        /// Where the piece's own state lies from that of this one.
-        Vec2 offset{};
-        /// Its object, and the widget itself as it may have gone since.
-        const SceneObject* object;
-        Ref<Widget> alive;
-        /// What the widget keeps, while it is alive.
-        CollectedWidgets* kept;
-        /// Where its entries lie in `assembled`, and whether it may have changed since that assembly.
-        uint32_t assembledBegin = 0, assembledEnd = 0;
-        bool isFresh = true;
-        /// The stretch of the tree's order that its collection held when it was placed here, and the assembly that
-        /// gave it, so that its entries may be taken out of the ordered list once it has gone.
-        uint64_t treeBegin = 0, treeEnd = 0;
-        uint32_t rangeIn = 0;
-        /// The pass in which its collection last came among the pieces of another, as that collection notes it, kept
-        /// here so that a pass over the pieces need not go into each.
-        uint32_t arrivedIn = 0;
-    };
-    std::vector<Piece> pieces;
+    /// Where it lies in the tree's order as the ordered list knows it, so that what comes, goes or changes below it is
+    /// put in or taken out of that list in place: a stretch of that order for all below it, and the assembly that gave
+    /// it; each entry's place within it is its entry's `tree`.
+    uint64_t treeBegin = 0, treeEnd = 0;
+    uint32_t rangeIn = 0;
+    /// The state that it gives its children.
+    VisibleWidget inner;
+    /// The children that the widget chose by the clip.
+    std::vector<const SceneObject*> chosen;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the
     /// pieces that are not fresh, so that the next assembly takes theirs from here without going into them.
     std::vector<VisibleWidget> assembled;
-    bool isAssembledCurrent = false;
-    /// Where each entry of `list` lies from the state's origin, as the visit found it.
-    std::vector<Vec2> offsets;
-    /// Where it lies in the tree's order as the ordered list knows it, so that what comes, goes or changes below it is
-    /// put in or taken out of that list in place: a stretch of that order for all below it, a place within it for each
-    /// entry of `list`, and the assemblies that gave them.
-    uint64_t treeBegin = 0, treeEnd = 0;
-    std::vector<uint64_t> trees;
-    uint32_t rangeIn = 0, treesIn = 0;
-    /// The last pass in which it came among the pieces of another, and in which its entries were put in anew.
-    uint32_t arrivedIn = 0, splicedIn = 0;
-    /// Where the entries that show were last found in the ordered list, and in which of its versions.
-    std::vector<uint32_t> foundAt;
-    uint32_t foundIn = 0;
-    /// The box of each entry's widget, in its own space, as the visit found it.
-    std::vector<Box> boxes;
-    /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
-    Box ownReach, reach;
-    bool isReachCurrent = false;
-    /// The state that it gives its children, and whether it takes all of them, so that one child may be visited
-    /// again alone.
-    VisibleWidget inner;
-    bool takesAllChildren = false;
     /// The round of the changed children that the placing takes at once, kept with its room so that neither list
     /// grows anew each time.
     std::vector<Ref<const SceneObject>> childrenToPlace;
@@ -140,8 +166,6 @@ struct CollectedWidgets {
     std::vector<Ref<Widget>> leavesToGive;
     /// Empty: the storage that the next visit lists the pieces into.
     std::vector<Piece> sparePieces;
-    /// The children that the widget chose by the clip.
-    std::vector<const SceneObject*> chosen;
     /// The list before the last visit, with what showed of it.
     std::vector<VisibleWidget> previous;
     std::vector<uint8_t> previousShows;

@@ -1031,6 +1031,54 @@ TEST_F(WidgetLayout, AHolderDraggedAcrossItsClipShowsAsInAFreshCollection) {
     }
 }
 
+TEST_F(WidgetLayout, TurnedScaledAndCornerPinnedWidgetsDraggedAcrossTheirClipShowAsInAFreshCollection) {
+    // A moved collection finds whether each of its widgets shows from the box that its visit found, at the new place:
+    // here those boxes are turned, scaled and pinned by a corner or an edge, so that their bounds are not the boxes
+    // themselves, and the map goes to and fro in small steps, so that many lie across the view's edges.
+    constexpr std::array<const char*, 4> kPivots{"top-left", "bottom-right", "right", "center"};
+    std::string labels;
+    for (int i = 0; i < 24; ++i) {
+        labels += fmt::format(
+            "<Widget name='L{0}' size='70 24' pivot='{3}' position='{1} {2}'><Row anchor='center' gap='3'>"
+            "<Sprite name='Mark' size='12' pivot='{4}'/><Stack><Sprite name='Back' anchor='fill'/>"
+            "<Label name='Name' caption='T{0}'/></Stack></Row></Widget>",
+            i, i * 83 % 700 - 350, i * 47 % 420 - 210, kPivots[i % 4], kPivots[(i + 1) % 4]);
+    }
+    const std::string view =
+        "<Panel depth='1'><Widget name='View' size='400 240' clip='true'><Widget name='Map' "
+        "size='800 500'>" +
+        labels + "</Widget></Widget></Panel>";
+    const auto turn = [](SceneObject& root) {
+        for (int i = 0; i < 24; ++i) {
+            SceneObject& label = *root.Find(fmt::format("View/Map/L{}", i));
+            label.SetLocalEuler({0, 0, float(i * 37 % 360)});
+            label.SetLocalScale({0.5f + float(i % 5) * 0.35f, 1.5f - float(i % 3) * 0.4f, 1});
+        }
+    };
+    std::mt19937 random(23);
+    std::vector<Vec2> places;
+    Show(view);
+    turn(*_root);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    Vec2 place{};
+    for (int i = 0; i < 90; ++i) {
+        place = random() % 6 == 0 ? Vec2(float(random() % 600) - 300, float(random() % 400) - 200)
+                                  : place + Vec2(float(random() % 31) - 15, float(random() % 21) - 10);
+        places.push_back(place);
+        kept->Find("View/Map")->SetLocalPosition({place, 0});
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(view);
+        turn(*_root);
+        for (const Vec2 at : places) _root->Find("View/Map")->SetLocalPosition({at, 0});
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, i);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(WidgetLayout, AScrolledListShowsAsInAFreshCollection) {
     // A table of rows, which shows only the lines in view, in a clipped scroll view: scrolled by small steps, which
     // mostly keep the same lines in view, and by jumps; now and then a row hides or comes back.
