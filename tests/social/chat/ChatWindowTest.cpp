@@ -242,6 +242,40 @@ TEST_F(ChatWindow, AFullHistoryKeepsSlotsOnlyForTheLinesInViewAndTheyFollowTheSc
     EXPECT_EQ(ui.Text("ChatPopupPlayerSet/Label_NickName"), "P0");
 }
 
+TEST_F(ChatWindow, LinesThatWrapAreMeasuredAgainWhenTheWindowChangesWidth) {
+    const size_t first = Count();
+    for (int i = 0; i < 60; ++i) {
+        Say(kChattingType_Normal, "Bob", fmt::format("{} {}", i, std::string(static_cast<size_t>(i % 7) * 24, 'w')));
+    }
+    Open();
+    Widget& table = *Widget::Of(*ui.Find("_chatTable"));
+    // Each slot in view is as tall as the room its line was given, and the newest line stays in view.
+    const auto check = [&](std::string_view size) {
+        game.RunFrames(2);
+        size_t bound = 0;
+        for (size_t i = first; i < Count(); ++i) {
+            const ChatSlotUI* slot = Chat().SlotOf(i);
+            if (!slot) continue;
+            ++bound;
+            EXPECT_EQ(Widget::Of(slot->Object())->LocalBox().Size().y, Chat().Lines()[i].height)
+                << size << ", line " << i - first;
+        }
+        EXPECT_GT(bound, 0u) << size;
+        EXPECT_TRUE(InView(Count() - 1)) << size;
+        EXPECT_EQ(ui.LayoutFaults("Obj_ChatWindow"), "") << size;
+        return table.Width();
+    };
+    // The window grows narrower and back, as a layout may make it.
+    Widget& view = *Widget::Of(*ui.Find("_scrollView"));
+    const float viewWidth = view.LocalBox().Size().x;
+    const float wide = check("as built");
+    view.SetWidth(viewWidth * 0.6f);
+    const float narrow = check("narrow");
+    view.SetWidth(viewWidth);
+    EXPECT_EQ(check("as built again"), wide);
+    EXPECT_LT(narrow, wide);
+}
+
 TEST_F(ChatWindow, FiltersHideChannelsOnTheirTabAndAreKeptPerCharacter) {
     Say(kChattingType_World, "Cid", "world line");
     Open();
