@@ -146,15 +146,21 @@ MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
 }
 
 void MinimapUI::Forget(const MinimapPoint& point) {
-    for (Dot& dot : _dots) {
-        if (dot.point == &point) dot.point = nullptr;
-    }
-    _hasEmptied = true;
-    if (!_isWalking) EraseEmptied();
+    const auto found = std::ranges::find(_dots, &point, &Dot::point);
+    if (found == _dots.end()) return;
+    found->point = nullptr;
+    ++_emptied;
+    CloseUp();
+}
+
+void MinimapUI::CloseUp() {
+    // The emptied records go at the end of the frame's walk, or once they are half of the list, so that actors that
+    // leave one by one, or a minimap that is torn down, do not close up the list each time.
+    if (2 * _emptied > _dots.size() && !_isWalking) EraseEmptied();
 }
 
 void MinimapUI::EraseEmptied() {
-    if (std::exchange(_hasEmptied, false)) std::erase_if(_dots, [](const Dot& dot) { return !dot.point; });
+    if (std::exchange(_emptied, 0) > 0) std::erase_if(_dots, [](const Dot& dot) { return !dot.point; });
 }
 
 void MinimapUI::RemoveMinimapPoint(MinimapPoint* mp) {
@@ -168,15 +174,17 @@ void MinimapUI::RemoveMinimapPoints(const std::vector<MinimapPoint*>& points) {
     const std::unordered_set<const MinimapPoint*> gone(points.begin(), points.end());
     for (MinimapPoint* point : points) point->isListed = false;
     for (Dot& dot : _dots) {
-        if (gone.contains(dot.point)) dot.point = nullptr;
+        if (dot.point && gone.contains(dot.point)) {
+            dot.point = nullptr;
+            ++_emptied;
+        }
     }
-    _hasEmptied = true;
-    if (!_isWalking) EraseEmptied();
+    CloseUp();
     for (MinimapPoint* point : points) point->Object().DestroyNow();
 }
 
 void MinimapUI::ClearMinimapPoint() {
-    _hasEmptied = false;
+    _emptied = 0;
     for (const Dot& dot : std::exchange(_dots, {})) {
         if (!dot.point) continue;
         dot.point->isListed = false;

@@ -82,8 +82,9 @@ private:
 
     /// Follows the actor of the dot at `index`, once its turn comes in the frame's walk.
     void FollowDot(size_t index, bool isReclassifying);
-    /// Takes the dot out of the list; while the list is walked its record is only emptied, so that no record moves.
+    /// Takes the dot out of the list. Its record is only emptied, so that no record moves while the list is walked.
     void Forget(const MinimapPoint& point);
+    void CloseUp();
     void EraseEmptied();
     void OnClickMinimapSetting();
     void Zoom(int steps);
@@ -97,7 +98,8 @@ private:
     Ref<MinimapPoint> Res_MinimapPoint;
     std::vector<Dot> _dots;
     bool _isWalking = false;
-    bool _hasEmptied = false;
+    /// Records emptied since the list was last closed up.
+    size_t _emptied = 0;
     /// A dot asked to be classified anew since the last walk.
     bool _isReclassifyAsked = false;
 

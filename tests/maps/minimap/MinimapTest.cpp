@@ -326,6 +326,7 @@ TEST_F(Minimap, DotsThatComeGoAndMoveShowAsOnAFreshMinimap) {
 }
 
 TEST_F(Minimap, DotsThatGoAndComeWhileTheDotsAreWalkedLeaveTheOthersFollowingTheirActors) {
+    Character& al = AddOther(20, "Al", -1, -3, -1);
     Character& ada = AddOther(21, "Ada", -1, -4, 1);
     Character& bo = AddOther(22, "Bo", -1, 2, 2);
     Character& cy = AddOther(23, "Cy", -1, 3, -2);
@@ -338,20 +339,20 @@ TEST_F(Minimap, DotsThatGoAndComeWhileTheDotsAreWalkedLeaveTheOthersFollowingThe
         return glm::distance(At(DotOf(actor)->Object()) - Centre(), scale * Vec2(there.x - at.x, there.z - at.z)) <
                0.01f;
     };
-    const Ref<MinimapPoint> adasDot = ada._minimapPoint, cysDot = cy._minimapPoint;
+    const Ref<MinimapPoint> alsDot = al._minimapPoint, adasDot = ada._minimapPoint, cysDot = cy._minimapPoint;
 
-    // As Bo's dot is hidden, the dot before it goes, the actor of one after it is destroyed, and a newcomer comes.
+    // As Bo's dot is hidden, the dots before it go, the actor of one after it is destroyed, and a newcomer comes:
+    // more than half of the list goes in the walk.
     Ref<Character> eve;
     bo._minimapPoint->Object().Add<Errand>().errand = [&] {
-        minimap->RemoveMinimapPoint(ada._minimapPoint);
+        minimap->RemoveMinimapPoints({al._minimapPoint, ada._minimapPoint});
         cy.Object().DestroyNow();
         eve = AddOther(25, "Eve", -1, 5, 5);
     };
     bo._characterMoveInfo->_isHide = true;
     di.SetPosition(di._curPos + Vec3(2, 0, 1));
     game.RunFrames();
-    EXPECT_FALSE(adasDot);
-    EXPECT_FALSE(cysDot);
+    EXPECT_FALSE(alsDot || adasDot || cysDot);
     ASSERT_TRUE(eve && DotOf(*eve));
     EXPECT_FALSE(DotOf(bo)->IsActive());
     // The dot after them all followed its actor in the same frame; the newcomer's waits for the next.
