@@ -1,6 +1,5 @@
 #include "maps/minimap/MinimapPoint.h"
 
-#include "combat/settings/HunttingSettingUI.h"
 #include "foundation/util/ColorString.h"
 #include "maps/minimap/MinimapUI.h"
 #include "maps/worldmap/MinimapDepth.h"
@@ -15,10 +14,6 @@ namespace {
 
 constexpr Vec2 kPlayerSize{14, 14};
 constexpr Vec2 kNpcSize{27, 27};
-
-bool CanActivate(int pointType) {
-    return HunttingSettingUI::Instance && HunttingSettingUI::Instance->MinimapPoint_CanActivated(pointType);
-}
 
 /// The kind of a player's dot by its relation to the own player; 0 when it has none.
 int PlayerKind(const Character& actor) {
@@ -76,12 +71,20 @@ int NpcKind(NPCSubTypeEnum subType) {
 
 void MinimapPoint::Declare(ClassInfo& type) { VOSK_FIELDS(Sprite_Point); }
 
+void MinimapPoint::OnDestroy() {
+    if (std::exchange(isListed, false) && MinimapUI::Instance) MinimapUI::Instance->Forget(*this);
+}
+
 void MinimapPoint::Set(Character& character) {
     ownerCharacter = character;
     UpdateInfo();
     if (IsDestroyed()) return;
-    _isSpriteShown = _hasPicture;
     Sprite_Point->SetActive(_hasPicture);
+}
+
+void MinimapPoint::Reclassify() {
+    isUpdate = true;
+    if (MinimapUI::Instance) MinimapUI::Instance->_isReclassifyAsked = true;
 }
 
 void MinimapPoint::RemoveMinimapPoint() {
@@ -101,9 +104,7 @@ void MinimapPoint::UpdateInfo() {
     _hasPicture = !picture.empty();
 }
 
-void MinimapPoint::ShowSprite(bool shown) {
-    if (std::exchange(_isSpriteShown, shown) != shown) Sprite_Point->SetActive(shown);
-}
+void MinimapPoint::ShowSprite(bool shown) { Sprite_Point->SetActive(shown); }
 
 std::string_view MinimapPoint::ShowPlayer(const Character& actor) {
     const int kind = PlayerKind(actor);
@@ -123,27 +124,6 @@ std::string_view MinimapPoint::ShowNpc(const Character& actor) {
     PointType = kind;
     Sprite_Point->SetDepth(kind);
     return row->Icon;
-}
-
-void MinimapPoint::UpdatePoint(float scale) {
-    if (isUpdate) {
-        isUpdate = false;
-        UpdateInfo();
-        if (IsDestroyed()) return;
-    }
-    const Character* actor = ownerCharacter.Get();
-    if (!actor || actor->IsDestroyed()) return RemoveMinimapPoint();
-    const Vec3 at = actor->Object().Position();
-    const Vec3 placed(at.x * scale, at.z * scale, 0);
-    if (std::exchange(_placedAt, placed) != placed) Object().SetLocalPosition(placed);
-    ShowSprite(_hasPicture && CanActivate(PointType));
-    const bool isShown = !(actor->_characterMoveInfo && actor->_characterMoveInfo->_isHide);
-    if (std::exchange(_isShownOnMap, isShown) == isShown) return;
-    if (isShown) {
-        MinimapUI::Instance->ActiveON(*this);
-    } else {
-        MinimapUI::Instance->ActiveOff(*this);
-    }
 }
 
 }  // namespace vosk

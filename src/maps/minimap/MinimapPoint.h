@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/scene/Component.h"
 
 namespace vosk {
@@ -9,41 +7,38 @@ namespace vosk {
 class Character;
 class Sprite;
 
-/// The dot of one actor on the minimap.
+/// The dot of one actor on the minimap. The minimap follows the actor with it each frame, from a record of its own.
 class MinimapPoint : public Component {
     VOSK_COMPONENT(MinimapPoint, Component)
 
 public:
-    void Set(Character& character);
-    /// Follows the actor at that many canvas units to the cell; removes the dot when the actor is gone.
-    void UpdatePoint(float scale);
-    void RemoveMinimapPoint();
+    void OnDestroy() override;
 
-    /// Classify it anew at the next update.
-    bool isUpdate = false;
+    void Set(Character& character);
+    void RemoveMinimapPoint();
+    /// Has the dot classified anew at the minimap's next update, as after a change of party or guild.
+    void Reclassify();
+
     /// The minimap's list holds it; a dot that has left it is not shown or hidden any more.
     bool isListed = false;
     /// A `MinimapDepth`; 0 until it is classified.
     int PointType = 0;
 
 private:
+    friend class MinimapUI;
+
     void UpdateInfo();
-    /// Shows or hides the dot's sprite, touching it only when that changes.
+    /// Shows or hides the dot's sprite.
     void ShowSprite(bool shown);
     /// Each gives the dot's picture, empty when it shows none.
     std::string_view ShowPlayer(const Character& actor);
     std::string_view ShowNpc(const Character& actor);
 
-    // What a frame reads comes first, within the object's first two cache lines. The rest is what the dot last
-    // showed, so that a frame in which nothing changed reads only the actor and these: nothing but this dot moves,
-    // shows or hides its object and sprite.
     Ref<Character> ownerCharacter;
-    /// Where the dot was put last; no spot at first, as a NaN equals nothing.
-    Vec3 _placedAt{std::numeric_limits<float>::quiet_NaN()};
+    /// Classify it anew at the next update.
+    bool isUpdate = false;
     /// The classification gave the sprite a picture.
     bool _hasPicture = false;
-    bool _isSpriteShown = false;
-    std::optional<bool> _isShownOnMap;
     Ref<Sprite> Sprite_Point;
 };
 

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "combat/settings/HunttingSettingUI.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "maps/minimap/MinimapPoint.h"
@@ -25,6 +26,10 @@ namespace {
 
 /// The menu row whose click sound the settings button plays.
 constexpr int32_t kSettingsMenuRow = 19;
+
+bool CanActivate(int pointType) {
+    return HunttingSettingUI::Instance && HunttingSettingUI::Instance->MinimapPoint_CanActivated(pointType);
+}
 
 const WorldMapTableData* CurrentMap() {
     return WorldManager::Instance ? WorldManager::Instance->CurrentWorldmapData() : nullptr;
@@ -58,12 +63,63 @@ void MinimapUI::OnUpdate() {
         _lastUpdateTime = NextChangeStamp();
         UpdateMinimapPoint();
     }
-    // A dot may remove itself, and with it its entry; the copy keeps its room from frame to frame.
-    _pointsInUpdate.assign(MinimapPointList.begin(), MinimapPointList.end());
-    for (const Ref<MinimapPoint>& point : _pointsInUpdate) {
-        if (MinimapPoint* dot = point) dot->UpdatePoint(_miniMapScale);
+    // A dot may go meanwhile, and others may come: records are only emptied during the walk, and those that come
+    // wait for the next frame.
+    const bool isReclassifying = std::exchange(_isReclassifyAsked, false);
+    {
+        _isWalking = true;
+        const struct Done {
+            MinimapUI& ui;
+            ~Done() { ui._isWalking = false; }
+        } done{*this};
+        const size_t count = _dots.size();
+        for (size_t i = 0; i < count && i < _dots.size(); ++i) FollowDot(i, isReclassifying);
     }
-    _pointsInUpdate.clear();
+    EraseEmptied();
+}
+
+void MinimapUI::FollowDot(size_t index, bool isReclassifying) {
+    // The dot's own calls may add records, and so move them all: each step looks its record up again.
+    const auto dot = [&]() -> Dot& { return _dots[index]; };
+    MinimapPoint* point = dot().point;
+    if (!point) return;
+    if ((isReclassifying || _isReclassifyAsked) && point->isUpdate) {
+        point->isUpdate = false;
+        point->UpdateInfo();
+        if (point->IsDestroyed() || index >= _dots.size() || dot().point != point) return;
+        dot().pointType = point->PointType;
+        dot().hasPicture = point->_hasPicture;
+    }
+    const Character* actor = dot().actor.Get();
+    // An actor that is destroyed has emptied its references.
+    if (!actor) return point->RemoveMinimapPoint();
+    const Vec3 at = dot().actorObject->Position();
+    const Vec2 placed(at.x * _miniMapScale, at.z * _miniMapScale);
+    if (std::exchange(dot().placedAt, placed) != placed) {
+        point->Object().SetLocalPosition(Vec3(placed, 0));
+        if (index >= _dots.size() || dot().point != point) return;
+    }
+    const bool isSpriteShown = dot().hasPicture && CanActivate(dot().pointType);
+    if (std::exchange(dot().isSpriteShown, isSpriteShown) != isSpriteShown) {
+        point->ShowSprite(isSpriteShown);
+        if (index >= _dots.size() || dot().point != point) return;
+    }
+    const bool isShown = !(actor->_characterMoveInfo && actor->_characterMoveInfo->_isHide);
+    if (std::exchange(dot().isShownOnMap, isShown) == isShown) return;
+    if (isShown) {
+        ActiveON(*point);
+    } else {
+        ActiveOff(*point);
+    }
+}
+
+std::vector<Ref<MinimapPoint>> MinimapUI::Points() const {
+    std::vector<Ref<MinimapPoint>> points;
+    points.reserve(_dots.size());
+    for (const Dot& dot : _dots) {
+        if (dot.point) points.emplace_back(dot.point);
+    }
+    return points;
 }
 
 MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
@@ -80,14 +136,36 @@ MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
     point.Set(*character);
     if (point.IsDestroyed()) return nullptr;
     point.isListed = true;
-    MinimapPointList.emplace_back(point);
+    _dots.push_back({.point = &point,
+                     .actor = *character,
+                     .actorObject = &character->Object(),
+                     .pointType = point.PointType,
+                     .hasPicture = point._hasPicture,
+                     .isSpriteShown = point._hasPicture});
     return &point;
+}
+
+void MinimapUI::Forget(const MinimapPoint& point) {
+    const auto found = std::ranges::find(_dots, &point, &Dot::point);
+    if (found == _dots.end()) return;
+    found->point = nullptr;
+    ++_emptied;
+    CloseUp();
+}
+
+void MinimapUI::CloseUp() {
+    // The emptied records go at the end of the frame's walk, or once they are half of the list, so that actors that
+    // leave one by one, or a minimap that is torn down, do not close up the list each time.
+    if (2 * _emptied > _dots.size() && !_isWalking) EraseEmptied();
+}
+
+void MinimapUI::EraseEmptied() {
+    if (std::exchange(_emptied, 0) > 0) std::erase_if(_dots, [](const Dot& dot) { return !dot.point; });
 }
 
 void MinimapUI::RemoveMinimapPoint(MinimapPoint* mp) {
     if (!mp) return;
-    mp->isListed = false;
-    std::erase_if(MinimapPointList, [&](const Ref<MinimapPoint>& point) { return point.Get() == mp || !point; });
+    if (std::exchange(mp->isListed, false)) Forget(*mp);
     mp->Object().DestroyNow();
 }
 
@@ -95,23 +173,30 @@ void MinimapUI::RemoveMinimapPoints(const std::vector<MinimapPoint*>& points) {
     if (points.empty()) return;
     const std::unordered_set<const MinimapPoint*> gone(points.begin(), points.end());
     for (MinimapPoint* point : points) point->isListed = false;
-    std::erase_if(MinimapPointList,
-                  [&](const Ref<MinimapPoint>& point) { return !point || gone.contains(point.Get()); });
+    for (Dot& dot : _dots) {
+        if (dot.point && gone.contains(dot.point)) {
+            dot.point = nullptr;
+            ++_emptied;
+        }
+    }
+    CloseUp();
     for (MinimapPoint* point : points) point->Object().DestroyNow();
 }
 
 void MinimapUI::ClearMinimapPoint() {
-    for (const Ref<MinimapPoint>& point : std::exchange(MinimapPointList, {})) {
-        if (!point) continue;
-        point->isListed = false;
-        point->Object().DestroyNow();
+    _emptied = 0;
+    for (const Dot& dot : std::exchange(_dots, {})) {
+        if (!dot.point) continue;
+        dot.point->isListed = false;
+        dot.point->Object().DestroyNow();
     }
 }
 
 void MinimapUI::UpdateMinimapPoint() {
-    for (const Ref<MinimapPoint>& point : MinimapPointList) {
-        if (point) point->isUpdate = true;
+    for (const Dot& dot : _dots) {
+        if (dot.point) dot.point->isUpdate = true;
     }
+    _isReclassifyAsked = true;
 }
 
 void MinimapUI::ActiveOff(MinimapPoint& mp) {

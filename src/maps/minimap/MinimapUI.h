@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 namespace vosk {
@@ -47,7 +49,8 @@ public:
     /// Canvas units to the cell.
     float MiniMapScale() const { return _miniMapScale; }
     float ZoomValue() const { return static_cast<float>(_zoomStep) / kZoomSteps; }
-    const std::vector<Ref<MinimapPoint>>& Points() const { return MinimapPointList; }
+    /// The listed dots, in the order in which they came.
+    std::vector<Ref<MinimapPoint>> Points() const;
 
     Ref<Label> Label_MapName, Label_NormalZone;
     bool isMinimapOpen = true;
@@ -55,8 +58,34 @@ public:
     bool isSettingOpen = false;
 
 private:
+    friend class MinimapPoint;
+
     static constexpr int kZoomSteps = 10;
 
+    /// What a frame reads and writes of a listed dot, side by side with the others' records, so that a frame in which
+    /// nothing changed reads these and the actors, and nothing of the dots. Only this follows the actor with the dot,
+    /// so what it last did to the dot stands here.
+    struct Dot {
+        /// Null once the dot has gone while the list was walked.
+        MinimapPoint* point = nullptr;
+        Ref<Character> actor;
+        /// The actor's object, which lives as long as the actor.
+        const SceneObject* actorObject = nullptr;
+        /// Where the dot was put last, on the map's plane; no spot at first, as a NaN equals nothing.
+        Vec2 placedAt{std::numeric_limits<float>::quiet_NaN()};
+        /// The dot's classification: its kind and whether it gave the sprite a picture.
+        int pointType = 0;
+        bool hasPicture = false;
+        bool isSpriteShown = false;
+        std::optional<bool> isShownOnMap;
+    };
+
+    /// Follows the actor of the dot at `index`, once its turn comes in the frame's walk.
+    void FollowDot(size_t index, bool isReclassifying);
+    /// Takes the dot out of the list. Its record is only emptied, so that no record moves while the list is walked.
+    void Forget(const MinimapPoint& point);
+    void CloseUp();
+    void EraseEmptied();
     void OnClickMinimapSetting();
     void Zoom(int steps);
     void SizePicture();
@@ -67,8 +96,12 @@ private:
     Ref<SceneObject> Obj_Zoom, Btn_MinimapSetting;
     Ref<Widget> MinimapPosTrans;
     Ref<MinimapPoint> Res_MinimapPoint;
-    std::vector<Ref<MinimapPoint>> MinimapPointList;
-    std::vector<Ref<MinimapPoint>> _pointsInUpdate;
+    std::vector<Dot> _dots;
+    bool _isWalking = false;
+    /// Records emptied since the list was last closed up.
+    size_t _emptied = 0;
+    /// A dot asked to be classified anew since the last walk.
+    bool _isReclassifyAsked = false;
 
     float _baseScale = 0, _miniMapScale = 0;
     /// The zoom level in tenths, so that there are exactly five steps either way from the start.

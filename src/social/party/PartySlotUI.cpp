@@ -142,7 +142,7 @@ void PartySlotUI::ClearBuffIcons() {
 void PartySlotUI::RedrawMinimapPoint() const {
     if (!_memberInfo || !WorldManager::Instance) return;
     const Character* actor = WorldManager::Instance->FindCharacterFromUID(_memberInfo->_chrUID);
-    if (actor && actor->_minimapPoint) actor->_minimapPoint->isUpdate = true;
+    if (actor && actor->_minimapPoint) actor->_minimapPoint->Reclassify();
 }
 
 void PartySlotUI::OnClick_Btn_Leave() {

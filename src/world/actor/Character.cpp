@@ -94,7 +94,7 @@ void Character::SetCharacterType(CharacterTypeEnum type, int32_t tableID, int64_
 
 void Character::SetCharacterMoveInfo(const CharacterMoveInfo& info) {
     if (_minimapPoint && _characterMoveInfo && _characterMoveInfo->guildUID != info.guildUID) {
-        _minimapPoint->isUpdate = true;
+        _minimapPoint->Reclassify();
     }
     _characterMoveInfo = info;
     _curChunk = info.chunkIdx;

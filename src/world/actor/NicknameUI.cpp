@@ -75,7 +75,11 @@ bool NicknameUI::FollowTopBone() {
     if (!camera || !_characterTopBone || !_characterTopBone->IsActiveInHierarchy()) return false;
     const Vec3 point = camera->WorldToViewportPoint(_characterTopBone->Position());
     if (!IsOnScreen(point)) return false;
-    Object().SetPosition(Canvas::ViewportToWorld(Vec2(point)));
+    // As `SetPosition` would, but a plate that stays where it was reads no more of its object than the position.
+    SceneObject& plate = Object();
+    const Vec3 at = Canvas::ViewportToWorld(Vec2(point));
+    const Vec3 local = plate.Parent() ? plate.Parent()->ToLocal(at) : at;
+    if (local != plate.LocalPosition()) plate.SetLocalPosition(local);
     return true;
 }
 

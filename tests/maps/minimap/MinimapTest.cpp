@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "combat/settings/HunttingSettingUI.h"
 #include "foundation/tables/GlobalTable.h"
 #include "foundation/tables/InGameMessageTable.h"
@@ -25,6 +28,21 @@ namespace vosk::test {
 namespace {
 
 constexpr int32_t kField = 2, kGolem = 1007, kSlime = 1001, kPortal = 151, kMerchant = 102, kGuard = 107;
+
+/// Does its one errand when the dot that it sits on is hidden, which the minimap does in the middle of its walk over
+/// the dots: so the errand changes the list while it is walked.
+class Errand : public Component {
+    VOSK_COMPONENT(Errand, Component)
+
+public:
+    void OnDisable() override {
+        if (errand) std::exchange(errand, {})();
+    }
+
+    std::function<void()> errand;
+};
+
+void Errand::Declare(ClassInfo&) {}
 
 /// The minimap of the field, with the player's knight in the middle of the arena.
 class Minimap : public NetworkFixture {
@@ -237,6 +255,121 @@ TEST_F(Minimap, SettingsAndCloakingHideDotsWhichGoWithTheirActors) {
     EXPECT_EQ(minimap->Points().size(), 1u);
     minimap->ClearMinimapPoint();
     EXPECT_FALSE(DotOf(stranger));
+}
+
+TEST_F(Minimap, DotsThatComeGoAndMoveShowAsOnAFreshMinimap) {
+    // What the map shows of each actor: whether its dot is seen, with which picture, and where.
+    struct Shown {
+        bool seen = false;
+        std::string picture;
+        Vec2 at{};
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [&](const std::vector<Ref<Character>>& actors) {
+        std::vector<Shown> all;
+        for (const Ref<Character>& actor : actors) {
+            Shown one;
+            if (actor && DotOf(*actor) && DotOf(*actor)->IsActiveInHierarchy() &&
+                SpriteOf(*actor).IsActiveInHierarchy()) {
+                one = {true, SpriteOf(*actor).SpriteName(), At(DotOf(*actor)->Object()) - Centre()};
+            }
+            all.push_back(one);
+        }
+        return all;
+    };
+    const auto expectAsFresh = [&](const std::vector<Ref<Character>>& actors, const char* step) {
+        const std::vector<Shown> live = shown(actors);
+        // The list holds exactly the dots of the actors still there.
+        EXPECT_EQ(minimap->Points().size(),
+                  static_cast<size_t>(std::ranges::count_if(
+                      actors, [](const Ref<Character>& actor) { return actor && DotOf(*actor); })))
+            << step;
+        minimap->ClearMinimapPoint();
+        for (const Ref<Character>& actor : actors) {
+            if (actor) actor->_minimapPoint = minimap->CreateMinimapPoint(actor);
+        }
+        game.RunFrames();
+        const std::vector<Shown> fresh = shown(actors);
+        ASSERT_EQ(live.size(), fresh.size());
+        for (size_t i = 0; i < live.size(); ++i) {
+            EXPECT_EQ(live[i].seen, fresh[i].seen) << step << ", actor " << i;
+            EXPECT_EQ(live[i].picture, fresh[i].picture) << step << ", actor " << i;
+            EXPECT_LT(glm::distance(live[i].at, fresh[i].at), 0.01f) << step << ", actor " << i;
+        }
+    };
+
+    std::vector<Ref<Character>> actors{&arena::AddFromRow(kGolem, 100, 5, 5), &arena::AddFromRow(kSlime, 101, -3, 2),
+                                       &arena::AddFromRow(kPortal, 102, 1, -6), &AddOther(15, "Fay", -1, 4, -3),
+                                       &AddOther(16, "Gil", -1, -2, -2)};
+    game.RunFrames(2);
+    expectAsFresh(actors, "at the start");
+
+    // Some walk, one warps, one cloaks, and a newcomer arrives while the others are gone.
+    actors[3]->SetPosition(actors[3]->_curPos + Vec3(2, 0, 1));
+    actors[1]->SetPosition(actors[1]->_curPos + Vec3(-1, 0, 0));
+    actors[4]->_characterMoveInfo->_isHide = true;
+    actors[3]->_characterMoveInfo->_isHide = true;
+    actors[0]->Object().DestroyNow();
+    actors[2]->Object().Destroy();
+    actors.push_back(&AddOther(17, "Hal", -1, 6, 0));
+    game.RunFrames(2);
+    actors[3]->_characterMoveInfo->_isHide = false;
+    game.RunFrames(2);
+    expectAsFresh(actors, "after moves, cloaks, removals and an arrival");
+
+    // Several targets go in one frame, between the walks of the rest.
+    WorldManager::Instance->RemoveCharacter(actors[1]);
+    WorldManager::Instance->RemoveCharacter(actors[3]);
+    actors[5]->SetPosition(actors[5]->_curPos + Vec3(0, 0, 3));
+    game.RunFrames(2);
+    expectAsFresh(actors, "after several went at once");
+}
+
+TEST_F(Minimap, DotsThatGoAndComeWhileTheDotsAreWalkedLeaveTheOthersFollowingTheirActors) {
+    Character& al = AddOther(20, "Al", -1, -3, -1);
+    Character& ada = AddOther(21, "Ada", -1, -4, 1);
+    Character& bo = AddOther(22, "Bo", -1, 2, 2);
+    Character& cy = AddOther(23, "Cy", -1, 3, -2);
+    Character& di = AddOther(24, "Di", -1, -1, -4);
+    game.RunFrames();
+    const float scale = minimap->MiniMapScale();
+    const Vec3 at = me->GetRealPos();
+    const auto isAtItsActor = [&](const Character& actor) {
+        const Vec3 there = actor.GetRealPos();
+        return glm::distance(At(DotOf(actor)->Object()) - Centre(), scale * Vec2(there.x - at.x, there.z - at.z)) <
+               0.01f;
+    };
+    const Ref<MinimapPoint> alsDot = al._minimapPoint, adasDot = ada._minimapPoint, cysDot = cy._minimapPoint;
+
+    // As Bo's dot is hidden, the dots before it go, the actor of one after it is destroyed, and a newcomer comes:
+    // more than half of the list goes in the walk.
+    Ref<Character> eve;
+    bo._minimapPoint->Object().Add<Errand>().errand = [&] {
+        minimap->RemoveMinimapPoints({al._minimapPoint, ada._minimapPoint});
+        cy.Object().DestroyNow();
+        eve = AddOther(25, "Eve", -1, 5, 5);
+    };
+    bo._characterMoveInfo->_isHide = true;
+    di.SetPosition(di._curPos + Vec3(2, 0, 1));
+    game.RunFrames();
+    EXPECT_FALSE(alsDot || adasDot || cysDot);
+    ASSERT_TRUE(eve && DotOf(*eve));
+    EXPECT_FALSE(DotOf(bo)->IsActive());
+    // The dot after them all followed its actor in the same frame; the newcomer's waits for the next.
+    EXPECT_TRUE(isAtItsActor(di));
+    EXPECT_EQ(minimap->Points(),
+              (std::vector<Ref<MinimapPoint>>{bo._minimapPoint, di._minimapPoint, eve->_minimapPoint}));
+    game.RunFrames();
+    EXPECT_TRUE(isAtItsActor(*eve));
+
+    // A dot whose object is destroyed by another hand leaves the list at once.
+    di._minimapPoint->Object().DestroyNow();
+    EXPECT_EQ(minimap->Points(), (std::vector<Ref<MinimapPoint>>{bo._minimapPoint, eve->_minimapPoint}));
+    bo._characterMoveInfo->_isHide = false;
+    eve->SetPosition(eve->_curPos + Vec3(-1, 0, 0));
+    game.RunFrames();
+    EXPECT_TRUE(DotOf(bo)->IsActive());
+    EXPECT_TRUE(isAtItsActor(*eve));
 }
 
 TEST_F(Minimap, ItsButtonClosesAndOpensItAndTheLeftMenuTakesItsPlace) {
