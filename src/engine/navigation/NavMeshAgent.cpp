@@ -16,6 +16,9 @@ RunState<RunningSet<NavMeshAgent>> agents;
 
 float GroundDistance(Vec3 from, Vec3 to) { return glm::length(Vec2(to.x - from.x, to.z - from.z)); }
 
+/// `std::remainder(degrees, 360)`, which is the angle itself within half a turn.
+float Wrapped(float degrees) { return std::abs(degrees) <= 180 ? degrees : std::remainder(degrees, 360.0f); }
+
 }  // namespace
 
 void NavMeshAgent::Declare(ClassInfo& type) {
@@ -39,12 +42,17 @@ void NavMeshAgent::SetDestination(Vec3 point) {
     if (_corners.size() > 1) _corners.pop_back();
     if (_corners.empty()) _corners.push_back(point);
     _destination = _corners.front();
-    _pathChanges.Tell();
+    PathChanged();
 }
 
 void NavMeshAgent::ResetPath() {
     if (_corners.empty()) return;
     _corners.clear();
+    PathChanged();
+}
+
+void NavMeshAgent::PathChanged() {
+    ++_leg;
     _pathChanges.Tell();
 }
 
@@ -74,6 +82,7 @@ void NavMeshAgent::MoveAll() {
 void NavMeshAgent::Move() {
     if (!HasPath()) return;
     const Vec3 start = Object().Position();
+    const uint32_t leg = _leg;
     Vec3 position = start;
     float stride = _speed >= 0 ? _speed * Time::Delta() : INFINITY;
     while (HasPath()) {
@@ -87,19 +96,44 @@ void NavMeshAgent::Move() {
         stride = std::max(stride - distance, 0.0f);
         position = _corners.back();
         _corners.pop_back();
-        _pathChanges.Tell();
+        PathChanged();
     }
     Object().SetPosition(position);
-    if (GroundDistance(start, position) > kArrivalTolerance) TurnTowards(position - start);
+    if (GroundDistance(start, position) > kArrivalTolerance) {
+        TurnTowards(start, position, leg == _leg ? std::optional(leg) : std::nullopt);
+    }
 }
 
-void NavMeshAgent::TurnTowards(Vec3 direction) {
+void NavMeshAgent::TurnTowards(Vec3 start, Vec3 end, std::optional<uint32_t> leg) {
     if (!(_angularSpeed > 0)) return;
-    const Vec3 forward = Object().Forward();
-    const float heading = glm::degrees(std::atan2(forward.x, forward.z));
-    const float turn = std::remainder(glm::degrees(std::atan2(direction.x, direction.z)) - heading, 360.0f);
+    const Vec3 direction = end - start;
+    const Quat rotation = Object().Rotation();
+    // While its object keeps the rotation it set last, the heading it set stands; and a step along the same leg of
+    // the path from where the last one ended goes the same way, to the rounding of the point it reached.
+    const bool turnedLast = _facing && _facing->rotation == rotation;
+    const bool onward = turnedLast && leg && _facing->leg == leg && _facing->end == start;
+    if (onward && _facing->aimed) {
+        _facing->end = end;
+        return;
+    }
+    float heading;
+    if (turnedLast) {
+        heading = _facing->heading;
+    } else {
+        const Vec3 forward = rotation * Vec3(0, 0, 1);
+        heading = glm::degrees(std::atan2(forward.x, forward.z));
+    }
+    const float aim = onward ? _facing->aim : glm::degrees(std::atan2(direction.x, direction.z));
+    const float turn = Wrapped(aim - heading);
     const float limit = _angularSpeed * Time::Delta();
-    Object().SetEuler({0, heading + std::clamp(turn, -limit, limit), 0});
+    const float next = heading + std::clamp(turn, -limit, limit);
+    Object().SetRotation(YawRotation(next));
+    _facing = Facing{.rotation = Object().Rotation(),
+                     .heading = Wrapped(next),
+                     .aim = aim,
+                     .aimed = std::abs(turn) <= limit,
+                     .leg = leg,
+                     .end = end};
 }
 
 }  // namespace vosk

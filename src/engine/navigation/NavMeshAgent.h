@@ -49,8 +49,25 @@ public:
     void OnDestroy() override { _pathChanges.Tell(); }
 
 private:
+    /// The heading an agent last turned to, and the step it turned on.
+    struct Facing {
+        /// What it set; while its object still has it, the heading stands for the rotation.
+        Quat rotation{1, 0, 0, 0};
+        /// Degrees about y, in [-180, 180].
+        float heading = 0;
+        /// The heading of the way it walked, and whether it faces it.
+        float aim = 0;
+        bool aimed = false;
+        /// The leg the step went along from start to end, when it did; and where it ended.
+        std::optional<uint32_t> leg;
+        Vec3 end{0};
+    };
+
     void Move();
-    void TurnTowards(Vec3 direction);
+    /// Towards a step from `start` to `end`; `leg` is the leg it went along all the way, if it reached no corner.
+    void TurnTowards(Vec3 start, Vec3 end, std::optional<uint32_t> leg);
+    /// The next corner, or whether there is one, changed.
+    void PathChanged();
 
     float _speed = 3.5f;
     float _angularSpeed = 720;
@@ -63,6 +80,9 @@ private:
     /// Where it walks, and where its latest path ended; they only spare searches.
     mutable NavMeshData::GroundHint _ground, _goal;
     WakeSignal _pathChanges;
+    /// Counts the changes of the next corner: each leg of each path has its own number.
+    uint32_t _leg = 0;
+    std::optional<Facing> _facing;
 };
 
 }  // namespace vosk

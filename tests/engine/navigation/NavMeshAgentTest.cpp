@@ -60,6 +60,55 @@ TEST_F(Agents, TellOfEachChangeOfTheirPathAsItEndsInAnyWay) {
     }
 }
 
+// An agent that trusts the heading it set last, and skips the turn on a straight leg it already faces, turns as one
+// that reads its rotation afresh at every step: the other's rotation is given back with its bits negated each frame,
+// the same rotation, which it cannot know for its own.
+TEST_F(Agents, TurnAsTheyWouldReadingTheirRotationAtEveryStep) {
+    for (const float degrees : {0.0f, 12.5f, -90.0f, 179.9f, 180.0f, -180.0f, 271.0f, 725.0f}) {
+        EXPECT_EQ(YawRotation(degrees), FromEuler({0, degrees, 0})) << degrees;
+    }
+    LoadGround({6, 6, [](int x, int z) { return x != 2 || z >= 4; }});
+    Ref<NavMeshAgent> reader = SceneObject::Create("reader").Add<NavMeshAgent>();
+    reader->SetSpeed(2);
+    for (NavMeshAgent* walker : {agent.Get(), reader.Get()}) {
+        walker->Warp({2, 0, 1});
+        walker->Object().SetEuler({0, 100, 0});
+        walker->SetDestination({3, 0, 1});
+    }
+    for (int frame = 0; agent->HasPath(); ++frame) {
+        ASSERT_LT(frame, 600);
+        reader->Object().SetRotation(-reader->Object().Rotation());
+        RunFrames();
+        ASSERT_EQ(Position(), reader->Object().Position());
+        ASSERT_LT(glm::distance(agent->Object().Forward(), reader->Object().Forward()), 1e-4f) << "frame " << frame;
+    }
+    EXPECT_NEAR(agent->Object().Forward().z, -1, 1e-3f) << "down the far side of the wall";
+}
+
+// Along a straight leg it faces, a step needs no turn; whatever else turns it, moves it or sends it elsewhere in the
+// middle of that leg, it turns to the way it walks next.
+TEST_F(Agents, FaceTheWayTheyWalkAfterTheyAreTurnedMovedOrSentElsewhereMidLeg) {
+    LoadGround({8, 8, [](int, int) { return true; }});
+    const auto facesItsWay = [&] {
+        const Vec3 ahead = glm::normalize((agent->SteeringTarget() - Position()) * Vec3(1, 0, 1));
+        return glm::distance(agent->Object().Forward(), ahead) < 1e-3f;
+    };
+    for (const std::string_view name : {"turned", "moved", "sent back"}) {
+        agent->Warp({1, 0, 1});
+        agent->Object().SetEuler({0, 0, 0});
+        agent->SetDestination({7, 0, 1});
+        RunSeconds(0.5);
+        ASSERT_TRUE(agent->HasPath() && facesItsWay()) << name;
+        if (name == "turned") agent->Object().SetEuler({0, -90, 0});
+        if (name == "moved") agent->Object().SetPosition({3, 0, 5});
+        if (name == "sent back") agent->SetDestination({0.5f, 0, 1});
+        RunSeconds(0.4);
+        ASSERT_TRUE(agent->HasPath()) << name;
+        EXPECT_TRUE(facesItsWay()) << name << ": faces " << agent->Object().Forward().x << ", "
+                                   << agent->Object().Forward().z;
+    }
+}
+
 TEST_F(Agents, WalkRoundAWallAtConstantSpeedAndDropThePathOnArrival) {
     LoadGround({6, 6, [](int x, int z) { return x != 2 || z >= 4; }});
     agent->Warp({2, 0, 1});
