@@ -533,6 +533,7 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
 }
 
 void Refresh(Widget& widget, const VisibleWidget& state);
+bool IsPartOfItem(const CollectedWidgets& into, Widget& widget);
 
 /// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
 RunState<std::vector<const SceneObject*>> objectChain;
@@ -595,8 +596,9 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
                 isChanged = true;
             }
             if (object->Parent() != &widget.Object() || !object->IsActive()) continue;
-            // A leaf would be an entry of the widget's own list.
-            if (object->Children().empty()) return false;
+            // A leaf would be an entry of the widget's own list, and so would a widget within an item of a large
+            // layer, such as the name of a plate that shows again: the item is visited anew, as it is small.
+            if (object->Children().empty() || IsPartOfItem(kept, *child)) return false;
             const size_t index = indexOf(object);
             size_t before = pieces.size();
             for (size_t i = index + 1; i < children.size(); ++i) {
@@ -667,9 +669,12 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         while (nextGone != gone.end() && *nextGone == i) ++nextGone;
         if (goes || (looksForGone && !pieces[i].alive)) {
             // What it listed leaves the ordered list, whether its collection is still there or not.
+            // One whose stretch is not known only keeps this pass from doing so when the ordered list knows the
+            // places of its entries: when it does not, as after an assembly that did not note them, the pass
+            // assembles anew in any case, and notes them for the passes that follow.
             if (pieces[i].rangeIn == collected->assembly) {
                 collected->removed.emplace_back(pieces[i].treeBegin, pieces[i].treeEnd);
-            } else {
+            } else if (collected->isSpliceKnown) {
                 collected->mayReshape = false;
             }
             continue;
@@ -1035,6 +1040,9 @@ void ListBelow(const SceneObject& object, VisibleWidget state, std::vector<Visib
 constexpr int kTreeShift = 24;
 /// A piece that comes after the last of a layer takes at most this many places, so that many may follow it.
 constexpr uint64_t kMostAppendedPlaces = uint64_t{1} << 14;
+/// A collection of many pieces, such as a layer of plates or points that come and go all the time, ends its stretch
+/// with this many steps free, so that a great many may come after its last before it must be assembled anew.
+constexpr uint64_t kStepsForArrivals = uint64_t{1} << 10;
 
 /// The next place in the tree's order of the assembly under way, and where each entry of its list lies there.
 RunState<uint64_t> treeCount;
@@ -1090,7 +1098,7 @@ void Assemble(CollectedWidgets& collected, std::vector<VisibleWidget>& list, uin
     // Each stretch ends with a free place, where pieces that come after its last may go.
     const auto endRange = [&] {
         if (!notesPlaces) return;
-        NextTree();
+        *treeCount += collected.pieces.size() >= kLeastAssembledPieces ? kStepsForArrivals : 1;
         collected.treeEnd = TreeNow();
     };
     if (collected.isFolded) {

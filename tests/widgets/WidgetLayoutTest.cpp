@@ -921,6 +921,34 @@ TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshColle
     ExpectFramesAsOnAFreshScreen(screen, 32, frame, [](int count) { return count % 4 == 3; });
 }
 
+TEST_F(WidgetLayout, NamesThatHideAndShowAgainOnPlatesAmongNumbersThatComeAndGoShowAsInAFreshCollection) {
+    // Plates whose names hide, as their actors leave the screen, and show again a few frames later, while numbers come
+    // after the last plate and go, plates move, and now and then a group beside the layer changes the depth of what
+    // it holds, which no change in place can follow, so that the frame after it assembles the list anew.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Side' size='100'><Widget name='Group' size='50'><Sprite name='Dot' size='10' depth='1'/>
+          </Widget></Widget>
+        <Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'>
+          <Widget name='Name' size='80 20'><Sprite name='Bar' size='60 6' depth='1'/><Label name='Text' caption='P$i'/>
+          </Widget></Widget>
+        </Widget></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        SceneObject& layer = *root.Find("Layer");
+        const float at = static_cast<float>(number);
+        root.Find(fmt::format("Layer/Plate{}", number % 40))->SetLocalPosition({at * 3, -at, 0});
+        root.Find(fmt::format("Layer/Plate{}/Name", number * 7 % 40))->SetActive(false);
+        if (number > 3) root.Find(fmt::format("Layer/Plate{}/Name", (number - 3) * 7 % 40))->SetActive(true);
+        SceneObject& added = root.Find("NumberSeed")->Copy(&layer);
+        added.SetName(fmt::format("Number{}", number));
+        added.SetActive(true);
+        if (SceneObject* old = layer.Find(fmt::format("Number{}", number - 2))) old->DestroyNow();
+        if (number % 5 == 0) root.Find("Side/Group/Dot")->Get<Widget>()->SetDepth(number % 3);
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 24, frame, [](int number) { return number % 3 == 0; });
+}
+
 TEST_F(WidgetLayout, ALayerThatCannotPlaceWhatCameAloneShowsAsInAFreshCollection) {
     // Plates hide and show again or change places among their siblings while a bare widget comes, which only a visit
     // of the whole layer lists; then the plates that hid and showed change again.
