@@ -51,6 +51,8 @@ void Model::Declare(ClassInfo& type) {
     type.State(&Model::_nodes);
     type.State(&Model::_objectNodes);
     type.State(&Model::_locals);
+    // A copy's locals are the original's, and so away from rest where its are.
+    type.State(&Model::_awayFromRest);
     type.State(&Model::_renderers);
 }
 

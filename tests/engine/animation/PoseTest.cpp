@@ -584,6 +584,36 @@ TEST_F(Skeleton, ASkinWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
     EXPECT_EQ(Skinned(5), Vec3(-2, 1.5f, 0) + Vec3(2, 0, 1)) << "the bone that code moved";
 }
 
+TEST_F(Skeleton, ACopyWhosePoseWaitsDrawsTheBonesThatCodeMovedOnTheOriginalAndBackAgain) {
+    SceneObject* spare = model->Object().Find("Spare");
+    spare->SetLocalPosition({-1, 0, 0});
+    SceneObject& copy = model->Object().Copy();
+    const Ref<Model> copied = copy.Get<Model>();
+    copy.Get<Animation>()->Play("swing");
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 20) copy.Find("Spare")->SetLocalPosition({0, 2, 0});
+        if (frame == 30) copy.Find("Spare")->SetLocalPosition(model->Data()->nodes[5].position);
+        RunFrames(1);
+        const FramePlan plan = Graphics::PlanFrame();
+        const std::vector<DrawItem>& items = plan.views.at(0).list.items;
+        std::vector<const DrawItem*> skinned;
+        for (const DrawItem& item : items) {
+            if (item.skinned) skinned.push_back(&item);
+        }
+        ASSERT_EQ(skinned.size(), 2u);
+        std::vector<Vec4> expected(3 * 5);
+        PoseKernels::Portable().rows(copied->SkinMatrices(0).data(), 5, expected.data());
+        // The two models stand at one place, so the list may hold them in either order.
+        const auto isCopy = [&](const DrawItem* item) {
+            const Vec4* rows = plan.views.at(0).list.matrixRows.data() + 3 * item->firstMatrix;
+            return std::memcmp(rows, expected.data(), expected.size() * sizeof(Vec4)) == 0;
+        };
+        ASSERT_TRUE(isCopy(skinned[0]) || isCopy(skinned[1])) << "in frame " << frame;
+    }
+    EXPECT_EQ(copied->SkinMatrices(0)[4][3], Vec4(model->Data()->nodes[5].position + Vec3(0, 1, 0) + Vec3(2, 0, 1), 1))
+        << "the bone stands at rest again";
+}
+
 TEST_F(Skeleton, NewDataWithMoreSkinsLaysItsSkinsOutAnew) {
     EXPECT_EQ(model->SkinMatrices(0).size(), 5u);
     auto twoSkins = Arm();
