@@ -1,6 +1,7 @@
 #include "world/actor/NicknameUI.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Guard.h"
 #include "foundation/util/ColorString.h"
 #include "guild/core/GuildUI.h"
 #include "maps/worldmap/WorldMapTable.h"
@@ -47,36 +48,122 @@ void NicknameUI::Declare(ClassInfo& type) {
     VOSK_METHODS(OnClickNpcMark);
 }
 
+void NicknameUI::OnEnable() {
+    if (IsStarted()) OnStart();
+}
+
+void NicknameUI::OnStart() {
+    if (std::exchange(_isListed, true)) return;
+    sPlates.push_back({.plate = this,
+                       .actor = _ownerCharacter,
+                       .topBone = _characterTopBone,
+                       .object = &Object(),
+                       .isNameShown = _isNameShown});
+}
+
+void NicknameUI::OnDisable() { Forget(); }
+
+void NicknameUI::Forget() {
+    if (!std::exchange(_isListed, false)) return;
+    const auto found = std::ranges::find(sPlates, this, &Plate::plate);
+    if (found == sPlates.end()) return;
+    _isNameShown = found->isNameShown;
+    found->plate = nullptr;
+    ++sEmptied;
+    CloseUp();
+}
+
+void NicknameUI::CloseUp() {
+    // The emptied records go at the end of the frame's walk, or once they are half of the list, so that actors that
+    // leave one by one, or a world that is torn down, do not close up the list each time.
+    if (2 * sEmptied > sPlates.size() && !sIsWalking) EraseEmptied();
+}
+
+void NicknameUI::EraseEmptied() {
+    if (std::exchange(sEmptied, 0) > 0) std::erase_if(sPlates, [](const Plate& record) { return !record.plate; });
+}
+
+NicknameUI::Plate* NicknameUI::Record() {
+    if (!_isListed) return nullptr;
+    const auto found = std::ranges::find(sPlates, this, &Plate::plate);
+    return found == sPlates.end() ? nullptr : &*found;
+}
+
+void NicknameUI::FollowAll() {
+    // A plate may stop running meanwhile, and others may start: records are only emptied during the walk, and those
+    // that come wait for the next frame.
+    {
+        sIsWalking = true;
+        const struct Done {
+            ~Done() { sIsWalking = false; }
+        } done;
+        const size_t count = sPlates.size();
+        for (size_t i = 0; i < count && i < sPlates.size(); ++i) {
+            Guarded(kClassName, [i] { FollowPlate(i); });
+        }
+    }
+    EraseEmptied();
+}
+
+void NicknameUI::FollowPlate(size_t index) {
+    NicknameUI* plate = sPlates[index].plate;
+    if (!plate || !Place(sPlates[index])) return;
+    // Showing the name may have run others' code, which may have added records, and so moved them all.
+    if (index >= sPlates.size() || sPlates[index].plate != plate) return;
+    plate->UpdateBars();
+    plate->UpdateGuildMark();
+}
+
+bool NicknameUI::Place(Plate& record) {
+    const Character* actor = record.actor.Get();
+    const SceneObject* topBone = record.topBone.Get();
+    const bool isShown = actor && IsShownBySettings(*actor) && topBone && FollowTopBone(*topBone, *record.object);
+    NicknameUI& plate = *record.plate;
+    // The record may move once the name is shown or hidden.
+    Show(plate.Obj_NickName, record.isNameShown, isShown);
+    return isShown;
+}
+
 void NicknameUI::SetCharacter(Character& owner) {
     _ownerCharacter = owner;
     Label_Nickname->SetText(owner.GetNickname());
     Obj_NpcMark->SetActive(HasNpcMark(owner));
     if (HasNpcMark(owner)) Sprite_NpcMark->SetSpriteName(owner._npcTableData->Icon);
+    if (Plate* record = Record()) record->actor = owner;
     UpdateTopBone();
-    OnLateUpdate();
+    Follow();
 }
 
 void NicknameUI::UpdateTopBone() {
     if (!_ownerCharacter) return;
     _characterTopBone = _ownerCharacter->Object().Find("ui_top");
     if (!_characterTopBone) _characterTopBone = _ownerCharacter->Object().Find("Top");
+    if (Plate* record = Record()) record->topBone = _characterTopBone;
 }
 
-void NicknameUI::OnLateUpdate() {
-    const bool isShown = _ownerCharacter && IsShownBySettings() && FollowTopBone();
-    Show(Obj_NickName, _isNameShown, isShown);
-    if (!isShown) return;
+void NicknameUI::Follow() {
+    if (_isListed) {
+        const auto found = std::ranges::find(sPlates, this, &Plate::plate);
+        if (found != sPlates.end()) return FollowPlate(static_cast<size_t>(found - sPlates.begin()));
+    }
+    Plate own{.plate = this,
+              .actor = _ownerCharacter,
+              .topBone = _characterTopBone,
+              .object = &Object(),
+              .isNameShown = _isNameShown};
+    const bool isShown = Place(own);
+    _isNameShown = own.isNameShown;
+    if (!isShown || IsDestroyed()) return;
     UpdateBars();
     UpdateGuildMark();
 }
 
-bool NicknameUI::FollowTopBone() {
+bool NicknameUI::FollowTopBone(const SceneObject& topBone, SceneObject& plate) {
     const Camera* camera = Camera::Main();
-    if (!camera || !_characterTopBone || !_characterTopBone->IsActiveInHierarchy()) return false;
-    const Vec3 point = camera->WorldToViewportPoint(_characterTopBone->Position());
+    if (!camera || !topBone.IsActiveInHierarchy()) return false;
+    const Vec3 point = camera->WorldToViewportPoint(topBone.Position());
     if (!IsOnScreen(point)) return false;
     // As `SetPosition` would, but a plate that stays where it was reads no more of its object than the position.
-    SceneObject& plate = Object();
     const Vec3 at = Canvas::ViewportToWorld(Vec2(point));
     const Vec3 local = plate.Parent() ? plate.Parent()->ToLocal(at) : at;
     if (local != plate.LocalPosition()) plate.SetLocalPosition(local);
@@ -87,11 +174,11 @@ void NicknameUI::Show(const Ref<SceneObject>& part, std::optional<bool>& shown, 
     if (std::exchange(shown, isShown) != isShown) part->SetActive(isShown);
 }
 
-bool NicknameUI::IsShownBySettings() const {
+bool NicknameUI::IsShownBySettings(const Character& actor) {
     const GameSettingUI* settings = surroundings::GameSettings();
     if (!settings) return true;
-    if (_ownerCharacter->IsNPC()) return settings->_npc != 1;
-    return !_ownerCharacter->IsOwnActor() || settings->_nickname == 0;
+    if (actor.IsNPC()) return settings->_npc != 1;
+    return !actor.IsOwnActor() || settings->_nickname == 0;
 }
 
 void NicknameUI::UpdateBars() {
