@@ -54,11 +54,8 @@ void NicknameUI::OnEnable() {
 
 void NicknameUI::OnStart() {
     if (std::exchange(_isListed, true)) return;
-    sPlates.push_back({.plate = this,
-                       .actor = _ownerCharacter,
-                       .topBone = _characterTopBone,
-                       .object = &Object(),
-                       .isNameShown = _isNameShown});
+    sPlates.push_back(
+        {.plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown});
 }
 
 void NicknameUI::OnDisable() { Forget(); }
@@ -67,7 +64,7 @@ void NicknameUI::Forget() {
     if (!std::exchange(_isListed, false)) return;
     const auto found = std::ranges::find(sPlates, this, &Plate::plate);
     if (found == sPlates.end()) return;
-    _isNameShown = found->isNameShown;
+    _shown = found->shown;
     found->plate = nullptr;
     ++sEmptied;
     CloseUp();
@@ -108,19 +105,20 @@ void NicknameUI::FollowAll() {
 void NicknameUI::FollowPlate(size_t index) {
     NicknameUI* plate = sPlates[index].plate;
     if (!plate || !Place(sPlates[index])) return;
-    // Showing the name may have run others' code, which may have added records, and so moved them all.
-    if (index >= sPlates.size() || sPlates[index].plate != plate) return;
-    plate->UpdateBars();
-    plate->UpdateGuildMark();
+    // Showing or hiding a part may run others' code, which may add records, and so move them all, or take this plate
+    // out: each step looks its record up again.
+    const auto isStill = [&] { return index < sPlates.size() && sPlates[index].plate == plate; };
+    if (!isStill()) return;
+    UpdateBars(sPlates[index]);
+    if (isStill()) UpdateGuildMark(sPlates[index]);
 }
 
 bool NicknameUI::Place(Plate& record) {
     const Character* actor = record.actor.Get();
     const SceneObject* topBone = record.topBone.Get();
     const bool isShown = actor && IsShownBySettings(*actor) && topBone && FollowTopBone(*topBone, *record.object);
-    NicknameUI& plate = *record.plate;
     // The record may move once the name is shown or hidden.
-    Show(plate.Obj_NickName, record.isNameShown, isShown);
+    Show(record.plate->Obj_NickName, record.shown.name, isShown);
     return isShown;
 }
 
@@ -146,16 +144,13 @@ void NicknameUI::Follow() {
         const auto found = std::ranges::find(sPlates, this, &Plate::plate);
         if (found != sPlates.end()) return FollowPlate(static_cast<size_t>(found - sPlates.begin()));
     }
-    Plate own{.plate = this,
-              .actor = _ownerCharacter,
-              .topBone = _characterTopBone,
-              .object = &Object(),
-              .isNameShown = _isNameShown};
+    Plate own{
+        .plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown};
+    // Nothing else holds the record, so it stays where it is.
     const bool isShown = Place(own);
-    _isNameShown = own.isNameShown;
-    if (!isShown || IsDestroyed()) return;
-    UpdateBars();
-    UpdateGuildMark();
+    if (isShown && !IsDestroyed()) UpdateBars(own);
+    if (isShown && !IsDestroyed()) UpdateGuildMark(own);
+    _shown = own.shown;
 }
 
 bool NicknameUI::FollowTopBone(const SceneObject& topBone, SceneObject& plate) {
@@ -181,21 +176,24 @@ bool NicknameUI::IsShownBySettings(const Character& actor) {
     return !actor.IsOwnActor() || settings->_nickname == 0;
 }
 
-void NicknameUI::UpdateBars() {
-    const auto show = [this](const auto* points) {
+void NicknameUI::UpdateBars(Plate& record) {
+    NicknameUI& plate = *record.plate;
+    const auto show = [&](const auto* points) {
         const bool isShown = points != nullptr;
-        if (std::exchange(_areBarsShown, isShown) != isShown) {
-            Obj_HpBar->SetActive(isShown);
-            Obj_MpBar->SetActive(isShown);
+        if (std::exchange(record.shown.bars, isShown) != isShown) {
+            plate.Obj_HpBar->SetActive(isShown);
+            plate.Obj_MpBar->SetActive(isShown);
         }
         if (!isShown) return;
-        Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) / static_cast<float>(std::max(points->_maxHp, 1)));
-        Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) / static_cast<float>(std::max(points->_maxMp, 1)));
+        plate.Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) /
+                                          static_cast<float>(std::max(points->_maxHp, 1)));
+        plate.Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) /
+                                          static_cast<float>(std::max(points->_maxMp, 1)));
     };
-    if (_ownerCharacter->IsOwnActor()) return show(&MyCharacterInfo::Instance->_characterStatsInfo);
+    if (record.actor->IsOwnActor()) return show(&MyCharacterInfo::Instance->_characterStatsInfo);
     const PartyUI* party = PartyUI::Instance;
-    const int64_t uid = _ownerCharacter->GetUID();
-    const bool isMember = _ownerCharacter->IsPlayer() && party && party->IsContainParty(uid);
+    const int64_t uid = record.actor->GetUID();
+    const bool isMember = record.actor->IsPlayer() && party && party->IsContainParty(uid);
     show(isMember ? party->GetPartyMemberInfoLite(uid) : nullptr);
 }
 
@@ -218,27 +216,28 @@ void NicknameUI::UpdateNicknameColor() {
     }
 }
 
-void NicknameUI::UpdateGuildMark() {
-    const Character* owner = _ownerCharacter;
+void NicknameUI::UpdateGuildMark(Plate& record) {
+    NicknameUI& plate = *record.plate;
+    const Character* owner = record.actor;
     if (!owner || !owner->_characterMoveInfo || owner->_characterMoveInfo->guildUID == -1) {
-        return Show(Obj_GuildMark, _isGuildMarkShown, false);
+        return Show(plate.Obj_GuildMark, record.shown.guildMark, false);
     }
-    const CharacterMoveInfo& record = *owner->_characterMoveInfo;
+    const CharacterMoveInfo& move = *owner->_characterMoveInfo;
     const MyCharacterInfo& me = *MyCharacterInfo::Instance;
-    const bool isEnemy = me.ContainsEnemyGuildUID(record.guildUID);
+    const bool isEnemy = me.ContainsEnemyGuildUID(move.guildUID);
     const bool isFriend =
-        me.ContainsAllianceGuildUID(record.guildUID) || record.guildUID == me._characterGuildInfo._guildUID;
+        me.ContainsAllianceGuildUID(move.guildUID) || move.guildUID == me._characterGuildInfo._guildUID;
     const bool isWar = IsOnGuildWarMap();
 
     const bool isShown = isWar || isEnemy || isFriend || owner->IsOwnActor();
-    Show(Obj_GuildMark, _isGuildMarkShown, isShown);
+    Show(plate.Obj_GuildMark, record.shown.guildMark, isShown);
     if (!isShown) return;
     // The guild window learns of a new emblem before the next move record does, but only once it has asked.
     const Guild* guild = owner->IsOwnActor() ? Guild::Instance.Get() : nullptr;
-    DrawEmblem(guild && guild->_guildInfo.uid == record.guildUID ? guild->_guildInfo.guildmark : record.guildMark);
-    Sprite_GuildMaster->SetActive(isWar && record._guildMemberType == kGuildMaster);
-    Sprite_Dot->SetActive(isEnemy || (isWar && isFriend));
-    Sprite_Dot->SetColor(isEnemy ? EnemyColor : AllianceColor);
+    plate.DrawEmblem(guild && guild->_guildInfo.uid == move.guildUID ? guild->_guildInfo.guildmark : move.guildMark);
+    plate.Sprite_GuildMaster->SetActive(isWar && move._guildMemberType == kGuildMaster);
+    plate.Sprite_Dot->SetActive(isEnemy || (isWar && isFriend));
+    plate.Sprite_Dot->SetColor(isEnemy ? plate.EnemyColor : plate.AllianceColor);
 }
 
 void NicknameUI::DrawEmblem(int32_t emblem) {

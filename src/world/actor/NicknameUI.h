@@ -29,15 +29,19 @@ public:
     /// For when the owner's model has been rebuilt.
     void UpdateTopBone();
     void UpdateNicknameColor();
-    void UpdateGuildMark();
 
     /// From white towards blue for the lawful, towards red for the chaotic.
     static Color LawfulColor(int32_t lawful);
 
 private:
+    /// What the plate last showed, so that a frame that changes nothing touches none of its parts. Nothing but the
+    /// plate shows or hides them.
+    struct Shown {
+        std::optional<bool> name, bars, guildMark;
+    };
     /// What the frame's walk reads and writes of a running plate, side by side with the others' records, so that a
-    /// frame reads of a plate that stays hidden nothing but this and its actor. Only the walk places the plate and
-    /// shows or hides its name while the plate runs, so what it last did stands here.
+    /// frame in which a plate shows what it showed reads nothing of the plate but its object. Only the walk follows
+    /// the actor while the plate runs, so what it last showed stands here.
     struct Plate {
         /// Null once the plate has stopped running while the plates were walked.
         NicknameUI* plate = nullptr;
@@ -45,7 +49,7 @@ private:
         Ref<SceneObject> topBone;
         /// The plate's object, which lives as long as the plate.
         SceneObject* object = nullptr;
-        std::optional<bool> isNameShown;
+        Shown shown;
     };
 
     /// Follows the actor of the plate at `index`, once its turn comes in the frame's walk.
@@ -65,7 +69,9 @@ private:
     /// Sets a part active unless it already is as this plate last left it.
     static void Show(const Ref<SceneObject>& part, std::optional<bool>& shown, bool isShown);
     static bool IsShownBySettings(const Character& actor);
-    void UpdateBars();
+    // Each of these reads and writes the record only before it first shows or hides a part, as that may move it.
+    static void UpdateBars(Plate& record);
+    static void UpdateGuildMark(Plate& record);
     void DrawEmblem(int32_t emblem);
     void OnClickNpcMark();
 
@@ -78,9 +84,8 @@ private:
     Ref<SceneObject> _characterTopBone;
     /// The walk holds a record of the plate.
     bool _isListed = false;
-    // What the plate last showed, so that a frame that changes nothing touches none of its parts. Nothing but the
-    // plate shows or hides them; while it is listed, its record holds whether its name shows.
-    std::optional<bool> _isNameShown, _areBarsShown, _isGuildMarkShown;
+    /// What the plate showed when it was last followed while it was not listed, or when it left the walk.
+    Shown _shown;
     /// The emblem last drawn.
     std::optional<int32_t> _guildMark;
 

@@ -170,34 +170,41 @@ TEST_F(NamePlate, PlatesThatGoComeOrLoseTheirActorOrBoneDuringTheWalkLeaveTheOth
 }
 
 TEST_F(NamePlate, APlateWhoseActorOrItselfHidesOrLeavesTheViewShowsAsAFreshPlateWould) {
-    Character& bo = arena::AddPlayer(arena::MoveRecord(8, "Bo", -2, 1));
+    Character& bo = AddGuildMaster(21, "Bo", -2, 1);
+    std::vector<int64_t>& foes = MyCharacterInfo::Instance->_enemyGuildList;
     game.RunFrames();
     const Vec3 home = bo.Object().Position(), away = arena::kCentre + Vec3(40, 0, 0);
     const auto expectAsFresh = [&](const char* step) {
         game.RunFrames();
-        const bool shown = Shows(bo, "Label_Nickname");
+        const bool shown = Shows(bo, "Label_Nickname"), isMarked = Shows(bo, "Sprite_GuildMark");
         const Vec3 at = bo._nicknameUI->Object().Position();
         bo.RemoveNicknameUI();
         bo.CreateNicknameUI();
         game.RunFrames();
         EXPECT_EQ(shown, Shows(bo, "Label_Nickname")) << step;
+        EXPECT_EQ(isMarked, Shows(bo, "Sprite_GuildMark")) << step;
         if (shown) {
             EXPECT_LT(glm::distance(at, bo._nicknameUI->Object().Position()), 1e-4f) << step;
         }
     };
-    // A plate made where its actor stands, which the walk then shows or hides, and which is switched off there and
-    // on again once its actor stands at the last spot.
-    const auto switchedOffAndOn = [&](Vec3 madeAt, Vec3 switchedOffAt, Vec3 switchedOnAt) {
-        bo.SetPosition(madeAt);
+    // A plate made as the first change leaves its actor, which the walk then shows or hides as the second leaves it,
+    // and which is switched off there and on again after the third.
+    const auto switchedOffAndOn = [&](const std::function<void()>& made, const std::function<void()>& switchedOff,
+                                      const std::function<void()>& switchedOn) {
+        made();
         bo.RemoveNicknameUI();
         bo.CreateNicknameUI();
         game.RunFrames();
-        bo.SetPosition(switchedOffAt);
+        switchedOff();
         game.RunFrames();
         bo._nicknameUI->SetActive(false);
-        bo.SetPosition(switchedOnAt);
+        switchedOn();
         game.RunFrames();
         bo._nicknameUI->SetActive(true);
+    };
+    const auto to = [&](Vec3 spot) { return [&bo, spot] { bo.SetPosition(spot); }; };
+    const auto foe = [&](bool isFoe) {
+        return [&foes, isFoe] { foes = isFoe ? std::vector<int64_t>{21} : std::vector<int64_t>{}; };
     };
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"the actor hidden", [&] { bo.Object().SetActive(false); }},
@@ -209,9 +216,13 @@ TEST_F(NamePlate, APlateWhoseActorOrItselfHidesOrLeavesTheViewShowsAsAFreshPlate
         {"out of view", [&] { bo.SetPosition(away); }},
         {"back in view", [&] { bo.SetPosition(home); }},
         {"the plate off once the walk has shown it, and on once its actor has left the view",
-         [&] { switchedOffAndOn(away, home, away); }},
+         [&] { switchedOffAndOn(to(away), to(home), to(away)); }},
         {"the plate off once the walk has hidden it, and on once its actor is back",
-         [&] { switchedOffAndOn(home, away, home + Vec3(0, 0, 1)); }},
+         [&] { switchedOffAndOn(to(home), to(away), to(home + Vec3(0, 0, 1))); }},
+        {"the plate off once the walk has shown the emblem of a foe, and on once the guild is none",
+         [&] { switchedOffAndOn(foe(false), foe(true), foe(false)); }},
+        {"the plate off once the walk has hidden the emblem, and on once the guild is a foe",
+         [&] { switchedOffAndOn(foe(true), foe(false), foe(true)); }},
     };
     for (const auto& [step, change] : steps) {
         change();
