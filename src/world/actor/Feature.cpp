@@ -10,6 +10,8 @@ namespace vosk {
 
 VOSK_FEATURE(world_actor) {
     registry.Add<CharacterAnimationEvent, CharacterUIFx, NicknameUI, PartsBoneInfo, PartsCharacter>();
+    // After the late updates have moved the actors and the camera, before the interface is laid out.
+    registry.AddStep(FramePhase::kLayout, NicknameUI::FollowAll, -1);
     DeclareTable<NPCTableData>(registry, {.file = "NPCTable", .after = "ItemEquipSlotInfoTable"});
 }
 

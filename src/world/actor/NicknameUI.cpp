@@ -1,6 +1,7 @@
 #include "world/actor/NicknameUI.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Guard.h"
 #include "foundation/util/ColorString.h"
 #include "guild/core/GuildUI.h"
 #include "maps/worldmap/WorldMapTable.h"
@@ -47,36 +48,117 @@ void NicknameUI::Declare(ClassInfo& type) {
     VOSK_METHODS(OnClickNpcMark);
 }
 
+void NicknameUI::OnEnable() {
+    if (IsStarted()) OnStart();
+}
+
+void NicknameUI::OnStart() {
+    if (std::exchange(_isListed, true)) return;
+    sPlates.push_back(
+        {.plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown});
+}
+
+void NicknameUI::OnDisable() { Forget(); }
+
+void NicknameUI::Forget() {
+    if (!std::exchange(_isListed, false)) return;
+    const auto found = std::ranges::find(sPlates, this, &Plate::plate);
+    if (found == sPlates.end()) return;
+    _shown = found->shown;
+    found->plate = nullptr;
+    ++sEmptied;
+    CloseUp();
+}
+
+void NicknameUI::CloseUp() {
+    // The emptied records go at the end of the frame's walk, or once they are half of the list, so that actors that
+    // leave one by one, or a world that is torn down, do not close up the list each time.
+    if (2 * sEmptied > sPlates.size() && !sIsWalking) EraseEmptied();
+}
+
+void NicknameUI::EraseEmptied() {
+    if (std::exchange(sEmptied, 0) > 0) std::erase_if(sPlates, [](const Plate& record) { return !record.plate; });
+}
+
+NicknameUI::Plate* NicknameUI::Record() {
+    if (!_isListed) return nullptr;
+    const auto found = std::ranges::find(sPlates, this, &Plate::plate);
+    return found == sPlates.end() ? nullptr : &*found;
+}
+
+void NicknameUI::FollowAll() {
+    // A plate may stop running meanwhile, and others may start: records are only emptied during the walk, and those
+    // that come wait for the next frame.
+    {
+        sIsWalking = true;
+        const struct Done {
+            ~Done() { sIsWalking = false; }
+        } done;
+        const size_t count = sPlates.size();
+        for (size_t i = 0; i < count && i < sPlates.size(); ++i) {
+            Guarded(kClassName, [i] { FollowPlate(i); });
+        }
+    }
+    EraseEmptied();
+}
+
+void NicknameUI::FollowPlate(size_t index) {
+    NicknameUI* plate = sPlates[index].plate;
+    if (!plate || !Place(sPlates[index])) return;
+    // Showing or hiding a part may run others' code, which may add records, and so move them all, or take this plate
+    // out: each step looks its record up again.
+    const auto isStill = [&] { return index < sPlates.size() && sPlates[index].plate == plate; };
+    if (!isStill()) return;
+    UpdateBars(sPlates[index]);
+    if (isStill()) UpdateGuildMark(sPlates[index]);
+}
+
+bool NicknameUI::Place(Plate& record) {
+    const Character* actor = record.actor.Get();
+    const SceneObject* topBone = record.topBone.Get();
+    const bool isShown = actor && IsShownBySettings(*actor) && topBone && FollowTopBone(*topBone, *record.object);
+    // The record may move once the name is shown or hidden.
+    Show(record.plate->Obj_NickName, record.shown.name, isShown);
+    return isShown;
+}
+
 void NicknameUI::SetCharacter(Character& owner) {
     _ownerCharacter = owner;
     Label_Nickname->SetText(owner.GetNickname());
     Obj_NpcMark->SetActive(HasNpcMark(owner));
     if (HasNpcMark(owner)) Sprite_NpcMark->SetSpriteName(owner._npcTableData->Icon);
+    if (Plate* record = Record()) record->actor = owner;
     UpdateTopBone();
-    OnLateUpdate();
+    Follow();
 }
 
 void NicknameUI::UpdateTopBone() {
     if (!_ownerCharacter) return;
     _characterTopBone = _ownerCharacter->Object().Find("ui_top");
     if (!_characterTopBone) _characterTopBone = _ownerCharacter->Object().Find("Top");
+    if (Plate* record = Record()) record->topBone = _characterTopBone;
 }
 
-void NicknameUI::OnLateUpdate() {
-    const bool isShown = _ownerCharacter && IsShownBySettings() && FollowTopBone();
-    Show(Obj_NickName, _isNameShown, isShown);
-    if (!isShown) return;
-    UpdateBars();
-    UpdateGuildMark();
+void NicknameUI::Follow() {
+    if (_isListed) {
+        const auto found = std::ranges::find(sPlates, this, &Plate::plate);
+        if (found != sPlates.end()) return FollowPlate(static_cast<size_t>(found - sPlates.begin()));
+    }
+    Plate own{
+        .plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown};
+    // Nothing else holds the record, so it stays where it is.
+    const bool isShown = Place(own);
+    if (isShown && !IsDestroyed()) UpdateBars(own);
+    if (isShown && !IsDestroyed()) UpdateGuildMark(own);
+    _shown = own.shown;
 }
 
-bool NicknameUI::FollowTopBone() {
+bool NicknameUI::FollowTopBone(const SceneObject& topBone, SceneObject& plate) {
     const Camera* camera = Camera::Main();
-    if (!camera || !_characterTopBone || !_characterTopBone->IsActiveInHierarchy()) return false;
-    const Vec3 point = camera->WorldToViewportPoint(_characterTopBone->Position());
+    if (!camera || !topBone.IsActiveInHierarchy()) return false;
+    const Vec3 point = camera->WorldToViewportPoint(topBone.Position());
     if (!IsOnScreen(point)) return false;
     // As `SetPosition` would, but a plate that stays where it was reads no more of its object than the position.
-    SceneObject& plate = Object();
     const Vec3 at = Canvas::ViewportToWorld(Vec2(point));
     const Vec3 local = plate.Parent() ? plate.Parent()->ToLocal(at) : at;
     if (local != plate.LocalPosition()) plate.SetLocalPosition(local);
@@ -87,28 +169,31 @@ void NicknameUI::Show(const Ref<SceneObject>& part, std::optional<bool>& shown, 
     if (std::exchange(shown, isShown) != isShown) part->SetActive(isShown);
 }
 
-bool NicknameUI::IsShownBySettings() const {
+bool NicknameUI::IsShownBySettings(const Character& actor) {
     const GameSettingUI* settings = surroundings::GameSettings();
     if (!settings) return true;
-    if (_ownerCharacter->IsNPC()) return settings->_npc != 1;
-    return !_ownerCharacter->IsOwnActor() || settings->_nickname == 0;
+    if (actor.IsNPC()) return settings->_npc != 1;
+    return !actor.IsOwnActor() || settings->_nickname == 0;
 }
 
-void NicknameUI::UpdateBars() {
-    const auto show = [this](const auto* points) {
+void NicknameUI::UpdateBars(Plate& record) {
+    NicknameUI& plate = *record.plate;
+    const auto show = [&](const auto* points) {
         const bool isShown = points != nullptr;
-        if (std::exchange(_areBarsShown, isShown) != isShown) {
-            Obj_HpBar->SetActive(isShown);
-            Obj_MpBar->SetActive(isShown);
+        if (std::exchange(record.shown.bars, isShown) != isShown) {
+            plate.Obj_HpBar->SetActive(isShown);
+            plate.Obj_MpBar->SetActive(isShown);
         }
         if (!isShown) return;
-        Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) / static_cast<float>(std::max(points->_maxHp, 1)));
-        Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) / static_cast<float>(std::max(points->_maxMp, 1)));
+        plate.Sprite_HpBar->SetFillAmount(static_cast<float>(points->_hp) /
+                                          static_cast<float>(std::max(points->_maxHp, 1)));
+        plate.Sprite_MpBar->SetFillAmount(static_cast<float>(points->_mp) /
+                                          static_cast<float>(std::max(points->_maxMp, 1)));
     };
-    if (_ownerCharacter->IsOwnActor()) return show(&MyCharacterInfo::Instance->_characterStatsInfo);
+    if (record.actor->IsOwnActor()) return show(&MyCharacterInfo::Instance->_characterStatsInfo);
     const PartyUI* party = PartyUI::Instance;
-    const int64_t uid = _ownerCharacter->GetUID();
-    const bool isMember = _ownerCharacter->IsPlayer() && party && party->IsContainParty(uid);
+    const int64_t uid = record.actor->GetUID();
+    const bool isMember = record.actor->IsPlayer() && party && party->IsContainParty(uid);
     show(isMember ? party->GetPartyMemberInfoLite(uid) : nullptr);
 }
 
@@ -131,27 +216,28 @@ void NicknameUI::UpdateNicknameColor() {
     }
 }
 
-void NicknameUI::UpdateGuildMark() {
-    const Character* owner = _ownerCharacter;
+void NicknameUI::UpdateGuildMark(Plate& record) {
+    NicknameUI& plate = *record.plate;
+    const Character* owner = record.actor;
     if (!owner || !owner->_characterMoveInfo || owner->_characterMoveInfo->guildUID == -1) {
-        return Show(Obj_GuildMark, _isGuildMarkShown, false);
+        return Show(plate.Obj_GuildMark, record.shown.guildMark, false);
     }
-    const CharacterMoveInfo& record = *owner->_characterMoveInfo;
+    const CharacterMoveInfo& move = *owner->_characterMoveInfo;
     const MyCharacterInfo& me = *MyCharacterInfo::Instance;
-    const bool isEnemy = me.ContainsEnemyGuildUID(record.guildUID);
+    const bool isEnemy = me.ContainsEnemyGuildUID(move.guildUID);
     const bool isFriend =
-        me.ContainsAllianceGuildUID(record.guildUID) || record.guildUID == me._characterGuildInfo._guildUID;
+        me.ContainsAllianceGuildUID(move.guildUID) || move.guildUID == me._characterGuildInfo._guildUID;
     const bool isWar = IsOnGuildWarMap();
 
     const bool isShown = isWar || isEnemy || isFriend || owner->IsOwnActor();
-    Show(Obj_GuildMark, _isGuildMarkShown, isShown);
+    Show(plate.Obj_GuildMark, record.shown.guildMark, isShown);
     if (!isShown) return;
     // The guild window learns of a new emblem before the next move record does, but only once it has asked.
     const Guild* guild = owner->IsOwnActor() ? Guild::Instance.Get() : nullptr;
-    DrawEmblem(guild && guild->_guildInfo.uid == record.guildUID ? guild->_guildInfo.guildmark : record.guildMark);
-    Sprite_GuildMaster->SetActive(isWar && record._guildMemberType == kGuildMaster);
-    Sprite_Dot->SetActive(isEnemy || (isWar && isFriend));
-    Sprite_Dot->SetColor(isEnemy ? EnemyColor : AllianceColor);
+    plate.DrawEmblem(guild && guild->_guildInfo.uid == move.guildUID ? guild->_guildInfo.guildmark : move.guildMark);
+    plate.Sprite_GuildMaster->SetActive(isWar && move._guildMemberType == kGuildMaster);
+    plate.Sprite_Dot->SetActive(isEnemy || (isWar && isFriend));
+    plate.Sprite_Dot->SetColor(isEnemy ? plate.EnemyColor : plate.AllianceColor);
 }
 
 void NicknameUI::DrawEmblem(int32_t emblem) {

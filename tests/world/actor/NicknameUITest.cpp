@@ -16,6 +16,23 @@ namespace {
 
 using NamePlate = ActorFixture;
 
+/// Does its one errand when the part that it sits on is next shown or hidden, which the plates' walk does to a plate's
+/// name in the middle of the walk: so the errand changes the plates while they are walked.
+class PlateErrand : public Component {
+    VOSK_COMPONENT(PlateErrand, Component)
+
+public:
+    void OnEnable() override { Run(); }
+    void OnDisable() override { Run(); }
+    void Run() {
+        if (errand) std::exchange(errand, {})();
+    }
+
+    std::function<void()> errand;
+};
+
+void PlateErrand::Declare(ClassInfo&) {}
+
 SceneObject& Piece(const Character& actor, std::string_view name) { return *actor._nicknameUI->Object().Find(name); }
 bool Shows(const Character& actor, std::string_view name) { return Piece(actor, name).IsActiveInHierarchy(); }
 
@@ -81,6 +98,136 @@ TEST_F(NamePlate, ItSitsOnTheActorAndHidesOffScreenOrByTheSettings) {
     elder.ProcessRemove();
     game.RunFrames(2);
     EXPECT_FALSE(plate);
+}
+
+/// Whether the plate sits on the actor's top bone, on the screen.
+bool IsOnTop(const Character& actor) {
+    const Vec2 top(Camera::Main()->WorldToScreenPoint(actor.Object().Find("ui_top")->Position()));
+    return glm::distance(Canvas::WorldToScreen(actor._nicknameUI->Object().Position()), top) < 1;
+}
+
+TEST_F(NamePlate, PlatesThatGoComeOrLoseTheirActorOrBoneDuringTheWalkLeaveTheOthersFollowingTheirActors) {
+    std::vector<Ref<Character>> crowd;
+    for (const auto& [name, x, z] : {std::tuple{"Al", -3, -1},
+                                     {"Ada", -4, 1},
+                                     {"Gus", -2, 1},
+                                     {"Hil", 2, -1},
+                                     {"Bo", 2, 2},
+                                     {"Cy", 3, -2},
+                                     {"Di", -1, -4},
+                                     {"Fay", 1, 3}}) {
+        const int uid = 30 + static_cast<int>(crowd.size());
+        // Bo's emblem shows, as one of a foe's guild.
+        crowd.emplace_back(name == std::string_view("Bo") ? &AddGuildMaster(uid, name, x, z)
+                                                          : &arena::AddPlayer(arena::MoveRecord(uid, name, x, z)));
+    }
+    MyCharacterInfo::Instance->_enemyGuildList = {34};
+    game.RunFrames();
+    Character &al = *crowd[0], &ada = *crowd[1], &bo = *crowd[4], &cy = *crowd[5], &di = *crowd[6], &fay = *crowd[7];
+    const std::vector<Ref<NicknameUI>> gone{me->_nicknameUI, al._nicknameUI, crowd[2]->_nicknameUI,
+                                            crowd[3]->_nicknameUI};
+    const Ref<NicknameUI> cysPlate = cy._nicknameUI;
+
+    // As Bo leaves the view and its name is hidden, the plates before it go or stop, the actor of one after it is
+    // destroyed, another's top bone goes, and a newcomer comes: more than half of the plates leave the walk.
+    Ref<Character> eve;
+    Piece(bo, "Label_Nickname").Add<PlateErrand>().errand = [&] {
+        for (const Ref<NicknameUI>& plate : gone) plate->Object().DestroyNow();
+        ada._nicknameUI->SetActive(false);
+        cy.Object().DestroyNow();
+        di.Object().Find("ui_top")->DestroyNow();
+        eve = arena::AddPlayer(arena::MoveRecord(50, "Eve", 4, 1));
+    };
+    bo.SetPosition(arena::kCentre + Vec3(40, 0, 0));
+    fay.SetPosition(fay.Object().Position() + Vec3(1, 0, -1));
+    game.RunFrames();
+    EXPECT_TRUE(std::ranges::none_of(gone, [](const Ref<NicknameUI>& plate) { return bool(plate); }));
+    EXPECT_FALSE(cysPlate);
+    EXPECT_FALSE(Shows(bo, "Label_Nickname"));
+    EXPECT_FALSE(Shows(di, "Label_Nickname"));
+    // The plate after them all followed its actor in the same frame; the newcomer's is placed as it comes.
+    EXPECT_TRUE(Shows(fay, "Label_Nickname") && IsOnTop(fay));
+    ASSERT_TRUE(eve && eve->_nicknameUI);
+    EXPECT_TRUE(Shows(*eve, "Label_Nickname") && IsOnTop(*eve));
+
+    // As Bo comes back and its name is shown, its own plate goes and the stopped one is switched on: that one joins
+    // the walk at the next frame, and all that are left follow their actors.
+    const Ref<NicknameUI> bosPlate = bo._nicknameUI;
+    Piece(bo, "Label_Nickname").Get<PlateErrand>()->errand = [&] {
+        bosPlate->Object().DestroyNow();
+        ada._nicknameUI->SetActive(true);
+    };
+    for (Character* actor : {&ada, &fay, eve.Get()}) actor->SetPosition(actor->Object().Position() + Vec3(-1, 0, 1));
+    bo.SetPosition(arena::kCentre + Vec3(1, 0, -2));
+    game.RunFrames();
+    EXPECT_FALSE(bosPlate);
+    for (const Character* actor : {&fay, eve.Get()}) {
+        EXPECT_TRUE(Shows(*actor, "Label_Nickname") && IsOnTop(*actor)) << actor->GetNickname();
+    }
+    ada.SetPosition(ada.Object().Position() + Vec3(0, 0, 1));
+    game.RunFrames();
+    EXPECT_TRUE(Shows(ada, "Label_Nickname") && IsOnTop(ada));
+}
+
+TEST_F(NamePlate, APlateWhoseActorOrItselfHidesOrLeavesTheViewShowsAsAFreshPlateWould) {
+    Character& bo = AddGuildMaster(21, "Bo", -2, 1);
+    std::vector<int64_t>& foes = MyCharacterInfo::Instance->_enemyGuildList;
+    game.RunFrames();
+    const Vec3 home = bo.Object().Position(), away = arena::kCentre + Vec3(40, 0, 0);
+    const auto expectAsFresh = [&](const char* step) {
+        game.RunFrames();
+        const bool shown = Shows(bo, "Label_Nickname"), isMarked = Shows(bo, "Sprite_GuildMark");
+        const Vec3 at = bo._nicknameUI->Object().Position();
+        bo.RemoveNicknameUI();
+        bo.CreateNicknameUI();
+        game.RunFrames();
+        EXPECT_EQ(shown, Shows(bo, "Label_Nickname")) << step;
+        EXPECT_EQ(isMarked, Shows(bo, "Sprite_GuildMark")) << step;
+        if (shown) {
+            EXPECT_LT(glm::distance(at, bo._nicknameUI->Object().Position()), 1e-4f) << step;
+        }
+    };
+    // A plate made as the first change leaves its actor, which the walk then shows or hides as the second leaves it,
+    // and which is switched off there and on again after the third.
+    const auto switchedOffAndOn = [&](const std::function<void()>& made, const std::function<void()>& switchedOff,
+                                      const std::function<void()>& switchedOn) {
+        made();
+        bo.RemoveNicknameUI();
+        bo.CreateNicknameUI();
+        game.RunFrames();
+        switchedOff();
+        game.RunFrames();
+        bo._nicknameUI->SetActive(false);
+        switchedOn();
+        game.RunFrames();
+        bo._nicknameUI->SetActive(true);
+    };
+    const auto to = [&](Vec3 spot) { return [&bo, spot] { bo.SetPosition(spot); }; };
+    const auto foe = [&](bool isFoe) {
+        return [&foes, isFoe] { foes = isFoe ? std::vector<int64_t>{21} : std::vector<int64_t>{}; };
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the actor hidden", [&] { bo.Object().SetActive(false); }},
+        {"shown again elsewhere",
+         [&] {
+             bo.Object().SetActive(true);
+             bo.SetPosition(home + Vec3(1, 0, 0));
+         }},
+        {"out of view", [&] { bo.SetPosition(away); }},
+        {"back in view", [&] { bo.SetPosition(home); }},
+        {"the plate off once the walk has shown it, and on once its actor has left the view",
+         [&] { switchedOffAndOn(to(away), to(home), to(away)); }},
+        {"the plate off once the walk has hidden it, and on once its actor is back",
+         [&] { switchedOffAndOn(to(home), to(away), to(home + Vec3(0, 0, 1))); }},
+        {"the plate off once the walk has shown the emblem of a foe, and on once the guild is none",
+         [&] { switchedOffAndOn(foe(false), foe(true), foe(false)); }},
+        {"the plate off once the walk has hidden the emblem, and on once the guild is a foe",
+         [&] { switchedOffAndOn(foe(true), foe(false), foe(true)); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        expectAsFresh(step);
+    }
 }
 
 TEST_F(NamePlate, APlateShowsJustBeyondTheScreensEdgeButNotFurtherNorBehindTheCamera) {
