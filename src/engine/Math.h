@@ -50,7 +50,7 @@ inline Mat4 TransformMatrix(Vec3 position, Quat rotation, Vec3 scale) {
 
 /// Degrees about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
-/// `FromEuler({0, degrees, 0})`, the same rotation to the bit, with one sine and cosine instead of three.
+/// `FromEuler({0, degrees, 0})` with one sine and cosine instead of three: equal, but a zero may differ in sign.
 inline Quat YawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)); }
 /// The inverse of `FromEuler`, each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);

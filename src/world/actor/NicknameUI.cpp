@@ -48,13 +48,22 @@ void NicknameUI::Declare(ClassInfo& type) {
     VOSK_METHODS(OnClickNpcMark);
 }
 
+struct NicknameUI::Walk {
+    std::vector<Plate> plates;
+    bool isWalking = false;
+    /// Records emptied since the list was last closed up.
+    size_t emptied = 0;
+};
+
+RunState<NicknameUI::Walk> NicknameUI::sWalk;
+
 void NicknameUI::OnEnable() {
     if (IsStarted()) OnStart();
 }
 
 void NicknameUI::OnStart() {
     if (std::exchange(_isListed, true)) return;
-    sPlates.push_back(
+    sWalk->plates.push_back(
         {.plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown});
 }
 
@@ -62,40 +71,41 @@ void NicknameUI::OnDisable() { Forget(); }
 
 void NicknameUI::Forget() {
     if (!std::exchange(_isListed, false)) return;
-    const auto found = std::ranges::find(sPlates, this, &Plate::plate);
-    if (found == sPlates.end()) return;
+    const auto found = std::ranges::find(sWalk->plates, this, &Plate::plate);
+    if (found == sWalk->plates.end()) return;
     _shown = found->shown;
     found->plate = nullptr;
-    ++sEmptied;
+    ++sWalk->emptied;
     CloseUp();
 }
 
 void NicknameUI::CloseUp() {
     // The emptied records go at the end of the frame's walk, or once they are half of the list, so that actors that
     // leave one by one, or a world that is torn down, do not close up the list each time.
-    if (2 * sEmptied > sPlates.size() && !sIsWalking) EraseEmptied();
+    if (2 * sWalk->emptied > sWalk->plates.size() && !sWalk->isWalking) EraseEmptied();
 }
 
 void NicknameUI::EraseEmptied() {
-    if (std::exchange(sEmptied, 0) > 0) std::erase_if(sPlates, [](const Plate& record) { return !record.plate; });
+    if (std::exchange(sWalk->emptied, 0) > 0)
+        std::erase_if(sWalk->plates, [](const Plate& record) { return !record.plate; });
 }
 
 NicknameUI::Plate* NicknameUI::Record() {
     if (!_isListed) return nullptr;
-    const auto found = std::ranges::find(sPlates, this, &Plate::plate);
-    return found == sPlates.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(sWalk->plates, this, &Plate::plate);
+    return found == sWalk->plates.end() ? nullptr : &*found;
 }
 
 void NicknameUI::FollowAll() {
     // A plate may stop running meanwhile, and others may start: records are only emptied during the walk, and those
     // that come wait for the next frame.
     {
-        sIsWalking = true;
+        sWalk->isWalking = true;
         const struct Done {
-            ~Done() { sIsWalking = false; }
+            ~Done() { sWalk->isWalking = false; }
         } done;
-        const size_t count = sPlates.size();
-        for (size_t i = 0; i < count && i < sPlates.size(); ++i) {
+        const size_t count = sWalk->plates.size();
+        for (size_t i = 0; i < count && i < sWalk->plates.size(); ++i) {
             Guarded(kClassName, [i] { FollowPlate(i); });
         }
     }
@@ -103,14 +113,14 @@ void NicknameUI::FollowAll() {
 }
 
 void NicknameUI::FollowPlate(size_t index) {
-    NicknameUI* plate = sPlates[index].plate;
-    if (!plate || !Place(sPlates[index])) return;
+    NicknameUI* plate = sWalk->plates[index].plate;
+    if (!plate || !Place(sWalk->plates[index])) return;
     // Showing or hiding a part may run others' code, which may add records, and so move them all, or take this plate
     // out: each step looks its record up again.
-    const auto isStill = [&] { return index < sPlates.size() && sPlates[index].plate == plate; };
+    const auto isStill = [&] { return index < sWalk->plates.size() && sWalk->plates[index].plate == plate; };
     if (!isStill()) return;
-    UpdateBars(sPlates[index]);
-    if (isStill()) UpdateGuildMark(sPlates[index]);
+    UpdateBars(sWalk->plates[index]);
+    if (isStill()) UpdateGuildMark(sWalk->plates[index]);
 }
 
 bool NicknameUI::Place(Plate& record) {
@@ -141,8 +151,8 @@ void NicknameUI::UpdateTopBone() {
 
 void NicknameUI::Follow() {
     if (_isListed) {
-        const auto found = std::ranges::find(sPlates, this, &Plate::plate);
-        if (found != sPlates.end()) return FollowPlate(static_cast<size_t>(found - sPlates.begin()));
+        const auto found = std::ranges::find(sWalk->plates, this, &Plate::plate);
+        if (found != sWalk->plates.end()) return FollowPlate(static_cast<size_t>(found - sWalk->plates.begin()));
     }
     Plate own{
         .plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown};

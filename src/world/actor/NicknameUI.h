@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "platform/RunState.h"
 
 namespace vosk {
 
@@ -75,10 +76,9 @@ private:
     void DrawEmblem(int32_t emblem);
     void OnClickNpcMark();
 
-    static inline std::vector<Plate> sPlates;
-    static inline bool sIsWalking = false;
-    /// Records emptied since the list was last closed up.
-    static inline size_t sEmptied = 0;
+    /// The records of the running plates and the state of the walk over them, for one run of the client.
+    struct Walk;
+    static RunState<Walk> sWalk;
 
     Ref<Character> _ownerCharacter;
     Ref<SceneObject> _characterTopBone;
