@@ -21,8 +21,8 @@ public:
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, NavMeshData::GroundHint& hint);
     /// As `NavMeshData::SampleAlong`, on the ground in force.
-    static std::optional<Vec3> SampleAlong(Vec3 point, float maxDistance, Vec3 toward, NavMeshData::GroundHint& hint,
-                                           NavMeshData::Stretch& stretch);
+    static bool SampleAlong(Vec3 point, float maxDistance, Vec3 toward, NavMeshData::GroundHint& hint,
+                            NavMeshData::Stretch& stretch);
 
 private:
     std::shared_ptr<NavMeshData> _data;

@@ -536,8 +536,7 @@ std::optional<Vec3> NavMeshData::SamplePosition(Vec3 point, float maxDistance, G
     return Hinted(point, maxDistance, hint) ? hint.answer : std::nullopt;
 }
 
-std::optional<Vec3> NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint,
-                                             Stretch& stretch) const {
+bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const {
     if (stretch._holds && stretch._mesh == _number && stretch._reach == maxDistance && IsWithinWorld(point)) {
         const Vec2 offset = Vec2(point.x, point.z) - stretch._from;
         const float along = glm::dot(offset, stretch._direction);
@@ -545,31 +544,34 @@ std::optional<Vec3> NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3
         // The search's own test of the height, with its bound on the reach.
         if (std::abs(across) <= stretch._room && along >= -stretch._room && along <= stretch._length + stretch._room &&
             !(std::abs(stretch._level - point.y) > std::min(maxDistance, 1e6f))) {
-            const Vec3 ground(point.x, stretch._level, point.z);
-            hint = {
-                .polygon = stretch._polygon, .mesh = _number, .point = point, .reach = maxDistance, .answer = ground};
-            return ground;
+            // Field by field, which spares building a whole hint on the stack to copy it.
+            hint.polygon = stretch._polygon;
+            hint.mesh = _number;
+            hint.point = point;
+            hint.reach = maxDistance;
+            hint.answer.emplace(point.x, stretch._level, point.z);
+            return true;
         }
     }
-    if (!Hinted(point, maxDistance, hint)) return std::nullopt;
+    if (!Hinted(point, maxDistance, hint)) return false;
 
     // A stretch is looked for once for each polygon that the search lands on along a leg, and again when the
     // walker leaves a stretch that held.
     const Vec2 from(point.x, point.z), to(toward.x, toward.z);
     const bool isTried = !stretch._holds && stretch._mesh == _number && stretch._polygon == hint.polygon &&
                          stretch._to == to && stretch._reach == maxDistance;
-    if (isTried) return hint.answer;
+    if (isTried) return true;
     stretch = {};
     stretch._mesh = _number;
     stretch._polygon = hint.polygon;
     stretch._to = to;
     stretch._reach = maxDistance;
     if (!(maxDistance >= 0) || !IsWithinWorld(toward) || hint.answer->x != point.x || hint.answer->z != point.z)
-        return hint.answer;
+        return true;
     const float scale = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
     const float room = kStretchRoom + kStretchRoomPerUnit * scale;
     const auto level = _query->LevelAlong(static_cast<dtPolyRef>(hint.polygon), from, to, room);
-    if (!level || level->second != hint.answer->y) return hint.answer;
+    if (!level || level->second != hint.answer->y) return true;
     const Vec2 end = glm::mix(from, to, level->first);
     const float length = glm::distance(from, end);
     stretch._from = from;
@@ -578,7 +580,7 @@ std::optional<Vec3> NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3
     stretch._room = room;
     stretch._level = level->second;
     stretch._holds = true;
-    return hint.answer;
+    return true;
 }
 
 std::optional<Vec3> NavMeshData::SearchPosition(Vec3 point, float maxDistance) const {

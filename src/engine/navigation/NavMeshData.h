@@ -51,10 +51,10 @@ public:
     /// The ground straight above or below `point`, or else the nearest ground, within `maxDistance`.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, GroundHint& hint) const;
-    /// The same answer as `SamplePosition` with the hint, for a walker on its way to `toward`: while it stays on the
-    /// stretch it found, which it looks for once from where its search lands, its point is answered without one.
-    std::optional<Vec3> SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint,
-                                    Stretch& stretch) const;
+    /// The same answer as `SamplePosition` with the hint, into the hint, for a walker on its way to `toward`; whether
+    /// there is ground. While it stays on the stretch it found, which it looks for once from where its search lands,
+    /// its point is answered without a search.
+    bool SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const;
     /// The same answer as `SamplePosition`, found by the library's own search alone, with neither hint nor index:
     /// slower, for checking the faster ways against.
     std::optional<Vec3> SearchPosition(Vec3 point, float maxDistance) const;

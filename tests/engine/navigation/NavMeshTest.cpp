@@ -178,7 +178,8 @@ TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
                 // Now and then it is lifted off the ground, within the reach or beyond it.
                 if (step % 97 == 13) point.y += step % 2 ? 3.9f : 4.2f;
                 const std::optional<Vec3> searched = mesh.SearchPosition(point, reach);
-                const std::optional<Vec3> along = mesh.SampleAlong(point, reach, corner, hint, stretch);
+                const std::optional<Vec3> along =
+                    mesh.SampleAlong(point, reach, corner, hint, stretch) ? hint.answer : std::nullopt;
                 ASSERT_EQ(along, searched) << leg << ", " << step << " at " << point.x << ", " << point.y << ", "
                                            << point.z << " to " << corner.x << ", " << corner.z;
                 held += stretch.Holds();
