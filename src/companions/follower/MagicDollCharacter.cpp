@@ -26,9 +26,14 @@ constexpr float kStartSpeed = 2;
 /// Beyond it another player's doll is not heard.
 constexpr int32_t kEarshot = 10;
 
-std::optional<Vec3> GroundBelow(Vec3 cell, NavMeshData::GroundHint& hint) {
+/// Asked about a cell's ground: its middle at the height of 0, as the world asks about its actors' cells.
+Vec3 GroundQuestion(Vec3 cell) {
     const Vec3 middle = cell + Vec3(0.5f, 0, 0.5f);
-    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach, hint);
+    return {middle.x, 0, middle.z};
+}
+
+std::optional<Vec3> GroundBelow(Vec3 cell, NavMeshData::GroundHint& hint) {
+    return NavMesh::SamplePosition(GroundQuestion(cell), kGroundReach, hint);
 }
 
 }  // namespace
@@ -81,6 +86,12 @@ void MagicDollCharacter::Move(Vec3 pos) {
     if (pos == _curPos) return;
     _curPos = pos;
     if (!_navAgent) return;
+    // It is sent to the cell its owner left, whose ground the owner found as it went there; that answer spares the
+    // search, which off the ground is a wide one.
+    if (_ownerCharacter) {
+        const NavMeshData::GroundHint& owners = _ownerCharacter->CellGround();
+        if (owners.point == GroundQuestion(pos) && owners.reach == kGroundReach) _cellGround = owners;
+    }
     if (const auto ground = GroundBelow(pos, _cellGround)) _navAgent->SetDestination(*ground);
     if (!Object().IsActiveInHierarchy()) return;
     _walk.Stop();

@@ -89,8 +89,8 @@ void NavMeshAgent::Move() {
         const float distance = GroundDistance(position, _corners.back());
         if (distance > stride + kArrivalTolerance) {
             position = glm::mix(position, _corners.back(), stride / distance);
-            if (const std::optional<Vec3> ground = NavMesh::SamplePosition(position, kGroundReach, _ground))
-                position.y = ground->y;
+            if (NavMesh::SampleAlong(position, kGroundReach, _corners.back(), _ground, _stretch))
+                position.y = _ground.answer->y;
             break;
         }
         stride = std::max(stride - distance, 0.0f);

@@ -77,8 +77,11 @@ private:
     /// The next one is last. In the cache line of the settings, so that asking whether there is a path reads one line.
     std::vector<Vec3> _corners;
     std::optional<Vec3> _destination;
-    /// Where it walks, and where its latest path ended; they only spare searches.
-    mutable NavMeshData::GroundHint _ground, _goal;
+    /// Where it walks, the stretch of its leg that it walks on, and where its latest path ended; they only spare
+    /// searches.
+    mutable NavMeshData::GroundHint _ground;
+    NavMeshData::Stretch _stretch;
+    mutable NavMeshData::GroundHint _goal;
     WakeSignal _pathChanges;
     /// Counts the changes of the next corner: each leg of each path has its own number.
     uint32_t _leg = 0;

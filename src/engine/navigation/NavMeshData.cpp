@@ -33,6 +33,10 @@ constexpr float kSameHeight = 0.01f;
 constexpr float kIndexSide = 128;
 /// The library quantizes bounds to 16 bits.
 constexpr float kLargestQuantity = 65000;
+/// How far a walker's point may stray from the straight line of its stretch, for rounding, near the origin.
+constexpr float kStretchRoom = 0.002f;
+/// The room grows with the distance from the origin, as rounding does.
+constexpr float kStretchRoomPerUnit = 1e-5f;
 
 struct Spot {
     dtPolyRef polygon;
@@ -110,6 +114,30 @@ struct Outline {
         return true;
     }
 
+    /// Whether every corner lies on the inner side of every edge, within the slack: then a point deep inside it is
+    /// inside it as the library's test for a point in a polygon sees it.
+    bool IsConvex() const {
+        if (count < 3) return false;
+        for (int i = 0; i < count; ++i) {
+            if (normals[i] == Vec2(0)) return false;
+            for (int j = 0; j < count; ++j) {
+                if (!(glm::dot(corners[j] - corners[i], normals[i]) <= kSlack)) return false;
+            }
+        }
+        return true;
+    }
+
+    /// How far along the line from `from` to `to`, as a share of it, the points stay at least `margin` inside every
+    /// edge; `from` itself is inside.
+    float DeepShare(Vec2 from, Vec2 to, float margin) const {
+        float share = 1;
+        for (int i = 0; i < count; ++i) {
+            const float towards = glm::dot(to - from, normals[i]);
+            if (towards > 0) share = std::min(share, -(glm::dot(from - corners[i], normals[i]) + margin) / towards);
+        }
+        return std::max(share, 0.0f);
+    }
+
     /// Whether a line along an edge of one of the two outlines keeps that one on its inner side and the other on its
     /// outer side, each within the slack. Then what lies deep inside this one is far from all of `other`.
     bool IsApartFrom(const Outline& other) const {
@@ -144,6 +172,7 @@ struct NavMeshData::Query {
         std::optional<Outline> outline;
         /// Whether every column through its inside finds it among its candidates and no other polygon there.
         bool alone = false;
+        bool convex = false;
         /// The height everywhere over it, when every corner of its height mesh is at one height.
         std::optional<float> level;
         /// As the library keeps them.
@@ -166,6 +195,7 @@ struct NavMeshData::Query {
         if (!found.outline) {
             found.outline.emplace(tile, poly);
             found.alone = FindAlone(polygon, *found.outline);
+            found.convex = found.outline->IsConvex();
             found.level = LevelOf(tile, poly);
             for (int i = 0; i < std::min<int>(poly.vertCount, DT_VERTS_PER_POLYGON); ++i)
                 std::copy_n(&tile.verts[poly.verts[i] * 3], 3, &found.corners[i * 3]);
@@ -223,14 +253,38 @@ struct NavMeshData::Query {
         return true;
     }
 
+    /// Whether the polygon is ground that the filter lets walkers on.
+    bool IsGround(const dtPoly* poly) const {
+        return poly && poly->getType() == DT_POLYTYPE_GROUND && (poly->flags & filter.getIncludeFlags()) &&
+               !(poly->flags & filter.getExcludeFlags());
+    }
+
+    /// How far along the line from `from` to `to`, as a share of it, `polygon` is the column's answer at its level for
+    /// every point within `room` of the line, seen from above, and the level; none where it is not so at `from`. A
+    /// point there is deep inside a level polygon that no other can be near, and so over it for the library too.
+    std::optional<std::pair<float, float>> LevelAlong(dtPolyRef polygon, Vec2 from, Vec2 to, float room) const {
+        unsigned number;
+        const dtPoly* poly = IndexedPolygon(polygon, number);
+        if (!IsGround(poly)) return std::nullopt;
+        const Known& known = KnownOf(polygon, number, *index.tile, *poly);
+        // Twice the room covers the corners of a box of that room around the line.
+        const float margin = kInside + 2 * room;
+        if (!known.alone || !known.level || !known.convex || !known.outline->HoldsDeep(from, margin))
+            return std::nullopt;
+        // The end found by the sum is checked as the start is, and drawn in where rounding left it short.
+        float share = known.outline->DeepShare(from, to, margin);
+        for (int attempt = 0; attempt < 4; ++attempt, share *= 0.99f) {
+            if (known.outline->HoldsDeep(glm::mix(from, to, share), margin)) return std::pair(share, *known.level);
+        }
+        return std::pair(0.0f, *known.level);
+    }
+
     /// The column's answer when the point lies deep inside `polygon` and no other polygon can be there, which spares
     /// the search; otherwise none, and the search decides.
     std::optional<Spot> OnPolygon(dtPolyRef polygon, Vec3 point, float reach) const {
         unsigned number;
         const dtPoly* poly = IndexedPolygon(polygon, number);
-        if (!poly || poly->getType() != DT_POLYTYPE_GROUND || !(poly->flags & filter.getIncludeFlags()) ||
-            (poly->flags & filter.getExcludeFlags()))
-            return std::nullopt;
+        if (!IsGround(poly)) return std::nullopt;
         const Known& known = KnownOf(polygon, number, *index.tile, *poly);
         if (!known.alone || !known.outline->HoldsDeep({point.x, point.z}, kInside)) return std::nullopt;
         // Over the polygon, the library's closest point is the point at the polygon's height there.
@@ -480,6 +534,53 @@ std::optional<Vec3> NavMeshData::SamplePosition(Vec3 point, float maxDistance) c
 
 std::optional<Vec3> NavMeshData::SamplePosition(Vec3 point, float maxDistance, GroundHint& hint) const {
     return Hinted(point, maxDistance, hint) ? hint.answer : std::nullopt;
+}
+
+bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const {
+    if (stretch._holds && stretch._mesh == _number && stretch._reach == maxDistance && IsWithinWorld(point)) {
+        const Vec2 offset = Vec2(point.x, point.z) - stretch._from;
+        const float along = glm::dot(offset, stretch._direction);
+        const float across = offset.x * stretch._direction.y - offset.y * stretch._direction.x;
+        // The search's own test of the height, with its bound on the reach.
+        if (std::abs(across) <= stretch._room && along >= -stretch._room && along <= stretch._length + stretch._room &&
+            !(std::abs(stretch._level - point.y) > std::min(maxDistance, 1e6f))) {
+            // Field by field, which spares building a whole hint on the stack to copy it.
+            hint.polygon = stretch._polygon;
+            hint.mesh = _number;
+            hint.point = point;
+            hint.reach = maxDistance;
+            hint.answer.emplace(point.x, stretch._level, point.z);
+            return true;
+        }
+    }
+    if (!Hinted(point, maxDistance, hint)) return false;
+
+    // A stretch is looked for once for each polygon that the search lands on along a leg, and again when the
+    // walker leaves a stretch that held.
+    const Vec2 from(point.x, point.z), to(toward.x, toward.z);
+    const bool isTried = !stretch._holds && stretch._mesh == _number && stretch._polygon == hint.polygon &&
+                         stretch._to == to && stretch._reach == maxDistance;
+    if (isTried) return true;
+    stretch = {};
+    stretch._mesh = _number;
+    stretch._polygon = hint.polygon;
+    stretch._to = to;
+    stretch._reach = maxDistance;
+    if (!(maxDistance >= 0) || !IsWithinWorld(toward) || hint.answer->x != point.x || hint.answer->z != point.z)
+        return true;
+    const float scale = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
+    const float room = kStretchRoom + kStretchRoomPerUnit * scale;
+    const auto level = _query->LevelAlong(static_cast<dtPolyRef>(hint.polygon), from, to, room);
+    if (!level || level->second != hint.answer->y) return true;
+    const Vec2 end = glm::mix(from, to, level->first);
+    const float length = glm::distance(from, end);
+    stretch._from = from;
+    stretch._length = length;
+    stretch._direction = length > 0 ? (end - from) / length : Vec2(1, 0);
+    stretch._room = room;
+    stretch._level = level->second;
+    stretch._holds = true;
+    return true;
 }
 
 std::optional<Vec3> NavMeshData::SearchPosition(Vec3 point, float maxDistance) const {

@@ -28,9 +28,33 @@ public:
         std::optional<Vec3> answer;
     };
 
+    /// A straight stretch of a walk that lies deep inside one level polygon, away from every other: the ground of
+    /// each point near it is on that polygon at its level, so a walker along it needs no search.
+    class Stretch {
+    public:
+        /// Whether the line that was asked about last holds.
+        bool Holds() const { return _holds; }
+
+    private:
+        friend class NavMeshData;
+        /// The mesh, by its number; 0 before any stretch was looked for.
+        uint64_t _mesh = 0;
+        uint64_t _polygon = 0;
+        /// Seen from above: its start, the unit direction and length to its end, and how far off the line a point
+        /// may be.
+        Vec2 _from{}, _direction{}, _to{};
+        float _length = 0, _room = 0;
+        float _level = 0, _reach = 0;
+        bool _holds = false;
+    };
+
     /// The ground straight above or below `point`, or else the nearest ground, within `maxDistance`.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, GroundHint& hint) const;
+    /// The same answer as `SamplePosition` with the hint, into the hint, for a walker on its way to `toward`; whether
+    /// there is ground. While it stays on the stretch it found, which it looks for once from where its search lands,
+    /// its point is answered without a search.
+    bool SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const;
     /// The same answer as `SamplePosition`, found by the library's own search alone, with neither hint nor index:
     /// slower, for checking the faster ways against.
     std::optional<Vec3> SearchPosition(Vec3 point, float maxDistance) const;

@@ -67,6 +67,8 @@ public:
     void Move(Vec3 cell);
     /// The middle of a cell, on the ground when there is any.
     Vec3 CellPoint(Vec3 cell) const;
+    /// Where the ground of its cells was found last, and for which.
+    const NavMeshData::GroundHint& CellGround() const { return _cellGround; }
     /// In milliseconds per cell.
     void SetMoveSpeed(int32_t moveSpeed);
     int32_t GetMoveSpeed() const { return _moveSpeed; }

@@ -14,10 +14,10 @@ struct Agents : EngineTest {
         agent->SetSpeed(2);
     }
 
-    static void LoadGround(const WalkGrid& grid) {
+    static void LoadGround(const WalkGrid& grid, const std::string& name = "Map") {
         const std::vector<uint8_t> file = BuildNavMesh(grid);
-        const auto bundle = OpenBundle({{"Map.navmesh", {file.begin(), file.end()}}});
-        Layouts::LoadText("<NavMesh source='Map.navmesh'/>");
+        const auto bundle = OpenBundle({{name + ".navmesh", {file.begin(), file.end()}}});
+        Layouts::LoadText("<NavMesh source='" + name + ".navmesh'/>");
     }
 
     Vec3 Position() const { return agent->Object().Position(); }
@@ -123,6 +123,20 @@ TEST_F(Agents, WalkRoundAWallAtConstantSpeedAndDropThePathOnArrival) {
     EXPECT_FALSE(agent->HasPath());
     EXPECT_EQ(Position(), agent->Destination());
     EXPECT_EQ(agent->SteeringTarget(), Position());
+}
+
+// Halfway along a leg over open level ground, the ground of a map that comes in its place is the ground it walks on.
+TEST_F(Agents, WalkOnTheGroundOfTheMapThatCameMidLeg) {
+    LoadGround({8, 8, [](int, int) { return true; }});
+    agent->Warp({1, 0, 1});
+    agent->SetDestination({7, 0, 1});
+    RunSeconds(0.5);
+    ASSERT_TRUE(agent->HasPath());
+    EXPECT_EQ(Position().y, 0);
+    LoadGround({8, 8, [](int, int) { return true; }, [](float, float) { return 1.5f; }}, "Raised");
+    RunFrames();
+    EXPECT_NEAR(Position().y, 1.5f, 0.1f);
+    EXPECT_EQ(Position().y, NavMesh::SamplePosition(Position(), 4)->y);
 }
 
 TEST_F(Agents, FollowTheGroundBetweenCorners) {

@@ -15,6 +15,8 @@ namespace {
 
 using test::TakeErrors;
 
+float GroundDistanceOf(Vec3 from, Vec3 to) { return glm::length(Vec2(to.x - from.x, to.z - from.z)); }
+
 float LengthOf(const std::vector<Vec3>& corners) {
     float length = 0;
     for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
@@ -128,6 +130,67 @@ TEST(NavMesh, TheIndexHintsAndRepeatsAnswerAsTheLibrarysOwnSearch) {
             ASSERT_EQ(mesh.FindPath(points[i], points[i + 1], fromHint, toHint),
                       mesh.FindPath(points[i], points[i + 1]))
                 << i;
+        }
+    }
+}
+
+// Walkers on their way to a corner, stepping as agents do, are answered as the library's own search answers them:
+// across the edges of polygons, to corners on edges and off the mesh, when they jump or ask with another reach, and
+// when the mesh they found their stretch on is swapped for another at the same place.
+TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
+    constexpr int kSide = 40;
+    std::mt19937 random(3);
+    std::vector<bool> walkable(kSide * kSide);
+    for (size_t i = 0; i < walkable.size(); ++i) walkable[i] = random() % 9 != 0;
+    const auto isWalkable = [&](int x, int z) -> bool { return walkable[z * kSide + x] && (z != 20 || x < 8); };
+    const NavMeshData field(BuildNavMesh({kSide, kSide, isWalkable}));
+    const NavMeshData raised(BuildNavMesh({kSide, kSide, isWalkable, [](float, float) { return 1.5f; }}));
+    const NavMeshData hills(BuildNavMesh(
+        {kSide, kSide, isWalkable, [](float x, float z) { return std::sin(x / 5) * std::cos(z / 7) * 2; }}));
+    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30}, {30, 0, 0},
+                                    {10, 5, 0}, {10, 5, 30}, {20, 5, 30}, {20, 5, 0}};
+    const NavMeshData bridge(BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+
+    std::uniform_real_distribution<float> anywhere(-4, kSide + 4), inside(1, kSide - 1), stride(0.01f, 0.4f);
+    std::uniform_int_distribution<int> cell(0, kSide);
+    struct Walk {
+        const NavMeshData* mesh;
+        /// Every so many steps, most often halfway along a leg, the walker goes on on the other mesh, with its
+        /// hint and stretch.
+        const NavMeshData* other;
+    };
+    for (const auto& [first, second] : {Walk{&field, &raised}, Walk{&hills, &field}, Walk{&bridge, &field}}) {
+        NavMeshData::GroundHint hint;
+        NavMeshData::Stretch stretch;
+        Vec3 point(inside(random), 0, inside(random));
+        int steps = 0, held = 0;
+        for (int leg = 0; leg < 600; ++leg) {
+            // Corners in the open, on the edges of cells where polygons meet, and beyond the mesh.
+            Vec3 corner(inside(random), 0, inside(random));
+            if (leg % 3 == 1) corner = Vec3(cell(random), 0, cell(random));
+            if (leg % 17 == 5) corner = Vec3(anywhere(random), 0, anywhere(random));
+            if (leg % 23 == 7) point = Vec3(anywhere(random), 3, anywhere(random));
+            const float reach = leg % 11 == 3 ? 0.5f : 4.0f;
+            for (int step = 0; step < 400 && GroundDistanceOf(point, corner) > 1e-3f; ++step, ++steps) {
+                const NavMeshData& mesh = steps / 1500 % 2 ? *second : *first;
+                const float distance = GroundDistanceOf(point, corner);
+                point = glm::mix(point, corner, std::min(stride(random) / distance, 1.0f));
+                // Now and then it is lifted off the ground, within the reach or beyond it.
+                if (step % 97 == 13) point.y += step % 2 ? 3.9f : 4.2f;
+                const std::optional<Vec3> searched = mesh.SearchPosition(point, reach);
+                const std::optional<Vec3> along =
+                    mesh.SampleAlong(point, reach, corner, hint, stretch) ? hint.answer : std::nullopt;
+                ASSERT_EQ(along, searched) << leg << ", " << step << " at " << point.x << ", " << point.y << ", "
+                                           << point.z << " to " << corner.x << ", " << corner.z;
+                held += stretch.Holds();
+                if (along) point.y = along->y;
+            }
+        }
+        // On level ground most steps are on a stretch; over hills and where the floor lies under the bridge none is.
+        if (first == &field) {
+            EXPECT_GT(held, steps / 2);
+        } else if (first == &hills) {
+            EXPECT_LT(held, steps / 2);
         }
     }
 }
