@@ -321,24 +321,30 @@ std::span<Component* const> Animation::EventReceivers() {
 void Animation::Show(bool evenIfUnseen) {
     const Playing& state = _playing;
     const auto time = static_cast<float>(state.time);
+    const float weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
+    // A pose that moves no object is seen only through the model, which asks for it when it is read: a model that is
+    // not drawn, as one in a window in a frame that is not drawn, costs no posing. It waits even where an unseen
+    // model's pose must not lag, as when a clip begins or ends, since whatever reads it gets it as of now. The clip's
+    // pose that waits still moves no object: no node has been handed out since. It waits on, for this time. The model
+    // tells when it gives the pose up, and its data cannot change before that, so this reads nothing of the model.
     if (state.objects) {
         for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
+    } else if (_poseWaits && _putOff.clip == state.clip) {
+        _putOff = {state.clip, time, weight};
     } else if (_model && _model->Data() == _modelData) {
-        const float weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
-        // A pose that moves no object is seen only through the model, which asks for it when it is read: a model
-        // that is not drawn, as one in a window in a frame that is not drawn, costs no posing. It waits even where an
-        // unseen model's pose must not lag, as when a clip begins or ends, since whatever reads it gets it as of now.
-        // The clip's pose that waits still moves no object: no node has been handed out since. It waits on, for this
-        // time.
         if (_putOff.clip == state.clip && _model->IsPoseWaitingFor(*this)) {
             _putOff = {state.clip, time, weight};
+            _poseWaits = true;
             return;
         }
         _poser.Note(*_model, *state.clip);
         if (!_model->HasObjectAmong(_poser.Animated())) {
             _putOff = {state.clip, time, weight};
-            return _model->PoseWhenRead(*this, &Animation::PoseWhenRead);
+            _model->PoseWhenRead(*this, &Animation::PoseWhenRead, &Animation::PoseDropped);
+            _poseWaits = true;
+            return;
         }
+        _poseWaits = false;
         if (evenIfUnseen || _model->IsVisible()) {
             _poser.Pose(*_model, *state.clip, time, weight);
         } else {
@@ -354,9 +360,14 @@ void Animation::CatchUp(Component& player) {
 
 void Animation::PoseWhenRead(Component& player) {
     auto& self = static_cast<Animation&>(player);
-    if (self._putOff.clip && self._model && self._model->Data() == self._modelData) {
-        self._poser.Pose(*self._model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
+    Model* model = self._model.Get();
+    if (self._putOff.clip && model && model->Data() == self._modelData) {
+        self._poser.Pose(*model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
     }
+    // A pose lent to the chain or to a copy waits on; one that was settled, or set some other way, no longer does.
+    self._poseWaits = model && model->IsPoseWaitingFor(self);
 }
+
+void Animation::PoseDropped(Component& player) { static_cast<Animation&>(player)._poseWaits = false; }
 
 }  // namespace vosk

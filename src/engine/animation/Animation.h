@@ -99,6 +99,8 @@ private:
     static void CatchUp(Component& player);
     /// Makes the pose that was put off until it is read.
     static void PoseWhenRead(Component& player);
+    /// The model gave up the pose that was put off.
+    static void PoseDropped(Component& player);
 
     // What every frame reads comes first, so that a crowd's players take few cache lines: a frame of a clip whose pose
     // waits to be read reads no further than the model's data, and posing reads the poser after it.
@@ -107,6 +109,9 @@ private:
     uint32_t _interruptions = 0;
     bool _isPlaying = false;
     bool _needsPose = false;
+    /// Whether the model still holds the pose put off in `_putOff`, unmade, so that a frame of a clip whose pose waits
+    /// on reads nothing of the model. False whenever it is not known to.
+    bool _poseWaits = false;
     float _blendLength = 0;
     float _blendTime = 0;
     struct PutOff {

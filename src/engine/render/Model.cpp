@@ -66,6 +66,7 @@ void Model::SetSource(std::string_view name) {
 void Model::OnBuild() { BuildNodes(); }
 
 void Model::OnDestroy() {
+    DropPose();
     // Its skinned renderers fall back on their own meshes' bounds, which their objects' transforms move.
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         if (renderer) renderer->KeepBoundsBy(nullptr);
@@ -87,8 +88,8 @@ void Model::BuildNodes() {
     _awayFromRest = 0;
     _renderers.clear();
     _keeper = nullptr;
+    DropPose();
     _poseKeeper = nullptr;
-    _pendingPose = nullptr;
     _skinsVersion = 0;
     _hasPoseChanged = true;
     if (!_data) return;
@@ -170,7 +171,7 @@ void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform>
         _hasLent = true;
         return;
     }
-    _pendingPose = nullptr;
+    DropPose();
     if (nodes.empty()) return;
     // A pose that stays as it was, as a paused clip's does, needs no new matrices.
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -193,9 +194,19 @@ void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
     _catchUp = catchUp;
 }
 
-void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&)) {
-    if (_poseKeeper.Get() != &keeper) _poseKeeper = keeper;
+void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&), void (*dropped)(Component&)) {
+    if (_poseKeeper.Get() != &keeper) {
+        DropPose();
+        _poseKeeper = keeper;
+    }
     _pendingPose = pose;
+    _poseDropped = dropped;
+}
+
+void Model::DropPose() {
+    if (!std::exchange(_pendingPose, nullptr)) return;
+    const auto dropped = std::exchange(_poseDropped, nullptr);
+    if (Component* keeper = _poseKeeper.Get(); dropped && keeper) dropped(*keeper);
 }
 
 void Model::SettlePose() const {

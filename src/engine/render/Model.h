@@ -40,8 +40,10 @@ public:
     /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
     /// Until the pose is next set, `pose(keeper)` is called before the pose is read: its locals, its matrices, or a
-    /// node handed out by name. For a pose that moves no node's object, which nothing else sees.
-    void PoseWhenRead(Component& keeper, void (*pose)(Component&));
+    /// node handed out by name. For a pose that moves no node's object, which nothing else sees. `dropped(keeper)`,
+    /// when given, is called if the pose is given up unmade: another pose set, another keeper's put off, new data or
+    /// the model gone. So the keeper knows that its pose still waits without reading the model.
+    void PoseWhenRead(Component& keeper, void (*pose)(Component&), void (*dropped)(Component&) = nullptr);
     /// Whether a pose that `keeper` put off still waits: nothing has read it, asked for a node or set a pose since.
     bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper.Get() == &keeper; }
     /// Makes the pose that waits to be read now.
@@ -83,6 +85,8 @@ private:
     /// when none waits, or when it moves a node's object.
     const BoneTransform* LendPose() const;
     void StoreSkins() const;
+    /// Gives up the pose that waits, unmade, and tells its keeper.
+    void DropPose();
 
     // What posing and drawing read every frame comes first, so that a crowd's models take few cache lines. The data
     // and the pose that waits share a line, which is all that a clip's frame reads when the pose waits on.
@@ -119,6 +123,8 @@ private:
     Color _tint;
     Ref<Component> _keeper;
     void (*_catchUp)(Component&) = nullptr;
+    /// Told when the pose that waits is given up; apart from the pose that waits, as only a drop reads it.
+    void (*_poseDropped)(Component&) = nullptr;
     /// Every skin's matrices, one after another, as the data's `SkinStarts` lays them out.
     mutable std::vector<Mat4> _skinMatrices;
 };

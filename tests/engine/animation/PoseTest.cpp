@@ -486,6 +486,46 @@ TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
     EXPECT_EQ(whenRead.Object().Find("Lower")->LocalRotation(), atOnce.Object().Find("Lower")->LocalRotation());
 }
 
+TEST_F(Skeleton, APoseThatWaitsAndIsGivenUpByTheModelIsPutOffAnewInTheNextFrame) {
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    const BoneTransform bent{{0, 1, 0}, FromEuler({0, 0, -30}), Vec3(0.5f)};
+    // What takes the waiting pose's place: the same data set again, which builds the nodes anew, and a pose that code
+    // sets.
+    const std::pair<const char*, std::function<void(Model&)>> cases[] = {
+        {"new data", [&](Model& model) { model.SetData(arm); }},
+        {"a pose set by code",
+         [&](Model& model) {
+             const int lower = 3;
+             const std::vector<uint8_t> which = {0, 0, 0, 1, 0, 0};
+             model.SetLocals(std::span(&lower, 1), std::span(&bent, 1), which);
+         }},
+    };
+    for (const auto& [what, giveUp] : cases) {
+        const auto make = [&](std::string_view name) -> Model& {
+            SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
+            object.Get<Model>()->SetData(arm);
+            object.Get<Animation>()->Play("lift");
+            return *object.Get<Model>();
+        };
+        Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+        ASSERT_TRUE(atOnce.Object().Find("Lower"));
+        Animation& whenReadPlayer = *whenRead.Object().Get<Animation>();
+        RunFrames(3);
+        ASSERT_TRUE(whenRead.IsPoseWaitingFor(whenReadPlayer)) << what;
+        giveUp(whenRead);
+        EXPECT_FALSE(whenRead.IsPoseWaitingFor(whenReadPlayer)) << what;
+        for (int frame = 0; frame < 4; ++frame) {
+            RunFrames(1);
+            EXPECT_TRUE(whenRead.IsPoseWaitingFor(whenReadPlayer)) << what << ", in frame " << frame;
+            const std::span<const Mat4> expected = atOnce.SkinMatrices(0), skin = whenRead.SkinMatrices(0);
+            ASSERT_EQ(std::memcmp(expected.data(), skin.data(), expected.size_bytes()), 0)
+                << what << ", in frame " << frame;
+        }
+        atOnce.Object().DestroyNow();
+        whenRead.Object().DestroyNow();
+    }
+}
+
 TEST_F(Skeleton, ABlendBegunWhileAPoseWaitsStartsFromItAndLeavesItWaiting) {
     // A node past the skin's last joint, which code moves, and which no clip does.
     const std::shared_ptr<ModelData> arm = LiftingArm();
