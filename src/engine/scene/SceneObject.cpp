@@ -157,14 +157,66 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 }
 
 void SceneObject::Attach(SceneObject* parent) {
+    CloseOwnTree();
     _parent = parent;
     _scene = parent ? std::string() : Stage::Get().activeScene;
     Siblings().push_back(this);
+    EnterTree(parent ? parent->_tree : OpenTree());
     MarkMoved();
     if (parent && parent->_reportsChanges) {
         ReportChanges();
         ReportParentChange();
     }
+}
+
+uint32_t SceneObject::OpenTree() {
+    if (sFreeTrees.empty()) {
+        sTreeMoves.push_back(0);
+        sTreeTops.push_back(this);
+        return static_cast<uint32_t>(sTreeTops.size() - 1);
+    }
+    const uint32_t tree = sFreeTrees.back();
+    sFreeTrees.pop_back();
+    sTreeTops[tree] = this;
+    return tree;
+}
+
+void SceneObject::CloseOwnTree() {
+    if (_tree >= sTreeTops.size() || sTreeTops[_tree] != this) return;
+    sTreeTops[_tree] = nullptr;
+    sFreeTrees.push_back(_tree);
+}
+
+void SceneObject::EnterTree(uint32_t tree) {
+    SetTree(tree);
+    // The objects that come in bring the counts of the trees they were in; a new count matches none of them.
+    sTreeMoves[tree] = NextMove();
+}
+
+void SceneObject::SetTree(uint32_t tree) {
+    _tree = tree;
+    for (SceneObject* child : _children) child->SetTree(tree);
+}
+
+uint32_t SceneObject::NextMove() {
+    if (++sMoves == 0) ForgetAllChecks();
+    return sMoves;
+}
+
+void SceneObject::ForgetAllChecks() {
+    // An old count could come again and match an object that has not looked since it was given; so after the last
+    // count every object looks again, and the counts start over.
+    struct Forget {
+        static void Below(const SceneObject& object) {
+            object._checkedAt = 0;
+            for (const SceneObject* child : object._children) Below(*child);
+        }
+    };
+    for (const SceneObject* top : sTreeTops) {
+        if (top) Forget::Below(*top);
+    }
+    sMoves = 1;
+    std::fill(sTreeMoves.begin(), sTreeMoves.end(), sMoves);
 }
 
 void SceneObject::Detach() {
@@ -288,7 +340,7 @@ void SceneObject::MarkMoved() {
     // Nothing below an object that is out of date has looked since it became so, for a look would have brought the
     // object up to date; nor has anything below an object without children, which a child that comes later starts
     // out of date itself. Else the objects below must look again.
-    if (_checkedAt != 0 && !_children.empty()) ++sMoves;
+    if (_checkedAt != 0 && !_children.empty()) sTreeMoves[_tree] = NextMove();
     _checkedAt = 0;
 }
 
@@ -307,7 +359,7 @@ void SceneObject::TellPartOwnerOfMove() const {
 }
 
 bool SceneObject::IsStale() const {
-    if (_checkedAt == sMoves) return false;
+    if (_checkedAt == sTreeMoves[_tree]) return false;
     if (_checkedAt == 0) return true;
     return _parent && (_parent->IsStale() || _parent->_transformVersion != _madeFrom);
 }
@@ -321,7 +373,7 @@ void SceneObject::CatchUp() const {
         isStale = isStale || parentVersion != _madeFrom;
     }
     if (isStale) ComputeWorldMatrix(parentVersion);
-    _checkedAt = sMoves;
+    _checkedAt = sTreeMoves[_tree];
 }
 
 void SceneObject::ComputeWorldMatrix(uint32_t parentVersion) const {

@@ -17,6 +17,10 @@ class CopyMap;
 template <class T>
 const ClassInfo& ClassOf();
 
+namespace test {
+struct MoveCounts;
+}
+
 /// A node of the scene tree. The scene owns it; everyone else holds a `Ref`.
 /// It starts on a cache line, so that what a frame reads of it, its first three lines, takes three lines and no more.
 class alignas(64) SceneObject final : public Referable {
@@ -140,14 +144,14 @@ public:
     /// Does nothing when `target` is the object's own position.
     void LookAt(Vec3 target);
     const Mat4& WorldMatrix() const {
-        if (_checkedAt != sMoves) CatchUp();
+        if (_checkedAt != sTreeMoves[_tree]) CatchUp();
         return _worldMatrix;
     }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// Changes whenever `WorldMatrix` does.
     uint32_t TransformVersion() const {
-        if (_checkedAt != sMoves) CatchUp();
+        if (_checkedAt != sTreeMoves[_tree]) CatchUp();
         return _transformVersion;
     }
 
@@ -190,6 +194,7 @@ private:
     friend class Layouts;
     friend class Scenes;
     friend class Engine;
+    friend struct test::MoveCounts;
 
     explicit SceneObject(std::string name);
     static SceneObject& CreateDormant(std::string name, SceneObject* parent);
@@ -211,6 +216,16 @@ private:
     bool IsStale() const;
     /// Makes again the matrices, from the top down to this object, that moves since the last look have left behind.
     void CatchUp() const;
+    /// Puts the object and all below it in `tree`, which is given a new count, so that none of them takes its matrix
+    /// for current before it has looked up the tree again.
+    void EnterTree(uint32_t tree);
+    void SetTree(uint32_t tree);
+    /// A tree for this object at the top, and its end, when the object is buried or goes below another.
+    uint32_t OpenTree();
+    void CloseOwnTree();
+    /// The next count of moves. Once the counts have gone all the way round, every object looks again.
+    static uint32_t NextMove();
+    static void ForgetAllChecks();
     void ComputeWorldMatrix(uint32_t parentVersion) const;
     SceneObject* Search(std::string_view path) const;
     SceneObject* SearchParts(std::string_view path) const;
@@ -232,9 +247,15 @@ private:
     std::vector<SceneObject*>& Siblings() const;
 
     /// A move leaves the objects below the moved one as they are: each finds, when read, that its parent's matrix
-    /// was made again since its own was, so that a move costs nothing for the children that nobody reads. This counts
-    /// the moves of all objects, so that a read that finds it where it was at the last look need look no further.
-    static inline uint64_t sMoves = 1;
+    /// was made again since its own was, so that a move costs nothing for the children that nobody reads. Each tree,
+    /// an object at the top with all below it, keeps the count of the last move in it, so that a read that finds its
+    /// tree's count where it was at the last look need look no further, whatever moved in the other trees. The counts
+    /// come from one sequence, so that no two trees share one, and an object that changes trees looks again.
+    static inline uint32_t sMoves = 1;
+    /// By tree: the count of its last move, and the object at its top (null for a tree that is free for reuse).
+    static inline std::vector<uint32_t> sTreeMoves;
+    static inline std::vector<const SceneObject*> sTreeTops;
+    static inline std::vector<uint32_t> sFreeTrees;
 
     // What every frame reads and writes comes first, in three cache lines: the place in the tree, the local position
     // and rotation and what a look at the matrix reads, so that a look up the tree reads one line of each object; the
@@ -243,9 +264,11 @@ private:
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};
     mutable uint32_t _transformVersion = 0;
-    /// The count of moves when the matrix was last found current, or 0 while the object's own transform, or its place
-    /// in the tree, has changed since the matrix was made.
-    mutable uint64_t _checkedAt = 0;
+    /// The tree's count of moves when the matrix was last found current, or 0 while the object's own transform, or
+    /// its place in the tree, has changed since the matrix was made.
+    mutable uint32_t _checkedAt = 0;
+    /// The tree that the object is in, by its place among the trees' counts.
+    uint32_t _tree = 0;
     mutable Mat4 _worldMatrix{1};
     std::vector<SceneObject*> _children;
     std::vector<Component*> _components;

@@ -160,6 +160,7 @@ void SceneObject::Bury() {
         if (inner) inner->DestroyNow();
     }
     UnindexName();
+    CloseOwnTree();
     EmptyReferences();
     --stage.objectCount;
     stage.graveyard.emplace_back(this);

@@ -6,6 +6,13 @@
 #include "tests/support/EngineTest.h"
 
 namespace vosk::test {
+
+/// Lets a test run the moves' counts up to their last value, which takes an object four billion moves.
+struct MoveCounts {
+    static void SetNext(uint32_t count) { SceneObject::sMoves = count - 1; }
+    static uint32_t Next() { return SceneObject::sMoves + 1; }
+};
+
 namespace {
 
 /// World matrices kept the plain way: a move marks the moved object and everything below it at once, and a look-up
@@ -89,8 +96,10 @@ protected:
 };
 
 TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTreeAndAPlainWalk) {
-    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
         std::mt19937 dice(seed);
+        // The last runs over the end of the moves' counts, where they start again, some way into the steps.
+        if (seed == 7) MoveCounts::SetNext(std::numeric_limits<uint32_t>::max() - 400);
         const auto below = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice); };
         const auto value = [&] { return static_cast<float>(below(7) - 3) * 0.5f; };
 
@@ -198,7 +207,70 @@ TEST_F(Transforms, LookUpsAfterRandomMovesReparentingAndRemovalsMatchTheMarkedTr
             if (isLive[node] && !objects[node]->Parent()) objects[node]->DestroyNow();
         }
         RunFrames();
+        if (seed == 7) {
+            EXPECT_LT(MoveCounts::Next(), 1u << 20) << "the counts did not start again";
+        }
     }
+}
+
+TEST_F(Transforms, AMoveInOneTreeLeavesTheOthersCurrentAndAnObjectFollowsTheTreeItJoins) {
+    SceneObject& walker = SceneObject::Create("walker");
+    SceneObject& body = SceneObject::Create("body", &walker);
+    SceneObject& effect = SceneObject::Create("effect", &body);
+    SceneObject& other = SceneObject::Create("other");
+    SceneObject& otherChild = SceneObject::Create("child", &other);
+    other.SetLocalPosition({5, 0, 0});
+    body.SetLocalPosition({0, 1, 0});
+    const uint32_t effectVersion = effect.TransformVersion();
+    const uint32_t otherVersion = otherChild.TransformVersion();
+
+    // The other tree moves: the effect's matrix stays as it was, and so does its version.
+    other.SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(effect.TransformVersion(), effectVersion);
+    EXPECT_NE(otherChild.TransformVersion(), otherVersion);
+    EXPECT_TRUE(SameBits(otherChild.WorldMatrix(), WalkedWorld(otherChild)));
+
+    // The walker moves: the effect, two steps below it, follows.
+    walker.SetLocalPosition({1, 0, 2});
+    EXPECT_NE(effect.TransformVersion(), effectVersion);
+    EXPECT_TRUE(SameBits(effect.WorldMatrix(), WalkedWorld(effect)));
+
+    // The body leaves the walker's tree, moves in a tree of its own, and comes back, while nothing of the walker's
+    // tree moves: the effect below it must not take its matrix from before for current.
+    body.SetParent(nullptr);
+    body.SetLocalPosition({0, 3, 0});
+    body.SetParent(&walker);
+    EXPECT_TRUE(SameBits(effect.WorldMatrix(), WalkedWorld(effect)));
+
+    // Put below the other tree, the body follows the moves of its new grandparent's tree and no longer those of the
+    // walker.
+    body.SetParent(&otherChild);
+    EXPECT_TRUE(SameBits(effect.WorldMatrix(), WalkedWorld(effect)));
+    const uint32_t joinedVersion = effect.TransformVersion();
+    walker.SetLocalPosition({-4, 0, 0});
+    EXPECT_EQ(effect.TransformVersion(), joinedVersion);
+    other.SetLocalPosition({0, 0, 9});
+    EXPECT_NE(effect.TransformVersion(), joinedVersion);
+    EXPECT_TRUE(SameBits(effect.WorldMatrix(), WalkedWorld(effect)));
+    EXPECT_EQ(effect.Position(), Vec3(0, 3, 9));
+
+    // The counts go all the way round, and the count that the effect last saw comes again for the body's move: the
+    // effect must still look again.
+    MoveCounts::SetNext(1000);
+    other.SetLocalPosition({0, 0, 8});
+    EXPECT_EQ(effect.Position(), Vec3(0, 3, 8));
+    SceneObject& spare = SceneObject::Create("spare");
+    SceneObject::Create("child", &spare);
+    spare.Position();
+    MoveCounts::SetNext(std::numeric_limits<uint32_t>::max());
+    spare.SetLocalPosition({0, 0, 1});
+    spare.Position();
+    spare.SetLocalPosition({0, 0, 2});
+    EXPECT_LT(MoveCounts::Next(), 1000u) << "the counts did not start again";
+    MoveCounts::SetNext(1000);
+    body.SetLocalPosition({0, 4, 0});
+    EXPECT_TRUE(SameBits(effect.WorldMatrix(), WalkedWorld(effect)));
+    EXPECT_EQ(effect.Position(), Vec3(0, 4, 8));
 }
 
 TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit) {
