@@ -810,7 +810,8 @@ bool MovePiece(CollectedWidgets& kept, Widget& child, CollectedWidgets& piece, s
 /// Brings what a widget with children keeps up to date for `state`.
 void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
-    if (!collection.kept) collection.kept = std::make_unique<CollectedWidgets>();
+    // Each member has its own start, so the storage is not cleared as a whole first.
+    if (!collection.kept) collection.kept = std::make_unique_for_overwrite<CollectedWidgets>();
     CollectedWidgets& kept = *collection.kept;
     // A move that fails below leaves the pieces moved so far where they went, so only an unmoved widget takes them.
     const bool isInPlace = IsSameState(kept.state, state);

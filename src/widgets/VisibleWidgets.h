@@ -34,7 +34,7 @@ enum class Showing : uint8_t { kAll, kNone, kSome };
 /// what only a visit anew or the placing of children that came or went asks for last.
 struct alignas(64) CollectedWidgets {
     /// The widget's own, as the visit came to it.
-    VisibleWidget state;
+    VisibleWidget state{};
     /// Where it is a piece: of which collection, since which of its visits, and at which place it was last found there,
     /// which pieces that came or went before it may have shifted. A visit of the owner that did not take it leaves it
     /// out of the owner's pieces. And how many times this one has been visited.
@@ -142,7 +142,7 @@ struct alignas(64) CollectedWidgets {
     uint64_t treeBegin = 0, treeEnd = 0;
     uint32_t rangeIn = 0;
     /// The state that it gives its children.
-    VisibleWidget inner;
+    VisibleWidget inner{};
     /// The children that the widget chose by the clip.
     std::vector<const SceneObject*> chosen;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the
