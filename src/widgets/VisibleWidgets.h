@@ -127,8 +127,18 @@ struct alignas(64) CollectedWidgets {
         size_t before;
     };
     std::vector<Piece> pieces;
-    /// The pieces to visit again, the rest being as they were.
-    std::vector<Ref<Widget>> dirty;
+    /// The pieces to visit again, the rest being as they were: each widget with what a visit of it reads first, its
+    /// object and what it keeps, which live as long as it does, so that a pass over many that only moved asks for
+    /// each one's memory at once and ahead, rather than one after the other.
+    struct DirtyPiece {
+        Ref<Widget> alive;
+        Widget* widget;
+        const SceneObject* object;
+        CollectedWidgets* kept;
+        /// Where it was among the pieces when it was marked, which those that came or went since may have shifted.
+        size_t place;
+    };
+    std::vector<DirtyPiece> dirty;
     Box ownReach;
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
