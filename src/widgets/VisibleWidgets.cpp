@@ -84,6 +84,8 @@ size_t MovedTo(const std::vector<Stretch>& moved, size_t at) {
 }
 
 constexpr size_t kNoPiece = SIZE_MAX;
+/// How far ahead of the piece that a refresh brings up to date it asks for the memory of the next.
+constexpr size_t kDirtyAhead = 4;
 /// From this many pieces on, a collection keeps what an assembly listed below it.
 constexpr size_t kLeastAssembledPieces = 32;
 
@@ -167,10 +169,11 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
     CollectedWidgets* kept = parent.Collection().kept.get();
     if (!kept) return;
     CollectedWidgets* piece = child.Collection().kept.get();
-    const bool isPiece = piece && FindPiece(*kept, *piece, child) != kNoPiece;
+    const size_t place = piece ? FindPiece(*kept, *piece, child) : kNoPiece;
+    const bool isPiece = place != kNoPiece;
     if (isPiece && kept->takesAllChildren) {
         piece->isMoved |= moved;
-        if (!std::exchange(piece->isDirty, true)) kept->dirty.emplace_back(child);
+        if (!std::exchange(piece->isDirty, true)) kept->dirty.push_back({child, &child, &child.Object(), piece, place});
         return;
     }
     if (!isPiece && child.Object().Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
@@ -781,12 +784,11 @@ bool Relist(CollectedWidgets& owner, const CollectedWidgets::Piece& piece) {
     return at == piece.assembledEnd;
 }
 
-/// Moves piece `at` of a current collection, whose widget `child` lies right below the collection's and has only
-/// moved, where its object now puts it, as a refresh would, when it keeps nothing of its own below it: then what it
-/// lists shifts with it, and only what comes into view or leaves it changes. False when it must be refreshed.
-bool MovePiece(CollectedWidgets& kept, Widget& child, CollectedWidgets& piece, size_t at) {
+/// Moves piece `at` of a current collection, whose widget `child` on `object` lies right below the collection's and
+/// has only moved, where its object now puts it, as a refresh would, when it keeps nothing of its own below it: then
+/// what it lists shifts with it, and only what comes into view or leaves it changes. False when it must be refreshed.
+bool MovePiece(CollectedWidgets& kept, Widget& child, const SceneObject& object, CollectedWidgets& piece, size_t at) {
     if (!piece.isCurrent || piece.isFolded || !piece.pieces.empty()) return false;
-    const SceneObject& object = child.Object();
     if (object.Parent() != &kept.state.widget->Object()) return false;
     const Affine toCanvas = kept.inner.toCanvas * LocalTransform(object);
     const VisibleWidget& was = piece.state;
@@ -810,7 +812,8 @@ bool MovePiece(CollectedWidgets& kept, Widget& child, CollectedWidgets& piece, s
 /// Brings what a widget with children keeps up to date for `state`.
 void Refresh(Widget& widget, const VisibleWidget& state) {
     Widget::CollectionState& collection = widget.Collection();
-    if (!collection.kept) collection.kept = std::make_unique<CollectedWidgets>();
+    // Each member has its own start, so the storage is not cleared as a whole first.
+    if (!collection.kept) collection.kept = std::make_unique_for_overwrite<CollectedWidgets>();
     CollectedWidgets& kept = *collection.kept;
     // A move that fails below leaves the pieces moved so far where they went, so only an unmoved widget takes them.
     const bool isInPlace = IsSameState(kept.state, state);
@@ -827,29 +830,53 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     const bool placesChildren = kept.isCurrent && !kept.changedChildren.empty();
     if (placesChildren && !PlaceChangedChildren(widget, kept)) kept.isCurrent = false;
     while (kept.isCurrent && !kept.dirty.empty()) {
-        const Ref<Widget> child = std::move(kept.dirty.back());
+        // Those a few places on are asked for now: what a move reads of each lies in a few lines of what it keeps,
+        // and in its object and its widget.
+        if (kept.dirty.size() > kDirtyAhead) {
+            const CollectedWidgets::DirtyPiece& ahead = kept.dirty[kept.dirty.size() - 1 - kDirtyAhead];
+            // Addresses only: nothing is read of one that has gone since.
+            const CollectedWidgets* const next = ahead.kept;
+            const auto fetch = [](const void* line) { __builtin_prefetch(line); };
+            fetch(&next->state);
+            fetch(&next->owner);
+            fetch(&next->list);
+            fetch(&next->pieces);
+            fetch(&next->changedChildren);
+            fetch(&next->changedLeaves);
+            fetch(&next->inner);
+            fetch(&next->chosen);
+            // A move reads the object's place, turn, scale, parent, children and whether it is active.
+            for (size_t line = 0; line < std::min<size_t>(sizeof(SceneObject), 256); line += 64) {
+                fetch(reinterpret_cast<const char*>(ahead.object) + line);
+            }
+            fetch(ahead.widget);
+            if (!kept.pieces.empty()) fetch(&kept.pieces[std::min(ahead.place, kept.pieces.size() - 1)]);
+        }
+        const CollectedWidgets::DirtyPiece dirty = std::move(kept.dirty.back());
         kept.dirty.pop_back();
-        CollectedWidgets* piece = child ? child->Collection().kept.get() : nullptr;
+        // What the entry holds of its widget holds while the widget lives.
+        Widget* const child = dirty.alive ? dirty.widget : nullptr;
+        CollectedWidgets* piece = child ? dirty.kept : nullptr;
         const size_t at = piece ? FindPiece(kept, *piece, *child) : kNoPiece;
         // One that went from among the pieces just now shows no more.
         if (at == kNoPiece && placesChildren && (!piece || !piece->isDirty)) continue;
-        if (at == kNoPiece || !child->Object().IsActive()) {
+        if (at == kNoPiece || !dirty.object->IsActive()) {
             kept.isCurrent = false;
             break;
         }
-        if (piece->isMoved && MovePiece(kept, *child, *piece, at)) continue;
+        if (piece->isMoved && MovePiece(kept, *child, *dirty.object, *piece, at)) continue;
         VisibleWidget childState = piece->state;
         if (piece->isMoved) {
             std::vector<const SceneObject*>& chain = *objectChain;
             chain.clear();
-            for (const SceneObject* object = &child->Object(); object != &widget.Object(); object = object->Parent()) {
+            for (const SceneObject* object = dirty.object; object != &widget.Object(); object = object->Parent()) {
                 chain.push_back(object);
             }
             childState = kept.inner;
             for (auto object = chain.rbegin(); object != chain.rend(); ++object) {
                 childState.toCanvas = childState.toCanvas * LocalTransform(**object);
             }
-            childState.widget = child.Get();
+            childState.widget = child;
         }
         piece->isDirty = piece->isMoved = false;
         kept.isReachCurrent = false;
@@ -864,7 +891,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         kept.mayHoldUnnoted = false;
         kept.changedLeaves.clear();
         if (std::exchange(kept.isFolded, false)) collected->keepsShape = collected->mayReshape = false;
-        const std::vector<Ref<Widget>> dirty = std::exchange(kept.dirty, {});
+        const std::vector<CollectedWidgets::DirtyPiece> dirty = std::exchange(kept.dirty, {});
         // The visit lists the pieces into the storage of the last but one, so that a widget of many pieces does not
         // grow a new list of them, doubling by doubling, each time that it is visited.
         Earlier earlier{std::exchange(kept.pieces, std::move(kept.sparePieces)), inner, kept.takesAllChildren};
@@ -894,8 +921,8 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
                 NoteReshaped(kept, !earlier.pieces.empty());
             }
         }
-        for (const Ref<Widget>& child : dirty) {
-            if (child && child->Collection().kept) child->Collection().kept->isDirty = false;
+        for (const CollectedWidgets::DirtyPiece& child : dirty) {
+            if (child.alive) child.kept->isDirty = false;
         }
         const Vec2 origin = state.toCanvas.origin;
         kept.entries.resize(kept.list.size());

@@ -34,7 +34,7 @@ enum class Showing : uint8_t { kAll, kNone, kSome };
 /// what only a visit anew or the placing of children that came or went asks for last.
 struct alignas(64) CollectedWidgets {
     /// The widget's own, as the visit came to it.
-    VisibleWidget state;
+    VisibleWidget state{};
     /// Where it is a piece: of which collection, since which of its visits, and at which place it was last found there,
     /// which pieces that came or went before it may have shifted. A visit of the owner that did not take it leaves it
     /// out of the owner's pieces. And how many times this one has been visited.
@@ -127,8 +127,18 @@ struct alignas(64) CollectedWidgets {
         size_t before;
     };
     std::vector<Piece> pieces;
-    /// The pieces to visit again, the rest being as they were.
-    std::vector<Ref<Widget>> dirty;
+    /// The pieces to visit again, the rest being as they were: each widget with what a visit of it reads first, its
+    /// object and what it keeps, which live as long as it does, so that a pass over many that only moved asks for
+    /// each one's memory at once and ahead, rather than one after the other.
+    struct DirtyPiece {
+        Ref<Widget> alive;
+        Widget* widget;
+        const SceneObject* object;
+        CollectedWidgets* kept;
+        /// Where it was among the pieces when it was marked, which those that came or went since may have shifted.
+        size_t place;
+    };
+    std::vector<DirtyPiece> dirty;
     Box ownReach;
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
@@ -142,7 +152,7 @@ struct alignas(64) CollectedWidgets {
     uint64_t treeBegin = 0, treeEnd = 0;
     uint32_t rangeIn = 0;
     /// The state that it gives its children.
-    VisibleWidget inner;
+    VisibleWidget inner{};
     /// The children that the widget chose by the clip.
     std::vector<const SceneObject*> chosen;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the

@@ -887,6 +887,44 @@ TEST_F(WidgetLayout, PointsAndPlatesThatOnlyMoveAmongOthersThatComeAndGoShowAsIn
     ExpectFramesAsOnAFreshScreen(screen, 45, frame, [](int number) { return number % 3 == 0; });
 }
 
+TEST_F(WidgetLayout, PlatesThatMoveAndThenGoOrHideBeforeACollectionShowAsInAFreshCollection) {
+    // Every frame many plates of a large layer move, and then, before the collection, some of those that moved are
+    // destroyed or hidden, while new plates come in their place and move too.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object>
+          <Sprite name='Mark' size='10' depth='2'/></Widget>
+        <Widget name='Layer' size='1280 720'>
+          <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+            <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+            <Sprite name='Mark' size='10' depth='2'/></Widget>
+        </Widget></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 7919u);
+        std::uniform_real_distribution<float> step(-40, 40);
+        SceneObject& layer = *root.Find("Layer");
+        std::vector<SceneObject*> moved;
+        for (int i = 0; i < 12; ++i) {
+            SceneObject& plate = *layer.Children()[random() % layer.Children().size()];
+            plate.SetLocalPosition(plate.LocalPosition() + Vec3(step(random), step(random), 0));
+            moved.push_back(&plate);
+        }
+        // The last two moved go, unless they are one; the one before them hides, or shows again, every other frame.
+        if (moved[11] != moved[10]) moved[11]->DestroyNow();
+        moved[10]->DestroyNow();
+        if (number % 2 == 0 && moved[9] != moved[10] && moved[9] != moved[11]) {
+            moved[9]->SetActive(!moved[9]->IsActive());
+        }
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& came = root.Find("Seed")->Copy(&layer);
+            came.SetName(fmt::format("Came{}_{}", number, i));
+            came.SetActive(true);
+            came.SetLocalPosition({step(random) * 10, step(random) * 5, 0});
+        }
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 30, frame);
+}
+
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
     // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
     // what it holds, before it and after it, move: each frame but the first is given in place.
