@@ -17,7 +17,18 @@ constexpr double kTimeTolerance = 1e-5;
 /// Bounds the work that an absurd speed can ask of a looping clip in one frame.
 constexpr double kMostLoopsPerFrame = 8;
 
-RunState<RunningSet<Animation>> players;
+/// A player rests through fewer passes than this at a time.
+constexpr uint64_t kRestingPasses = 16;
+
+struct Players {
+    RunningSet<Animation> running;
+    /// Those that rest, and the passes counted while any did, with the steps of the latest: pass n's is at n modulo
+    /// their number.
+    uint32_t resting = 0;
+    uint64_t passes = 0;
+    std::array<float, kRestingPasses> deltas{};
+};
+RunState<Players> players;
 
 Model* ModelOf(const SceneObject& object) {
     if (Model* own = object.Get<Model>()) return own;
@@ -50,13 +61,13 @@ void Animation::OnBuild() {
 }
 
 void Animation::OnEnable() {
-    players->Add(*this);
+    players->running.Add(*this);
     if (_autoPlay && !_defaultClip.empty() && !IsPlaying()) Play();
 }
 
 void Animation::OnDisable() {
     if (_model) _model->SettlePose();
-    players->Remove(*this);
+    players->running.Remove(*this);
     Stop();
 }
 
@@ -193,7 +204,13 @@ void Animation::TellPlayChange() {
     if (Component* listener = _playListener->listener.Get()) _playListener->told(*listener);
 }
 
+void Animation::OnDestroy() {
+    EndRest();
+    TellPlayChange();
+}
+
 void Animation::Stop() {
+    EndRest();
     if (!_isPlaying) return;
     _isPlaying = false;
     ++_interruptions;
@@ -214,6 +231,7 @@ float Animation::Speed(std::string_view clip) const {
 void Animation::SetSpeed(std::string_view clip, float speed) {
     const uint32_t index = Find(clip);
     if (index == kNoClip) return;
+    EndRest();
     _states[index].speed = speed >= 0 ? speed : 1;
     if (_isPlaying && index == _playing.index) _playing.speed = _states[index].speed;
 }
@@ -221,12 +239,15 @@ void Animation::SetSpeed(std::string_view clip, float speed) {
 float Animation::TimeOf(std::string_view clip) const {
     const uint32_t index = Find(clip);
     if (index == kNoClip) return 0;
+    // Catching up changes nothing that can be seen from outside: the time is that which the passes would have made.
+    if (_isResting) const_cast<Animation*>(this)->CatchUpRest();
     return static_cast<float>(_isPlaying && index == _playing.index ? _playing.time : _states[index].time);
 }
 
 void Animation::SetTime(std::string_view clip, float time) {
     const uint32_t index = Find(clip);
     if (index == kNoClip) return;
+    EndRest();
     const ModelClip& timing = ClipAt(index);
     const double at = time > 0 ? std::min(time, timing.length) : 0;
     const auto nextEvent =
@@ -243,10 +264,27 @@ void Animation::SetTime(std::string_view clip, float time) {
     _blendLength = 0;
 }
 
-void Animation::AdvanceAll() { players->Run(&Animation::Advance); }
+void Animation::AdvanceAll() {
+    Players& all = *players;
+    if (all.resting > 0) all.deltas[++all.passes % kRestingPasses] = Time::Delta();
+    all.running.Run(&Animation::Advance);
+}
 
 void Animation::Advance() {
     if (!_isPlaying) return;
+    if (_isResting) {
+        if (_poseWaits) [[likely]] {
+            // It is passed in every pass while it rests, since it leaves the passes only when disabled.
+            if (++_owedSteps == kRestingPasses - 1) CatchUpRest();
+            return;
+        }
+        // Something set the model's pose or dropped the one that waited: this pass steps as any other.
+        EndRest();
+    }
+    Step();
+}
+
+void Animation::Step() {
     Playing& state = _playing;
     const double length = state.clip->length;
     const float delta = Time::Delta();
@@ -273,7 +311,45 @@ void Animation::Advance() {
     }
     const uint32_t interruptions = _interruptions;
     Show(std::exchange(_needsPose, false) || hasEnded);
+    if (_poseWaits && _putOff.clip == state.clip && state.clip->loop && events.empty() && length > kTimeTolerance) {
+        // A clip that plays on and sends nothing then has only its time to move on, which can wait for a reader, as
+        // long as its pose waits.
+        Players& all = *players;
+        ++all.resting;
+        _isResting = true;
+        _restedFrom = all.passes;
+        _owedSteps = 0;
+    }
     if (hasEnded && interruptions == _interruptions) Stop();
+}
+
+void Animation::CatchUpRest() {
+    // The steps of `Step` for such a clip, one by one on the same numbers, so that the time comes out the same.
+    const Players& steps = *players;
+    Playing& state = _playing;
+    const double length = state.clip->length, most = length * kMostLoopsPerFrame;
+    const float speed = state.speed;
+    double time = state.time;
+    float blendTime = _blendTime;
+    for (uint64_t pass = _restedFrom + 1, last = _restedFrom + _owedSteps; pass <= last; ++pass) {
+        const float delta = steps.deltas[pass % kRestingPasses];
+        blendTime += delta;
+        if (delta > 0) time += std::min<double>(delta * speed, most);
+        while (time + kTimeTolerance >= length) time -= length;
+    }
+    state.time = time;
+    _blendTime = blendTime;
+    _restedFrom += _owedSteps;
+    _owedSteps = 0;
+    _putOff.time = static_cast<float>(time);
+    _putOff.weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
+}
+
+void Animation::EndRest() {
+    if (!_isResting) return;
+    CatchUpRest();
+    _isResting = false;
+    --players->resting;
 }
 
 bool Animation::SendEvents() {
@@ -355,11 +431,13 @@ void Animation::Show(bool evenIfUnseen) {
 
 void Animation::CatchUp(Component& player) {
     auto& self = static_cast<Animation&>(player);
+    self.EndRest();
     if (self._isPlaying && !self._playing.objects) self.Show(true);
 }
 
 void Animation::PoseWhenRead(Component& player) {
     auto& self = static_cast<Animation&>(player);
+    if (self._isResting) self.CatchUpRest();
     Model* model = self._model.Get();
     if (self._putOff.clip && model && model->Data() == self._modelData) {
         self._poser.Pose(*model, *self._putOff.clip, self._putOff.time, self._putOff.weight);

@@ -56,7 +56,7 @@ public:
     /// ask in every frame.
     void TellPlayChangesTo(Component& listener, void (*told)(Component&));
 
-    void OnDestroy() override { TellPlayChange(); }
+    void OnDestroy() override;
 
 private:
     /// What a clip keeps while it does not play: where it stands and its speed. Small, so that changing clips among a
@@ -95,6 +95,12 @@ private:
     /// The components that may answer an event, as of now.
     std::span<Component* const> EventReceivers();
     void Show(bool evenIfUnseen);
+    /// The step of a player that does not rest.
+    void Step();
+    /// A player rests while its clip loops, sends no events and its pose waits, unread: the passes only count the
+    /// steps that it owes, which it takes when it is read or changed, or its pose is, or the steps would be lost.
+    void CatchUpRest();
+    void EndRest();
     /// Poses an unseen model whose bone is asked for.
     static void CatchUp(Component& player);
     /// Makes the pose that was put off until it is read.
@@ -112,6 +118,7 @@ private:
     /// Whether the model still holds the pose put off in `_putOff`, unmade, so that a frame of a clip whose pose waits
     /// on reads nothing of the model. False whenever it is not known to.
     bool _poseWaits = false;
+    bool _isResting = false;
     float _blendLength = 0;
     float _blendTime = 0;
     struct PutOff {
@@ -119,6 +126,9 @@ private:
         float time = 0;
         float weight = 1;
     } _putOff;
+    /// The pass over the players through which a resting player has stepped, and the passes since, which it owes.
+    uint64_t _restedFrom = 0;
+    uint64_t _owedSteps = 0;
     // Gathered at the first use.
     mutable Ref<Model> _model;
     mutable std::shared_ptr<const ModelData> _modelData;

@@ -16,8 +16,10 @@ namespace {
 
 /// After a stall the game slows down rather than running hundreds of fixed steps to catch up.
 constexpr double kLongestFrame = 1.0 / 3;
-/// A callback list is closed up when at least one entry in this many is a gap.
+/// A callback list is closed up when at least one entry in this many is a gap, or once its gaps have stood this many
+/// passes with none added.
 constexpr size_t kMostGapsPerEntry = 4;
+constexpr uint32_t kPassesOfStandingGaps = 16;
 
 Stage* g_stage = nullptr;
 RunState<ChangeStamp> g_lastStamp;
@@ -57,6 +59,7 @@ void CallbackList::Remove(Component& component) {
     _components[position] = nullptr;
     _isCalled[position] = false;
     ++_holes;
+    _passesSinceRemove = 0;
 }
 
 void CallbackList::Refresh(const Component& component) {
@@ -68,7 +71,10 @@ void CallbackList::Run() {
     // Closing the gaps moves only the components after the first of them, and writes the new place into each. A pass
     // steps over a gap as over a component that it does not call, so the gaps wait until they are a share of the list:
     // a crowd whose actors change state every frame then writes into its components once in many frames, not in every.
-    if (_holes > 0 && _holes * kMostGapsPerEntry >= _components.size()) {
+    // Gaps that stand, as that of a component disabled until it is touched, are closed up once, not stepped over in
+    // every pass.
+    if (_holes > 0 &&
+        (_holes * kMostGapsPerEntry >= _components.size() || ++_passesSinceRemove > kPassesOfStandingGaps)) {
         size_t count = std::find(_components.begin(), _components.end(), nullptr) - _components.begin();
         for (size_t i = count; i < _components.size(); ++i) {
             Component* component = _components[i];

@@ -35,6 +35,8 @@ private:
     std::vector<uint8_t> _isCalled;
     /// Entries emptied by `Remove` since the list was last closed up.
     size_t _holes = 0;
+    /// Passes that found gaps since the latest `Remove`.
+    uint32_t _passesSinceRemove = 0;
 };
 
 /// Everything that a running engine holds. Internal to the scene code.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <set>
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/BonePoser.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
 #include "engine/render/Pose.h"
+#include "engine/scene/Time.h"
 #include "tests/engine/render/SampleModels.h"
 #include "tests/support/EngineTest.h"
 
@@ -524,6 +526,47 @@ TEST_F(Skeleton, APoseThatWaitsAndIsGivenUpByTheModelIsPutOffAnewInTheNextFrame)
         atOnce.Object().DestroyNow();
         whenRead.Object().DestroyNow();
     }
+}
+
+TEST_F(Skeleton, ALoopingClipWhosePoseWaitsManyFramesIsReadAsItWouldHaveBeenPosedInEach) {
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    const auto make = [&](std::string_view name) -> Model& {
+        SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
+        object.Get<Model>()->SetData(arm);
+        object.Get<Animation>()->Play("lift");
+        return *object.Get<Model>();
+    };
+    Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+    ASSERT_TRUE(atOnce.Object().Find("Lower")) << "a bone's object needs its pose every frame";
+    Animation &atOncePlayer = *atOnce.Object().Get<Animation>(), &whenReadPlayer = *whenRead.Object().Get<Animation>();
+    const auto both = [&](const auto& change) {
+        for (Animation* player : {&atOncePlayer, &whenReadPlayer}) change(*player);
+    };
+    // Reads far apart, beyond the longest rest, and close together; steps of many lengths; a change of speed, a clip
+    // stopped and played again, and the other clip, each while a pose waits.
+    const std::set<int> reads = {1, 2, 9, 300, 301, 302, 560, 700, 713, 900};
+    for (int frame = 0; frame <= 900; ++frame) {
+        if (frame % 37 == 0) Time::SetScale(frame % 3 == 0 ? 0.37f : frame % 3 == 1 ? 2.9f : 0);
+        if (frame == 420) both([](Animation& player) { player.SetSpeed("lift", 1.7f); });
+        if (frame == 610) both([](Animation& player) { player.Stop(); });
+        if (frame == 620) both([](Animation& player) { player.Play("lift"); });
+        if (frame == 800) both([](Animation& player) { player.CrossFade("swing", 0.3f); });
+        if (frame == 880) both([](Animation& player) { player.Play("lift"); });
+        RunFrames(1);
+        if (frame == 450 || frame == 850) {
+            // Time alone, read without the pose, which waits on.
+            EXPECT_EQ(whenReadPlayer.TimeOf("lift"), atOncePlayer.TimeOf("lift")) << "in frame " << frame;
+            if (frame == 450) {
+                EXPECT_TRUE(whenRead.IsPoseWaitingFor(whenReadPlayer));
+            }
+        }
+        if (!reads.contains(frame)) continue;
+        EXPECT_EQ(whenReadPlayer.TimeOf("lift"), atOncePlayer.TimeOf("lift")) << "in frame " << frame;
+        ASSERT_EQ(whenRead.Locals().size(), atOnce.Locals().size());
+        EXPECT_EQ(std::memcmp(atOnce.Locals().data(), whenRead.Locals().data(), sizeof(BoneTransform) * 6), 0)
+            << "in frame " << frame;
+    }
+    Time::SetScale(1);
 }
 
 TEST_F(Skeleton, ABlendBegunWhileAPoseWaitsStartsFromItAndLeavesItWaiting) {

@@ -217,12 +217,13 @@ TEST_F(LifeCycle, ComponentsUpdateInTheOrderInWhichTheyLastBeganToRunWhileGapsAr
         callers.push_back(&caller);
     }
     // Each frame a few leave at places all over the list and some come back at its end, so that the gaps that a
-    // pass steps over pile up until the list is closed up.
+    // pass steps over pile up until the list is closed up; between, a stretch with no change, in which the gaps stand
+    // until the list is closed up all the same.
     std::vector<int> expected(40);
     std::iota(expected.begin(), expected.end(), 0);
     std::mt19937 random(3);
-    for (int frame = 0; frame < 60; ++frame) {
-        for (int change = 0; change < 3; ++change) {
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int change = 0; change < (frame >= 60 && frame < 90 ? 0 : 3); ++change) {
             const int which = std::uniform_int_distribution(0, 39)(random);
             Caller& caller = *callers[static_cast<size_t>(which)];
             caller.SetEnabled(!caller.IsEnabled());
