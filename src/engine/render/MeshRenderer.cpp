@@ -83,11 +83,31 @@ void SkinnedMeshRenderer::SetSkin(Model& model, int skin, Bounds reach) {
     if (joints != data->skins[skin].inverseBindMatrices.size() || joints == 0 || joints > Skin::kMaxJoints) {
         throw std::invalid_argument("the bones do not fit the skin");
     }
+    LetGo();
     _model = model;
     _skin = skin;
     _reach = reach;
-    _modelObject = &model.Object();
+    Followed();
     KeepBoundsBy(BoundsSource());
+}
+
+const Model* SkinnedMeshRenderer::Followed() const {
+    if (_follows || _isOwnerKnown) return _follows;
+    const Model* model = _model.Get();
+    // Only a model that has been created is told when it is destroyed, and so only such a one is followed.
+    if (!model || !model->IsCreated()) return nullptr;
+    _isOwnerKnown = true;
+    if (model->HasRenderer(*this)) {
+        _follows = model;
+        _modelObject = &model->Object();
+    }
+    return _follows;
+}
+
+void SkinnedMeshRenderer::LetGo() {
+    _follows = nullptr;
+    _modelObject = nullptr;
+    _isOwnerKnown = false;
 }
 
 const SceneObject* SkinnedMeshRenderer::BoundsSource() const {
@@ -102,22 +122,34 @@ const SceneObject* SkinnedMeshRenderer::BoundsSource() const {
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     // Culling asks only when the model's object has moved, and keeps the answer; so nothing is kept here, where it
     // would cost a cache line a renderer more.
+    if (_modelObject || Followed()) return _reach.Transformed(_modelObject->WorldMatrix());
     const Model* model = _model.Get();
     if (!model) return MeshRenderer::WorldBounds();
-    if (!_modelObject) _modelObject = &model->Object();
-    return _reach.Transformed(_modelObject->WorldMatrix());
+    return _reach.Transformed(model->Object().WorldMatrix());
 }
 
 void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {
-    const Model* model = _model.Get();
-    if (!model) return MeshRenderer::Place(list, item);
-    const size_t count = model->Data()->skins.at(_skin).joints.size();
+    const Model* model = _follows;
+    if (model) {
+        // What the skin's matrices are made from lies in five places far apart, each found through the one before.
+        FetchAhead(model);
+        for (const void* place : _lastPlaces) FetchAhead(place);
+    } else if (!(model = Followed()) && !(model = _model.Get())) {
+        return MeshRenderer::Place(list, item);
+    }
+    const ModelData& data = *model->Data();
+    const Skin& skin = data.skins.at(_skin);
+    const size_t count = skin.joints.size();
     const uint32_t first = list.AddUnsetMatrices(count);
     model->WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
     item.skinned = true;
     item.mirrored = IsMirrored(model->Object().WorldMatrix());
     item.firstMatrix = first;
     item.matrixCount = static_cast<uint32_t>(count);
+    _lastPlaces[0] = &data;
+    _lastPlaces[1] = &skin;
+    _lastPlaces[2] = skin.joints.data();
+    _lastPlaces[3] = skin.inverseBindMatrices.data();
 }
 
 }  // namespace vosk

@@ -39,8 +39,11 @@ private:
     MeshPtr _mesh;
 
 protected:
-    /// The model whose pose a skinned renderer follows; none for a plain one.
-    Ref<Model> _model;
+    /// The model that a skinned renderer follows while that model lists it among its own renderers and lives; the model
+    /// lets go of it when it is destroyed or builds its nodes anew. So placing reaches the model in one step, without
+    /// asking a reference whether it still lives. Null for a plain renderer, and until it is first needed, as in a
+    /// copy.
+    mutable const Model* _follows = nullptr;
 
 private:
     void SetShape(std::string_view name);
@@ -65,13 +68,28 @@ protected:
     const SceneObject* BoundsSource() const override;
 
 private:
+    friend class Model;
+
     void Place(DrawList& list, DrawItem& item) const override;
+    /// The model that `_follows` should hold: the live model of `_model` once it is known to list this renderer.
+    const Model* Followed() const;
+    /// Called by the model when it is destroyed or drops its renderers: from then on it is reached by its reference.
+    void LetGo();
 
     // Read only when the model has moved: culling keeps the bounds while the model's object stays where it is.
     Bounds _reach;
-    /// The model's object, which a component keeps for life, so that working out the bounds does not read the model.
-    /// Null until it is first needed, as in a copy.
+    /// The object of `_follows`, set and cleared with it, so that working out the bounds reads neither the model nor
+    /// its reference.
     mutable const SceneObject* _modelObject = nullptr;
+
+    /// The model whose pose it follows. Placing and bounds read it only while `_follows` is unset.
+    Ref<Model> _model;
+    /// Whether `_model`, created, was asked whether it lists this renderer, since the reference was last set or let go.
+    mutable bool _isOwnerKnown = false;
+    /// Where the memory that placing reads of the model's data was in the last frame: the data, the skin's record,
+    /// its joints and its bind matrices. Only asked for ahead, all at once, so that they come in together rather than
+    /// one after another; stale places cost a wasted fetch and nothing else.
+    mutable const void* _lastPlaces[4] = {};
 };
 
 }  // namespace vosk

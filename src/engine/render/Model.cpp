@@ -66,10 +66,17 @@ void Model::SetSource(std::string_view name) {
 void Model::OnBuild() { BuildNodes(); }
 
 void Model::OnDestroy() {
+    LetGoOfRenderers();
     DropPose();
     // Its skinned renderers fall back on their own meshes' bounds, which their objects' transforms move.
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         if (renderer) renderer->KeepBoundsBy(nullptr);
+    }
+}
+
+void Model::LetGoOfRenderers() {
+    for (const Ref<MeshRenderer>& renderer : _renderers) {
+        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) skinned->LetGo();
     }
 }
 
@@ -86,6 +93,7 @@ void Model::BuildNodes() {
     _objectMask = 0;
     _locals.clear();
     _awayFromRest = 0;
+    LetGoOfRenderers();
     _renderers.clear();
     _keeper = nullptr;
     DropPose();
@@ -348,6 +356,8 @@ void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {
         renderer = &_nodes[index]->Add<MeshRenderer>();
     } else {
         auto& skinned = _nodes[index]->Add<SkinnedMeshRenderer>();
+        // Listed first, so that the renderer knows at once that this model keeps it.
+        _renderers.emplace_back(&skinned);
         const Skin& skin = _data->skins[node.skin];
         skinned.SetSkin(*this, node.skin, ReachOf(*node.mesh, skin, restPose));
         renderer = &skinned;
@@ -355,7 +365,11 @@ void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {
     renderer->SetMesh(node.mesh);
     renderer->SetSharedMaterials(Tinted(node.materials, _tint));
     renderer->castShadows = _castShadows && node.castShadows;
-    _renderers.emplace_back(renderer);
+    if (node.skin < 0) _renderers.emplace_back(renderer);
+}
+
+bool Model::HasRenderer(const MeshRenderer& renderer) const {
+    return std::ranges::any_of(_renderers, [&](const Ref<MeshRenderer>& own) { return own.Get() == &renderer; });
 }
 
 bool Model::IsVisible() const {

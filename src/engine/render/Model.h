@@ -64,6 +64,8 @@ public:
 
     /// Whether any of its meshes is visible.
     bool IsVisible() const;
+    /// Whether `renderer` is one of those that it made for its nodes.
+    bool HasRenderer(const MeshRenderer& renderer) const;
 
     void OnBuild() override;
     void OnDestroy() override;
@@ -85,6 +87,8 @@ private:
     /// when none waits, or when it moves a node's object.
     const BoneTransform* LendPose() const;
     void StoreSkins() const;
+    /// Tells its skinned renderers that it no longer keeps them, so that they reach it by reference from then on.
+    void LetGoOfRenderers();
     /// Gives up the pose that waits, unmade, and tells its keeper.
     void DropPose();
 

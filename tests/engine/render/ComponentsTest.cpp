@@ -1144,6 +1144,78 @@ TEST_F(Rendering, ASkinnedMeshIsCulledWhereItsModelStandsAndWhereItsObjectStands
     EXPECT_TRUE(Near(renderer.WorldBounds().Center(), ownBounds().Center()));
 }
 
+TEST_F(Rendering, ASkinnedMeshIsPlacedByItsOwnModelThroughCopiesNewDataAndTheModelsEnd) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.SetPosition({-2, 0, 0});
+    Model& model = figure.Add<Model>();
+    model.SetData(SkinnedCube());
+    RunFrames(1);
+    SceneObject& copy = figure.Copy();
+    copy.SetPosition({2, 0, 0});
+    Model& copiedModel = *copy.Get<Model>();
+    const auto raiseBone = [](Model& posed, float height) {
+        const int bone = 1;
+        const BoneTransform pose{.position = {0, height, 0}};
+        std::vector<uint8_t> which(posed.Locals().size());
+        which[bone] = 1;
+        posed.SetLocals({&bone, 1}, {&pose, 1}, which);
+    };
+    // Each cube drawn, as where its first matrix puts the mesh's origin and how many matrices it has; the plan that
+    // asks each renderer must agree.
+    struct Drawn {
+        float x, y;
+        uint32_t matrices;
+        bool skinned;
+        bool operator==(const Drawn&) const = default;
+    };
+    const auto drawn = [&] {
+        RunFrames(1);
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        const FramePlan plan = RenderScene::Get().Plan(Quality{}, 0);
+        const DrawList& list = plan.views.at(0).list;
+        EXPECT_TRUE(SameItems(list.items, expected.views.at(0).list.items));
+        EXPECT_TRUE(SameBytes(list.matrixRows, expected.views.at(0).list.matrixRows));
+        std::vector<Drawn> cubes;
+        for (const DrawItem& item : list.items) {
+            const Vec4* rows = list.matrixRows.data() + 3 * size_t{item.firstMatrix};
+            cubes.push_back({rows[0].w, rows[1].w, item.matrixCount, item.skinned});
+        }
+        std::ranges::sort(cubes, {}, &Drawn::x);
+        return cubes;
+    };
+
+    // A copy's renderer follows the copy's model, not the original's, from its first frame on.
+    raiseBone(model, 1.5f);
+    raiseBone(copiedModel, -0.5f);
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 1.5f, 1, true}, {2, -0.5f, 1, true}}));
+    raiseBone(copiedModel, 0.25f);
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 1.5f, 1, true}, {2, 0.25f, 1, true}}));
+
+    // New data on a live model: its new renderer draws the new skin, of two bones here.
+    auto twoBones = SkinnedCube();
+    twoBones->nodes[1].position = {0, 2.5f, 0};
+    twoBones->nodes.push_back({.name = "Tip", .parent = 1, .position = {0, 1, 0}});
+    twoBones->skins[0] = {.joints = {1, 2}, .inverseBindMatrices = {Mat4(1), Mat4(1)}};
+    copiedModel.SetData(twoBones);
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 1.5f, 1, true}, {2, 2.5f, 2, true}}));
+
+    // A renderer given a skin of a model that did not make it is placed by that model too.
+    SceneObject& outside = SceneObject::Create("Outside");
+    outside.SetPosition({0, -1, 0});
+    auto& borrowed = outside.Add<SkinnedMeshRenderer>();
+    borrowed.SetMesh(ShapeMesh(Shape::kCube));
+    borrowed.SetSharedMaterials({std::make_shared<Material>()});
+    borrowed.SetSkin(copiedModel, 0, Bounds{Vec3(-4), Vec3(4)});
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 1.5f, 1, true}, {2, 2.5f, 2, true}, {2, 2.5f, 2, true}}));
+
+    // A model that ends before its renderers leaves them drawing their meshes whole where their own objects stand.
+    model.Remove();
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 0, 1, false}, {2, 2.5f, 2, true}, {2, 2.5f, 2, true}}));
+    copiedModel.Remove();
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 0, 1, false}, {0, -1, 1, false}, {2, 0, 1, false}}));
+}
+
 TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
     Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
             <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 50 0"/>)");
