@@ -75,7 +75,7 @@ void MagicDollCharacter::SetMagicDoll(int32_t magicDollTableID, Character& owner
 }
 
 void MagicDollCharacter::SetPosition(Vec3 pos) {
-    _curPos = pos;
+    SetCell(pos);
     // A model without an agent stays where it is.
     if (!_navAgent) _navAgent = Object().Get<NavMeshAgent>();
     if (!_navAgent) return;
@@ -84,7 +84,7 @@ void MagicDollCharacter::SetPosition(Vec3 pos) {
 
 void MagicDollCharacter::Move(Vec3 pos) {
     if (pos == _curPos) return;
-    _curPos = pos;
+    SetCell(pos);
     if (!_navAgent) return;
     // It is sent to the cell its owner left, whose ground the owner found as it went there; that answer spares the
     // search, which off the ground is a wide one.
@@ -120,6 +120,11 @@ Routine MagicDollCharacter::Walk() {
         co_await step;
     }
     if (_animation) _animation->Play("idle");
+}
+
+void MagicDollCharacter::SetCell(Vec3 pos) {
+    _curPos = pos;
+    if (_ownerCharacter) _ownerCharacter->NoteDollCell(*this, pos);
 }
 
 void MagicDollCharacter::SetMoveSpeed(float speed) {

@@ -41,6 +41,8 @@ public:
     SceneObject* GradeEffect() const { return Obj_PetGradeEffect; }
 
 private:
+    /// Keeps the cell and tells the owner of it.
+    void SetCell(Vec3 pos);
     Routine Walk();
     /// Shows the body and the grade effect exactly when the settings show pets, and keeps them so as it changes.
     void FollowPetSetting();

@@ -60,9 +60,14 @@ Wait UntilFixedStep(std::function<bool()> condition, std::initializer_list<WakeS
 }
 
 void WakeSignal::WakeAll() {
-    for (const Ref<RunningRoutine>& sleeper : std::exchange(_sleepers, {})) {
+    // Waking puts no routine to sleep, so the list is handed back emptied: a walker that wakes and sleeps again at
+    // every turn of its path then takes no memory for it.
+    std::vector<Ref<RunningRoutine>> sleepers = std::exchange(_sleepers, {});
+    for (const Ref<RunningRoutine>& sleeper : sleepers) {
         if (RunningRoutine* routine = sleeper.Get()) routine->Wake();
     }
+    sleepers.clear();
+    if (_sleepers.empty()) _sleepers.swap(sleepers);
 }
 
 void RoutineHandle::Stop() {

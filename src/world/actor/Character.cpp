@@ -136,7 +136,7 @@ void Character::Move(Vec3 cell) {
     auto& walk = *GetState<CharacterMoveState>();
     if (IsMoveState() && _navAgent->HasPath() && cell == walk.StartPos()) return;
 
-    if (_dollCharacter && glm::distance(_dollCharacter->CurPos(), left) > kDollLeash) _dollCharacter->Move(left);
+    if (glm::distance(_dollCell, left) > kDollLeash && _dollCharacter) _dollCharacter->Move(left);
     walk.SetPos(cell, cell);
     _navAgent->SetDestination(CellPoint(cell));
     ResetStartAttackCount();

@@ -141,6 +141,8 @@ public:
     void SetMagicDollCharacter(Ref<MagicDollCharacter> doll);
     Ref<MagicDollCharacter> GetMagicDollCharacter() const { return _dollCharacter; }
     void RemoveMagicDoll();
+    /// What a doll tells its owner of each cell that it is set down on or sent to; another's doll is ignored.
+    void NoteDollCell(const MagicDollCharacter& doll, Vec3 cell);
 
     // What floats over the actor.
     void CreateNicknameUI();
@@ -263,6 +265,9 @@ private:
     mutable NavMeshData::GroundHint _cellGround;
     Ref<CapsuleCollider> _collider;
     Ref<MagicDollCharacter> _dollCharacter;
+    /// The doll's cell as it last told, so that a step of the owner reads the doll only when it must follow: a
+    /// crowd's dolls lie far apart in memory.
+    Vec3 _dollCell{0};
     bool potalTriggerEnter = false;
 
     std::array<Ref<CharacterState>, kStateCount> _stateDic;

@@ -148,6 +148,11 @@ MagicDollCharacter* Character::CreateMagicDoll(int32_t tableID, bool withEffect)
 void Character::SetMagicDollCharacter(Ref<MagicDollCharacter> doll) {
     if (doll && _dollCharacter && _dollCharacter.Get() != doll.Get()) _dollCharacter->DestoryMagicDoll();
     _dollCharacter = doll;
+    if (_dollCharacter) _dollCell = _dollCharacter->CurPos();
+}
+
+void Character::NoteDollCell(const MagicDollCharacter& doll, Vec3 cell) {
+    if (_dollCharacter.Get() == &doll) _dollCell = cell;
 }
 
 void Character::RemoveMagicDoll() {

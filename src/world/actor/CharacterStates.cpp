@@ -3,6 +3,7 @@
 #include "companions/data/CompanionTables.h"
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "foundation/tables/GlobalTable.h"
 #include "world/actor/Character.h"
 #include "world/actor/NPCTable.h"
 #include "world/actor/Surroundings.h"
@@ -21,10 +22,16 @@ constexpr float kArrivingDistance = 0.2f;
 constexpr float kOffCellDistance = 0.05f;
 constexpr double kDeathDelay = 0.2;
 
+// The parameters that walks, hits and deaths read, found once for each set of tables: a crowd's walks read the first
+// four in every frame.
+const NamedRow<GlobalTableData> kSlowClipSpeed("AnimationSpeed01"), kMediumClipSpeed("AnimationSpeed02"),
+    kFastClipSpeed("AnimationSpeed03"), kWalkClipSpeed("MoveAni_SwapSpeed"),
+    kMonsterHitDivision("DamageAniSpeedDivision_NPC"), kPlayerHitDivision("DamageAniSpeedDivision_PC"),
+    kDeathClipTime("DeadAni_DurationTime");
+
 /// How much faster a look plays its move clip at this speed, in percent.
 std::optional<int32_t> MoveClipBonus(const TransformTableData& look, int32_t moveSpeed) {
-    const auto slow = Parameter("AnimationSpeed01"), medium = Parameter("AnimationSpeed02"),
-               fast = Parameter("AnimationSpeed03");
+    const auto slow = Parameter(kSlowClipSpeed), medium = Parameter(kMediumClipSpeed), fast = Parameter(kFastClipSpeed);
     if (!slow || !medium || !fast) return std::nullopt;
     if (*medium <= moveSpeed && moveSpeed <= *slow) return look.AnimationSpeed01;
     if (*fast <= moveSpeed && moveSpeed <= *medium) return look.AnimationSpeed02;
@@ -78,7 +85,7 @@ bool CharacterMoveState::HasRowTiming() const {
 }
 
 void CharacterMoveState::ChooseClipBySpeed() {
-    const std::optional<int32_t> swapSpeed = Parameter("MoveAni_SwapSpeed");
+    const std::optional<int32_t> swapSpeed = Parameter(kWalkClipSpeed);
     _animationName = swapSpeed && CharacterObj().GetMoveSpeed() > *swapSpeed ? Clip::Walk : Clip::Run;
 }
 
@@ -123,8 +130,7 @@ void CharacterDamagedState::Execute() {
     if (actor._animation && !actor._animation->HasClip(Clip::Damaged)) {
         Debug::LogError("Damaged Animation Clip Not Found : {}", Object().Name());
     }
-    if (const auto hundredths =
-            Parameter(actor.IsMonster() ? "DamageAniSpeedDivision_NPC" : "DamageAniSpeedDivision_PC")) {
+    if (const auto hundredths = Parameter(actor.IsMonster() ? kMonsterHitDivision : kPlayerHitDivision)) {
         actor.SetAnimationDuration(Clip::Damaged, static_cast<float>(*hundredths) / 100);
     }
     actor.PlayAnimation(Clip::Damaged);
@@ -163,7 +169,7 @@ Routine CharacterDeadState::Die() {
     _isStart = true;
     co_await Seconds(actor.AnimationLength(Clip::Die));
     actor.PlayAnimation(Clip::Dead);
-    co_await Seconds(Parameter("DeadAni_DurationTime").value_or(0));
+    co_await Seconds(Parameter(kDeathClipTime).value_or(0));
     _isStart = false;
     if (actor.IsMonster() && WorldManager::Instance) WorldManager::Instance->RemoveCharacter(&actor);
 }

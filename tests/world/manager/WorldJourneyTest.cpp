@@ -1169,6 +1169,40 @@ TEST_F(WorldJourney, ADollSentOnAgainOrAfterBeingSetDownWalksToTheCellItWasLastS
     EXPECT_EQ(doll->CurPos(), first);
 }
 
+// The owner's step sends the doll to the cell it left exactly when the doll's cell, however it was last set down or
+// sent, lies more than two cells from it.
+TEST_F(WorldJourney, AnOwnersStepWeighsTheCellItsDollWasLastSetDownOnOrSentTo) {
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, 1, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll);
+    Vec3 owner = Me()._curPos;
+    const Vec3 nearBy(0, 0, 1), farOff(5, 0, 0);
+    using Place = void (MagicDollCharacter::*)(Vec3);
+    const Place setDown = &MagicDollCharacter::SetPosition, send = &MagicDollCharacter::Move;
+    // Each row places the doll twice, the second time where it counts.
+    const struct {
+        Place first;
+        Vec3 firstOffset;
+        Place last;
+        Vec3 lastOffset;
+        bool follows;
+    } cases[] = {
+        {send, nearBy, setDown, farOff, true},
+        {send, -farOff, setDown, nearBy, false},
+        {setDown, nearBy, send, farOff, true},
+        {setDown, farOff, send, nearBy, false},
+    };
+    for (const auto& row : cases) {
+        ((*doll).*row.first)(owner + row.firstOffset);
+        ((*doll).*row.last)(owner + row.lastOffset);
+        const Vec3 placed = doll->CurPos(), left = std::exchange(owner, owner + Vec3(1, 0, 0));
+        Me().Move(owner);
+        game.RunFrames(1);
+        EXPECT_EQ(doll->CurPos(), row.follows ? left : placed)
+            << (row.last == send ? "sent " : "set down ") << (row.follows ? "far off" : "near");
+    }
+}
+
 // The doll's body and grade effect follow the pet setting at the moment it changes, by whatever changes it, without a
 // frame in between; a doll made while pets are hidden starts hidden.
 TEST_F(WorldJourney, ADollsBodyAndGradeEffectFollowThePetSettingAsItChanges) {
