@@ -66,6 +66,7 @@ void Model::SetSource(std::string_view name) {
 void Model::OnBuild() { BuildNodes(); }
 
 void Model::OnDestroy() {
+    _hasEnded = true;
     LetGoOfRenderers();
     DropPose();
     // Its skinned renderers fall back on their own meshes' bounds, which their objects' transforms move.
@@ -369,7 +370,8 @@ void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {
 }
 
 bool Model::HasRenderer(const MeshRenderer& renderer) const {
-    return std::ranges::any_of(_renderers, [&](const Ref<MeshRenderer>& own) { return own.Get() == &renderer; });
+    return !_hasEnded &&
+           std::ranges::any_of(_renderers, [&](const Ref<MeshRenderer>& own) { return own.Get() == &renderer; });
 }
 
 bool Model::IsVisible() const {

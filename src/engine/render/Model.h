@@ -64,7 +64,8 @@ public:
 
     /// Whether any of its meshes is visible.
     bool IsVisible() const;
-    /// Whether `renderer` is one of those that it made for its nodes.
+    /// Whether `renderer` is one of those that it made for its nodes, and it has not ended: one that is ending still
+    /// lists its renderers, but tells them nothing more.
     bool HasRenderer(const MeshRenderer& renderer) const;
 
     void OnBuild() override;
@@ -123,6 +124,8 @@ private:
     /// Those that were given objects, in the order they got them.
     std::vector<int> _objectNodes;
     std::vector<Ref<MeshRenderer>> _renderers;
+    /// Set when it is destroyed, as its references still lead to it until its object is buried.
+    bool _hasEnded = false;
     bool _castShadows = true;
     Color _tint;
     Ref<Component> _keeper;

@@ -1216,6 +1216,46 @@ TEST_F(Rendering, ASkinnedMeshIsPlacedByItsOwnModelThroughCopiesNewDataAndTheMod
     EXPECT_EQ(drawn(), (std::vector<Drawn>{{-2, 0, 1, false}, {0, -1, 1, false}, {2, 0, 1, false}}));
 }
 
+/// Does what it is given when it ends.
+class EndWatcher : public Component {
+    VOSK_COMPONENT(EndWatcher, Component)
+
+public:
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+    std::function<void()> onDestroy;
+};
+
+void EndWatcher::Declare(ClassInfo&) {}
+
+TEST_F(Rendering, ASkinnedMeshWhoseModelEndsWhileItIsAskedForDrawsWholeAfterwards) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    SceneObject& figure = SceneObject::Create("Figure");
+    Model& model = figure.Add<Model>();
+    model.SetData(SkinnedCube());
+    RunFrames(1);
+    auto& renderer = *figure.GetInChildren<SkinnedMeshRenderer>();
+    // The renderer's object is taken out of the model's tree, so that it outlives the model.
+    SceneObject& keeper = SceneObject::Create("Keeper");
+    renderer.Object().SetParent(&keeper);
+    // What ends with the model, after it, asks for the renderer's bounds, and so for the model that is ending.
+    figure.Add<EndWatcher>().onDestroy = [&] { (void)renderer.WorldBounds(); };
+    figure.DestroyNow();
+    RunFrames(2);
+
+    const FramePlan plan = RenderScene::Get().Plan(Quality{}, 0);
+    const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+    const DrawList& list = plan.views.at(0).list;
+    EXPECT_TRUE(SameItems(list.items, expected.views.at(0).list.items));
+    const auto item = std::ranges::find(list.items, renderer.GetMesh().get(), &DrawItem::mesh);
+    ASSERT_NE(item, list.items.end());
+    EXPECT_FALSE(item->skinned);
+    EXPECT_EQ(item->matrixCount, 1u);
+    const Bounds own = renderer.GetMesh()->bounds.Transformed(renderer.Object().WorldMatrix());
+    EXPECT_TRUE(Near(renderer.WorldBounds().min, own.min) && Near(renderer.WorldBounds().max, own.max));
+}
+
 TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
     Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
             <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 50 0"/>)");
