@@ -199,21 +199,29 @@ void SceneObject::SetTree(uint32_t tree) {
 }
 
 uint32_t SceneObject::NextMove() {
-    if (++sMoves == 0) ForgetAllChecks();
+    if (++sMoves == kLongAgo) ForgetAllChecks();
     return sMoves;
 }
 
 void SceneObject::ForgetAllChecks() {
     // An old count could come again and match an object that has not looked since it was given; so after the last
-    // count every object looks again, and the counts start over.
+    // count every object that looked at all looks up its parents again, as after a move in its tree, and the counts
+    // start over. What did not move since is not made again.
     struct Forget {
+        static void One(const SceneObject& object) {
+            if (object._checkedAt != 0) object._checkedAt = kLongAgo;
+        }
         static void Below(const SceneObject& object) {
-            object._checkedAt = 0;
+            One(object);
             for (const SceneObject* child : object._children) Below(*child);
         }
     };
     for (const SceneObject* top : sTreeTops) {
         if (top) Forget::Below(*top);
+    }
+    // Those destroyed in this frame are out of every tree and may still be read until it ends.
+    for (const std::unique_ptr<Referable>& buried : Stage::Get().graveyard) {
+        if (const auto* object = dynamic_cast<const SceneObject*>(buried.get())) Forget::One(*object);
     }
     sMoves = 1;
     std::fill(sTreeMoves.begin(), sTreeMoves.end(), sMoves);

@@ -223,7 +223,7 @@ private:
     /// A tree for this object at the top, and its end, when the object is buried or goes below another.
     uint32_t OpenTree();
     void CloseOwnTree();
-    /// The next count of moves. Once the counts have gone all the way round, every object looks again.
+    /// The next count of moves. Once the counts have gone all the way round, every object looks up its parents again.
     static uint32_t NextMove();
     static void ForgetAllChecks();
     void ComputeWorldMatrix(uint32_t parentVersion) const;
@@ -252,6 +252,8 @@ private:
     /// tree's count where it was at the last look need look no further, whatever moved in the other trees. The counts
     /// come from one sequence, so that no two trees share one, and an object that changes trees looks again.
     static inline uint32_t sMoves = 1;
+    /// The mark of a look made before the counts last started again; no tree's count is ever this.
+    static constexpr uint32_t kLongAgo = UINT32_MAX;
     /// By tree: the count of its last move, and the object at its top (null for a tree that is free for reuse).
     static inline std::vector<uint32_t> sTreeMoves;
     static inline std::vector<const SceneObject*> sTreeTops;
@@ -265,7 +267,8 @@ private:
     Quat _rotation{1, 0, 0, 0};
     mutable uint32_t _transformVersion = 0;
     /// The tree's count of moves when the matrix was last found current, or 0 while the object's own transform, or
-    /// its place in the tree, has changed since the matrix was made.
+    /// its place in the tree, has changed since the matrix was made; `kLongAgo` when it was found current before the
+    /// counts last started again.
     mutable uint32_t _checkedAt = 0;
     /// The tree that the object is in, by its place among the trees' counts.
     uint32_t _tree = 0;

@@ -282,6 +282,14 @@ struct Skeleton : EngineTest {
     /// Where the skin puts the origin of node `node`'s space; it binds in the model's space.
     Vec3 Skinned(int node) const { return model->SkinMatrices(0)[node - 1][3]; }
 
+    /// Another model of `data`, named `name`, whose own player plays `clip`.
+    static Model& Playing(std::string_view name, const std::shared_ptr<ModelData>& data, std::string_view clip) {
+        SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
+        object.Get<Model>()->SetData(data);
+        object.Get<Animation>()->Play(clip);
+        return *object.Get<Model>();
+    }
+
     Ref<SceneObject> camera;
     Ref<Model> model;
     Ref<Animation> player;
@@ -503,13 +511,7 @@ TEST_F(Skeleton, APoseThatWaitsAndIsGivenUpByTheModelIsPutOffAnewInTheNextFrame)
          }},
     };
     for (const auto& [what, giveUp] : cases) {
-        const auto make = [&](std::string_view name) -> Model& {
-            SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
-            object.Get<Model>()->SetData(arm);
-            object.Get<Animation>()->Play("lift");
-            return *object.Get<Model>();
-        };
-        Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+        Model &atOnce = Playing("AtOnce", arm, "lift"), &whenRead = Playing("WhenRead", arm, "lift");
         ASSERT_TRUE(atOnce.Object().Find("Lower"));
         Animation& whenReadPlayer = *whenRead.Object().Get<Animation>();
         RunFrames(3);
@@ -530,13 +532,7 @@ TEST_F(Skeleton, APoseThatWaitsAndIsGivenUpByTheModelIsPutOffAnewInTheNextFrame)
 
 TEST_F(Skeleton, ALoopingClipWhosePoseWaitsManyFramesIsReadAsItWouldHaveBeenPosedInEach) {
     const std::shared_ptr<ModelData> arm = LiftingArm();
-    const auto make = [&](std::string_view name) -> Model& {
-        SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
-        object.Get<Model>()->SetData(arm);
-        object.Get<Animation>()->Play("lift");
-        return *object.Get<Model>();
-    };
-    Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+    Model &atOnce = Playing("AtOnce", arm, "lift"), &whenRead = Playing("WhenRead", arm, "lift");
     ASSERT_TRUE(atOnce.Object().Find("Lower")) << "a bone's object needs its pose every frame";
     Animation &atOncePlayer = *atOnce.Object().Get<Animation>(), &whenReadPlayer = *whenRead.Object().Get<Animation>();
     const auto both = [&](const auto& change) {
@@ -605,13 +601,7 @@ TEST_F(Skeleton, ABlendBegunWhileAPoseWaitsStartsFromItAndLeavesItWaiting) {
 
 TEST_F(Skeleton, ABoneAskedForWhileAPoseWaitsFollowsTheClipInEveryFrameAfter) {
     const std::shared_ptr<ModelData> arm = LiftingArm();
-    const auto make = [&](std::string_view name) -> Model& {
-        SceneObject& object = Layouts::LoadText(fmt::format("<Model name='{}' class='Animation'/>", name));
-        object.Get<Model>()->SetData(arm);
-        object.Get<Animation>()->Play("lift");
-        return *object.Get<Model>();
-    };
-    Model &atOnce = make("AtOnce"), &whenRead = make("WhenRead");
+    Model &atOnce = Playing("AtOnce", arm, "lift"), &whenRead = Playing("WhenRead", arm, "lift");
     const Ref<SceneObject> shown = atOnce.Object().Find("Lower");
     ASSERT_TRUE(shown);
     // The looping clip's pose waits over several frames, then a bone that it turns is asked for.

@@ -273,6 +273,41 @@ TEST_F(Transforms, AMoveInOneTreeLeavesTheOthersCurrentAndAnObjectFollowsTheTree
     EXPECT_EQ(effect.Position(), Vec3(0, 4, 8));
 }
 
+TEST_F(Transforms, WhenTheCountsStartAgainWhatDidNotMoveStaysAndADestroyedObjectReadInThatFrameFollowsItsTop) {
+    // The child looks at a low count, its top moves, and the top is destroyed: the child is out of the tree, out of
+    // date and still read until the frame ends. Another tree stands still all along.
+    MoveCounts::SetNext(10);
+    SceneObject& still = SceneObject::Create("still");
+    SceneObject& stillChild = SceneObject::Create("child", &still);
+    still.SetLocalPosition({0, 0, 7});
+    stillChild.SetLocalPosition({1, 0, 0});
+    SceneObject& top = SceneObject::Create("top");
+    SceneObject& child = SceneObject::Create("child", &top);
+    child.SetLocalPosition({0, 1, 0});
+    child.Position();
+    const uint32_t seen = MoveCounts::Next() - 1;
+    const uint32_t stillVersion = stillChild.TransformVersion();
+    top.SetLocalPosition({5, 0, 0});
+    top.DestroyNow();
+
+    // The counts go all the way round in the same frame, and a third tree's moves bring them back to the one the
+    // child saw last.
+    SceneObject& spare = SceneObject::Create("spare");
+    SceneObject::Create("child", &spare);
+    spare.Position();
+    MoveCounts::SetNext(std::numeric_limits<uint32_t>::max());
+    float step = 0;
+    do {
+        spare.SetLocalPosition({0, 0, ++step});
+        spare.Position();
+    } while (MoveCounts::Next() <= seen);
+    ASSERT_GT(step, 2) << "the counts did not start again";
+    EXPECT_TRUE(SameBits(child.WorldMatrix(), WalkedWorld(child)));
+    EXPECT_EQ(child.Position(), Vec3(5, 1, 0));
+    EXPECT_EQ(stillChild.TransformVersion(), stillVersion) << "a matrix that nothing moved was made again";
+    EXPECT_EQ(stillChild.Position(), Vec3(1, 0, 7));
+}
+
 TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit) {
     // Parents whose matrices hold zeros of both signs, whole rows of negative numbers and zeros, and numbers that are
     // endless or none, whose products with the identity's zeros are none.
