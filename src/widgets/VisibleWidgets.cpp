@@ -850,6 +850,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
                 fetch(reinterpret_cast<const char*>(ahead.object) + line);
             }
             fetch(ahead.widget);
+            ahead.alive.FetchCell();
             if (!kept.pieces.empty()) fetch(&kept.pieces[std::min(ahead.place, kept.pieces.size() - 1)]);
         }
         const CollectedWidgets::DirtyPiece dirty = std::move(kept.dirty.back());

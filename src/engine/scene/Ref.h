@@ -42,6 +42,8 @@ public:
 
     explicit operator bool() const { return _cell && _cell->generation == _generation; }
     Referable* Target() const { return _cell && _cell->generation == _generation ? _cell->target : nullptr; }
+    /// Asks for the memory that a test of the handle reads, while other work goes on; a hint only.
+    void FetchCell() const { __builtin_prefetch(_cell); }
 
 protected:
     Referable* TargetOrThrow(const std::type_info& type) const {
