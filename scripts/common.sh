@@ -19,13 +19,6 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
 
-# The client's heap on transparent huge pages, where the kernel allows them ("madvise" or "always"). A crowd's objects
-# lie on more 4 KiB pages than the processor's address cache covers, so that without them a frame of 2,000 actors
-# waits on page walks and costs about half as much again per actor as one of 100.
-use_huge_pages() {
-    export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
-}
-
 # build PRESET [TARGET...]
 build() {
     local folder=build/$1
