@@ -109,6 +109,53 @@ TEST_F(Agents, FaceTheWayTheyWalkAfterTheyAreTurnedMovedOrSentElsewhereMidLeg) {
     }
 }
 
+// Sent again to where it walks, from wherever on its path its own steps brought it, it goes on as a plan from there
+// goes, round a wall and past its corners; carried off by something else, or on a map that came since, it plans
+// afresh from where it stands.
+TEST_F(Agents, SentAgainWhereTheyWalkGoOnAsAPlanFromThereGoes) {
+    LoadGround({8, 8, [](int x, int z) { return x != 3 || z >= 5; }});
+    const Vec3 goal(6, 0, 1);
+    const auto goesAsAPlanFromHere = [&](const std::string& what) {
+        const std::vector<Vec3> plan = agent->CalculatePath(goal);
+        ASSERT_GE(plan.size(), 2u) << what;
+        agent->SetDestination(goal);
+        Vec3 from = Position();
+        float distance = 0;
+        for (size_t i = 1; i < plan.size(); from = plan[i++])
+            distance += glm::length(Vec2(plan[i].x - from.x, plan[i].z - from.z));
+        EXPECT_EQ(agent->RemainingDistance(), distance) << what;
+        EXPECT_EQ(agent->SteeringTarget(), plan[1]) << what;
+        EXPECT_EQ(agent->Destination(), plan.back()) << what;
+    };
+    agent->Warp({2, 0, 1});
+    agent->SetDestination(goal);
+    int corners = 0;
+    for (int frame = 0; agent->HasPath(); ++frame) {
+        ASSERT_LT(frame, 600);
+        const Vec3 target = agent->SteeringTarget();
+        goesAsAPlanFromHere("frame " + std::to_string(frame));
+        RunFrames(frame % 7 + 1);
+        corners += agent->SteeringTarget() != target;
+    }
+    EXPECT_GE(corners, 2) << "round the wall";
+    EXPECT_EQ(Position(), agent->Destination());
+
+    agent->Warp({2, 0, 1});
+    agent->SetDestination(goal);
+    RunSeconds(0.5);
+    const Vec3 corner = agent->SteeringTarget();
+    agent->Object().SetPosition({5, 0, 2});
+    goesAsAPlanFromHere("carried past the wall");
+    EXPECT_NE(agent->SteeringTarget(), corner);
+
+    agent->Warp({2, 0, 1});
+    agent->SetDestination(goal);
+    RunSeconds(0.5);
+    LoadGround({8, 8, [](int, int) { return true; }}, "Open");
+    goesAsAPlanFromHere("on a map with no wall");
+    EXPECT_EQ(agent->SteeringTarget(), agent->Destination()) << "straight there";
+}
+
 TEST_F(Agents, WalkRoundAWallAtConstantSpeedAndDropThePathOnArrival) {
     LoadGround({6, 6, [](int x, int z) { return x != 2 || z >= 4; }});
     agent->Warp({2, 0, 1});

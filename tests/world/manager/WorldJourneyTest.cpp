@@ -30,6 +30,7 @@
 #include "quests/restore/DeathPenaltyUI.h"
 #include "social/chat/ChattingTypeEnum.h"
 #include "tests/support/ErrorLog.h"
+#include "tests/support/LevelGround.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/world/grid/PlainPathFinder.h"
 #include "ui/hud/MainUI.h"
@@ -1167,6 +1168,62 @@ TEST_F(WorldJourney, ADollSentOnAgainOrAfterBeingSetDownWalksToTheCellItWasLastS
     doll->Move(first);
     ASSERT_TRUE(game.RunUntil([&] { return arrivedAt(first); })) << "sent to the same cell after being set down";
     EXPECT_EQ(doll->CurPos(), first);
+}
+
+// A tenth of a second into its walk the doll is sent to its cell's ground again. Whatever came first, a second step
+// of its owner that sends it on, the ground of another map, or something that carried it off, it ends on the ground
+// below the cell it was sent to last, on the map in force.
+TEST_F(WorldJourney, ADollEndsOnTheGroundOfItsLastCellWhateverChangedEarlyInItsWalk) {
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, 1, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll);
+    const NavMeshAgent& agent = *doll->Object().Get<NavMeshAgent>();
+    const Vec3 home = Me()._curPos;
+    std::optional<Vec3> way;
+    for (const Vec3& step : {Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(0, 0, -1)}) {
+        bool isOpen = true;
+        for (int cells = -3; cells <= 9; ++cells)
+            isOpen = isOpen && World()._astar.IsMovealbe(Cell::Of(home + step * static_cast<float>(cells)));
+        if (!way && isOpen) way = step;
+    }
+    ASSERT_TRUE(way);
+    const auto groundOf = [](Vec3 cell) { return NavMesh::SamplePosition({cell.x + 0.5f, 0, cell.z + 0.5f}, 100); };
+    const auto endsOnTheGroundOf = [&](Vec3 cell, const std::string& what) {
+        ASSERT_TRUE(game.RunUntil([&] { return !agent.HasPath(); }, 10)) << what;
+        game.RunFrames(3);
+        EXPECT_EQ(doll->CurPos(), cell) << what;
+        ASSERT_TRUE(groundOf(cell)) << what;
+        EXPECT_LT(glm::distance(doll->Object().Position(), *groundOf(cell)), 1e-4f) << what;
+    };
+
+    // Three cells behind its owner, the doll follows the owner's first step to the cell it left, and the second,
+    // of three cells, to the next.
+    doll->SetPosition(home - *way * 3.0f);
+    const Vec3 first = home + *way * 3.0f, second = first + *way * 3.0f;
+    Me().Move(first);
+    ASSERT_EQ(doll->CurPos(), home);
+    game.RunFrames(1);
+    Me().Move(second);
+    ASSERT_EQ(doll->CurPos(), first);
+    endsOnTheGroundOf(first, "sent on by its owner");
+
+    const Vec3 there = doll->CurPos() - *way * 2.0f;
+    doll->Move(there);
+    game.RunFrames(1);
+    const Vec3 at = doll->Object().Position();
+    const float raised = at.y + 0.75f;
+    SceneObject& raisedMap = SceneObject::Create("raised ground");
+    raisedMap.Add<NavMesh>().SetData(LevelGround(Vec2(at.x, at.z) - 20.0f, Vec2(at.x, at.z) + 20.0f, raised));
+    ASSERT_NEAR(groundOf(there)->y, raised, 0.05f);
+    endsOnTheGroundOf(there, "on another map's ground");
+    raisedMap.Destroy();
+    game.RunFrames(1);
+
+    const Vec3 back = doll->CurPos() + *way * 3.0f;
+    doll->Move(back);
+    game.RunFrames(1);
+    doll->Object().SetPosition(*groundOf(back + *way * 3.0f));
+    endsOnTheGroundOf(back, "carried off");
 }
 
 // The owner's step sends the doll to the cell it left exactly when the doll's cell, however it was last set down or
