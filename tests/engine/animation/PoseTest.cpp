@@ -704,8 +704,9 @@ TEST_F(Skeleton, ASkinOfBonesInNodeOrderWrittenWhileItsPoseWaitsHasTheBitsOfTheP
     const std::string_view clips[] = {"hop", "lean", "nod"};
     for (int frame = 0; frame < 80; ++frame) {
         for (size_t i = 0; i < players.size(); ++i) {
-            // Pairs start together, and so share their samples; the others start apart.
-            if (frame == static_cast<int>(i % 6) * 2) players[i]->Play("hop");
+            // Pairs start together, and so share their samples; the others start apart. Those that nod first have
+            // their bones moved first out of node order.
+            if (frame == static_cast<int>(i % 6) * 2) players[i]->Play(i % 4 == 3 ? "nod" : "hop");
             if (frame > 12 && (frame + static_cast<int>(i)) % 17 == 0) {
                 players[i]->CrossFade(clips[(frame / 17 + i) % 3], i % 2 == 0 ? 0.2f : 0);
             }
