@@ -286,8 +286,8 @@ void Model::OnPartMoved(int part, const SceneObject& object) {
     _hasPoseChanged = true;
 }
 
-bool Model::NoteChanges(bool settle) const {
-    if (settle) SettlePose();
+bool Model::NoteChanges() const {
+    SettlePose();
     bool hasChanged = std::exchange(_hasPoseChanged, false);
     const uint32_t placeVersion = Object().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
@@ -346,7 +346,8 @@ void Model::WriteSkin(size_t skin, Vec4* rows) const {
     // wait on: a crowd's frame then touches one shared buffer instead of each model's locals.
     if (_data->skins.size() == 1) {
         if (const BoneTransform* lent = LendPose()) {
-            NoteChanges(false);
+            // The skin that is kept no longer holds the pose, which is all that whoever reads the matrices next needs
+            // to know: the changes that it notes then make no other matrices.
             _isSkinStored = false;
             PoseKernels::Fast().skinRows(ChainWorlds(lent), joints.joints.data(), joints.inverseBindMatrices.data(),
                                          joints.joints.size(), rows);

@@ -79,8 +79,8 @@ private:
     void BuildNodes();
     SceneObject& MakeObject(size_t node);
     void AddRenderer(size_t index, const std::vector<Mat4>& restPose);
-    /// Settles the pose, unless told not to. True when the pose or the model's place changed since the last call.
-    bool NoteChanges(bool settle = true) const;
+    /// Settles the pose. True when the pose or the model's place changed since the last call.
+    bool NoteChanges() const;
     /// The world matrices of the nodes up to the skins' last joint, from `locals` or from the model's own, in a
     /// buffer that the next model's chain reuses.
     const Mat4* ChainWorlds(const BoneTransform* locals = nullptr) const;

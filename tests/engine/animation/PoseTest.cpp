@@ -690,7 +690,9 @@ std::shared_ptr<ModelData> Blob() {
 
 TEST_F(Skeleton, ASkinOfBonesInNodeOrderWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
     // A crowd of them at times apart and alike, changing clips with and without blends, each drawn from the sample
-    // or the blend that its pose waits in, or from the copy that a clip out of node order makes.
+    // or the blend that its pose waits in, or from the copy that a clip out of node order makes. Half of them walk,
+    // and half stop playing late on, so that their poses stand. The skins are read after the frame is planned, and
+    // now and then before, when the draw list takes the pose made then.
     const std::shared_ptr<ModelData> blob = Blob();
     std::vector<Ref<Model>> models;
     std::vector<Ref<Animation>> players;
@@ -702,17 +704,27 @@ TEST_F(Skeleton, ASkinOfBonesInNodeOrderWrittenWhileItsPoseWaitsHasTheBitsOfTheP
         players.emplace_back(object.Get<Animation>());
     }
     const std::string_view clips[] = {"hop", "lean", "nod"};
-    for (int frame = 0; frame < 80; ++frame) {
+    for (int frame = 0; frame < 90; ++frame) {
         for (size_t i = 0; i < players.size(); ++i) {
             // Pairs start together, and so share their samples; the others start apart. Those that nod first have
             // their bones moved first out of node order.
             if (frame == static_cast<int>(i % 6) * 2) players[i]->Play(i % 4 == 3 ? "nod" : "hop");
-            if (frame > 12 && (frame + static_cast<int>(i)) % 17 == 0) {
+            if (frame > 12 && frame < 70 && (frame + static_cast<int>(i)) % 17 == 0) {
                 players[i]->CrossFade(clips[(frame / 17 + i) % 3], i % 2 == 0 ? 0.2f : 0);
             }
+            if (frame == 70 && i % 2 == 1) players[i]->Stop();
+            if (i % 4 < 2) models[i]->Object().SetPosition(models[i]->Object().Position() + Vec3(0.01f, 0, 0));
         }
         RunFrames(1);
+        std::vector<std::vector<Vec4>> expected(models.size(), std::vector<Vec4>(3 * 2));
+        const auto readSkins = [&] {
+            for (size_t i = 0; i < models.size(); ++i) {
+                PoseKernels::Portable().rows(models[i]->SkinMatrices(0).data(), 2, expected[i].data());
+            }
+        };
+        if (frame % 3 == 0) readSkins();
         const FramePlan plan = Graphics::PlanFrame();
+        if (frame % 3 != 0) readSkins();
         const DrawList& list = plan.views.at(0).list;
         std::vector<const DrawItem*> skinned;
         for (const DrawItem& item : list.items) {
@@ -720,11 +732,9 @@ TEST_F(Skeleton, ASkinOfBonesInNodeOrderWrittenWhileItsPoseWaitsHasTheBitsOfTheP
         }
         ASSERT_EQ(skinned.size(), models.size()) << "the arm has five bones";
         for (size_t i = 0; i < models.size(); ++i) {
-            std::vector<Vec4> expected(3 * 2);
-            PoseKernels::Portable().rows(models[i]->SkinMatrices(0).data(), 2, expected.data());
             const bool isDrawn = std::ranges::any_of(skinned, [&](const DrawItem* item) {
                 const Vec4* rows = list.matrixRows.data() + 3 * item->firstMatrix;
-                return std::memcmp(rows, expected.data(), expected.size() * sizeof(Vec4)) == 0;
+                return std::memcmp(rows, expected[i].data(), expected[i].size() * sizeof(Vec4)) == 0;
             });
             ASSERT_TRUE(isDrawn) << "model " << i << " in frame " << frame;
         }
