@@ -132,13 +132,14 @@ private:
     // Gathered at the first use.
     mutable Ref<Model> _model;
     mutable std::shared_ptr<const ModelData> _modelData;
+    /// Beside the model, so that a pose made when it is read takes the same cache line for both.
+    BonePoser _poser;
     /// The model's clips by name, shared by the players of its data.
     mutable std::shared_ptr<const ClipNames> _clipNames;
     /// One for each clip of the layout, then one for each of the model.
     mutable std::vector<ClipState> _states;
     /// The layout's own clips, which come before the model's. A search by name reads them beside the two above.
     std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
-    BonePoser _poser;
     /// Those of the object's components whose classes have methods, as of `_receiversStamp` of the object's list.
     std::vector<Component*> _receivers;
     uint32_t _receiversStamp = 0;

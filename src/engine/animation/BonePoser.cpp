@@ -219,7 +219,8 @@ struct BonePoser::MovedNodes {
     std::weak_ptr<const ModelData> data;
     /// One for each node that some clip has moved.
     std::vector<uint8_t> isAnimated;
-    /// Those nodes, in the order that clips first moved them, and for each node its index there, or -1.
+    /// Those nodes, in node order, and for each node its index there, or -1. So a pose of a skeleton whose clips
+    /// have moved every bone of its skin lists the skin's bones in order, which the model lends to skinning as it is.
     std::vector<int> animated;
     std::vector<int> slots;
     /// What a clip that moves a node beyond these leads to.
@@ -227,11 +228,12 @@ struct BonePoser::MovedNodes {
 
     /// These and the nodes of `clip` that are not among them.
     MovedNodes With(const ModelClip& clip) const {
-        MovedNodes more{data, isAnimated, animated, slots, {}};
-        for (const int node : clip.movedNodes) {
-            if (std::exchange(more.isAnimated[node], true)) continue;
+        MovedNodes more{data, isAnimated, {}, std::vector<int>(slots.size(), -1), {}};
+        for (const int node : clip.movedNodes) more.isAnimated[node] = true;
+        for (size_t node = 0; node < more.isAnimated.size(); ++node) {
+            if (!more.isAnimated[node]) continue;
             more.slots[node] = static_cast<int>(more.animated.size());
-            more.animated.push_back(node);
+            more.animated.push_back(static_cast<int>(node));
         }
         return more;
     }

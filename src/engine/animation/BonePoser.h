@@ -35,10 +35,10 @@ private:
     /// The clip of the model's data that was noted last: all that it moves is among `_moved`, which changes only when
     /// a clip is noted.
     const ModelClip* _noted = nullptr;
-    /// Empty unless a blend has begun.
-    std::vector<BoneTransform> _blendFrom;
     /// For each track of the clip last sampled, the first key after that moment, where the next sample looks first.
     std::vector<uint32_t> _keys;
+    /// Empty unless a blend has begun; after the rest, as only a blend reads it.
+    std::vector<BoneTransform> _blendFrom;
 };
 
 }  // namespace vosk

@@ -16,6 +16,15 @@ RunState<std::vector<Mat4>> worlds;
 /// A pose lent to the chain while its model's locals wait, in node order: one buffer for every model.
 RunState<std::vector<BoneTransform>> lentLocals;
 
+/// Whether `nodes` begins with every node below `chained`, in order.
+bool IsChainInOrder(std::span<const int> nodes, size_t chained) {
+    if (nodes.size() < chained) return false;
+    for (size_t node = 0; node < chained; ++node) {
+        if (static_cast<size_t>(nodes[node]) != node) return false;
+    }
+    return true;
+}
+
 /// The bit of a node in a set of nodes below 64; for any other node every bit, which the sets take for "unknown".
 uint64_t Bit(int node) { return node < 64 ? uint64_t{1} << node : Model::kAllNodes; }
 
@@ -167,6 +176,12 @@ void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform>
         // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before. The chain
         // reads no node past the last joint; a copy of the locals takes them all.
         const size_t chained = _isLendingAll ? _locals.size() : _data->ChainLength();
+        if (IsChainInOrder(nodes, chained)) {
+            // A clip that moves every node of the chain, listed in node order, as a small creature's clips do, has
+            // the lent pose in its own sample: the chain reads that before anything poses again.
+            _lent = pose.data();
+            return;
+        }
         std::vector<BoneTransform>& lent = *lentLocals;
         if (lent.size() < chained) lent.resize(chained);
         const std::vector<BoneTransform>& rest = _data->RestLocals();
@@ -177,7 +192,7 @@ void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform>
         for (size_t i = 0; i < nodes.size(); ++i) {
             if (static_cast<size_t>(nodes[i]) < chained) CopyBone(pose[i], lent[nodes[i]]);
         }
-        _hasLent = true;
+        _lent = lent.data();
         return;
     }
     DropPose();
@@ -227,11 +242,10 @@ void Model::SettlePose() const {
 void Model::CopyLocals(std::vector<BoneTransform>& out) const {
     if (Component* keeper = _poseKeeper.Get(); _pendingPose && keeper) {
         _isLending = _isLendingAll = true;
-        _hasLent = false;
+        _lent = nullptr;
         _pendingPose(*keeper);
         _isLending = _isLendingAll = false;
-        if (_hasLent) {
-            const BoneTransform* lent = lentLocals->data();
+        if (const BoneTransform* lent = std::exchange(_lent, nullptr)) {
             out.resize(_locals.size());
             for (size_t node = 0; node < out.size(); ++node) CopyBone(lent[node], out[node]);
             return;
@@ -272,8 +286,8 @@ void Model::OnPartMoved(int part, const SceneObject& object) {
     _hasPoseChanged = true;
 }
 
-bool Model::NoteChanges(bool settle) const {
-    if (settle) SettlePose();
+bool Model::NoteChanges() const {
+    SettlePose();
     bool hasChanged = std::exchange(_hasPoseChanged, false);
     const uint32_t placeVersion = Object().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
@@ -302,10 +316,10 @@ const BoneTransform* Model::LendPose() const {
     Component* keeper = _poseKeeper.Get();
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = true;
-    _hasLent = false;
+    _lent = nullptr;
     _pendingPose(*keeper);
     _isLending = false;
-    return _hasLent ? lentLocals->data() : nullptr;
+    return std::exchange(_lent, nullptr);
 }
 
 void Model::StoreSkins() const {
@@ -332,7 +346,8 @@ void Model::WriteSkin(size_t skin, Vec4* rows) const {
     // wait on: a crowd's frame then touches one shared buffer instead of each model's locals.
     if (_data->skins.size() == 1) {
         if (const BoneTransform* lent = LendPose()) {
-            NoteChanges(false);
+            // The skin that is kept no longer holds the pose, which is all that whoever reads the matrices next needs
+            // to know: the changes that it notes then make no other matrices.
             _isSkinStored = false;
             PoseKernels::Fast().skinRows(ChainWorlds(lent), joints.joints.data(), joints.inverseBindMatrices.data(),
                                          joints.joints.size(), rows);

@@ -79,13 +79,14 @@ private:
     void BuildNodes();
     SceneObject& MakeObject(size_t node);
     void AddRenderer(size_t index, const std::vector<Mat4>& restPose);
-    /// Settles the pose, unless told not to. True when the pose or the model's place changed since the last call.
-    bool NoteChanges(bool settle = true) const;
+    /// Settles the pose. True when the pose or the model's place changed since the last call.
+    bool NoteChanges() const;
     /// The world matrices of the nodes up to the skins' last joint, from `locals` or from the model's own, in a
     /// buffer that the next model's chain reuses.
     const Mat4* ChainWorlds(const BoneTransform* locals = nullptr) const;
-    /// The pose that waits to be read, in node order, in a buffer that the next model's reuses; it still waits. Null
-    /// when none waits, or when it moves a node's object.
+    /// The pose that waits to be read, in node order, in a buffer that the next model's reuses, or in the caller's of
+    /// `SetLocals` when that holds the chain's nodes in order; it still waits. Read it before anything poses again.
+    /// Null when none waits, or when it moves a node's object.
     const BoneTransform* LendPose() const;
     void StoreSkins() const;
     /// Tells its skinned renderers that it no longer keeps them, so that they reach it by reference from then on.
@@ -105,9 +106,8 @@ private:
     /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
     /// built, as in a copy, or when one of them is past 64, and then the list is read.
     mutable uint64_t _objectMask = kAllNodes;
-    /// While `LendPose` asks for the waiting pose, and whether it came.
+    /// While `LendPose` asks for the waiting pose.
     mutable bool _isLending = false;
-    mutable bool _hasLent = false;
     /// Whether the lent pose is to hold every node, not just the chain's.
     mutable bool _isLendingAll = false;
     // These, and `_skinMatrices` at the end, are worked out from the rest when they are read, and never copied.
@@ -119,6 +119,8 @@ private:
     mutable uint32_t _skinsVersion = 0;
     /// The transform version of the object when the matrices were last worked out.
     mutable std::optional<uint32_t> _placeVersion;
+    /// The pose that came while `LendPose` asked, in node order; null when none came.
+    mutable const BoneTransform* _lent = nullptr;
 
     std::vector<Ref<SceneObject>> _nodes;
     /// Those that were given objects, in the order they got them.

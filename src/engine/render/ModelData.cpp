@@ -303,6 +303,7 @@ const std::vector<size_t>& ModelData::LayOutSkins() const {
     for (size_t i = 0; isCurrent && i < skins.size(); ++i) {
         isCurrent = _skinStarts[i + 1] - _skinStarts[i] == skins[i].joints.size();
     }
+    _laidOutJoints = skins.size() == 1 ? skins.front().joints.size() : SIZE_MAX;
     if (isCurrent) return _skinStarts;
     _skinStarts.assign(1, 0);
     for (const Skin& skin : skins) _skinStarts.push_back(_skinStarts.back() + skin.joints.size());

@@ -185,10 +185,9 @@ struct ModelData {
     }
 
 private:
-    /// A model of one skin, as most are, is checked inline.
-    bool AreSkinStartsCurrent() const {
-        return skins.size() == 1 && _skinStarts.size() == 2 && _skinStarts[1] == skins.front().joints.size();
-    }
+    /// A model of one skin, as most are, is checked inline, against the count of joints that the skin was laid out
+    /// for, which lies beside the skins and not with the starts.
+    bool AreSkinStartsCurrent() const { return skins.size() == 1 && _laidOutJoints == skins.front().joints.size(); }
     const std::vector<size_t>& LayOutSkins() const;
     const std::vector<BoneTransform>& PackRestLocals() const;
     const std::vector<int>& PackParents() const;
@@ -200,6 +199,9 @@ private:
     mutable std::pair<size_t, size_t> _chainFor{0, 0};
     mutable size_t _chainLength = 0;
     mutable std::vector<size_t> _skinStarts;
+    /// The joints of the one skin that `_skinStarts` was laid out for; none that a skin can have when there were
+    /// other than one skin.
+    mutable size_t _laidOutJoints = SIZE_MAX;
     mutable uint32_t _skinsVersion = 0;
 };
 

@@ -657,6 +657,90 @@ TEST_F(Skeleton, ASkinWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
     EXPECT_EQ(Skinned(5), Vec3(-2, 1.5f, 0) + Vec3(2, 0, 1)) << "the bone that code moved";
 }
 
+/// A small skinned creature whose skin has all its bones, in node order: Root > Top, and Mesh. "hop" moves both in
+/// node order, "lean" moves both with Top first, "nod" moves Top alone.
+std::shared_ptr<ModelData> Blob() {
+    auto blob = std::make_shared<ModelData>();
+    blob->nodes.push_back({.name = "Root", .position = {0, 0.5f, 0}});
+    blob->nodes.push_back({.name = "Top", .parent = 0, .position = {0, 0.4f, 0}});
+    blob->nodes.push_back(
+        {.name = "Mesh", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}, .skin = 0});
+    blob->skins.push_back({.joints = {0, 1}, .inverseBindMatrices = {Mat4(1), Mat4(1)}});
+    const auto turn = [](Vec3 euler) {
+        const Quat q = FromEuler(euler);
+        return Vec4(q.x, q.y, q.z, q.w);
+    };
+    const ClipTrack rise{
+        0, ClipTrack::Property::kPosition, false, {0, 0.3f, 0.6f}, {{0, 0.5f, 0, 0}, {0, 0.8f, 0, 0}, {0, 0.5f, 0, 0}}};
+    const ClipTrack tilt{1,
+                         ClipTrack::Property::kRotation,
+                         false,
+                         {0, 0.4f, 0.8f},
+                         {turn({0, 0, 0}), turn({0, 0, 35}), turn({0, 0, 0})}};
+    const ClipTrack bow{1,
+                        ClipTrack::Property::kRotation,
+                        false,
+                        {0, 0.25f, 0.5f},
+                        {turn({0, 0, 0}), turn({20, 0, 0}), turn({0, 0, 0})}};
+    blob->clips.push_back({"hop", 0.6f, true, {rise, tilt}});
+    blob->clips.push_back({"lean", 0.8f, true, {tilt, rise}});
+    blob->clips.push_back({"nod", 0.5f, true, {bow}});
+    return blob;
+}
+
+TEST_F(Skeleton, ASkinOfBonesInNodeOrderWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
+    // A crowd of them at times apart and alike, changing clips with and without blends, each drawn from the sample
+    // or the blend that its pose waits in, or from the copy that a clip out of node order makes. Half of them walk,
+    // and half stop playing late on, so that their poses stand. The skins are read after the frame is planned, and
+    // now and then before, when the draw list takes the pose made then.
+    const std::shared_ptr<ModelData> blob = Blob();
+    std::vector<Ref<Model>> models;
+    std::vector<Ref<Animation>> players;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject& object = Layouts::LoadText(
+            fmt::format("<Model name='Blob{}' class='Animation' position='{} 0 {}' blend='0'/>", i, i - 4, i % 3));
+        object.Get<Model>()->SetData(blob);
+        models.emplace_back(object.Get<Model>());
+        players.emplace_back(object.Get<Animation>());
+    }
+    const std::string_view clips[] = {"hop", "lean", "nod"};
+    for (int frame = 0; frame < 90; ++frame) {
+        for (size_t i = 0; i < players.size(); ++i) {
+            // Pairs start together, and so share their samples; the others start apart. Those that nod first have
+            // their bones moved first out of node order.
+            if (frame == static_cast<int>(i % 6) * 2) players[i]->Play(i % 4 == 3 ? "nod" : "hop");
+            if (frame > 12 && frame < 70 && (frame + static_cast<int>(i)) % 17 == 0) {
+                players[i]->CrossFade(clips[(frame / 17 + i) % 3], i % 2 == 0 ? 0.2f : 0);
+            }
+            if (frame == 70 && i % 2 == 1) players[i]->Stop();
+            if (i % 4 < 2) models[i]->Object().SetPosition(models[i]->Object().Position() + Vec3(0.01f, 0, 0));
+        }
+        RunFrames(1);
+        std::vector<std::vector<Vec4>> expected(models.size(), std::vector<Vec4>(3 * 2));
+        const auto readSkins = [&] {
+            for (size_t i = 0; i < models.size(); ++i) {
+                PoseKernels::Portable().rows(models[i]->SkinMatrices(0).data(), 2, expected[i].data());
+            }
+        };
+        if (frame % 3 == 0) readSkins();
+        const FramePlan plan = Graphics::PlanFrame();
+        if (frame % 3 != 0) readSkins();
+        const DrawList& list = plan.views.at(0).list;
+        std::vector<const DrawItem*> skinned;
+        for (const DrawItem& item : list.items) {
+            if (item.skinned && item.matrixCount == 2) skinned.push_back(&item);
+        }
+        ASSERT_EQ(skinned.size(), models.size()) << "the arm has five bones";
+        for (size_t i = 0; i < models.size(); ++i) {
+            const bool isDrawn = std::ranges::any_of(skinned, [&](const DrawItem* item) {
+                const Vec4* rows = list.matrixRows.data() + 3 * item->firstMatrix;
+                return std::memcmp(rows, expected[i].data(), expected[i].size() * sizeof(Vec4)) == 0;
+            });
+            ASSERT_TRUE(isDrawn) << "model " << i << " in frame " << frame;
+        }
+    }
+}
+
 TEST_F(Skeleton, ACopyWhosePoseWaitsDrawsTheBonesThatCodeMovedOnTheOriginalAndBackAgain) {
     SceneObject* spare = model->Object().Find("Spare");
     spare->SetLocalPosition({-1, 0, 0});
