@@ -1,6 +1,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -20,42 +22,131 @@ SceneObject* FindActiveIn(const std::vector<SceneObject*>& objects, const Matche
     return nullptr;
 }
 
-/// At the parent's origin, unturned and unscaled, with each number as the defaults have it, so that the own matrix
-/// is the identity.
-bool IsUntransformed(const Vec3& position, const Quat& rotation, const Vec3& scale) {
-    static const Vec3 kNoMove{0}, kNoScale{1};
+#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON))
+#define VOSK_MATRIX_LANES 1
+
+// Four floats, or their bits, that the compiler keeps in one vector register: SSE2 on x86-64, NEON on ARM.
+using Lanes = float __attribute__((vector_size(16)));
+using Words = uint32_t __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Lanes Load(const float* from) {
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+template <int kLane>
+[[gnu::always_inline]] inline Lanes Splat(const Lanes& lanes) {
+    return __builtin_shufflevector(lanes, lanes, kLane, kLane, kLane, kLane);
+}
+
+template <int kX, int kY, int kZ, int kW>
+[[gnu::always_inline]] inline Lanes Shuffle(const Lanes& lanes) {
+    return __builtin_shufflevector(lanes, lanes, kX, kY, kZ, kW);
+}
+
+/// Unturned and unscaled, with each number as the defaults have it, so that the own matrix is a translation alone.
+[[gnu::always_inline]] inline bool IsUnturned(const Quat& rotation, const Vec3& scale) {
+    static const Vec3 kNoScale{1};
     static const Quat kNoTurn{1, 0, 0, 0};
-    return std::memcmp(&position, &kNoMove, sizeof kNoMove) == 0 &&
-           std::memcmp(&rotation, &kNoTurn, sizeof kNoTurn) == 0 &&
+    return std::memcmp(&rotation, &kNoTurn, sizeof kNoTurn) == 0 &&
            std::memcmp(&scale, &kNoScale, sizeof kNoScale) == 0;
 }
 
-/// Writes `parent * Mat4(1)` bit for bit, without the product: each element of the product is the parent's element
-/// plus zeros, which leaves it as it is unless it is a zero itself; then it is a negative zero only where all four of
-/// its row are negative or negative zeros, as a sum of zeros of those signs is. An element that is endless or none
-/// makes the zeros none, so then it writes nothing and returns false, as it does where the compiler offers no vector
-/// registers.
-bool TimesIdentity(const Mat4& parent, Mat4& product) {
-#if defined(__GNUC__)
-    using Words = uint32_t __attribute__((vector_size(16)));
-    static_assert(sizeof(Mat4) == 4 * sizeof(Words));
-    Words columns[4];
-    std::memcpy(columns, &parent, sizeof columns);
-    constexpr uint32_t kSign = 0x80000000u, kExponent = 0x7f800000u;
-    const auto isAll = [](Words value, uint32_t bits) { return reinterpret_cast<Words>((value & bits) == bits); };
-    const Words exponents = isAll(columns[0], kExponent) | isAll(columns[1], kExponent) | isAll(columns[2], kExponent) |
-                            isAll(columns[3], kExponent);
-    if (exponents[0] | exponents[1] | exponents[2] | exponents[3]) return false;
-    const Words rowSigns = columns[0] & columns[1] & columns[2] & columns[3] & kSign;
-    for (Words& column : columns) {
-        const Words isZero = reinterpret_cast<Words>((column & ~kSign) == 0);
-        column = (isZero & rowSigns) | (~isZero & column);
+/// The first three columns of `TransformMatrix(position, rotation, scale)`, for the rotation's x y z w in `q`: glm's
+/// rotation matrix (`mat3_cast`) with a fourth row of zeros, each column times its scale.
+[[gnu::always_inline]] inline void TurnColumns(const Lanes& q, const Vec3& scale, Lanes* l) {
+    static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, w) == 3 * sizeof(float));
+    // Each column is 1 - 2 (a + b) on the diagonal and 2 (a + b) or 2 (a - b) elsewhere, for products a and b of the
+    // quaternion's parts. Lane by lane it is k + m (t + t) for t = a + n b, with the signs m and n, which change no
+    // bits but the sign, and k 1 on the diagonal, -0 elsewhere (-0 + x is x, even for x = -0). The fourth lane is
+    // cleared to glm's zero, whatever the quaternion holds, before the scale.
+    constexpr Lanes k0{1, -0.0f, -0.0f, 0}, k1{-0.0f, 1, -0.0f, 0}, k2{-0.0f, -0.0f, 1, 0};
+    constexpr Lanes m0{-1, 1, 1, 0}, m1{1, -1, 1, 0}, m2{1, 1, -1, 0};
+    constexpr Lanes n0{1, 1, -1, 1}, n1{-1, 1, 1, 1}, n2{1, -1, 1, 1};
+    constexpr Words kTopThree{~0u, ~0u, ~0u, 0};
+    // Column 0: yy + zz, xy + wz, xz - wy.
+    const Lanes t0 =
+        Shuffle<1, 0, 0, 3>(q) * Shuffle<1, 1, 2, 3>(q) + n0 * (Shuffle<2, 3, 3, 3>(q) * Shuffle<2, 2, 1, 3>(q));
+    // Column 1: xy - wz, xx + zz, yz + wx.
+    const Lanes t1 =
+        Shuffle<0, 0, 1, 3>(q) * Shuffle<1, 0, 2, 3>(q) + n1 * (Shuffle<3, 2, 3, 3>(q) * Shuffle<2, 2, 0, 3>(q));
+    // Column 2: xz + wy, yz - wx, xx + yy.
+    const Lanes t2 =
+        Shuffle<0, 1, 0, 3>(q) * Shuffle<2, 2, 0, 3>(q) + n2 * (Shuffle<3, 3, 1, 3>(q) * Shuffle<1, 0, 1, 3>(q));
+    const auto topThree = [&](const Lanes& lanes) {
+        return reinterpret_cast<Lanes>(reinterpret_cast<Words>(lanes) & kTopThree);
+    };
+    l[0] = topThree(k0 + m0 * (t0 + t0)) * scale.x;
+    l[1] = topThree(k1 + m1 * (t1 + t1)) * scale.y;
+    l[2] = topThree(k2 + m2 * (t2 + t2)) * scale.z;
+}
+
+/// Whether every lane of the columns is finite.
+[[gnu::always_inline]] inline bool AreFinite(const Lanes (&a)[4]) {
+    constexpr uint32_t kExponent = 0x7f800000u;
+    const auto isAll = [](const Lanes& lanes) {
+        return reinterpret_cast<Words>((reinterpret_cast<Words>(lanes) & kExponent) == kExponent);
+    };
+    const Words endless = (isAll(a[0]) | isAll(a[1])) | (isAll(a[2]) | isAll(a[3]));
+    return (endless[0] | endless[1] | endless[2] | endless[3]) == 0;
+}
+
+/// Gives the columns of `parent * TransformMatrix(offset, no turn, no scale)` bit for bit, for a parent of finite
+/// numbers, without building the local matrix or multiplying by its first three columns, which are the identity's:
+/// each element of those columns of the product is the parent's element plus zeros, which leaves it as it is unless
+/// it is a zero itself; then it is a negative zero only where all four of its row are negative or negative zeros, as a
+/// sum of zeros of those signs is. The last column is the parent's columns weighed by the offset, as in the product.
+[[gnu::always_inline]] inline void TimesShift(const Lanes (&a)[4], const Vec3& offset, Lanes (&out)[4]) {
+    constexpr uint32_t kSign = 0x80000000u;
+    const Words rowSigns = reinterpret_cast<Words>(a[0]) & reinterpret_cast<Words>(a[1]) &
+                           reinterpret_cast<Words>(a[2]) & reinterpret_cast<Words>(a[3]) & kSign;
+    const auto signed0 = [&](const Lanes& column) {
+        const Words bits = reinterpret_cast<Words>(column);
+        const Words isZero = reinterpret_cast<Words>((bits & ~kSign) == 0);
+        return reinterpret_cast<Lanes>((isZero & rowSigns) | (~isZero & bits));
+    };
+    out[0] = signed0(a[0]);
+    out[1] = signed0(a[1]);
+    out[2] = signed0(a[2]);
+    out[3] = ((a[0] * offset.x + a[1] * offset.y) + a[2] * offset.z) + a[3] * 1.0f;
+}
+
+#endif
+
+/// `parent * TransformMatrix(position, rotation, scale)`, or the local matrix alone at the top, bit for bit. Where the
+/// compiler offers vector registers the matrix is made in them, every sum in glm's order, ((a0 b0 + a1 b1) + a2 b2) +
+/// a3 b3, and every product the one that glm rounds (the toolchain forbids fusing a multiplication into an addition);
+/// an object that is only moved from its parent's origin takes the shift alone. (Where two different numbers that are
+/// none meet in a sum, which one it keeps is the compiler's choice of the order of the terms, in glm's product too.)
+[[gnu::always_inline]] inline void PlaceMatrix(const Mat4* parent, const Vec3& position, const Quat& rotation,
+                                               const Vec3& scale, Mat4& world) {
+#if VOSK_MATRIX_LANES
+    Lanes out[4];
+    if (!parent) {
+        TurnColumns(Load(&rotation.x), scale, out);
+        out[3] = Lanes{position.x, position.y, position.z, 1};
+    } else {
+        const Lanes a[4] = {Load(&(*parent)[0][0]), Load(&(*parent)[1][0]), Load(&(*parent)[2][0]),
+                            Load(&(*parent)[3][0])};
+        if (IsUnturned(rotation, scale) && AreFinite(a)) {
+            TimesShift(a, position, out);
+        } else {
+            Lanes l[3];
+            TurnColumns(Load(&rotation.x), scale, l);
+            const auto column = [&](const Lanes& b) {
+                return ((a[0] * Splat<0>(b) + a[1] * Splat<1>(b)) + a[2] * Splat<2>(b)) + a[3] * Splat<3>(b);
+            };
+            out[0] = column(l[0]);
+            out[1] = column(l[1]);
+            out[2] = column(l[2]);
+            out[3] = ((a[0] * position.x + a[1] * position.y) + a[2] * position.z) + a[3] * 1.0f;
+        }
     }
-    std::memcpy(&product, columns, sizeof columns);
-    return true;
+    std::memcpy(&world, out, sizeof out);
 #else
-    // Without vector registers the full product does it.
-    return false;
+    const Mat4 local = TransformMatrix(position, rotation, scale);
+    world = parent ? *parent * local : local;
 #endif
 }
 
@@ -387,14 +478,9 @@ void SceneObject::CatchUp() const {
 void SceneObject::ComputeWorldMatrix(uint32_t parentVersion) const {
     _madeFrom = parentVersion;
     ++_transformVersion;
-    // Effects and bone parts sit unmoved below an object that walks: their matrix is the parent's, as its product
-    // with their own, which is the identity, gives it.
-    if (_parent && IsUntransformed(_position, _rotation, _scale) &&
-        TimesIdentity(_parent->_worldMatrix, _worldMatrix)) {
-        return;
-    }
-    const Mat4 local = TransformMatrix(_position, _rotation, _scale);
-    _worldMatrix = _parent ? _parent->_worldMatrix * local : local;
+    // Effects and marks sit unturned below an object that walks, most at its origin or a step above it: their matrix
+    // is the parent's, shifted, without the product.
+    PlaceMatrix(_parent ? &_parent->_worldMatrix : nullptr, _position, _rotation, _scale, _worldMatrix);
 }
 
 Quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }

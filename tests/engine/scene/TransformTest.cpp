@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -343,6 +344,65 @@ TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit)
         child.SetLocalPosition(Vec3(0));
         EXPECT_TRUE(SameBits(grandchild.WorldMatrix(), WalkedWorld(grandchild)));
         parent.DestroyNow();
+    }
+}
+
+TEST_F(Transforms, AShiftedChildTakesTheFullProductsBitsAndLeavesTheShortcutWhenTurnedOrScaled) {
+    // Parents as above, with children at offsets from their origins; each step changes what a child's matrix is made
+    // from, so that a shortcut chosen by what the object was must not outlive it.
+    const float kInfinity = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vec3 position, euler, scale;
+    };
+    const Case parents[] = {
+        {"unmoved", Vec3(0), Vec3(0), Vec3(1)},
+        {"half a turn about each axis", Vec3(-0.0f), {180, 180, 180}, Vec3(1)},
+        {"mirrored", Vec3(-1, -2, -3), {0, 90, 0}, {-1, -1, -1}},
+        {"flattened to negative zeros", Vec3(-4, -0.0f, -5), {0, 270, 0}, {-0.0f, -2, -0.0f}},
+        {"tilted and squashed", Vec3(0.3f, 7, -0.1f), {33, -71, 12}, {0.5f, 2, 3}},
+        {"endlessly far", {kInfinity, 0, 1}, Vec3(0), Vec3(1)},
+        {"none", Vec3(0), {0, 45, 0}, {kNaN, 1, 1}},
+    };
+    const Vec3 offsets[] = {
+        {0, 0.06f, 0}, {-0.0f, 0, -0.0f}, {0.1f, -0.7f, 0.3f}, {1e-30f, -3, 1e30f}, {0, kInfinity, 0}};
+    for (const Case& test : parents) {
+        for (const Vec3 offset : offsets) {
+            // Under a parent of none an endless offset brings a second kind of none, and which of the two a sum keeps
+            // is the compiler's choice of the order of its terms.
+            if (std::isnan(test.scale.x) && std::isinf(offset.y)) continue;
+            SCOPED_TRACE(::testing::Message()
+                         << test.name << ", offset " << offset.x << " " << offset.y << " " << offset.z);
+            SceneObject& parent = SceneObject::Create("parent");
+            parent.SetLocalTransform(test.position, FromEuler(test.euler), test.scale);
+            SceneObject& child = SceneObject::Create("child", &parent);
+            SceneObject& grandchild = SceneObject::Create("grandchild", &child);
+            child.SetLocalPosition(offset);
+            grandchild.SetLocalPosition({0, 0.5f, 0});
+            const auto expectWalked = [&](const char* step) {
+                EXPECT_TRUE(SameBits(parent.WorldMatrix(), WalkedWorld(parent))) << step;
+                EXPECT_TRUE(SameBits(child.WorldMatrix(), WalkedWorld(child))) << step;
+                EXPECT_TRUE(SameBits(grandchild.WorldMatrix(), WalkedWorld(grandchild))) << step;
+            };
+            expectWalked("shifted");
+            // The parent walks on: only a shift again.
+            parent.SetLocalPosition(test.position + Vec3(0.25f, 0, -0.5f));
+            expectWalked("after the parent walked");
+            child.SetLocalRotation(FromEuler({0, 30, 0}));
+            expectWalked("turned");
+            // A turn of negative zeros is no default. (A rotation that compares equal keeps the bits it replaces.)
+            child.SetLocalRotation(Quat(1, -0.0f, 0, -0.0f));
+            expectWalked("turned by negative zeros");
+            child.SetLocalRotation(FromEuler({0, 30, 0}));
+            child.SetLocalRotation(Quat(1, 0, 0, 0));
+            child.SetLocalScale({1, 2, 1});
+            expectWalked("scaled");
+            child.SetLocalScale(Vec3(1));
+            expectWalked("shifted again");
+            parent.SetLocalTransform(-test.position, FromEuler(test.euler * 0.5f), test.scale);
+            expectWalked("after the parent turned");
+            parent.DestroyNow();
+        }
     }
 }
 
