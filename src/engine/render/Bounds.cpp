@@ -72,7 +72,12 @@ bool Frustum::Touches(const Bounds& bounds) const {
                                Load<Lanes>(_across.w + first);
         missed |= ~(farthest >= 0);
     }
+#if defined(__SSE__)
+    // The sign bits of the four lanes in one step, where reading each lane out costs three.
+    return __builtin_ia32_movmskps(std::bit_cast<Lanes>(missed)) == 0;
+#else
     return (missed[0] | missed[1] | missed[2] | missed[3]) == 0;
+#endif
 #else
     return TouchesPlainly(bounds);
 #endif
