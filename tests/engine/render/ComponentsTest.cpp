@@ -218,6 +218,7 @@ TEST(Culling, TheFrustumAnswersAsItsPlainLoop) {
         const Mat4 lens = view % 2 ? glm::perspective(glm::radians(20.0f + view), 16 / 9.0f, 0.3f, 60.0f)
                                    : glm::ortho(-12.0f, 12.0f, -7.0f, 7.0f, -20.0f, 40.0f);
         const Frustum frustum(lens * look);
+        std::vector<Bounds> boxes;
         for (int box = 0; box < 200; ++box) {
             const Vec3 corner(coordinate(random), coordinate(random), coordinate(random));
             Bounds bounds{corner, corner + Vec3(size(random), size(random), size(random))};
@@ -229,6 +230,14 @@ TEST(Culling, TheFrustumAnswersAsItsPlainLoop) {
             ASSERT_EQ(frustum.Touches(bounds), frustum.TouchesPlainly(bounds)) << view << ' ' << box;
             touched += frustum.Touches(bounds);
             ++checked;
+            boxes.push_back(bounds);
+        }
+        // Four at a time, each answer in its own bit, whatever the others are.
+        for (size_t first = 0; first + 4 <= boxes.size(); first += 3) {
+            const Bounds* four[4] = {&boxes[first], &boxes[first + 1], &boxes[first + 2], &boxes[first + 3]};
+            unsigned expected = 0;
+            for (unsigned k = 0; k < 4; ++k) expected |= frustum.TouchesPlainly(*four[k]) ? 1u << k : 0u;
+            ASSERT_EQ(frustum.TouchesFour(four), expected) << view << ' ' << first;
         }
     }
     // Both answers occur often.
