@@ -1,5 +1,6 @@
 #include "engine/render/Bounds.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -29,6 +30,10 @@ Frustum::Frustum(const Mat4& viewProjection) {
         _across.atMaxX[i] = plane.x > 0 ? -1 : 0;
         _across.atMaxY[i] = plane.y > 0 ? -1 : 0;
         _across.atMaxZ[i] = plane.z > 0 ? -1 : 0;
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        for (int axis = 0; axis < 4; ++axis) std::fill_n(_repeated.coordinates[i][axis], 4, _planes[i][axis]);
+        for (int axis = 0; axis < 3; ++axis) _repeated.atMax[i][axis] = _planes[i][axis] > 0;
     }
 }
 
@@ -72,9 +77,60 @@ bool Frustum::Touches(const Bounds& bounds) const {
                                Load<Lanes>(_across.w + first);
         missed |= ~(farthest >= 0);
     }
+#if defined(__SSE__)
+    // The sign bits of the four lanes in one step, where reading each lane out costs three.
+    return __builtin_ia32_movmskps(std::bit_cast<Lanes>(missed)) == 0;
+#else
     return (missed[0] | missed[1] | missed[2] | missed[3]) == 0;
+#endif
 #else
     return TouchesPlainly(bounds);
+#endif
+}
+
+unsigned Frustum::TouchesFour(const Bounds* const (&boxes)[4]) const {
+#if defined(__GNUC__)
+    static_assert(sizeof(Bounds) == 6 * sizeof(float));
+    // One box in each lane: the first four numbers of each box, and its last four, turned across.
+    Lanes low[4], high[4];
+    for (int k = 0; k < 4; ++k) {
+        const char* const box = reinterpret_cast<const char*>(boxes[k]);
+        low[k] = Load<Lanes>(box);
+        high[k] = Load<Lanes>(box + 2 * sizeof(float));
+    }
+    const Lanes lowFirst = __builtin_shufflevector(low[0], low[1], 0, 4, 1, 5),
+                lowThird = __builtin_shufflevector(low[2], low[3], 0, 4, 1, 5);
+    const Lanes lowSecond = __builtin_shufflevector(low[0], low[1], 2, 6, 3, 7),
+                lowFourth = __builtin_shufflevector(low[2], low[3], 2, 6, 3, 7);
+    const Lanes highSecond = __builtin_shufflevector(high[0], high[1], 2, 6, 3, 7),
+                highFourth = __builtin_shufflevector(high[2], high[3], 2, 6, 3, 7);
+    const Lanes minX = __builtin_shufflevector(lowFirst, lowThird, 0, 1, 4, 5),
+                minY = __builtin_shufflevector(lowFirst, lowThird, 2, 3, 6, 7);
+    const Lanes minZ = __builtin_shufflevector(lowSecond, lowFourth, 0, 1, 4, 5),
+                maxX = __builtin_shufflevector(lowSecond, lowFourth, 2, 3, 6, 7);
+    const Lanes maxY = __builtin_shufflevector(highSecond, highFourth, 0, 1, 4, 5),
+                maxZ = __builtin_shufflevector(highSecond, highFourth, 2, 3, 6, 7);
+    // An empty box touches nothing.
+    IntLanes touched = ~(minX > maxX);
+    for (size_t i = 0; i < 6; ++i) {
+        const float(&plane)[4][4] = _repeated.coordinates[i];
+        const bool(&atMax)[3] = _repeated.atMax[i];
+        // The farthest corner along the plane's normal is the same for all four boxes.
+        const Lanes farthest =
+            ((Load<Lanes>(plane[0]) * (atMax[0] ? maxX : minX) + Load<Lanes>(plane[1]) * (atMax[1] ? maxY : minY)) +
+             Load<Lanes>(plane[2]) * (atMax[2] ? maxZ : minZ)) +
+            Load<Lanes>(plane[3]);
+        touched &= farthest >= 0;
+    }
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(std::bit_cast<Lanes>(touched)));
+#else
+    return (touched[0] ? 1u : 0u) | (touched[1] ? 2u : 0u) | (touched[2] ? 4u : 0u) | (touched[3] ? 8u : 0u);
+#endif
+#else
+    unsigned touched = 0;
+    for (unsigned i = 0; i < 4; ++i) touched |= TouchesPlainly(*boxes[i]) ? 1u << i : 0u;
+    return touched;
 #endif
 }
 

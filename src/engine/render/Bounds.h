@@ -33,6 +33,9 @@ public:
 
     /// May also accept a box that lies just outside a corner.
     bool Touches(const Bounds& bounds) const;
+    /// What `Touches` answers for each of four boxes, as bit i for `boxes[i]`: one plane at a time against the four,
+    /// with the same sums as the plain loop, which costs far less a box than four planes at a time against one.
+    unsigned TouchesFour(const Bounds* const (&boxes)[4]) const;
     /// The same answer, plane by plane in ordinary code: the reference, and the way where the compiler offers no
     /// vector registers.
     bool TouchesPlainly(const Bounds& bounds) const;
@@ -45,6 +48,12 @@ private:
         alignas(16) float x[8], y[8], z[8], w[8];
         alignas(16) int32_t atMaxX[8], atMaxY[8], atMaxZ[8];
     } _across;
+    /// Each plane's coordinates, each repeated four times, for testing four boxes at once; and for each plane and axis
+    /// whether the boxes' farthest corners lie at their maximum.
+    struct Repeated {
+        alignas(16) float coordinates[6][4][4];
+        bool atMax[6][3];
+    } _repeated;
 };
 
 }  // namespace vosk

@@ -143,24 +143,29 @@ uint32_t DrawList::AddUnsetMatrices(size_t count) {
 
 void DrawList::AddQuads(size_t firstVertex, const Material& material, Vec3 center) {
     if (quadVertices.size() == firstVertex) return;
-    const Mesh::Part quads{static_cast<uint32_t>(firstVertex / 4),
-                           static_cast<uint32_t>((quadVertices.size() - firstVertex) / 4)};
-    items.push_back({.part = quads,
-                     .surface = &material.Resolve(),
-                     .queue = material.RenderQueue(),
-                     .distance = DistanceTo(center),
-                     .firstMatrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1)))});
+    AddOwnItem({static_cast<uint32_t>(firstVertex / 4), static_cast<uint32_t>((quadVertices.size() - firstVertex) / 4)},
+               material, center, false);
 }
 
 void DrawList::AddBillboards(size_t firstBillboard, const Material& material, Vec3 center) {
     if (billboards.size() == firstBillboard) return;
-    items.push_back(
-        {.part = {static_cast<uint32_t>(firstBillboard), static_cast<uint32_t>(billboards.size() - firstBillboard)},
-         .surface = &material.Resolve(),
-         .queue = material.RenderQueue(),
-         .distance = DistanceTo(center),
-         .firstMatrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1))),
-         .billboards = true});
+    AddOwnItem({static_cast<uint32_t>(firstBillboard), static_cast<uint32_t>(billboards.size() - firstBillboard)},
+               material, center, true);
+}
+
+void DrawList::AddOwnItem(Mesh::Part part, const Material& material, Vec3 center, bool isBillboards) {
+    const Surface& surface = material.Resolve();
+    const int queue = material.RenderQueue();
+    const float distance = DistanceTo(center);
+    const uint32_t matrix = quadMatrix ? *quadMatrix : *(quadMatrix = AddMatrix(Mat4(1)));
+    // Stored field by field into the list, for the reason `MeshRenderer::AddTo` gives.
+    DrawItem& item = items.emplace_back();
+    item.part = part;
+    item.surface = &surface;
+    item.queue = queue;
+    item.distance = distance;
+    item.firstMatrix = matrix;
+    item.billboards = isBillboards;
 }
 
 void DrawList::AppendBillboardCorners(size_t firstBillboard) {

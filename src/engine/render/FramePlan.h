@@ -137,6 +137,10 @@ struct DrawList {
 
     /// The index of the identity matrix that all quads share, once one of them has been added.
     std::optional<uint32_t> quadMatrix;
+
+private:
+    /// An item for quads or billboards of the list's own, placed by the identity matrix.
+    void AddOwnItem(Mesh::Part part, const Material& material, Vec3 center, bool isBillboards);
 };
 
 /// What sorting a view's list keeps for the next frame's list of the same view. That one holds mostly the same items

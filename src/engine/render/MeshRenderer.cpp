@@ -44,9 +44,8 @@ Bounds MeshRenderer::WorldBounds() const {
     return _worldBounds;
 }
 
-void MeshRenderer::Place(DrawList& list, DrawItem& item) const {
-    item.firstMatrix = list.AddMatrix(Object().WorldMatrix());
-    item.mirrored = IsMirrored(Object().WorldMatrix());
+MeshRenderer::Placement MeshRenderer::Place(DrawList& list) const {
+    return {.firstMatrix = list.AddMatrix(Object().WorldMatrix()), .mirrored = IsMirrored(Object().WorldMatrix())};
 }
 
 void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
@@ -55,16 +54,26 @@ void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
     // one means posing it.
     const std::vector<MaterialPtr>& materials = SharedMaterials();
     FetchLines(materials.data(), materials.size() * sizeof(MaterialPtr));
-    DrawItem item{.mesh = _mesh.get(), .distance = list.DistanceTo(bounds.Center())};
-    Place(list, item);
+    const float distance = list.DistanceTo(bounds.Center());
+    const Placement placed = Place(list);
     for (size_t i = 0; i < materials.size(); ++i) {
         const Material& material = *materials[i];
         const bool extra = i >= _mesh->parts.size();
+        // Each field is stored straight into the list. An item made aside and copied in would be read back in wide
+        // pieces before its narrow fields had all been stored, and each such read waits for the stores to finish.
+        DrawItem& item = list.items.emplace_back();
+        const Surface& surface = material.Resolve();
+        const int queue = material.RenderQueue();
+        item.mesh = _mesh.get();
         item.part = extra ? Mesh::Part{0, static_cast<uint32_t>(_mesh->indices.size())} : _mesh->parts[i];
-        item.surface = &material.Resolve();
-        item.queue = material.RenderQueue();
-        item.castsShadow = castShadows && !extra && ThrowsShadow(*item.surface, item.queue);
-        list.items.push_back(item);
+        item.surface = &surface;
+        item.queue = queue;
+        item.distance = distance;
+        item.firstMatrix = placed.firstMatrix;
+        item.matrixCount = placed.matrixCount;
+        item.skinned = placed.skinned;
+        item.mirrored = placed.mirrored;
+        item.castsShadow = castShadows && !extra && ThrowsShadow(surface, queue);
     }
 }
 
@@ -128,28 +137,28 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return _reach.Transformed(model->Object().WorldMatrix());
 }
 
-void SkinnedMeshRenderer::Place(DrawList& list, DrawItem& item) const {
+MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
     const Model* model = _follows;
     if (model) {
         // What the skin's matrices are made from lies in five places far apart, each found through the one before.
         FetchAhead(model);
         for (const void* place : _lastPlaces) FetchAhead(place);
     } else if (!(model = Followed()) && !(model = _model.Get())) {
-        return MeshRenderer::Place(list, item);
+        return MeshRenderer::Place(list);
     }
     const ModelData& data = *model->Data();
     const Skin& skin = data.skins.at(_skin);
     const size_t count = skin.joints.size();
     const uint32_t first = list.AddUnsetMatrices(count);
     model->WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
-    item.skinned = true;
-    item.mirrored = IsMirrored(model->Object().WorldMatrix());
-    item.firstMatrix = first;
-    item.matrixCount = static_cast<uint32_t>(count);
     _lastPlaces[0] = &data;
     _lastPlaces[1] = &skin;
     _lastPlaces[2] = skin.joints.data();
     _lastPlaces[3] = skin.inverseBindMatrices.data();
+    return {.firstMatrix = first,
+            .matrixCount = static_cast<uint32_t>(count),
+            .skinned = true,
+            .mirrored = IsMirrored(model->Object().WorldMatrix())};
 }
 
 }  // namespace vosk

@@ -24,8 +24,16 @@ public:
     bool castShadows = true;
 
 protected:
-    /// Adds the matrices that place the mesh, and names them in `item`.
-    virtual void Place(DrawList& list, DrawItem& item) const;
+    /// Where the matrices that place the mesh lie in a list, and what the items that draw with them say of them.
+    struct Placement {
+        uint32_t firstMatrix = 0;
+        uint32_t matrixCount = 1;
+        bool skinned = false;
+        bool mirrored = false;
+    };
+
+    /// Adds the matrices that place the mesh.
+    virtual Placement Place(DrawList& list) const;
     const SceneObject* BoundsSource() const override { return &Object(); }
 
     // All that drawing reads of the renderer itself lies in its first four cache lines, which planning asks for ahead
@@ -70,7 +78,7 @@ protected:
 private:
     friend class Model;
 
-    void Place(DrawList& list, DrawItem& item) const override;
+    Placement Place(DrawList& list) const override;
     /// The model that `_follows` should hold: the live model of `_model` once it is known to list this renderer.
     const Model* Followed() const;
     /// Called by the model when it is destroyed or drops its renderers: from then on it is reached by its reference.

@@ -45,6 +45,20 @@ template <class List, class RendererOf>
     }
 }
 
+/// Calls `visit(i, touches)` for each of `count` boxes in their order, `boxOf(i)` the box of the i-th, with the
+/// frustum's answer for it; the frustum answers for four at a time.
+template <class BoxOf, class Visit>
+[[gnu::always_inline]] inline void TestEach(const Frustum& frustum, size_t count, BoxOf boxOf, Visit visit) {
+    static const Bounds kNone;
+    for (size_t first = 0; first < count; first += 4) {
+        const Bounds* boxes[4];
+        for (size_t k = 0; k < 4; ++k) boxes[k] = first + k < count ? &boxOf(first + k) : &kNone;
+        const unsigned touched = frustum.TouchesFour(boxes);
+        const size_t end = std::min(count, first + 4);
+        for (size_t i = first; i < end; ++i) visit(i, (touched >> (i - first) & 1) != 0);
+    }
+}
+
 DrawList EmptyList(const Camera& camera) {
     return {.view = camera.ViewMatrix(), .projection = camera.ProjectionMatrix()};
 }
@@ -61,7 +75,14 @@ void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std
     std::vector<DrawItem> seen = std::exchange(view.list.items, {});
     view.list.items.reserve(WithRoom(lastCount));
     // Those are found from the candidates alone, and then visited, each asked for ahead.
-    std::erase_if(unseen, [&](uint32_t place) { return !lit.Touches(candidates[place].bounds); });
+    size_t kept = 0;
+    // A place is moved down only after the group of four that holds it has been answered.
+    TestEach(
+        lit, unseen.size(), [&](size_t i) -> const Bounds& { return candidates[unseen[i]].bounds; },
+        [&](size_t i, bool touches) {
+            if (touches) unseen[kept++] = unseen[i];
+        });
+    unseen.resize(kept);
     for (size_t i = 0; i < unseen.size(); ++i) {
         FetchStateAhead(unseen, i, [&](uint32_t place) { return candidates[place].renderer; });
         const Candidate& caster = candidates[unseen[i]];
@@ -87,16 +108,18 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     shown.resize(candidates.size());
     unseenCasters.resize(candidates.size());
     size_t shownCount = 0, unseenCount = 0;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& candidate = candidates[i];
-        if (!camera.ShowsLayer(candidate.layer)) continue;
-        if (frustum.Touches(candidate.bounds)) {
-            shown[shownCount++] = static_cast<uint32_t>(i);
-            if (candidate.isGeometry) seen.Add(candidate.bounds);
-        } else if (candidate.mayCastShadows) {
-            unseenCasters[unseenCount++] = static_cast<uint32_t>(i);
-        }
-    }
+    TestEach(
+        frustum, candidates.size(), [&](size_t i) -> const Bounds& { return candidates[i].bounds; },
+        [&](size_t i, bool touches) {
+            const Candidate& candidate = candidates[i];
+            if (!camera.ShowsLayer(candidate.layer)) return;
+            if (touches) {
+                shown[shownCount++] = static_cast<uint32_t>(i);
+                if (candidate.isGeometry) seen.Add(candidate.bounds);
+            } else if (candidate.mayCastShadows) {
+                unseenCasters[unseenCount++] = static_cast<uint32_t>(i);
+            }
+        });
     shown.resize(shownCount);
     unseenCasters.resize(unseenCount);
     // Where the items of each renderer in view end.

@@ -218,6 +218,7 @@ TEST(Culling, TheFrustumAnswersAsItsPlainLoop) {
         const Mat4 lens = view % 2 ? glm::perspective(glm::radians(20.0f + view), 16 / 9.0f, 0.3f, 60.0f)
                                    : glm::ortho(-12.0f, 12.0f, -7.0f, 7.0f, -20.0f, 40.0f);
         const Frustum frustum(lens * look);
+        std::vector<Bounds> boxes;
         for (int box = 0; box < 200; ++box) {
             const Vec3 corner(coordinate(random), coordinate(random), coordinate(random));
             Bounds bounds{corner, corner + Vec3(size(random), size(random), size(random))};
@@ -229,6 +230,14 @@ TEST(Culling, TheFrustumAnswersAsItsPlainLoop) {
             ASSERT_EQ(frustum.Touches(bounds), frustum.TouchesPlainly(bounds)) << view << ' ' << box;
             touched += frustum.Touches(bounds);
             ++checked;
+            boxes.push_back(bounds);
+        }
+        // Four at a time, each answer in its own bit, whatever the others are.
+        for (size_t first = 0; first + 4 <= boxes.size(); first += 3) {
+            const Bounds* four[4] = {&boxes[first], &boxes[first + 1], &boxes[first + 2], &boxes[first + 3]};
+            unsigned expected = 0;
+            for (unsigned k = 0; k < 4; ++k) expected |= frustum.TouchesPlainly(*four[k]) ? 1u << k : 0u;
+            ASSERT_EQ(frustum.TouchesFour(four), expected) << view << ' ' << first;
         }
     }
     // Both answers occur often.
@@ -1254,6 +1263,66 @@ TEST_F(Rendering, ASkinnedMeshWhoseModelEndsWhileItIsAskedForDrawsWholeAfterward
     EXPECT_EQ(item->matrixCount, 1u);
     const Bounds own = renderer.GetMesh()->bounds.Transformed(renderer.Object().WorldMatrix());
     EXPECT_TRUE(Near(renderer.WorldBounds().min, own.min) && Near(renderer.WorldBounds().max, own.max));
+}
+
+TEST_F(Rendering, EveryItemOfARendererCarriesItsPlacementAndOnlyItsOwnPartsThrowShadows) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    // A cube skinned to two bones and a plain one, each mirrored, with a material for the cube's part and two more,
+    // which draw the whole mesh again; a list with particles in it first, so that their matrix comes before.
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.SetPosition({-2, 0, 0});
+    figure.SetLocalScale({-1, 1, 1});
+    auto twoBones = SkinnedCube();
+    twoBones->nodes.push_back({.name = "Tip", .parent = 1, .position = {0, 1, 0}});
+    twoBones->skins[0] = {.joints = {1, 2}, .inverseBindMatrices = {Mat4(1), Mat4(1)}};
+    figure.Add<Model>().SetData(twoBones);
+    RunFrames(1);
+    auto& skinned = *figure.GetInChildren<SkinnedMeshRenderer>();
+    auto& plain = SceneObject::Create("Plain").Add<MeshRenderer>();
+    plain.SetMesh(ShapeMesh(Shape::kCube));
+    plain.Object().SetPosition({2, 0, 0});
+    plain.Object().SetLocalScale({1, 1, -1});
+    const auto materials = [](const MaterialPtr& first) {
+        return std::vector<MaterialPtr>{first, std::make_shared<Material>("Additive"), std::make_shared<Material>()};
+    };
+    skinned.SetSharedMaterials(materials(skinned.SharedMaterials()[0]));
+    plain.SetSharedMaterials(materials(plain.SharedMaterials()[0]));
+    auto& particles = SceneObject::Create("Sparks").Add<ParticleSystem>();
+    particles.rate = 100;
+    RunFrames(3);
+    ASSERT_GT(particles.ParticleCount(), 0u);
+
+    DrawList list = RenderScene::PlanList(*Camera::Main(), std::vector<Renderer*>{&particles});
+    const size_t first = list.items.size();
+    ASSERT_EQ(first, 1u);
+    skinned.AddTo(list, skinned.WorldBounds());
+    plain.AddTo(list, plain.WorldBounds());
+    ASSERT_EQ(list.items.size(), first + 6);
+    for (const bool isSkinned : {true, false}) {
+        const MeshRenderer& renderer = isSkinned ? static_cast<const MeshRenderer&>(skinned) : plain;
+        const Mesh& mesh = *renderer.GetMesh();
+        const DrawItem* items = list.items.data() + first + (isSkinned ? 0 : 3);
+        SCOPED_TRACE(isSkinned ? "skinned" : "plain");
+        EXPECT_EQ(items[0].firstMatrix, isSkinned ? 1u : 3u);
+        for (int i = 0; i < 3; ++i) {
+            const DrawItem& item = items[i];
+            const Material& material = *renderer.SharedMaterials()[i];
+            EXPECT_EQ(item.mesh, &mesh);
+            EXPECT_EQ(item.surface, &material.Resolve());
+            EXPECT_EQ(item.queue, material.RenderQueue());
+            EXPECT_EQ(std::bit_cast<uint32_t>(item.distance),
+                      std::bit_cast<uint32_t>(list.DistanceTo(renderer.WorldBounds().Center())));
+            EXPECT_EQ(item.firstMatrix, items[0].firstMatrix);
+            EXPECT_EQ(item.matrixCount, isSkinned ? 2u : 1u);
+            EXPECT_EQ(item.skinned, isSkinned);
+            EXPECT_TRUE(item.mirrored);
+            EXPECT_FALSE(item.billboards);
+            const Mesh::Part whole{0, static_cast<uint32_t>(mesh.indices.size())};
+            const Mesh::Part part = i == 0 ? mesh.parts.at(0) : whole;
+            EXPECT_EQ(std::pair(item.part.first, item.part.count), std::pair(part.first, part.count));
+            EXPECT_EQ(item.castsShadow, i == 0);
+        }
+    }
 }
 
 TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
