@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -6,6 +8,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Sanitizer.h"
 #include "tests/support/EngineTest.h"
@@ -67,6 +70,34 @@ TEST_F(Heap, LargeBlocksAndTheHeapsGrowthLieOnPagesAdvisedAsLarge) {
     EXPECT_TRUE(IsAdvised(block.get()));
     EXPECT_TRUE(IsAdvised(more.front().get()));
     EXPECT_TRUE(IsAdvised(more.back().get()));
+}
+
+TEST_F(Heap, AGrowthThatABlockBringsIsAdvisedBeforeTheBlockIsWritten) {
+    if (const std::string reason = PlainHeapReason(); !reason.empty()) GTEST_SKIP() << reason;
+    StartEngine();
+    RunFrames();
+    struct alignas(64) Line {
+        char bytes[64];
+    };
+    constexpr size_t kBlock = size_t{8} << 20;
+    // Blocks as a file read into memory, and an array of the scene's records, until one of them makes the heap grow
+    // (beyond the free end that it keeps, up to the trim threshold); no frame runs in between, as none runs while a
+    // scene loads. The end of that block lies in what the growth added.
+    for (const bool aligned : {false, true}) {
+        SCOPED_TRACE(aligned ? "aligned" : "plain");
+        std::vector<std::unique_ptr<char[]>> plain;
+        std::vector<std::unique_ptr<Line[]>> lines;
+        const void* end = sbrk(0);
+        const char* grown = nullptr;
+        for (int i = 0; i < 48 && !grown; ++i) {
+            const char* block =
+                aligned ? lines.emplace_back(std::make_unique_for_overwrite<Line[]>(kBlock / sizeof(Line)))[0].bytes
+                        : plain.emplace_back(std::make_unique_for_overwrite<char[]>(kBlock)).get();
+            if (sbrk(0) != end) grown = block;
+        }
+        ASSERT_NE(grown, nullptr) << "the heap did not grow";
+        EXPECT_TRUE(IsAdvised(grown + kBlock - 1));
+    }
 }
 
 TEST(HeapBlocks, AFreedCacheLineBlockServesTheNextRequestOfItsSize) {
