@@ -55,6 +55,14 @@ struct Collected {
     /// tree's order that they held.
     bool mayReshape = false;
     std::vector<CollectedWidgets*> reshaped, arrivedAt;
+    /// Where each piece that came in this pass went among its layer's pieces, as the visit of the layer that placed it
+    /// left them; a layer that placed pieces twice in one pass is not noted here, and its pieces are looked for.
+    struct Arrived {
+        const CollectedWidgets* layer;
+        uint32_t visit;
+        uint32_t place;
+    };
+    std::vector<Arrived> arrived;
     std::vector<std::pair<uint64_t, uint64_t>> removed;
     /// The version of the ordered list, which changes with the places of its entries, and where the last change moved
     /// each entry of the version before, if it stayed.
@@ -88,6 +96,9 @@ constexpr size_t kNoPiece = SIZE_MAX;
 constexpr size_t kDirtyAhead = 4;
 /// From this many pieces on, a collection keeps what an assembly listed below it.
 constexpr size_t kLeastAssembledPieces = 32;
+/// How far ahead of the collection whose entries in the ordered list take their new origins it asks for the memory of
+/// the next.
+constexpr size_t kShiftedAhead = 6;
 
 /// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
 /// was last found, since pieces that came or went before it shift it by a few.
@@ -541,6 +552,46 @@ bool IsPartOfItem(const CollectedWidgets& into, Widget& widget);
 /// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
 RunState<std::vector<const SceneObject*>> objectChain;
 
+/// A piece that comes to a collection that places its changed children alone: it goes before piece `before`, and is
+/// child `index` of the widget.
+struct Arrival {
+    size_t before, index;
+    CollectedWidgets::Piece piece;
+};
+/// What a placing of changed children works with, kept with its room from one to the next, one for each placing under
+/// way, as a placing refreshes the pieces that come, and one of those may place its own.
+struct PlacingLists {
+    std::vector<size_t> gone;
+    std::vector<Arrival> arrivals;
+    std::vector<const SceneObject*> objects;
+};
+RunState<std::vector<std::unique_ptr<PlacingLists>>> placingLists;
+RunState<size_t> placingsUnderWay;
+
+/// The lists of the placing under way, empty, which it leaves empty when it ends.
+class PlacingRoom {
+public:
+    PlacingRoom() {
+        std::vector<std::unique_ptr<PlacingLists>>& all = *placingLists;
+        if (all.size() == *placingsUnderWay) all.push_back(std::make_unique<PlacingLists>());
+        _lists = all[(*placingsUnderWay)++].get();
+    }
+    ~PlacingRoom() {
+        // What it held of the widgets goes now.
+        _lists->gone.clear();
+        _lists->arrivals.clear();
+        _lists->objects.clear();
+        --*placingsUnderWay;
+    }
+    PlacingRoom(const PlacingRoom&) = delete;
+    PlacingRoom& operator=(const PlacingRoom&) = delete;
+
+    PlacingLists* operator->() const { return _lists; }
+
+private:
+    PlacingLists* _lists;
+};
+
 /// Places the children of a widget that came, went, showed, hid or moved among their siblings among its pieces, each
 /// as a visit would find it, and leaves the other pieces as they are. False when that cannot be done, and the widget
 /// must be visited anew.
@@ -556,12 +607,9 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     std::vector<Piece>& pieces = kept.pieces;
     // The pieces stay as they are until all is known, so that a visit anew may take them if this fails. One that comes
     // goes in before the piece of the first sibling after it that stays, in the order of the children.
-    std::vector<size_t> gone;
-    struct Arrival {
-        size_t before, index;
-        Piece piece;
-    };
-    std::vector<Arrival> arrivals;
+    const PlacingRoom room;
+    std::vector<size_t>& gone = room->gone;
+    std::vector<Arrival>& arrivals = room->arrivals;
     bool hasGone = false, isChanged = false;
     // Those that come mostly come last, so the search starts there.
     const auto indexOf = [&](const SceneObject* object) {
@@ -570,7 +618,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         }
         return children.size();
     };
-    std::vector<const SceneObject*> objects;
+    std::vector<const SceneObject*>& objects = room->objects;
     while (!kept.changedChildren.empty()) {
         objects.clear();
         // Those that change while these are placed wait for the next round; both lists keep their room.
@@ -687,6 +735,10 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     }
     pieces.resize(staying + arrivals.size());
     size_t from = staying, to = pieces.size();
+    // The pieces that came before in this pass have moved on by those that came or went since.
+    std::vector<Collected::Arrived>& arrived = collected->arrived;
+    const bool placedBefore = std::ranges::find(collected->arrivedAt, &kept) != collected->arrivedAt.end();
+    if (placedBefore) std::erase_if(arrived, [&](const Collected::Arrived& noted) { return noted.layer == &kept; });
     for (size_t a = arrivals.size(); a-- > 0;) {
         Arrival& coming = arrivals[a];
         std::move_backward(pieces.begin() + static_cast<ptrdiff_t>(coming.before),
@@ -696,6 +748,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         coming.piece.kept->place = --to;
         coming.piece.kept->arrivedIn = coming.piece.arrivedIn = collected->pass;
         pieces[to] = std::move(coming.piece);
+        if (!placedBefore) arrived.push_back({&kept, kept.visit, static_cast<uint32_t>(to)});
     }
     kept.isReachCurrent = false;
     collected->keepsShape = false;
@@ -1235,6 +1288,22 @@ struct Insertion {
 };
 RunState<std::vector<Insertion>> insertions;
 RunState<std::vector<std::pair<uint32_t, uint32_t>>> droppedEntries;
+/// The places among a layer's pieces of those that came in a pass, and the runs that they make.
+RunState<std::vector<uint32_t>> arrivedPlaces;
+RunState<std::vector<std::pair<size_t, size_t>>> arrivedRuns;
+
+/// The first key from `begin` on, up to `end`, that is not below `key`, found by steps that double from `begin`, for
+/// one that lies near it.
+const OrderKey* GallopTo(const OrderKey* begin, const OrderKey* end, const OrderKey& key) {
+    size_t step = 1;
+    const OrderKey* below = begin;
+    for (;;) {
+        if (static_cast<size_t>(end - below) <= step) return std::lower_bound(below, end, key);
+        if (!(below[step - 1] < key)) return std::lower_bound(below, below + step - 1, key);
+        below += step;
+        step *= 2;
+    }
+}
 
 /// Notes the key of each entry of the list that an assembly has just ordered, its entries' places in the tree's order
 /// having been noted: from then on the list may be brought up to date in place.
@@ -1247,6 +1316,39 @@ void NoteOrderKeys(const std::vector<VisibleWidget>& list) {
         const VisibleWidget& entry = list[order[i]];
         keys[order[i]] = {entry.panelDepth, entry.depth, trees[i]};
     }
+}
+
+/// The runs of a layer's pieces that came in this pass, as pairs of the first and the one beyond the last, from where
+/// their placing noted them. False when it did not note them all, as the layer placed pieces twice or was visited anew
+/// since, or when a piece beside a run came too or does not know its stretch: then the pieces are looked through.
+template <typename HasArrived>
+bool FindArrivedRuns(const Collected& from, const CollectedWidgets& layer, const HasArrived& hasArrived,
+                     std::vector<std::pair<size_t, size_t>>& runs) {
+    std::vector<uint32_t>& places = *arrivedPlaces;
+    places.clear();
+    for (const Collected::Arrived& noted : from.arrived) {
+        if (noted.layer != &layer) continue;
+        if (noted.visit != layer.visit) return false;
+        places.push_back(noted.place);
+    }
+    if (places.empty()) return false;
+    std::ranges::sort(places);
+    const std::vector<CollectedWidgets::Piece>& pieces = layer.pieces;
+    const uint32_t assembly = from.assembly;
+    for (size_t at = 0; at < places.size();) {
+        const size_t first = places[at];
+        size_t beyond = first;
+        for (; at < places.size() && places[at] == beyond; ++at, ++beyond) {
+            if (beyond >= pieces.size() || !hasArrived(beyond) || pieces[beyond].kept->owner != &layer) return false;
+        }
+        if (at < places.size() && places[at] < beyond) return false;
+        for (const size_t side : {first - 1, beyond}) {
+            if (side >= pieces.size()) continue;
+            if (hasArrived(side) || pieces[side].rangeIn != assembly) return false;
+        }
+        runs.emplace_back(first, beyond);
+    }
+    return true;
 }
 
 /// Brings the ordered list of the last assembly up to date in place: the collections that changed their shape, and
@@ -1289,39 +1391,47 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
     std::vector<CollectedWidgets*>& layers = from.arrivedAt;
     std::ranges::sort(layers);
     layers.erase(std::ranges::unique(layers).begin(), layers.end());
+    std::vector<std::pair<size_t, size_t>>& runs = *arrivedRuns;
     for (CollectedWidgets* layer : layers) {
         if (layer->treesIn != assembly || layer->rangeIn != assembly || layer->list.size() != 1) return false;
         if (isWithinGone(layer->treeBegin)) continue;
         std::vector<CollectedWidgets::Piece>& pieces = layer->pieces;
-        uint64_t free = layer->entries[0].tree + 1;
-        size_t first = 0;
-        bool isComing = false;
-        for (size_t i = 0; i <= pieces.size(); ++i) {
-            const bool isLast = i == pieces.size();
-            // Whether it came in this pass: the entry tells for one whose stretch is of this assembly, so that the
-            // pass does not go into each piece.
-            const bool arrived = !isLast && (pieces[i].rangeIn == assembly ? pieces[i].arrivedIn == pass
-                                                                           : pieces[i].kept->arrivedIn == pass);
-            if (arrived) {
-                if (pieces[i].kept->owner != layer) return false;
-                if (!std::exchange(isComing, true)) first = i;
-                continue;
-            }
-            if (!isLast && pieces[i].rangeIn != assembly) return false;
-            if (isComing) {
-                isComing = false;
-                const uint64_t end = isLast ? layer->treeEnd : pieces[i].treeBegin;
-                if (end <= free) return false;
-                uint64_t width = (end - free) / (i - first + 1);
-                if (isLast) width = std::min(width, kMostAppendedPlaces);
-                for (size_t j = first; j < i; ++j, free += width) {
-                    if (!place(*pieces[j].kept, free, free + width)) return false;
-                    pieces[j].treeBegin = free;
-                    pieces[j].treeEnd = free + width;
-                    pieces[j].rangeIn = assembly;
+        // Whether a piece came in this pass: the entry tells for one whose stretch is of this assembly, so that the
+        // pass does not go into each piece.
+        const auto hasArrived = [&](size_t i) {
+            return pieces[i].rangeIn == assembly ? pieces[i].arrivedIn == pass : pieces[i].kept->arrivedIn == pass;
+        };
+        // The runs of pieces that came, each with the pieces that stayed on either side, which know their stretches:
+        // from where the placing noted them when it did so for all, or else from all the pieces.
+        runs.clear();
+        if (!FindArrivedRuns(from, *layer, hasArrived, runs)) {
+            runs.clear();
+            size_t first = 0;
+            bool isComing = false;
+            for (size_t i = 0; i <= pieces.size(); ++i) {
+                const bool isLast = i == pieces.size();
+                if (!isLast && hasArrived(i)) {
+                    if (pieces[i].kept->owner != layer) return false;
+                    if (!std::exchange(isComing, true)) first = i;
+                    continue;
                 }
+                if (!isLast && pieces[i].rangeIn != assembly) return false;
+                if (std::exchange(isComing, false)) runs.emplace_back(first, i);
             }
-            if (!isLast) free = pieces[i].treeEnd;
+        }
+        for (const auto& [first, beyond] : runs) {
+            const bool isLast = beyond == pieces.size();
+            uint64_t free = first == 0 ? layer->entries[0].tree + 1 : pieces[first - 1].treeEnd;
+            const uint64_t end = isLast ? layer->treeEnd : pieces[beyond].treeBegin;
+            if (end <= free) return false;
+            uint64_t width = (end - free) / (beyond - first + 1);
+            if (isLast) width = std::min(width, kMostAppendedPlaces);
+            for (size_t j = first; j < beyond; ++j, free += width) {
+                if (!place(*pieces[j].kept, free, free + width)) return false;
+                pieces[j].treeBegin = free;
+                pieces[j].treeEnd = free + width;
+                pieces[j].rangeIn = assembly;
+            }
         }
     }
     for (CollectedWidgets* kept : from.reshaped) {
@@ -1355,10 +1465,14 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         for (const OrderKey* begin = first; !gone.empty() && begin != last;) {
             const int panelDepth = begin->panelDepth, depth = begin->depth;
             const OrderKey* const end = std::upper_bound(begin, last, OrderKey{panelDepth, depth, UINT64_MAX});
+            // The stretches go up the tree's order, and each holds few entries of one depth: each is looked for
+            // beyond the last, and its end stepping on from its start.
+            const OrderKey* after = begin;
             for (const auto& [low, high] : gone) {
-                const OrderKey* const lowest = std::lower_bound(begin, end, OrderKey{panelDepth, depth, low});
-                const OrderKey* const beyond = std::lower_bound(lowest, end, OrderKey{panelDepth, depth, high});
+                const OrderKey* const lowest = std::lower_bound(after, end, OrderKey{panelDepth, depth, low});
+                const OrderKey* const beyond = GallopTo(lowest, end, OrderKey{panelDepth, depth, high});
                 if (lowest != beyond) dropped.emplace_back(lowest - first, beyond - first);
+                after = beyond;
             }
             begin = end;
         }
@@ -1444,7 +1558,33 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
     };
     // Those that only moved, with the same entries in view, take their new origins where their entries are, as long as
     // the places where the last pass found them hold; the others are given their states anew, as follows.
-    for (CollectedWidgets* kept : from.shifted) {
+    // What each reads lies in a few lines of what it keeps, in its entries and in the list where they are: those of
+    // the ones a few on are asked for ahead, each as soon as its address is known.
+    const std::vector<CollectedWidgets*>& shifted = from.shifted;
+    const bool movesFound = from.isMoveKnown;
+    const auto fetchEntries = [&](const CollectedWidgets& kept) {
+        const char* const first = reinterpret_cast<const char*>(kept.entries.data());
+        const size_t bytes = std::min(kept.entries.size(), kept.list.size()) * sizeof(Entry);
+        for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
+    };
+    const auto fetchFound = [&](const CollectedWidgets& kept) {
+        if (kept.showing == Showing::kNone || kept.foundCount != kept.treeCount) return;
+        const bool wasMoved = kept.foundIn + 1 == from.listVersion && movesFound;
+        if (!wasMoved && kept.foundIn != from.listVersion) return;
+        const size_t count = std::min(kept.entries.size(), kept.isFolded ? size_t{1} : kept.list.size());
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = wasMoved ? MovedTo(from.moved, kept.entries[i].foundAt) : kept.entries[i].foundAt;
+            if (at < list.size()) __builtin_prefetch(&list[at]);
+        }
+    };
+    for (size_t k = 0; k < shifted.size(); ++k) {
+        if (k + kShiftedAhead < shifted.size()) {
+            const char* const next = reinterpret_cast<const char*>(shifted[k + kShiftedAhead]);
+            for (size_t line = 0; line < 256; line += 64) __builtin_prefetch(next + line);
+        }
+        if (k + kShiftedAhead / 2 < shifted.size()) fetchEntries(*shifted[k + kShiftedAhead / 2]);
+        if (k + 2 < shifted.size()) fetchFound(*shifted[k + 2]);
+        CollectedWidgets* const kept = shifted[k];
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
         if (kept->treeCount != kept->list.size()) return false;
         const bool wasMoved = kept->foundIn + 1 == from.listVersion && from.isMoveKnown;
@@ -1512,6 +1652,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.shifted.clear();
     from.reshaped.clear();
     from.arrivedAt.clear();
+    from.arrived.clear();
     from.removed.clear();
     from.wasFolded = std::exchange(from.folded, {});
     from.mayTakeAssembled = true;
@@ -1555,6 +1696,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     from.shifted.clear();
     from.reshaped.clear();
     from.arrivedAt.clear();
+    from.arrived.clear();
     from.removed.clear();
 
     // What changed while the widgets were visited, as they laid out, is visited again next time.

@@ -887,6 +887,47 @@ TEST_F(WidgetLayout, PointsAndPlatesThatOnlyMoveAmongOthersThatComeAndGoShowAsIn
     ExpectFramesAsOnAFreshScreen(screen, 45, frame, [](int number) { return number % 3 == 0; });
 }
 
+TEST_F(WidgetLayout, PlatesThatShowAgainInRunsAmongOthersShowAsInAFreshCollection) {
+    // A layer of many plates in a panel, beside widgets before and after it: every frame some plates move and some
+    // hide, and others that hid show again, alone or in runs of neighbours, as the first, among the others or as the
+    // last; as many as hide, more or fewer, so that the list keeps its length, grows or shrinks.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='3'/>
+        <Widget name='Layer' size='1280 720'>
+          <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+            <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+            <Sprite name='Mark' size='10' depth='2'/></Widget>
+        </Widget><Sprite name='After' size='50' depth='1'/></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 7877u);
+        std::uniform_real_distribution<float> step(-40, 40);
+        const std::span<SceneObject* const> plates = root.Find("Layer")->Children();
+        const size_t count = plates.size();
+        for (int i = 0; i < 6; ++i) {
+            SceneObject& moved = *plates[random() % count];
+            moved.SetLocalPosition(moved.LocalPosition() + Vec3(step(random), step(random), 0));
+        }
+        std::vector<SceneObject*> hidden, shown;
+        for (SceneObject* plate : plates) (plate->IsActive() ? shown : hidden).push_back(plate);
+        // Those that show again: a run from the first or up to the last, a run among the others, and one alone.
+        const size_t run = 1 + random() % 4, middle = random() % count;
+        size_t cameBack = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const bool isChosen = number % 3 == 0   ? i < run
+                                  : number % 3 == 1 ? i + run >= count
+                                                    : i == (middle + 7) % count;
+            if ((isChosen || (i >= middle && i < middle + run)) && !plates[i]->IsActive()) {
+                plates[i]->SetActive(true);
+                ++cameBack;
+            }
+        }
+        // Those that hide: as many as came back, one fewer or one more, and a few more while few are hidden.
+        const size_t hides = std::max<size_t>(cameBack + random() % 3, 1) - 1 + (hidden.size() < 6 ? 3 : 0);
+        for (size_t i = 0; i < hides && !shown.empty(); ++i) shown[random() % shown.size()]->SetActive(false);
+    };
+    // The frames between two comparisons bring the list of the one before up to date in place.
+    ExpectFramesAsOnAFreshScreen(screen, 60, frame, [](int number) { return number % 4 == 0; });
+}
+
 TEST_F(WidgetLayout, PlatesThatMoveAndThenGoOrHideBeforeACollectionShowAsInAFreshCollection) {
     // Every frame many plates of a large layer move, and then, before the collection, some of those that moved are
     // destroyed or hidden, while new plates come in their place and move too.
