@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/Lanes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Stage.h"
 
@@ -22,28 +23,8 @@ SceneObject* FindActiveIn(const std::vector<SceneObject*>& objects, const Matche
     return nullptr;
 }
 
-#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON))
-#define VOSK_MATRIX_LANES 1
-
-// Four floats, or their bits, that the compiler keeps in one vector register: SSE2 on x86-64, NEON on ARM.
-using Lanes = float __attribute__((vector_size(16)));
-using Words = uint32_t __attribute__((vector_size(16)));
-
-[[gnu::always_inline]] inline Lanes Load(const float* from) {
-    Lanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
-}
-
-template <int kLane>
-[[gnu::always_inline]] inline Lanes Splat(const Lanes& lanes) {
-    return __builtin_shufflevector(lanes, lanes, kLane, kLane, kLane, kLane);
-}
-
-template <int kX, int kY, int kZ, int kW>
-[[gnu::always_inline]] inline Lanes Shuffle(const Lanes& lanes) {
-    return __builtin_shufflevector(lanes, lanes, kX, kY, kZ, kW);
-}
+#if defined(VOSK_LANES)
+using namespace lanes;
 
 /// Unturned and unscaled, with each number as the defaults have it, so that the own matrix is a translation alone.
 [[gnu::always_inline]] inline bool IsUnturned(const Quat& rotation, const Vec3& scale) {
@@ -51,35 +32,6 @@ template <int kX, int kY, int kZ, int kW>
     static const Quat kNoTurn{1, 0, 0, 0};
     return std::memcmp(&rotation, &kNoTurn, sizeof kNoTurn) == 0 &&
            std::memcmp(&scale, &kNoScale, sizeof kNoScale) == 0;
-}
-
-/// The first three columns of `TransformMatrix(position, rotation, scale)`, for the rotation's x y z w in `q`: glm's
-/// rotation matrix (`mat3_cast`) with a fourth row of zeros, each column times its scale.
-[[gnu::always_inline]] inline void TurnColumns(const Lanes& q, const Vec3& scale, Lanes* l) {
-    static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, w) == 3 * sizeof(float));
-    // Each column is 1 - 2 (a + b) on the diagonal and 2 (a + b) or 2 (a - b) elsewhere, for products a and b of the
-    // quaternion's parts. Lane by lane it is k + m (t + t) for t = a + n b, with the signs m and n, which change no
-    // bits but the sign, and k 1 on the diagonal, -0 elsewhere (-0 + x is x, even for x = -0). The fourth lane is
-    // cleared to glm's zero, whatever the quaternion holds, before the scale.
-    constexpr Lanes k0{1, -0.0f, -0.0f, 0}, k1{-0.0f, 1, -0.0f, 0}, k2{-0.0f, -0.0f, 1, 0};
-    constexpr Lanes m0{-1, 1, 1, 0}, m1{1, -1, 1, 0}, m2{1, 1, -1, 0};
-    constexpr Lanes n0{1, 1, -1, 1}, n1{-1, 1, 1, 1}, n2{1, -1, 1, 1};
-    constexpr Words kTopThree{~0u, ~0u, ~0u, 0};
-    // Column 0: yy + zz, xy + wz, xz - wy.
-    const Lanes t0 =
-        Shuffle<1, 0, 0, 3>(q) * Shuffle<1, 1, 2, 3>(q) + n0 * (Shuffle<2, 3, 3, 3>(q) * Shuffle<2, 2, 1, 3>(q));
-    // Column 1: xy - wz, xx + zz, yz + wx.
-    const Lanes t1 =
-        Shuffle<0, 0, 1, 3>(q) * Shuffle<1, 0, 2, 3>(q) + n1 * (Shuffle<3, 2, 3, 3>(q) * Shuffle<2, 2, 0, 3>(q));
-    // Column 2: xz + wy, yz - wx, xx + yy.
-    const Lanes t2 =
-        Shuffle<0, 1, 0, 3>(q) * Shuffle<2, 2, 0, 3>(q) + n2 * (Shuffle<3, 3, 1, 3>(q) * Shuffle<1, 0, 1, 3>(q));
-    const auto topThree = [&](const Lanes& lanes) {
-        return reinterpret_cast<Lanes>(reinterpret_cast<Words>(lanes) & kTopThree);
-    };
-    l[0] = topThree(k0 + m0 * (t0 + t0)) * scale.x;
-    l[1] = topThree(k1 + m1 * (t1 + t1)) * scale.y;
-    l[2] = topThree(k2 + m2 * (t2 + t2)) * scale.z;
 }
 
 /// Whether every lane of the columns is finite.
@@ -109,41 +61,35 @@ template <int kX, int kY, int kZ, int kW>
     out[0] = signed0(a[0]);
     out[1] = signed0(a[1]);
     out[2] = signed0(a[2]);
-    out[3] = ((a[0] * offset.x + a[1] * offset.y) + a[2] * offset.z) + a[3] * 1.0f;
+    out[3] = PointColumn(a, offset);
 }
 
 #endif
 
 /// `parent * TransformMatrix(position, rotation, scale)`, or the local matrix alone at the top, bit for bit. Where the
-/// compiler offers vector registers the matrix is made in them, every sum in glm's order, ((a0 b0 + a1 b1) + a2 b2) +
-/// a3 b3, and every product the one that glm rounds (the toolchain forbids fusing a multiplication into an addition);
-/// an object that is only moved from its parent's origin takes the shift alone. (Where two different numbers that are
-/// none meet in a sum, which one it keeps is the compiler's choice of the order of the terms, in glm's product too.)
+/// compiler offers vector registers the matrix is made in them; an object that is only moved from its parent's origin
+/// takes the shift alone.
 [[gnu::always_inline]] inline void PlaceMatrix(const Mat4* parent, const Vec3& position, const Quat& rotation,
                                                const Vec3& scale, Mat4& world) {
-#if VOSK_MATRIX_LANES
+#if defined(VOSK_LANES)
     Lanes out[4];
     if (!parent) {
-        TurnColumns(Load(&rotation.x), scale, out);
+        Lanes l[3];
+        TurnColumns<FourthRow::kZero>(Load(&rotation.x), scale, l);
+        out[0] = l[0];
+        out[1] = l[1];
+        out[2] = l[2];
         out[3] = Lanes{position.x, position.y, position.z, 1};
     } else {
-        const Lanes a[4] = {Load(&(*parent)[0][0]), Load(&(*parent)[1][0]), Load(&(*parent)[2][0]),
-                            Load(&(*parent)[3][0])};
+        Lanes a[4];
+        LoadColumns(*parent, a);
         if (IsUnturned(rotation, scale) && AreFinite(a)) {
             TimesShift(a, position, out);
         } else {
-            Lanes l[3];
-            TurnColumns(Load(&rotation.x), scale, l);
-            const auto column = [&](const Lanes& b) {
-                return ((a[0] * Splat<0>(b) + a[1] * Splat<1>(b)) + a[2] * Splat<2>(b)) + a[3] * Splat<3>(b);
-            };
-            out[0] = column(l[0]);
-            out[1] = column(l[1]);
-            out[2] = column(l[2]);
-            out[3] = ((a[0] * position.x + a[1] * position.y) + a[2] * position.z) + a[3] * 1.0f;
+            Place<FourthRow::kZero>(a, position, rotation, scale, out);
         }
     }
-    std::memcpy(&world, out, sizeof out);
+    StoreColumns(out, world);
 #else
     const Mat4 local = TransformMatrix(position, rotation, scale);
     world = parent ? *parent * local : local;

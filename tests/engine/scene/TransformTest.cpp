@@ -91,6 +91,14 @@ Mat4 WalkedWorld(const SceneObject& object) {
 
 bool SameBits(const Mat4& a, const Mat4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+constexpr float kInfinity = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
+
+/// A parent's placement, named for the trace.
+struct Placement {
+    const char* name;
+    Vec3 position, euler, scale;
+};
+
 class Transforms : public EngineTest {
 protected:
     Transforms() { StartEngine(); }
@@ -312,12 +320,7 @@ TEST_F(Transforms, WhenTheCountsStartAgainWhatDidNotMoveStaysAndADestroyedObject
 TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit) {
     // Parents whose matrices hold zeros of both signs, whole rows of negative numbers and zeros, and numbers that are
     // endless or none, whose products with the identity's zeros are none.
-    const float kInfinity = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* name;
-        Vec3 position, euler, scale;
-    };
-    const Case cases[] = {
+    const Placement cases[] = {
         {"unmoved", Vec3(0), Vec3(0), Vec3(1)},
         {"half a turn", Vec3(1, -2, 3), {0, 180, 0}, Vec3(1)},
         {"half a turn about each axis", Vec3(-0.0f), {180, 180, 180}, Vec3(1)},
@@ -328,7 +331,7 @@ TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit)
         {"endlessly large", Vec3(0), {0, 90, 0}, {1, kInfinity, 1}},
         {"none", Vec3(0), Vec3(0), {kNaN, 1, 1}},
     };
-    for (const Case& test : cases) {
+    for (const Placement& test : cases) {
         SCOPED_TRACE(test.name);
         SceneObject& parent = SceneObject::Create("parent");
         parent.SetLocalTransform(test.position, FromEuler(test.euler), test.scale);
@@ -350,12 +353,7 @@ TEST_F(Transforms, AnUnmovedChildTakesItsParentsMatrixTimesTheIdentityBitForBit)
 TEST_F(Transforms, AShiftedChildTakesTheFullProductsBitsAndLeavesTheShortcutWhenTurnedOrScaled) {
     // Parents as above, with children at offsets from their origins; each step changes what a child's matrix is made
     // from, so that a shortcut chosen by what the object was must not outlive it.
-    const float kInfinity = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        const char* name;
-        Vec3 position, euler, scale;
-    };
-    const Case parents[] = {
+    const Placement parents[] = {
         {"unmoved", Vec3(0), Vec3(0), Vec3(1)},
         {"half a turn about each axis", Vec3(-0.0f), {180, 180, 180}, Vec3(1)},
         {"mirrored", Vec3(-1, -2, -3), {0, 90, 0}, {-1, -1, -1}},
@@ -366,7 +364,7 @@ TEST_F(Transforms, AShiftedChildTakesTheFullProductsBitsAndLeavesTheShortcutWhen
     };
     const Vec3 offsets[] = {
         {0, 0.06f, 0}, {-0.0f, 0, -0.0f}, {0.1f, -0.7f, 0.3f}, {1e-30f, -3, 1e30f}, {0, kInfinity, 0}};
-    for (const Case& test : parents) {
+    for (const Placement& test : parents) {
         for (const Vec3 offset : offsets) {
             // Under a parent of none an endless offset brings a second kind of none, and which of the two a sum keeps
             // is the compiler's choice of the order of its terms.
