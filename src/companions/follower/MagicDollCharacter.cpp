@@ -54,12 +54,14 @@ void MagicDollCharacter::SetMagicDoll(int32_t magicDollTableID, Character& owner
         if (_animation) _animation->Play("idle");
         LookOwner();
         if (_tableData->Grade > 1) {
-            CharacterAddEffect(Format("fx_magicdoll_0{0}", _tableData->Grade), true);
+            SceneObject* const gradeEffect = CharacterAddEffect(Format("fx_magicdoll_0{0}", _tableData->Grade), true);
             _particleSystems.clear();
             for (ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>()) {
                 _particleSystems.emplace_back(*particles);
             }
-            if (!_particleSystems.empty()) Obj_PetGradeEffect = _particleSystems.front()->Object().Parent();
+            // The pet setting shows and hides the effect as a whole, whether its particles sit on its own object or
+            // below it.
+            if (gradeEffect && !_particleSystems.empty()) Obj_PetGradeEffect = gradeEffect;
             if (_tableData->BlessType == BlessTypeEnum::kBlessType_Bless)
                 CharacterAddEffect("fx_magicdoll_stars", true);
         }

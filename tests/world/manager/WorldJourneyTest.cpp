@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Stage.h"
 #include "foundation/sdk/PlatformSdkManager.h"
@@ -1290,6 +1291,42 @@ TEST_F(WorldJourney, ADollsBodyAndGradeEffectFollowThePetSettingAsItChanges) {
     EXPECT_EQ(shown(*doll), std::pair(false, false));
     settings.SetShowsPets(true);
     EXPECT_EQ(shown(*doll), std::pair(true, true));
+}
+
+// A doll's glitter is a single object on its ground, whose own particles the pet setting clears and starts again; a
+// blessed doll's stars, a second such object on its body, go on while its grade effect is hidden.
+TEST_F(WorldJourney, ADollsGlitterIsOneObjectWhoseSparksThePetSettingClearsAndStartsAgain) {
+    constexpr int32_t kBlessedFrostDragonling = 104;
+    GameSettingUI& settings = *GameSettingUI::Instance;
+    server.Push(S2C_MagicDoll_Info_Send, me._chrUID, kBlessedFrostDragonling, true);
+    const Ref<MagicDollCharacter> doll = World()._mgdCharacter;
+    ASSERT_TRUE(doll && doll->GradeEffect());
+    SceneObject& grade = *doll->GradeEffect();
+    ParticleSystem* const glitter = grade.Get<ParticleSystem>();
+    ASSERT_TRUE(glitter) << "the particles sit on the effect's own object";
+    EXPECT_TRUE(grade.Children().empty());
+    ASSERT_TRUE(grade.Parent());
+    EXPECT_EQ(grade.Parent()->Name(), "fx_ground");
+    game.RunFrames(30);
+    const std::vector<ParticleSystem*> systems = doll->Object().GetAllInChildren<ParticleSystem>();
+    ASSERT_EQ(systems.size(), 2u) << "the grade's glitter and the blessing's stars";
+    ParticleSystem* const stars = systems[0] == glitter ? systems[1] : systems[0];
+    ASSERT_TRUE(stars->Object().Parent());
+    EXPECT_EQ(stars->Object().Parent()->Name(), "fx_spawn_body");
+    EXPECT_TRUE(stars->Object().Children().empty());
+    EXPECT_GT(glitter->ParticleCount(), 0u);
+    EXPECT_GT(stars->ParticleCount(), 0u);
+
+    settings.SetShowsPets(false);
+    EXPECT_FALSE(grade.IsActive());
+    EXPECT_EQ(glitter->ParticleCount(), 0u);
+    game.RunFrames(30);
+    EXPECT_EQ(glitter->ParticleCount(), 0u) << "hidden, it emits none";
+    EXPECT_GT(stars->ParticleCount(), 0u);
+    settings.SetShowsPets(true);
+    EXPECT_TRUE(glitter->IsPlaying());
+    game.RunFrames(30);
+    EXPECT_GT(glitter->ParticleCount(), 0u) << "shown again, it glitters again";
 }
 
 // A send ends the walk under way, so the last walk alone says when the doll stands: sent on to the cell it is
