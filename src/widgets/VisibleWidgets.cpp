@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <type_traits>
 
 #include "platform/RunState.h"
 #include "widgets/CachedLayer.h"
@@ -557,6 +558,15 @@ RunState<std::vector<const SceneObject*>> objectChain;
 struct Arrival {
     size_t before, index;
     CollectedWidgets::Piece piece;
+    /// Where it goes among the pieces once all that came and went are in place.
+    size_t at = 0;
+};
+// The pieces move as their bytes do, many at once, touching nothing that they point to.
+static_assert(std::is_trivially_copyable_v<CollectedWidgets::Piece>);
+/// A run of pieces that stay, from `begin` to before `end`, which moves on by `by` places as pieces come and go.
+struct StayingRun {
+    size_t begin, end;
+    ptrdiff_t by;
 };
 /// What a placing of changed children works with, kept with its room from one to the next, one for each placing under
 /// way, as a placing refreshes the pieces that come, and one of those may place its own.
@@ -564,6 +574,9 @@ struct PlacingLists {
     std::vector<size_t> gone;
     std::vector<Arrival> arrivals;
     std::vector<const SceneObject*> objects;
+    /// Where each of `objects` is among the widget's children, or past them.
+    std::vector<size_t> indices;
+    std::vector<StayingRun> runs;
 };
 RunState<std::vector<std::unique_ptr<PlacingLists>>> placingLists;
 RunState<size_t> placingsUnderWay;
@@ -581,6 +594,8 @@ public:
         _lists->gone.clear();
         _lists->arrivals.clear();
         _lists->objects.clear();
+        _lists->indices.clear();
+        _lists->runs.clear();
         --*placingsUnderWay;
     }
     PlacingRoom(const PlacingRoom&) = delete;
@@ -611,14 +626,21 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     std::vector<size_t>& gone = room->gone;
     std::vector<Arrival>& arrivals = room->arrivals;
     bool hasGone = false, isChanged = false;
-    // Those that come mostly come last, so the search starts there.
-    const auto indexOf = [&](const SceneObject* object) {
-        for (size_t i = children.size(); i-- > 0;) {
-            if (children[i] == object) return i;
-        }
-        return children.size();
-    };
     std::vector<const SceneObject*>& objects = room->objects;
+    std::vector<size_t>& indices = room->indices;
+    // Where each of the round's objects that may come is among the children, found in one pass over them for all;
+    // those that come mostly come last, so it goes from the end, and stops once it has found them all.
+    const auto findIndices = [&] {
+        indices.assign(objects.size(), children.size());
+        size_t left = 0;
+        for (const SceneObject* object : objects) left += object->Parent() == &widget.Object() && object->IsActive();
+        for (size_t i = children.size(); left != 0 && i-- > 0;) {
+            const auto at = std::ranges::lower_bound(objects, children[i]);
+            if (at == objects.end() || *at != children[i]) continue;
+            indices[static_cast<size_t>(at - objects.begin())] = i;
+            left -= children[i]->IsActive();
+        }
+    };
     while (!kept.changedChildren.empty()) {
         objects.clear();
         // Those that change while these are placed wait for the next round; both lists keep their room.
@@ -636,7 +658,9 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         }
         std::ranges::sort(objects);
         objects.erase(std::ranges::unique(objects).begin(), objects.end());
-        for (const SceneObject* object : objects) {
+        findIndices();
+        for (size_t o = 0; o < objects.size(); ++o) {
+            const SceneObject* object = objects[o];
             Widget* child = Widget::Of(*object);
             if (!child) return false;
             CollectedWidgets* piece = child->Collection().kept.get();
@@ -650,7 +674,7 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             // A leaf would be an entry of the widget's own list, and so would a widget within an item of a large
             // layer, such as the name of a plate that shows again: the item is visited anew, as it is small.
             if (object->Children().empty() || IsPartOfItem(kept, *child)) return false;
-            const size_t index = indexOf(object);
+            const size_t index = indices[o];
             size_t before = pieces.size();
             for (size_t i = index + 1; i < children.size(); ++i) {
                 const SceneObject* sibling = children[i];
@@ -707,49 +731,70 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
             break;
         }
     }
-    // In place, in two passes over the pieces from the first that changes: those that go are taken out going forward,
-    // noting before which of those that stay each that comes goes; then those that come are put in going back, each
-    // stretch of those that stay moving on by the number that come before it.
+    if (looksForGone) {
+        for (size_t i = first; i < pieces.size(); ++i) {
+            if (!pieces[i].alive) gone.push_back(i);
+        }
+        std::ranges::sort(gone);
+    }
+    gone.erase(std::ranges::unique(gone).begin(), gone.end());
+    for (const size_t i : gone) {
+        // What it listed leaves the ordered list, whether its collection is still there or not.
+        // One whose stretch is not known only keeps this pass from doing so when the ordered list knows the places of
+        // its entries: when it does not, as after an assembly that did not note them, the pass assembles anew in any
+        // case, and notes them for the passes that follow.
+        if (pieces[i].rangeIn == collected->assembly) {
+            collected->removed.emplace_back(pieces[i].treeBegin, pieces[i].treeEnd);
+        } else if (collected->isSpliceKnown) {
+            collected->mayReshape = false;
+        }
+    }
+    // In place: the runs of those that stay between the places where pieces come or go are found from those places
+    // alone, and each moves once, straight to where it ends up, by the number that came before it less the number
+    // that went; a run that ends up where it was, as the last ones do when as many come as go, is not moved at all.
+    // Each that comes goes before the first that stays from the piece it came before on.
+    std::vector<StayingRun>& runs = room->runs;
     auto nextGone = gone.begin();
     auto arrival = arrivals.begin();
-    size_t staying = first;
-    for (size_t i = first;; ++i) {
-        for (; arrival != arrivals.end() && arrival->before == i; ++arrival) arrival->before = staying;
+    ptrdiff_t came = 0, went = 0;
+    for (size_t i = first;;) {
+        for (; arrival != arrivals.end() && arrival->before <= i; ++arrival) {
+            arrival->at = static_cast<size_t>(static_cast<ptrdiff_t>(i) - went + came++);
+        }
         if (i == pieces.size()) break;
-        const bool goes = nextGone != gone.end() && *nextGone == i;
-        while (nextGone != gone.end() && *nextGone == i) ++nextGone;
-        if (goes || (looksForGone && !pieces[i].alive)) {
-            // What it listed leaves the ordered list, whether its collection is still there or not.
-            // One whose stretch is not known only keeps this pass from doing so when the ordered list knows the
-            // places of its entries: when it does not, as after an assembly that did not note them, the pass
-            // assembles anew in any case, and notes them for the passes that follow.
-            if (pieces[i].rangeIn == collected->assembly) {
-                collected->removed.emplace_back(pieces[i].treeBegin, pieces[i].treeEnd);
-            } else if (collected->isSpliceKnown) {
-                collected->mayReshape = false;
-            }
+        if (nextGone != gone.end() && *nextGone == i) {
+            ++nextGone;
+            ++went;
+            ++i;
             continue;
         }
-        if (staying != i) pieces[staying] = std::move(pieces[i]);
-        ++staying;
+        const size_t end = std::min(nextGone == gone.end() ? pieces.size() : *nextGone,
+                                    arrival == arrivals.end() ? pieces.size() : arrival->before);
+        if (came != went) runs.push_back({i, end, came - went});
+        i = end;
     }
-    pieces.resize(staying + arrivals.size());
-    size_t from = staying, to = pieces.size();
+    const size_t count = pieces.size() - gone.size() + arrivals.size();
+    if (count > pieces.size()) pieces.resize(count);
+    // Those that move back go first, from the front, and then those that move on, from the end, so that none is
+    // written over before it has moved.
+    const auto at = [&](size_t i) { return pieces.begin() + static_cast<ptrdiff_t>(i); };
+    for (const StayingRun& run : runs) {
+        if (run.by < 0) std::move(at(run.begin), at(run.end), at(run.begin) + run.by);
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (run->by > 0) std::move_backward(at(run->begin), at(run->end), at(run->end) + run->by);
+    }
     // The pieces that came before in this pass have moved on by those that came or went since.
     std::vector<Collected::Arrived>& arrived = collected->arrived;
     const bool placedBefore = std::ranges::find(collected->arrivedAt, &kept) != collected->arrivedAt.end();
     if (placedBefore) std::erase_if(arrived, [&](const Collected::Arrived& noted) { return noted.layer == &kept; });
-    for (size_t a = arrivals.size(); a-- > 0;) {
-        Arrival& coming = arrivals[a];
-        std::move_backward(pieces.begin() + static_cast<ptrdiff_t>(coming.before),
-                           pieces.begin() + static_cast<ptrdiff_t>(from), pieces.begin() + static_cast<ptrdiff_t>(to));
-        to -= from - coming.before;
-        from = coming.before;
-        coming.piece.kept->place = --to;
+    for (Arrival& coming : arrivals) {
+        coming.piece.kept->place = coming.at;
         coming.piece.kept->arrivedIn = coming.piece.arrivedIn = collected->pass;
-        pieces[to] = std::move(coming.piece);
-        if (!placedBefore) arrived.push_back({&kept, kept.visit, static_cast<uint32_t>(to)});
+        pieces[coming.at] = std::move(coming.piece);
+        if (!placedBefore) arrived.push_back({&kept, kept.visit, static_cast<uint32_t>(coming.at)});
     }
+    pieces.resize(count);
     kept.isReachCurrent = false;
     collected->keepsShape = false;
     if (!arrivals.empty()) collected->arrivedAt.push_back(&kept);

@@ -928,6 +928,42 @@ TEST_F(WidgetLayout, PlatesThatShowAgainInRunsAmongOthersShowAsInAFreshCollectio
     ExpectFramesAsOnAFreshScreen(screen, 60, frame, [](int number) { return number % 4 == 0; });
 }
 
+TEST_F(WidgetLayout, PlatesThatHideAndShowInTurnAlongALayerShowAsInAFreshCollection) {
+    // Along a layer of many plates, one plate in each quarter hides or shows in turn, so that the plates between them
+    // end up before, after or where they were, and the last ones move or not; now and then all that hid show again at
+    // once, from all over the layer, while others hide.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='3'/>
+        <Widget name='Layer' size='1280 720'>
+          <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+            <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+            <Sprite name='Mark' size='10' depth='2'/></Widget>
+        </Widget><Sprite name='After' size='50' depth='1'/></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 6151u);
+        const std::span<SceneObject* const> plates = root.Find("Layer")->Children();
+        const size_t quarter = plates.size() / 4;
+        if (number % 5 == 4) {
+            for (SceneObject* plate : plates) plate->SetActive(true);
+        }
+        // Whether the plate of each quarter shows: hide, show, show, hide; show, hide, hide, show; and so on.
+        static constexpr std::array<std::array<bool, 4>, 4> kTurns{{{false, true, true, false},
+                                                                    {true, false, false, true},
+                                                                    {true, true, false, false},
+                                                                    {false, false, true, true}}};
+        const std::array<bool, 4>& turns = kTurns[static_cast<size_t>(number) % kTurns.size()];
+        for (size_t q = 0; q < 4; ++q) {
+            const size_t start = random() % quarter;
+            for (size_t step = 0; step < quarter; ++step) {
+                SceneObject& plate = *plates[q * quarter + (start + step) % quarter];
+                if (plate.IsActive() == turns[q]) continue;
+                plate.SetActive(turns[q]);
+                break;
+            }
+        }
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 60, frame, [](int number) { return number % 3 == 0; });
+}
+
 TEST_F(WidgetLayout, PlatesThatMoveAndThenGoOrHideBeforeACollectionShowAsInAFreshCollection) {
     // Every frame many plates of a large layer move, and then, before the collection, some of those that moved are
     // destroyed or hidden, while new plates come in their place and move too.
