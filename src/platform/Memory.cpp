@@ -261,12 +261,19 @@ void* operator new(std::size_t size) {
 
 void* operator new(std::size_t size, std::align_val_t alignment) {
     const auto align = static_cast<size_t>(alignment);
-    void* memory =
-        vosk::AlignedBlocks::Keeps(size, alignment)
-            ? vosk::g_alignedBlocks.Take(size)
-            : vosk::AlignedBlocks::FromAllocator(align, (std::max(size, size_t{1}) + align - 1) / align * align);
-    if (!memory) throw std::bad_alloc();
-    return memory;
+    for (;;) {
+        void* memory = nullptr;
+        if (vosk::AlignedBlocks::Keeps(size, alignment)) {
+            memory = vosk::g_alignedBlocks.Take(size);
+        } else if (size <= SIZE_MAX - align) {
+            // A size within the alignment of the largest would wrap when rounded up, and cannot be had.
+            memory = vosk::AlignedBlocks::FromAllocator(align, (std::max(size, size_t{1}) + align - 1) / align * align);
+        }
+        if (memory) return memory;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
 }
 
 void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }

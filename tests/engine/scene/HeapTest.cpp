@@ -125,5 +125,36 @@ TEST(HeapBlocks, AFreedCacheLineBlockServesTheNextRequestOfItsSize) {
     }
 }
 
+TEST(HeapBlocks, ARequestThatCannotBeMetCallsTheNewHandlerAndThenFails) {
+    // A sanitizer's allocator reports such a request rather than failing it.
+    if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    static int calls = 0;
+    // The handler may free memory and let the request be tried again; this one gives up after the first time.
+    const auto giveUp = [] {
+        ++calls;
+        std::set_new_handler(nullptr);
+    };
+    const std::new_handler previous = std::set_new_handler(giveUp);
+    struct Case {
+        size_t size;
+        size_t alignment;
+    };
+    // Beyond any address space, and so close to the largest size that rounding it to the alignment would wrap.
+    for (const Case& request : {Case{size_t{1} << 62, 0}, Case{size_t{1} << 62, 64}, Case{SIZE_MAX - 8, 64},
+                                Case{SIZE_MAX - 8, 4096}}) {
+        SCOPED_TRACE(testing::Message() << request.size << " aligned to " << request.alignment);
+        calls = 0;
+        std::set_new_handler(giveUp);
+        void* volatile memory = nullptr;
+        EXPECT_THROW(memory = request.alignment == 0
+                                  ? operator new(request.size)
+                                  : operator new(request.size, std::align_val_t{request.alignment}),
+                     std::bad_alloc);
+        EXPECT_EQ(memory, nullptr);
+        EXPECT_EQ(calls, 1);
+    }
+    std::set_new_handler(previous);
+}
+
 }  // namespace
 }  // namespace vosk::test
