@@ -45,6 +45,9 @@ struct HeapAdvice {
     std::atomic<bool> on = false;
     uintptr_t start = 0;
     std::atomic<uintptr_t> advisedEnd = 0;
+    /// Set when the kernel refused the advice. It is told by the main thread, as the advice may be given within an
+    /// allocation on any thread, and the log, which is the main thread's, allocates itself.
+    std::atomic<bool> wasRefused = false;
 };
 
 HeapAdvice g_heap;
@@ -74,9 +77,15 @@ uintptr_t HeapStart() {
 }
 
 void Advise(uintptr_t end) {
-    // First, as the warning allocates, and an allocation may come here again.
     g_heap.advisedEnd.store(end, std::memory_order_relaxed);
     if (madvise(reinterpret_cast<void*>(g_heap.start), end - g_heap.start, MADV_HUGEPAGE) != 0) {
+        g_heap.wasRefused.store(true, std::memory_order_relaxed);
+    }
+}
+
+/// On the main thread.
+void TellRefusal() {
+    if (g_heap.wasRefused.exchange(false, std::memory_order_relaxed)) {
         Debug::LogWarning("The heap could not be advised onto large pages");
     }
 }
@@ -84,7 +93,8 @@ void Advise(uintptr_t end) {
 /// Advises what the heap has grown by since it was last advised, and does nothing (cheaply) when it has not grown, or
 /// shrunk only (a trim followed by growth ends at another place).
 void AdviseGrowth() {
-    if (!g_heap.on.load(std::memory_order_relaxed)) return;
+    // Acquired, for the start of the heap that was set before it.
+    if (!g_heap.on.load(std::memory_order_acquire)) return;
     const uintptr_t end = HeapEnd();
     if (end != g_heap.advisedEnd.load(std::memory_order_relaxed) && end > g_heap.start) Advise(end);
 }
@@ -138,6 +148,7 @@ bool UseLargePagesForHeap() {
         g_heap.decided = true;
         g_heap.on = SetUp();
         Debug::Log("The heap is on {} pages", g_heap.on ? "large" : "ordinary");
+        TellRefusal();
         return g_heap.on;
     }
     if (!g_heap.on) return false;
@@ -145,6 +156,7 @@ bool UseLargePagesForHeap() {
     // grows; so this looks for growth that the allocations below did not see (those of blocks not aligned for the
     // scene, from this or another library).
     AdviseGrowth();
+    TellRefusal();
     return true;
 }
 
@@ -261,12 +273,19 @@ void* operator new(std::size_t size) {
 
 void* operator new(std::size_t size, std::align_val_t alignment) {
     const auto align = static_cast<size_t>(alignment);
-    void* memory =
-        vosk::AlignedBlocks::Keeps(size, alignment)
-            ? vosk::g_alignedBlocks.Take(size)
-            : vosk::AlignedBlocks::FromAllocator(align, (std::max(size, size_t{1}) + align - 1) / align * align);
-    if (!memory) throw std::bad_alloc();
-    return memory;
+    for (;;) {
+        void* memory = nullptr;
+        if (vosk::AlignedBlocks::Keeps(size, alignment)) {
+            memory = vosk::g_alignedBlocks.Take(size);
+        } else if (size <= SIZE_MAX - align) {
+            // A size within the alignment of the largest would wrap when rounded up, and cannot be had.
+            memory = vosk::AlignedBlocks::FromAllocator(align, (std::max(size, size_t{1}) + align - 1) / align * align);
+        }
+        if (memory) return memory;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
 }
 
 void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }

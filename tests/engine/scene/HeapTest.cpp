@@ -1,5 +1,13 @@
 #include <unistd.h>
 
+#if defined(__linux__) && defined(__x86_64__)
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <malloc.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,8 +16,11 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/Sanitizer.h"
 #include "tests/support/EngineTest.h"
 
@@ -100,6 +111,56 @@ TEST_F(Heap, AGrowthThatABlockBringsIsAdvisedBeforeTheBlockIsWritten) {
     }
 }
 
+#if defined(__linux__) && defined(__x86_64__)
+/// Makes the kernel refuse all advice on memory from now on, for this process (which cannot undo it).
+bool RefuseAdvice() {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_madvise, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter = {static_cast<unsigned short>(std::size(program)), program};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+TEST_F(Heap, AdviceThatTheKernelRefusesWithinAnotherThreadsAllocationIsToldOnTheMainThread) {
+    if (const std::string reason = PlainHeapReason(); !reason.empty()) GTEST_SKIP() << reason;
+    // The log is the main thread's. In a process of its own, as the kernel's refusal cannot be taken back, and a new
+    // one, with no heaps yet for threads of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto body = [] {
+        if (!RefuseAdvice()) std::_Exit(2);
+        UseLargePagesForHeap();
+        const std::thread::id main = std::this_thread::get_id();
+        int warnings = 0, elsewhere = 0;
+        Debug::SetVerbose(true);
+        Debug::SetSink([&](LogLevel level, std::string_view) {
+            if (level != LogLevel::kWarning) return;
+            ++warnings;
+            if (std::this_thread::get_id() != main) ++elsewhere;
+        });
+        // Blocks as a file read into memory, on a loading thread that shares the main heap (as all do where the
+        // heaps are limited to one), until one makes the heap grow.
+        if (mallopt(M_ARENA_MAX, 1) == 0) std::_Exit(2);
+        std::thread loader([] {
+            std::vector<std::unique_ptr<char[]>> blocks;
+            const void* end = sbrk(0);
+            for (int i = 0; i < 48 && sbrk(0) == end; ++i) {
+                blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t{8} << 20));
+            }
+        });
+        loader.join();
+        // The next frame.
+        UseLargePagesForHeap();
+        Debug::SetSink({});
+        // 1: told on the loading thread; 3: not told at all.
+        std::_Exit(elsewhere != 0 ? 1 : warnings == 0 ? 3 : 0);
+    };
+    EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
+}
+#endif
+
 TEST(HeapBlocks, AFreedCacheLineBlockServesTheNextRequestOfItsSize) {
     if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator";
     constexpr auto kLine = std::align_val_t{64};
@@ -123,6 +184,36 @@ TEST(HeapBlocks, AFreedCacheLineBlockServesTheNextRequestOfItsSize) {
         operator delete(again, size, kLine);
         operator delete(againToo, size, kLine);
     }
+}
+
+TEST(HeapBlocks, ARequestThatCannotBeMetCallsTheNewHandlerAndThenFails) {
+    // A sanitizer's allocator reports such a request rather than failing it.
+    if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    static int calls = 0;
+    // The handler may free memory and let the request be tried again; this one gives up after the first time.
+    const auto giveUp = [] {
+        ++calls;
+        std::set_new_handler(nullptr);
+    };
+    const std::new_handler previous = std::set_new_handler(giveUp);
+    struct Case {
+        size_t size;
+        size_t alignment;
+    };
+    // Beyond any address space, and so close to the largest size that rounding it to the alignment would wrap.
+    for (const Case& request :
+         {Case{size_t{1} << 62, 0}, Case{size_t{1} << 62, 64}, Case{SIZE_MAX - 8, 64}, Case{SIZE_MAX - 8, 4096}}) {
+        SCOPED_TRACE(testing::Message() << request.size << " aligned to " << request.alignment);
+        calls = 0;
+        std::set_new_handler(giveUp);
+        void* volatile memory = nullptr;
+        EXPECT_THROW(memory = request.alignment == 0 ? operator new(request.size) :
+                                                     operator new(request.size, std::align_val_t{request.alignment}),
+                     std::bad_alloc);
+        EXPECT_EQ(memory, nullptr);
+        EXPECT_EQ(calls, 1);
+    }
+    std::set_new_handler(previous);
 }
 
 }  // namespace
