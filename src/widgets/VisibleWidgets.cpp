@@ -774,6 +774,15 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         i = end;
     }
     const size_t count = pieces.size() - gone.size() + arrivals.size();
+    // All that can fail for want of memory comes before the first piece moves, so that a failure leaves the pieces
+    // as they were.
+    std::vector<Collected::Arrived>& arrived = collected->arrived;
+    const bool placedBefore = std::ranges::find(collected->arrivedAt, &kept) != collected->arrivedAt.end();
+    const auto makeRoom = [](auto& notes, size_t more) {
+        if (notes.capacity() - notes.size() < more) notes.reserve(std::max(notes.size() + more, 2 * notes.capacity()));
+    };
+    if (!placedBefore) makeRoom(arrived, arrivals.size());
+    if (!arrivals.empty()) makeRoom(collected->arrivedAt, 1);
     if (count > pieces.size()) pieces.resize(count);
     // Those that move back go first, from the front, and then those that move on, from the end, so that none is
     // written over before it has moved.
@@ -785,8 +794,6 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
         if (run->by > 0) std::move_backward(at(run->begin), at(run->end), at(run->end) + run->by);
     }
     // The pieces that came before in this pass have moved on by those that came or went since.
-    std::vector<Collected::Arrived>& arrived = collected->arrived;
-    const bool placedBefore = std::ranges::find(collected->arrivedAt, &kept) != collected->arrivedAt.end();
     if (placedBefore) std::erase_if(arrived, [&](const Collected::Arrived& noted) { return noted.layer == &kept; });
     for (Arrival& coming : arrivals) {
         coming.piece.kept->place = coming.at;
