@@ -143,7 +143,7 @@ void Character::Move(Vec3 cell) {
     ChangeState(eMove);
 }
 
-Vec3 Character::CellPoint(Vec3 cell) const { return surroundings::CellPoint(cell, _cellGround); }
+Vec3 Character::CellPoint(Vec3 cell) const { return surroundings::CellPoint(cell, _cellGround, _formerCellGround); }
 
 void Character::SetMoveSpeed(int32_t moveSpeed) {
     _moveSpeed = moveSpeed;

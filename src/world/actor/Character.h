@@ -263,6 +263,8 @@ private:
 
     /// Where the ground of its cells was found last; it only spares searches.
     mutable NavMeshData::GroundHint _cellGround;
+    /// The same for the cell asked about before that one, which an actor pacing to and fro asks about next.
+    mutable NavMeshData::GroundHint _formerCellGround;
     Ref<CapsuleCollider> _collider;
     Ref<MagicDollCharacter> _dollCharacter;
     /// The doll's cell as it last told, so that a step of the owner reads the doll only when it must follow: a

@@ -40,10 +40,36 @@ Vec3 CellPoint(Vec3 cell) {
     return CellPoint(cell, hint);
 }
 
-Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint) {
-    constexpr float kGroundReach = 100;
+namespace {
+
+constexpr float kGroundReach = 100;
+
+/// The point that the ground of a cell is asked for.
+Vec3 GroundQuestion(Vec3 cell) {
     const Vec3 middle = cell + Vec3(0.5f, 0, 0.5f);
-    return NavMesh::SamplePosition({middle.x, 0, middle.z}, kGroundReach, hint).value_or(middle);
+    return {middle.x, 0, middle.z};
+}
+
+}  // namespace
+
+Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint) {
+    return NavMesh::SamplePosition(GroundQuestion(cell), kGroundReach, hint).value_or(cell + Vec3(0.5f, 0, 0.5f));
+}
+
+Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint, NavMeshData::GroundHint& former) {
+    const Vec3 question = GroundQuestion(cell);
+    const auto isFor = [&](const NavMeshData::GroundHint& kept) {
+        return kept.point == question && kept.reach == kGroundReach;
+    };
+    // A kept hint of a mesh gone is answered by a search, as a single one is.
+    if (!isFor(hint)) {
+        if (isFor(former)) {
+            std::swap(hint, former);
+        } else {
+            former = hint;
+        }
+    }
+    return CellPoint(cell, hint);
 }
 
 void FreeCell(Vec3 cell) {

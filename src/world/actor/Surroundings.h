@@ -32,6 +32,10 @@ SceneObject* CopyTemplate(const std::string& path, SceneObject* parent = nullptr
 /// The middle of a cell, on the ground when there is any. The hint, kept by one asker, spares most searches.
 Vec3 CellPoint(Vec3 cell);
 Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint);
+/// The same for an asker that paces between two cells and asks about each in turn: the hint of the cell before the
+/// last is kept in `former`, so that a step back asks for no search, which off the ground is a wide one. `hint` holds
+/// the last cell's answer, as with one hint.
+Vec3 CellPoint(Vec3 cell, NavMeshData::GroundHint& hint, NavMeshData::GroundHint& former);
 
 /// Lets others walk on a cell again.
 void FreeCell(Vec3 cell);

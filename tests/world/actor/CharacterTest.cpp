@@ -20,6 +20,7 @@
 #include "world/actor/CharacterAnimationEvent.h"
 #include "world/actor/CharacterStates.h"
 #include "world/actor/NicknameUI.h"
+#include "world/actor/Surroundings.h"
 #include "world/effects/EffectInfoTable.h"
 
 namespace vosk::test {
@@ -109,6 +110,19 @@ TEST_F(Actor, APlayerArrivesAheadOfTheNextStepAndAMonsterTakesTheTimeOfItsRow) {
     slime->Move(slime->_curPos + Vec3(1, 0, 1));
     EXPECT_NEAR(SecondsUntil([&] { return slime->IsCurrentState(eIdle); }), 0.8, kFrames);
     EXPECT_LT(OffCell(*slime), 0.01);
+}
+
+TEST_F(Actor, AnActorPacingOnAndOffTheGroundFindsEachCellsGroundAsOneFreshSearchDoes) {
+    // Two cells on the arena's ground and two far off it, where the ground is the nearest point of the mesh.
+    const Vec3 near = kCentre + Vec3(1, 0, 0), home = kCentre, away = kCentre + Vec3(70, 0, 0),
+               beyond = kCentre + Vec3(70, 0, 1);
+    ASSERT_NE(surroundings::CellPoint(away), away + Vec3(0.5f, 0, 0.5f)) << "the far cells find ground of their own";
+    for (const Vec3 cell : {near, home, near, home, away, beyond, away, beyond, home, away, home, beyond, beyond}) {
+        EXPECT_EQ(me->CellPoint(cell), surroundings::CellPoint(cell)) << cell.x << ' ' << cell.z;
+        // A doll sent to the cell reads its owner's last answer.
+        EXPECT_EQ(me->CellGround().point, Vec3(cell.x + 0.5f, 0, cell.z + 0.5f));
+        EXPECT_EQ(me->CellGround().answer, surroundings::CellPoint(cell));
+    }
 }
 
 TEST_F(Actor, TheStunnedTheHiddenAndTheDeadDoNotMove) {
