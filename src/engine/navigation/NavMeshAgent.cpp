@@ -37,16 +37,7 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::SetDestination(Vec3 point) {
     if (!IsWithinWorld(point)) return;
-    // A plan from a point on a path to its end is the rest of that path. The leg starts afresh all the same, as
-    // with any path set.
-    if (WalksPlanTo(point)) {
-        PathChanged();
-        return;
-    }
-    const NavMeshData* ground = NavMesh::Current();
-    const Vec3 from = Object().Position();
-    const std::vector<Vec3> path = ground ? ground->FindPath(from, point, _ground, _goal) : std::vector<Vec3>();
-    _plan = {.holds = !path.empty(), .point = point, .mesh = ground ? ground->Number() : 0, .at = from};
+    const std::vector<Vec3> path = CalculatePath(point);
     _corners.assign(path.rbegin(), path.rend());
     if (_corners.size() > 1) _corners.pop_back();
     if (_corners.empty()) _corners.push_back(point);
@@ -54,14 +45,7 @@ void NavMeshAgent::SetDestination(Vec3 point) {
     PathChanged();
 }
 
-bool NavMeshAgent::WalksPlanTo(Vec3 point) const {
-    if (!_plan.holds || !HasPath() || _plan.point != point || _plan.at != Object().Position()) return false;
-    const NavMeshData* ground = NavMesh::Current();
-    return ground && ground->Number() == _plan.mesh;
-}
-
 void NavMeshAgent::ResetPath() {
-    _plan.holds = false;
     if (_corners.empty()) return;
     _corners.clear();
     PathChanged();
@@ -115,7 +99,6 @@ void NavMeshAgent::Move() {
         PathChanged();
     }
     Object().SetPosition(position);
-    _plan.at = position;
     if (GroundDistance(start, position) > kArrivalTolerance) {
         TurnTowards(start, position, leg == _leg ? std::optional(leg) : std::nullopt);
     }

@@ -16,9 +16,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The path is there at once. A point that is not finite is ignored. Sent again where it walks, from where its
-    /// own steps brought it on the same ground, it goes on along the rest of the path it has, which is what a plan
-    /// from there finds, without the search.
+    /// The path is there at once. A point that is not finite is ignored.
     void SetDestination(Vec3 point);
     /// Where the latest path ends, also after it was dropped; the position until there has been one.
     Vec3 Destination() const { return _destination.value_or(Object().Position()); }
@@ -65,19 +63,6 @@ private:
         Vec3 end{0};
     };
 
-    /// What the path it walks was planned for: the point it was sent to and the mesh it was found on, and where the
-    /// plan or its latest step put it.
-    struct Plan {
-        /// Only while the path is one found on a mesh and nothing but the agent's own steps has moved it or changed
-        /// its path.
-        bool holds = false;
-        Vec3 point{0};
-        uint64_t mesh = 0;
-        Vec3 at{0};
-    };
-
-    /// Whether a plan to `point` from where it stands would find the rest of the path it has.
-    bool WalksPlanTo(Vec3 point) const;
     void Move();
     /// Towards a step from `start` to `end`; `leg` is the leg it went along all the way, if it reached no corner.
     void TurnTowards(Vec3 start, Vec3 end, std::optional<uint32_t> leg);
@@ -101,7 +86,6 @@ private:
     /// Counts the changes of the next corner: each leg of each path has its own number.
     uint32_t _leg = 0;
     std::optional<Facing> _facing;
-    Plan _plan;
 };
 
 }  // namespace vosk

@@ -62,8 +62,6 @@ public:
     /// either point is far from the mesh. Hints for its ends leave the walk as it is.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint) const;
-    /// Unique to this mesh for as long as the program runs, as the hints know it.
-    uint64_t Number() const { return _number; }
 
 private:
     /// Answers into the hint; whether there is ground.

@@ -156,6 +156,30 @@ TEST_F(Agents, SentAgainWhereTheyWalkGoOnAsAPlanFromThereGoes) {
     EXPECT_EQ(agent->SteeringTarget(), agent->Destination()) << "straight there";
 }
 
+// Among pillars the first plan may wind more than it needs: the search goes by the middles of edges, and from further
+// on a straighter way comes in reach. Sent again at every step, it takes the way a plan from where it stands finds.
+TEST_F(Agents, SentAgainAmongPillarsTakeTheWayAPlanFromWhereTheyStandFinds) {
+    LoadGround({12, 12, [](int x, int z) { return x % 4 != 2 || z % 4 != 2; }});
+    const Vec3 goal(11.5f, 0, 11.5f);
+    agent->Warp({0.5f, 0, 0.5f});
+    agent->SetDestination(goal);
+    for (int frame = 0; agent->HasPath(); ++frame) {
+        ASSERT_LT(frame, 600);
+        const std::vector<Vec3> plan = agent->CalculatePath(goal);
+        ASSERT_GE(plan.size(), 2u) << frame;
+        agent->SetDestination(goal);
+        float distance = 0;
+        for (size_t i = 1; i < plan.size(); ++i)
+            distance += glm::length(Vec2(plan[i].x - plan[i - 1].x, plan[i].z - plan[i - 1].z));
+        ASSERT_EQ(agent->SteeringTarget(), plan[1])
+            << "frame " << frame << " at " << Position().x << ", " << Position().z;
+        EXPECT_FLOAT_EQ(agent->RemainingDistance(), distance) << frame;
+        EXPECT_EQ(agent->Destination(), plan.back()) << frame;
+        RunFrames(frame % 7 + 1);
+    }
+    EXPECT_EQ(Position(), agent->Destination());
+}
+
 TEST_F(Agents, WalkRoundAWallAtConstantSpeedAndDropThePathOnArrival) {
     LoadGround({6, 6, [](int x, int z) { return x != 2 || z >= 4; }});
     agent->Warp({2, 0, 1});
