@@ -206,6 +206,8 @@ void Animation::TellPlayChange() {
 
 void Animation::OnDestroy() {
     EndRest();
+    // The model holds its player without a reference; a model that goes first has let go of it already.
+    if (Model* model = _model.Get()) model->ForgetPoseKeeper(*this);
     TellPlayChange();
 }
 
@@ -435,15 +437,14 @@ void Animation::CatchUp(Component& player) {
     if (self._isPlaying && !self._playing.objects) self.Show(true);
 }
 
-void Animation::PoseWhenRead(Component& player) {
+void Animation::PoseWhenRead(Component& player, Model& model) {
     auto& self = static_cast<Animation&>(player);
     if (self._isResting) self.CatchUpRest();
-    Model* model = self._model.Get();
-    if (self._putOff.clip && model && model->Data() == self._modelData) {
-        self._poser.Pose(*model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
+    if (self._putOff.clip && model.Data() == self._modelData) {
+        self._poser.Pose(model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
     }
     // A pose lent to the chain or to a copy waits on; one that was settled, or set some other way, no longer does.
-    self._poseWaits = model && model->IsPoseWaitingFor(self);
+    self._poseWaits = model.IsPoseWaitingFor(self);
 }
 
 void Animation::PoseDropped(Component& player) { static_cast<Animation&>(player)._poseWaits = false; }

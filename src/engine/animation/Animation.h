@@ -103,8 +103,8 @@ private:
     void EndRest();
     /// Poses an unseen model whose bone is asked for.
     static void CatchUp(Component& player);
-    /// Makes the pose that was put off until it is read.
-    static void PoseWhenRead(Component& player);
+    /// Makes the pose that was put off until it is read, on the model that asks.
+    static void PoseWhenRead(Component& player, Model& model);
     /// The model gave up the pose that was put off.
     static void PoseDropped(Component& player);
 

@@ -565,6 +565,68 @@ TEST_F(Skeleton, ALoopingClipWhosePoseWaitsManyFramesIsReadAsItWouldHaveBeenPose
     Time::SetScale(1);
 }
 
+/// Puts off a pose that it never makes: it counts the calls of the model.
+class PoseKeeper : public Component {
+    VOSK_COMPONENT(PoseKeeper, Component)
+
+public:
+    void PutOff(Model& model) {
+        _model = model;
+        model.PoseWhenRead(
+            *this, [](Component&, Model&) { ++made; }, [](Component&) { ++dropped; });
+    }
+    void OnDestroy() override {
+        if (_model) _model->ForgetPoseKeeper(*this);
+    }
+
+    // Outside the keeper, whose memory is gone when the model might still call.
+    static inline int made = 0, dropped = 0;
+
+private:
+    Ref<Model> _model;
+};
+
+void PoseKeeper::Declare(ClassInfo&) {}
+
+TEST_F(Skeleton, APoseWhoseKeeperGoesIsNeverMadeAndOneWhoseModelGoesIsDroppedOnce) {
+    for (const bool keeperGoesFirst : {true, false}) {
+        SCOPED_TRACE(keeperGoesFirst ? "the keeper goes first" : "the model goes first");
+        PoseKeeper::made = PoseKeeper::dropped = 0;
+        SceneObject& arm = Layouts::LoadText("<Model name='Kept' position='2 0 1'/>");
+        Model& kept = *arm.Get<Model>();
+        kept.SetData(Arm());
+        const std::vector<BoneTransform> before = kept.Locals();
+        PoseKeeper& keeper = SceneObject::Create("Keeper").Add<PoseKeeper>();
+        keeper.PutOff(kept);
+        ASSERT_TRUE(kept.IsPoseWaitingFor(keeper));
+        if (keeperGoesFirst) {
+            keeper.Object().DestroyNow();
+            // Its memory is given back at the end of the frame; the model is drawn and read after that.
+            RunFrames(2);
+            Graphics::PlanFrame();
+            std::vector<BoneTransform> copy;
+            kept.CopyLocals(copy);
+            EXPECT_EQ(std::memcmp(kept.Locals().data(), before.data(), sizeof(BoneTransform) * before.size()), 0);
+            EXPECT_EQ(kept.SkinMatrices(0).size(), 5u);
+            // Another keeper takes its place as on a fresh model.
+            PoseKeeper& next = SceneObject::Create("Next").Add<PoseKeeper>();
+            next.PutOff(kept);
+            EXPECT_TRUE(kept.IsPoseWaitingFor(next));
+            kept.Locals();
+            EXPECT_EQ(PoseKeeper::made, 1) << "the pose of the keeper that stayed";
+            next.Object().DestroyNow();
+            arm.DestroyNow();
+        } else {
+            arm.DestroyNow();
+            RunFrames(1);
+            keeper.Object().DestroyNow();
+            RunFrames(1);
+            EXPECT_EQ(PoseKeeper::made, 0);
+        }
+        EXPECT_EQ(PoseKeeper::dropped, keeperGoesFirst ? 0 : 1);
+    }
+}
+
 TEST_F(Skeleton, ABlendBegunWhileAPoseWaitsStartsFromItAndLeavesItWaiting) {
     // A node past the skin's last joint, which code moves, and which no clip does.
     const std::shared_ptr<ModelData> arm = LiftingArm();
