@@ -297,7 +297,7 @@ void Model::OnPartMoved(int part, const SceneObject& object) {
 bool Model::NoteChanges() const {
     SettlePose();
     bool hasChanged = std::exchange(_hasPoseChanged, false);
-    const uint32_t placeVersion = Object().TransformVersion();
+    const uint32_t placeVersion = OwnObject().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
     // Code may add skins or joints to data that models share, which the data's version shows.
     if (const uint32_t skinsVersion = _data->SkinsVersion(); skinsVersion != _skinsVersion) {
@@ -315,7 +315,7 @@ const Mat4* Model::ChainWorlds(const BoneTransform* locals) const {
     // The nodes after the last joint, which a doll or a weapon may have many of, move no vertex.
     const size_t needed = _data->ChainLength();
     if (nodeWorlds.size() < needed) nodeWorlds.resize(needed, Mat4(1));
-    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, Object().WorldMatrix(),
+    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, OwnObject().WorldMatrix(),
                               nodeWorlds.data());
     return nodeWorlds.data();
 }

@@ -66,6 +66,13 @@ public:
     /// The top three rows of each of those matrices, three `Vec4` apiece, as the draw list keeps them.
     void WriteSkin(size_t skin, Vec4* rows) const;
 
+    /// `Object()`, read from beside the pose, so that drawing reads nothing of the model's first cache line.
+    const SceneObject& OwnObject() const {
+        if (!_ownObject) [[unlikely]]
+            _ownObject = &Object();
+        return *_ownObject;
+    }
+
     /// Whether any of its meshes is visible.
     bool IsVisible() const;
     /// Whether `renderer` is one of those that it made for its nodes, and it has not ended: one that is ending still
@@ -105,6 +112,8 @@ private:
     /// when it goes.
     Component* _poseKeeper = nullptr;
     mutable void (*_pendingPose)(Component&, Model&) = nullptr;
+    /// Its object, the same for all its life, set when first asked for.
+    mutable const SceneObject* _ownObject = nullptr;
     std::vector<BoneTransform> _locals;
     /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
     /// pose, which models share; any node until they are built.
