@@ -334,7 +334,8 @@ void Animation::Step() {
         _restList = static_cast<uint8_t>(_restedFrom % kRestingPasses);
         _restIndex = static_cast<uint32_t>(list.size());
         list.push_back(this);
-        all.running.Remove(*this);
+        // A step is only ever taken in a pass, whose place of this player is known.
+        all.running.RemoveStepping();
     }
     if (hasEnded && interruptions == _interruptions) Stop();
 }
