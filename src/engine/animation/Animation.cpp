@@ -17,14 +17,17 @@ constexpr double kTimeTolerance = 1e-5;
 /// Bounds the work that an absurd speed can ask of a looping clip in one frame.
 constexpr double kMostLoopsPerFrame = 8;
 
-/// A player rests through fewer passes than this at a time.
+/// The passes whose steps are kept for those that rest: each of them takes the steps that it owes at least this often.
 constexpr uint64_t kRestingPasses = 16;
 
 struct Players {
+    /// Those that do not rest.
     RunningSet<Animation> running;
-    /// Those that rest, and the passes counted while any did, with the steps of the latest: pass n's is at n modulo
-    /// their number.
-    uint32_t resting = 0;
+    /// Those that rest, which the passes do not call: pass n takes the steps owed by those of list n modulo their
+    /// number, the list of the pass in which each began to rest, so that none owes more steps than are kept.
+    std::array<std::vector<Animation*>, kRestingPasses> resting;
+    uint32_t restingCount = 0;
+    /// The passes counted while any player rested, with the steps of the latest: pass n's is at n modulo their number.
     uint64_t passes = 0;
     std::array<float, kRestingPasses> deltas{};
 };
@@ -67,6 +70,8 @@ void Animation::OnEnable() {
 
 void Animation::OnDisable() {
     if (_model) _model->SettlePose();
+    // One that rested comes back into the passes, and leaves them with the others.
+    EndRest();
     players->running.Remove(*this);
     Stop();
 }
@@ -206,6 +211,8 @@ void Animation::TellPlayChange() {
 
 void Animation::OnDestroy() {
     EndRest();
+    // The model holds its player without a reference; a model that goes first has let go of it already.
+    if (Model* model = _model.Get()) model->ForgetPoseKeeper(*this);
     TellPlayChange();
 }
 
@@ -266,22 +273,27 @@ void Animation::SetTime(std::string_view clip, float time) {
 
 void Animation::AdvanceAll() {
     Players& all = *players;
-    if (all.resting > 0) all.deltas[++all.passes % kRestingPasses] = Time::Delta();
+    if (all.restingCount > 0) {
+        // Those that rest owe this pass's step from its start; the players of one list, the oldest owers, take theirs
+        // now, which changes nothing but their own numbers.
+        const uint64_t pass = ++all.passes;
+        all.deltas[pass % kRestingPasses] = Time::Delta();
+        // Those that stopped resting left gaps, which close up here, as the list is read in any case.
+        std::vector<Animation*>& due = all.resting[pass % kRestingPasses];
+        size_t kept = 0;
+        for (Animation* player : due) {
+            if (!player) continue;
+            player->CatchUpRest();
+            player->_restIndex = static_cast<uint32_t>(kept);
+            due[kept++] = player;
+        }
+        due.resize(kept);
+    }
     all.running.Run(&Animation::Advance);
 }
 
 void Animation::Advance() {
-    if (!_isPlaying) return;
-    if (_isResting) {
-        if (_poseWaits) [[likely]] {
-            // It is passed in every pass while it rests, since it leaves the passes only when disabled.
-            if (++_owedSteps == kRestingPasses - 1) CatchUpRest();
-            return;
-        }
-        // Something set the model's pose or dropped the one that waited: this pass steps as any other.
-        EndRest();
-    }
-    Step();
+    if (_isPlaying) Step();
 }
 
 void Animation::Step() {
@@ -313,12 +325,17 @@ void Animation::Step() {
     Show(std::exchange(_needsPose, false) || hasEnded);
     if (_poseWaits && _putOff.clip == state.clip && state.clip->loop && events.empty() && length > kTimeTolerance) {
         // A clip that plays on and sends nothing then has only its time to move on, which can wait for a reader, as
-        // long as its pose waits.
+        // long as its pose waits. It leaves the passes until then: they would read it only to count its steps.
         Players& all = *players;
-        ++all.resting;
+        ++all.restingCount;
         _isResting = true;
         _restedFrom = all.passes;
-        _owedSteps = 0;
+        std::vector<Animation*>& list = all.resting[_restedFrom % kRestingPasses];
+        _restList = static_cast<uint8_t>(_restedFrom % kRestingPasses);
+        _restIndex = static_cast<uint32_t>(list.size());
+        list.push_back(this);
+        // A step is only ever taken in a pass, whose place of this player is known.
+        all.running.RemoveStepping();
     }
     if (hasEnded && interruptions == _interruptions) Stop();
 }
@@ -331,7 +348,7 @@ void Animation::CatchUpRest() {
     const float speed = state.speed;
     double time = state.time;
     float blendTime = _blendTime;
-    for (uint64_t pass = _restedFrom + 1, last = _restedFrom + _owedSteps; pass <= last; ++pass) {
+    for (uint64_t pass = _restedFrom + 1, last = steps.passes; pass <= last; ++pass) {
         const float delta = steps.deltas[pass % kRestingPasses];
         blendTime += delta;
         if (delta > 0) time += std::min<double>(delta * speed, most);
@@ -339,8 +356,7 @@ void Animation::CatchUpRest() {
     }
     state.time = time;
     _blendTime = blendTime;
-    _restedFrom += _owedSteps;
-    _owedSteps = 0;
+    _restedFrom = steps.passes;
     _putOff.time = static_cast<float>(time);
     _putOff.weight = _blendTime < _blendLength ? _blendTime / _blendLength : 1;
 }
@@ -349,7 +365,12 @@ void Animation::EndRest() {
     if (!_isResting) return;
     CatchUpRest();
     _isResting = false;
-    --players->resting;
+    Players& all = *players;
+    --all.restingCount;
+    // A gap, which touches no other player.
+    all.resting[_restList][_restIndex] = nullptr;
+    // Back in the passes from the next; one that is being disabled leaves them again at once.
+    all.running.Add(*this);
 }
 
 bool Animation::SendEvents() {
@@ -435,17 +456,22 @@ void Animation::CatchUp(Component& player) {
     if (self._isPlaying && !self._playing.objects) self.Show(true);
 }
 
-void Animation::PoseWhenRead(Component& player) {
+void Animation::PoseWhenRead(Component& player, Model& model) {
     auto& self = static_cast<Animation&>(player);
     if (self._isResting) self.CatchUpRest();
-    Model* model = self._model.Get();
-    if (self._putOff.clip && model && model->Data() == self._modelData) {
-        self._poser.Pose(*model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
+    if (self._putOff.clip && model.Data() == self._modelData) {
+        self._poser.Pose(model, *self._putOff.clip, self._putOff.time, self._putOff.weight);
     }
-    // A pose lent to the chain or to a copy waits on; one that was settled, or set some other way, no longer does.
-    self._poseWaits = model && model->IsPoseWaitingFor(self);
+    // A pose lent to the chain or to a copy waits on; one that was settled, or set some other way, no longer does,
+    // and a player that rested steps again from the next pass.
+    self._poseWaits = model.IsPoseWaitingFor(self);
+    if (!self._poseWaits) self.EndRest();
 }
 
-void Animation::PoseDropped(Component& player) { static_cast<Animation&>(player)._poseWaits = false; }
+void Animation::PoseDropped(Component& player) {
+    auto& self = static_cast<Animation&>(player);
+    self._poseWaits = false;
+    self.EndRest();
+}
 
 }  // namespace vosk

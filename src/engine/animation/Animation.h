@@ -97,28 +97,30 @@ private:
     void Show(bool evenIfUnseen);
     /// The step of a player that does not rest.
     void Step();
-    /// A player rests while its clip loops, sends no events and its pose waits, unread: the passes only count the
-    /// steps that it owes, which it takes when it is read or changed, or its pose is, or the steps would be lost.
+    /// A player rests while its clip loops, sends no events and its pose waits, unread: it leaves the passes, and
+    /// takes the steps that it owes when it is read or changed, or its pose is, or once in `kRestingPasses` passes.
     void CatchUpRest();
+    /// Takes the steps owed, and the player back into the passes unless it is leaving them.
     void EndRest();
     /// Poses an unseen model whose bone is asked for.
     static void CatchUp(Component& player);
-    /// Makes the pose that was put off until it is read.
-    static void PoseWhenRead(Component& player);
+    /// Makes the pose that was put off until it is read, on the model that asks.
+    static void PoseWhenRead(Component& player, Model& model);
     /// The model gave up the pose that was put off.
     static void PoseDropped(Component& player);
 
-    // What every frame reads comes first, so that a crowd's players take few cache lines: a frame of a clip whose pose
-    // waits to be read reads no further than the model's data, and posing reads the poser after it.
-    Playing _playing;
-    /// Changes whenever playback is stopped or jumps.
-    uint32_t _interruptions = 0;
+    // What every frame reads comes first, so that a crowd's players take few cache lines: whether a clip plays and
+    // which one share a line, and a pose made when it is read reads no further than the model's data, and the poser
+    // after it.
     bool _isPlaying = false;
     bool _needsPose = false;
     /// Whether the model still holds the pose put off in `_putOff`, unmade, so that a frame of a clip whose pose waits
     /// on reads nothing of the model. False whenever it is not known to.
     bool _poseWaits = false;
     bool _isResting = false;
+    /// Changes whenever playback is stopped or jumps.
+    uint32_t _interruptions = 0;
+    Playing _playing;
     float _blendLength = 0;
     float _blendTime = 0;
     struct PutOff {
@@ -126,14 +128,15 @@ private:
         float time = 0;
         float weight = 1;
     } _putOff;
-    /// The pass over the players through which a resting player has stepped, and the passes since, which it owes.
+    /// The pass over the players through which a resting player has stepped; it owes the steps of those since.
     uint64_t _restedFrom = 0;
-    uint64_t _owedSteps = 0;
     // Gathered at the first use.
-    mutable Ref<Model> _model;
     mutable std::shared_ptr<const ModelData> _modelData;
-    /// Beside the model, so that a pose made when it is read takes the same cache line for both.
+    mutable Ref<Model> _model;
     BonePoser _poser;
+    /// Where a resting player is listed: the list, and its place there.
+    uint8_t _restList = 0;
+    uint32_t _restIndex = 0;
     /// The model's clips by name, shared by the players of its data.
     mutable std::shared_ptr<const ClipNames> _clipNames;
     /// One for each clip of the layout, then one for each of the model.

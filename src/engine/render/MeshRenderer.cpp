@@ -158,7 +158,7 @@ MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
     return {.firstMatrix = first,
             .matrixCount = static_cast<uint32_t>(count),
             .skinned = true,
-            .mirrored = IsMirrored(model->Object().WorldMatrix())};
+            .mirrored = IsMirrored(model->OwnObject().WorldMatrix())};
 }
 
 }  // namespace vosk

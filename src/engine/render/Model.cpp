@@ -218,32 +218,40 @@ void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
     _catchUp = catchUp;
 }
 
-void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&), void (*dropped)(Component&)) {
-    if (_poseKeeper.Get() != &keeper) {
+void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&, Model&), void (*dropped)(Component&)) {
+    if (_poseKeeper != &keeper) {
         DropPose();
-        _poseKeeper = keeper;
+        _poseKeeper = &keeper;
     }
     _pendingPose = pose;
     _poseDropped = dropped;
 }
 
+void Model::ForgetPoseKeeper(const Component& keeper) {
+    if (_poseKeeper != &keeper) return;
+    _poseKeeper = nullptr;
+    _pendingPose = nullptr;
+    _poseDropped = nullptr;
+}
+
 void Model::DropPose() {
     if (!std::exchange(_pendingPose, nullptr)) return;
     const auto dropped = std::exchange(_poseDropped, nullptr);
-    if (Component* keeper = _poseKeeper.Get(); dropped && keeper) dropped(*keeper);
+    if (dropped && _poseKeeper) dropped(*_poseKeeper);
 }
 
 void Model::SettlePose() const {
     if (!_pendingPose) return;
     const auto pose = std::exchange(_pendingPose, nullptr);
-    if (Component* keeper = _poseKeeper.Get()) pose(*keeper);
+    // Settling changes what the pose is made of, not what it is.
+    if (_poseKeeper) pose(*_poseKeeper, const_cast<Model&>(*this));
 }
 
 void Model::CopyLocals(std::vector<BoneTransform>& out) const {
-    if (Component* keeper = _poseKeeper.Get(); _pendingPose && keeper) {
+    if (Component* keeper = _poseKeeper; _pendingPose && keeper) {
         _isLending = _isLendingAll = true;
         _lent = nullptr;
-        _pendingPose(*keeper);
+        _pendingPose(*keeper, const_cast<Model&>(*this));
         _isLending = _isLendingAll = false;
         if (const BoneTransform* lent = std::exchange(_lent, nullptr)) {
             out.resize(_locals.size());
@@ -289,7 +297,7 @@ void Model::OnPartMoved(int part, const SceneObject& object) {
 bool Model::NoteChanges() const {
     SettlePose();
     bool hasChanged = std::exchange(_hasPoseChanged, false);
-    const uint32_t placeVersion = Object().TransformVersion();
+    const uint32_t placeVersion = OwnObject().TransformVersion();
     hasChanged |= std::exchange(_placeVersion, placeVersion) != placeVersion;
     // Code may add skins or joints to data that models share, which the data's version shows.
     if (const uint32_t skinsVersion = _data->SkinsVersion(); skinsVersion != _skinsVersion) {
@@ -307,17 +315,17 @@ const Mat4* Model::ChainWorlds(const BoneTransform* locals) const {
     // The nodes after the last joint, which a doll or a weapon may have many of, move no vertex.
     const size_t needed = _data->ChainLength();
     if (nodeWorlds.size() < needed) nodeWorlds.resize(needed, Mat4(1));
-    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, Object().WorldMatrix(),
+    PoseKernels::Fast().chain(parents.data(), locals ? locals : _locals.data(), needed, OwnObject().WorldMatrix(),
                               nodeWorlds.data());
     return nodeWorlds.data();
 }
 
 const BoneTransform* Model::LendPose() const {
-    Component* keeper = _poseKeeper.Get();
+    Component* keeper = _poseKeeper;
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = true;
     _lent = nullptr;
-    _pendingPose(*keeper);
+    _pendingPose(*keeper, const_cast<Model&>(*this));
     _isLending = false;
     return std::exchange(_lent, nullptr);
 }

@@ -39,13 +39,17 @@ public:
     /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
     /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
-    /// Until the pose is next set, `pose(keeper)` is called before the pose is read: its locals, its matrices, or a
-    /// node handed out by name. For a pose that moves no node's object, which nothing else sees. `dropped(keeper)`,
-    /// when given, is called if the pose is given up unmade: another pose set, another keeper's put off, new data or
-    /// the model gone. So the keeper knows that its pose still waits without reading the model.
-    void PoseWhenRead(Component& keeper, void (*pose)(Component&), void (*dropped)(Component&) = nullptr);
+    /// Until the pose is next set, `pose(keeper, model)` is called before the pose is read: its locals, its matrices,
+    /// or a node handed out by name. For a pose that moves no node's object, which nothing else sees.
+    /// `dropped(keeper)`, when given, is called if the pose is given up unmade: another pose set, another keeper's put
+    /// off, new data or the model gone. So the keeper knows that its pose still waits without reading the model. The
+    /// keeper calls `ForgetPoseKeeper` when it goes, since the model holds it without asking a reference.
+    void PoseWhenRead(Component& keeper, void (*pose)(Component&, Model&), void (*dropped)(Component&) = nullptr);
+    /// Told by a keeper of `PoseWhenRead` that goes while the model may outlive it: the pose that it put off, if any,
+    /// is given up without a word to it, and nothing of it is read again.
+    void ForgetPoseKeeper(const Component& keeper);
     /// Whether a pose that `keeper` put off still waits: nothing has read it, asked for a node or set a pose since.
-    bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper.Get() == &keeper; }
+    bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper == &keeper; }
     /// Makes the pose that waits to be read now.
     void SettlePose() const;
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
@@ -61,6 +65,13 @@ public:
     std::span<const Mat4> SkinMatrices(size_t skin) const;
     /// The top three rows of each of those matrices, three `Vec4` apiece, as the draw list keeps them.
     void WriteSkin(size_t skin, Vec4* rows) const;
+
+    /// `Object()`, read from beside the pose, so that drawing reads nothing of the model's first cache line.
+    const SceneObject& OwnObject() const {
+        if (!_ownObject) [[unlikely]]
+            _ownObject = &Object();
+        return *_ownObject;
+    }
 
     /// Whether any of its meshes is visible.
     bool IsVisible() const;
@@ -97,8 +108,12 @@ private:
     // What posing and drawing read every frame comes first, so that a crowd's models take few cache lines. The data
     // and the pose that waits share a line, which is all that a clip's frame reads when the pose waits on.
     std::shared_ptr<const ModelData> _data;
-    Ref<Component> _poseKeeper;
-    mutable void (*_pendingPose)(Component&) = nullptr;
+    /// Held as it is, as a reference would cost a frame the read of the keeper's cell, far from both: the keeper says
+    /// when it goes.
+    Component* _poseKeeper = nullptr;
+    mutable void (*_pendingPose)(Component&, Model&) = nullptr;
+    /// Its object, the same for all its life, set when first asked for.
+    mutable const SceneObject* _ownObject = nullptr;
     std::vector<BoneTransform> _locals;
     /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
     /// pose, which models share; any node until they are built.

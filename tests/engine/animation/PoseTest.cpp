@@ -565,6 +565,132 @@ TEST_F(Skeleton, ALoopingClipWhosePoseWaitsManyFramesIsReadAsItWouldHaveBeenPose
     Time::SetScale(1);
 }
 
+TEST_F(Skeleton, ACrowdThatRestsFromManyPassesAndWakesInAnyOrderKeepsTheTimesOfPlayersThatNeverRest) {
+    // Pairs of a player whose bone is shown, and so never rests, and one whose pose waits. They begin over more passes
+    // than a rest may owe, so that several share each list of those that rest, and leave their rest in a scrambled
+    // order: changed, stopped, disabled, read or destroyed.
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    struct Pair {
+        Ref<Model> atOnce, whenRead;
+    };
+    std::vector<Pair> pairs;
+    std::mt19937 random(7);
+    const auto both = [&](Pair& pair, const auto& change) {
+        for (Model* model : {pair.atOnce.Get(), pair.whenRead.Get()}) change(*model, *model->Object().Get<Animation>());
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int more = 0; frame < 40 && more < 2; ++more) {
+            Pair& pair = pairs.emplace_back(Pair{&Playing("AtOnce", arm, "lift"), &Playing("WhenRead", arm, "lift")});
+            ASSERT_TRUE(pair.atOnce->Object().Find("Lower"));
+        }
+        if (frame % 23 == 0) Time::SetScale(frame % 2 == 0 ? 0.6f : 1.9f);
+        if (frame > 50 && frame % 3 == 0) {
+            Pair& pair = pairs[random() % pairs.size()];
+            if (!pair.atOnce) continue;
+            switch (random() % 5) {
+                case 0:
+                    both(pair, [&](Model&, Animation& player) { player.SetSpeed("lift", 0.5f + frame % 3); });
+                    break;
+                case 1:
+                    both(pair, [](Model&, Animation& player) { player.Stop(), player.Play("lift"); });
+                    break;
+                case 2:
+                    both(pair, [](Model& model, Animation&) { model.Object().SetActive(false); });
+                    break;
+                case 3:
+                    pair.whenRead->Locals();
+                    break;
+                default:
+                    both(pair, [](Model& model, Animation&) { model.Object().DestroyNow(); });
+                    break;
+            }
+        }
+        RunFrames(1);
+        for (Pair& pair : pairs) {
+            if (pair.atOnce && !pair.atOnce->Object().IsActive()) {
+                both(pair, [](Model& model, Animation&) { model.Object().SetActive(true); });
+            }
+        }
+        if (frame % 9 != 0 && frame != 399) continue;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            // Half of them are read seldom, so that they owe all the steps that are kept.
+            if (!pairs[i].atOnce || (i % 2 == 1 && frame % 45 != 0 && frame != 399)) continue;
+            const Animation &atOnce = *pairs[i].atOnce->Object().Get<Animation>(),
+                            &whenRead = *pairs[i].whenRead->Object().Get<Animation>();
+            ASSERT_EQ(whenRead.TimeOf("lift"), atOnce.TimeOf("lift")) << "pair " << i << " in frame " << frame;
+            if (frame % 27 == 0) {
+                ASSERT_EQ(std::memcmp(pairs[i].atOnce->Locals().data(), pairs[i].whenRead->Locals().data(),
+                                      sizeof(BoneTransform) * 6),
+                          0)
+                    << "pair " << i << " in frame " << frame;
+            }
+        }
+    }
+    Time::SetScale(1);
+}
+
+/// Puts off a pose that it never makes: it counts the calls of the model.
+class PoseKeeper : public Component {
+    VOSK_COMPONENT(PoseKeeper, Component)
+
+public:
+    void PutOff(Model& model) {
+        _model = model;
+        model.PoseWhenRead(
+            *this, [](Component&, Model&) { ++made; }, [](Component&) { ++dropped; });
+    }
+    void OnDestroy() override {
+        if (_model) _model->ForgetPoseKeeper(*this);
+    }
+
+    // Outside the keeper, whose memory is gone when the model might still call.
+    static inline int made = 0, dropped = 0;
+
+private:
+    Ref<Model> _model;
+};
+
+void PoseKeeper::Declare(ClassInfo&) {}
+
+TEST_F(Skeleton, APoseWhoseKeeperGoesIsNeverMadeAndOneWhoseModelGoesIsDroppedOnce) {
+    for (const bool keeperGoesFirst : {true, false}) {
+        SCOPED_TRACE(keeperGoesFirst ? "the keeper goes first" : "the model goes first");
+        PoseKeeper::made = PoseKeeper::dropped = 0;
+        SceneObject& arm = Layouts::LoadText("<Model name='Kept' position='2 0 1'/>");
+        Model& kept = *arm.Get<Model>();
+        kept.SetData(Arm());
+        const std::vector<BoneTransform> before = kept.Locals();
+        PoseKeeper& keeper = SceneObject::Create("Keeper").Add<PoseKeeper>();
+        keeper.PutOff(kept);
+        ASSERT_TRUE(kept.IsPoseWaitingFor(keeper));
+        if (keeperGoesFirst) {
+            keeper.Object().DestroyNow();
+            // Its memory is given back at the end of the frame; the model is drawn and read after that.
+            RunFrames(2);
+            Graphics::PlanFrame();
+            std::vector<BoneTransform> copy;
+            kept.CopyLocals(copy);
+            EXPECT_EQ(std::memcmp(kept.Locals().data(), before.data(), sizeof(BoneTransform) * before.size()), 0);
+            EXPECT_EQ(kept.SkinMatrices(0).size(), 5u);
+            // Another keeper takes its place as on a fresh model.
+            PoseKeeper& next = SceneObject::Create("Next").Add<PoseKeeper>();
+            next.PutOff(kept);
+            EXPECT_TRUE(kept.IsPoseWaitingFor(next));
+            kept.Locals();
+            EXPECT_EQ(PoseKeeper::made, 1) << "the pose of the keeper that stayed";
+            next.Object().DestroyNow();
+            arm.DestroyNow();
+        } else {
+            arm.DestroyNow();
+            RunFrames(1);
+            keeper.Object().DestroyNow();
+            RunFrames(1);
+            EXPECT_EQ(PoseKeeper::made, 0);
+        }
+        EXPECT_EQ(PoseKeeper::dropped, keeperGoesFirst ? 0 : 1);
+    }
+}
+
 TEST_F(Skeleton, ABlendBegunWhileAPoseWaitsStartsFromItAndLeavesItWaiting) {
     // A node past the skin's last joint, which code moves, and which no clip does.
     const std::shared_ptr<ModelData> arm = LiftingArm();
