@@ -84,16 +84,20 @@ private:
     /// Called by the model when it is destroyed or drops its renderers: from then on it is reached by its reference.
     void LetGo();
 
-    // Read only when the model has moved: culling keeps the bounds while the model's object stays where it is.
-    Bounds _reach;
-    /// The object of `_follows`, set and cleared with it, so that working out the bounds reads neither the model nor
-    /// its reference.
-    mutable const SceneObject* _modelObject = nullptr;
-
     /// The model whose pose it follows. Placing and bounds read it only while `_follows` is unset.
     Ref<Model> _model;
     /// Whether `_model`, created, was asked whether it lists this renderer, since the reference was last set or let go.
     mutable bool _isOwnerKnown = false;
+
+    // What a frame reads here of a followed model fills one cache line of its own: the bounds, when the model has
+    // moved, and the places that placing asks for ahead. The line before holds only what a followed model never
+    // needs.
+
+    // Read only when the model has moved: culling keeps the bounds while the model's object stays where it is.
+    alignas(64) Bounds _reach;
+    /// The object of `_follows`, set and cleared with it, so that working out the bounds reads neither the model nor
+    /// its reference.
+    mutable const SceneObject* _modelObject = nullptr;
     /// Where the memory that placing reads of the model's data was in the last frame: the data, the skin's record,
     /// its joints and its bind matrices. Only asked for ahead, all at once, so that they come in together rather than
     /// one after another; stale places cost a wasted fetch and nothing else.
