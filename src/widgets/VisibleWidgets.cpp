@@ -828,8 +828,30 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
     std::vector<Ref<Widget>>& leaves = kept.leavesToGive;
     leaves.clear();
     leaves.swap(kept.changedLeaves);
-    for (const Ref<Widget>& changed : leaves) {
-        Widget* leaf = changed.Get();
+    // Each leaf's handle leads to its widget, and that to its object: the memory of the ones a few on is asked for a
+    // step of that chain at a time, each step as soon as the one before has come, so that the loads overlap.
+    const auto fetchAhead = [&](size_t j) {
+        if (j + 3 < leaves.size()) leaves[j + 3].FetchCell();
+        if (j + 2 < leaves.size()) {
+            if (const Widget* const next = leaves[j + 2].Get()) {
+                for (size_t line = 0; line < std::min<size_t>(sizeof(Widget), 256); line += 64) {
+                    __builtin_prefetch(reinterpret_cast<const char*>(next) + line);
+                }
+            }
+        }
+        if (j + 1 < leaves.size()) {
+            if (const Widget* const next = leaves[j + 1].Get()) {
+                const char* const object = reinterpret_cast<const char*>(&next->Object());
+                for (size_t line = 0; line < std::min<size_t>(sizeof(SceneObject), 256); line += 64) {
+                    __builtin_prefetch(object + line);
+                }
+            }
+        }
+    };
+    for (size_t j = 1; j < std::min<size_t>(leaves.size(), 3); ++j) leaves[j].FetchCell();
+    for (size_t j = 0; j < leaves.size(); ++j) {
+        fetchAhead(j);
+        Widget* leaf = leaves[j].Get();
         if (!leaf) return false;
         const SceneObject& object = leaf->Object();
         if (object.Parent() != &widget.Object() || !object.Children().empty()) return false;
@@ -1661,7 +1683,26 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
             from.restated.push_back(kept);
         }
     }
-    for (CollectedWidgets* kept : from.restated) {
+    // Those given their states anew read what they keep, their entries and their lists, and the places in the ordered
+    // list where they were found: the memory of the ones a few on is asked for ahead, as for those that only moved.
+    const std::vector<CollectedWidgets*>& restated = from.restated;
+    const auto fetchList = [](const CollectedWidgets& kept) {
+        const char* const first = reinterpret_cast<const char*>(kept.list.data());
+        const size_t bytes =
+            (kept.isFolded ? std::min<size_t>(kept.list.size(), 1) : kept.list.size()) * sizeof(VisibleWidget);
+        for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
+    };
+    for (size_t k = 0; k < restated.size(); ++k) {
+        if (k + kShiftedAhead < restated.size()) {
+            const char* const next = reinterpret_cast<const char*>(restated[k + kShiftedAhead]);
+            for (size_t line = 0; line < 256; line += 64) __builtin_prefetch(next + line);
+        }
+        if (k + kShiftedAhead / 2 < restated.size()) {
+            fetchEntries(*restated[k + kShiftedAhead / 2]);
+            fetchList(*restated[k + kShiftedAhead / 2]);
+        }
+        if (k + 2 < restated.size()) fetchFound(*restated[k + 2]);
+        CollectedWidgets* const kept = restated[k];
         // One that the ordered list does not hold shows nothing, then as now.
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
         if (kept->treeCount != kept->list.size()) return false;

@@ -386,6 +386,60 @@ TEST_F(WidgetLayout, LeavesThatRiseFadeOrLeaveTheirClipShowAsInAFreshCollection)
     }
 }
 
+TEST_F(WidgetLayout, ManyLeavesOfOneWidgetThatChangeAtOnceShowAsInAFreshCollection) {
+    // Marks in a clipped window, many of which move, fade, hide or go in the same frame.
+    const std::string window = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
+        <Widget name='Window' clip='true' size='40' position='20 20'>
+          <Sprite repeat='10' name='Mark$i' size='6' position='$i 0'/></Widget>
+        </Widget></Panel>)";
+    struct Step {
+        int kind, mark;
+        float x, y;
+    };
+    const auto apply = [](SceneObject& root, const Step& step) {
+        SceneObject* mark = root.Find(fmt::format("Layer/Window/Mark{}", step.mark));
+        if (!mark) return;
+        switch (step.kind) {
+            case 0:
+                return mark->SetLocalPosition({step.x / 16, step.y / 16, 0});
+            case 1:
+                return mark->Get<Widget>()->SetAlpha(std::abs(step.x) / 800);
+            case 2:
+                return mark->SetActive(!mark->IsActive());
+            default:
+                return mark->DestroyNow();
+        }
+    };
+    std::mt19937 random(23);
+    std::uniform_real_distribution<float> coordinate(-800, 800);
+    std::vector<std::vector<Step>> steps;
+    Show(window);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    for (int i = 0; i < 60; ++i) {
+        steps.emplace_back();
+        for (int n = 3 + static_cast<int>(random() % 8); n >= 0; --n) {
+            // Moves and fades come most often: a frame that hides or takes away a mark visits the window anew.
+            const unsigned roll = random() % 32;
+            const int kind = roll == 0 ? 3 : roll < 3 ? 2 : static_cast<int>(roll % 2);
+            steps.back().push_back({kind, static_cast<int>(random() % 10), coordinate(random), coordinate(random)});
+        }
+        for (const Step& step : steps.back()) apply(*kept, step);
+        CollectVisibleWidgets();
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(window);
+        for (const std::vector<Step>& changes : steps) {
+            for (const Step& step : changes) apply(*_root, step);
+        }
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, i);
+        if (HasFatalFailure()) return;
+    }
+}
+
 /// One change of a random run on the layer of `ALayerOfManyPlatesShowsAsInAFreshCollection`.
 struct LayerChange {
     int kind, plate;
