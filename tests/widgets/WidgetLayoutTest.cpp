@@ -1,5 +1,6 @@
 #include <array>
 #include <random>
+#include <string_view>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -941,16 +942,19 @@ TEST_F(WidgetLayout, PointsAndPlatesThatOnlyMoveAmongOthersThatComeAndGoShowAsIn
     ExpectFramesAsOnAFreshScreen(screen, 45, frame, [](int number) { return number % 3 == 0; });
 }
 
-TEST_F(WidgetLayout, PlatesThatShowAgainInRunsAmongOthersShowAsInAFreshCollection) {
-    // A layer of many plates in a panel, beside widgets before and after it: every frame some plates move and some
-    // hide, and others that hid show again, alone or in runs of neighbours, as the first, among the others or as the
-    // last; as many as hide, more or fewer, so that the list keeps its length, grows or shrinks.
-    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='3'/>
+/// A layer of forty plates in a panel, between a widget drawn before it and one drawn after it.
+constexpr std::string_view kPlatesInAPanel = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='3'/>
         <Widget name='Layer' size='1280 720'>
           <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
             <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
             <Sprite name='Mark' size='10' depth='2'/></Widget>
         </Widget><Sprite name='After' size='50' depth='1'/></Panel>)";
+
+TEST_F(WidgetLayout, PlatesThatShowAgainInRunsAmongOthersShowAsInAFreshCollection) {
+    // A layer of many plates in a panel, beside widgets before and after it: every frame some plates move and some
+    // hide, and others that hid show again, alone or in runs of neighbours, as the first, among the others or as the
+    // last; as many as hide, more or fewer, so that the list keeps its length, grows or shrinks.
+    const std::string screen(kPlatesInAPanel);
     const auto frame = [](SceneObject& root, int number) {
         std::mt19937 random(static_cast<uint32_t>(number) * 7877u);
         std::uniform_real_distribution<float> step(-40, 40);
@@ -986,12 +990,7 @@ TEST_F(WidgetLayout, PlatesThatHideAndShowInTurnAlongALayerShowAsInAFreshCollect
     // Along a layer of many plates, one plate in each quarter hides or shows in turn, so that the plates between them
     // end up before, after or where they were, and the last ones move or not; now and then all that hid show again at
     // once, from all over the layer, while others hide.
-    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='3'/>
-        <Widget name='Layer' size='1280 720'>
-          <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
-            <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
-            <Sprite name='Mark' size='10' depth='2'/></Widget>
-        </Widget><Sprite name='After' size='50' depth='1'/></Panel>)";
+    const std::string screen(kPlatesInAPanel);
     const auto frame = [](SceneObject& root, int number) {
         std::mt19937 random(static_cast<uint32_t>(number) * 6151u);
         const std::span<SceneObject* const> plates = root.Find("Layer")->Children();
