@@ -1,6 +1,5 @@
 #include "platform/Memory.h"
 
-#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -29,25 +28,18 @@ namespace vosk {
 namespace {
 
 /// Each growth of the heap asks for this much beyond the request, and trimming keeps as much, so the heap grows
-/// seldom and into pages that are advised before their first touch.
+/// seldom and mostly into pages that are advised before their first touch.
 constexpr size_t kReserve = size_t{64} << 20;
 /// The free end of the heap goes back to the system only beyond this.
 constexpr size_t kTrimThreshold = 2 * kReserve;
 /// Blocks below this come from the heap rather than from mappings of their own (the allocator's largest).
 constexpr size_t kOwnMappingThreshold = size_t{32} << 20;
-/// The kernel's large page. The heap's reserve ends on a multiple of it, so that a later growth begins on one and
-/// every large page of the growth lies whole in it.
-constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
 
 struct HeapAdvice {
     bool decided = false;
-    /// Set once the heap is set up; read by allocations on any thread.
-    std::atomic<bool> on = false;
+    bool on = false;
     uintptr_t start = 0;
-    std::atomic<uintptr_t> advisedEnd = 0;
-    /// Set when the kernel refused the advice. It is told by the main thread, as the advice may be given within an
-    /// allocation on any thread, and the log, which is the main thread's, allocates itself.
-    std::atomic<bool> wasRefused = false;
+    uintptr_t advisedEnd = 0;
 };
 
 HeapAdvice g_heap;
@@ -77,66 +69,33 @@ uintptr_t HeapStart() {
 }
 
 void Advise(uintptr_t end) {
-    g_heap.advisedEnd.store(end, std::memory_order_relaxed);
     if (madvise(reinterpret_cast<void*>(g_heap.start), end - g_heap.start, MADV_HUGEPAGE) != 0) {
-        g_heap.wasRefused.store(true, std::memory_order_relaxed);
-    }
-}
-
-/// On the main thread.
-void TellRefusal() {
-    if (g_heap.wasRefused.exchange(false, std::memory_order_relaxed)) {
         Debug::LogWarning("The heap could not be advised onto large pages");
     }
+    g_heap.advisedEnd = end;
 }
-
-/// Advises what the heap has grown by since it was last advised, and does nothing (cheaply) when it has not grown, or
-/// shrunk only (a trim followed by growth ends at another place).
-void AdviseGrowth() {
-    // Acquired, for the start of the heap that was set before it.
-    if (!g_heap.on.load(std::memory_order_acquire)) return;
-    const uintptr_t end = HeapEnd();
-    if (end != g_heap.advisedEnd.load(std::memory_order_relaxed) && end > g_heap.start) Advise(end);
-}
-
-/// The allocator's chunk arithmetic (its header word and alignment), to ask for a growth of an exact size.
-constexpr size_t kChunkHeader = sizeof(size_t);
-constexpr size_t kChunkAlignment = 2 * sizeof(size_t);
-constexpr size_t kSmallestChunk = 4 * sizeof(size_t);
 
 bool SetUp() {
     if (PlainHeapAsked() || !KernelGivesLargePages()) return false;
     if (!mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingThreshold)) ||
-        !mallopt(M_TRIM_THRESHOLD, static_cast<int>(kTrimThreshold)))
+        !mallopt(M_TOP_PAD, static_cast<int>(kReserve)) || !mallopt(M_TRIM_THRESHOLD, static_cast<int>(kTrimThreshold)))
         return false;
+    // Blocks that the free end of the heap cannot hold make it grow now, by the last of them and the reserve (which
+    // stays, being below the trim threshold).
+    const uintptr_t before = HeapEnd();
     g_heap.start = HeapStart();
-    // Blocks that the free end of the heap cannot hold make it grow now, by the last of them and the top pad less what
-    // the free end has; that pad is chosen so that the heap then ends on a large page's edge, the reserve on. The
-    // reserve stays, being below the trim threshold.
-    const uintptr_t target = (HeapEnd() + kReserve + kLargePage - 1) / kLargePage * kLargePage;
     constexpr size_t kBlock = kOwnMappingThreshold / 2;
-    constexpr size_t kChunk = (kBlock + kChunkHeader + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment;
     void* blocks[kReserve / kBlock + 2] = {};
-    bool inHeap = g_heap.start != 0, padded = true;
+    bool inHeap = g_heap.start != 0;
     for (void*& block : blocks) {
-        const uintptr_t before = HeapEnd();
-        const size_t freeEnd = mallinfo2().keepcost;
-        const bool grows = freeEnd < kChunk + kSmallestChunk;
-        if (grows) {
-            const auto pad = static_cast<int64_t>(target - before) + static_cast<int64_t>(freeEnd) -
-                             static_cast<int64_t>(kChunk + kSmallestChunk);
-            padded = pad >= 0 && mallopt(M_TOP_PAD, static_cast<int>(pad));
-        }
-        block = padded ? std::malloc(kBlock) : nullptr;
+        block = std::malloc(kBlock);
         const auto address = reinterpret_cast<uintptr_t>(block);
         // Under a tool that brings its own allocator the blocks lie elsewhere, and the settings above did nothing.
         inHeap &= address >= g_heap.start && address < HeapEnd();
-        if (!inHeap || grows || HeapEnd() != before) break;
+        if (!inHeap || HeapEnd() - before >= kReserve) break;
     }
     for (void* block : blocks) std::free(block);
-    // Later growths ask for the reserve beyond their request.
-    if (!inHeap || !padded || !mallopt(M_TOP_PAD, static_cast<int>(kReserve))) return false;
-    if (HeapEnd() % kLargePage != 0) Debug::LogWarning("The heap's reserve does not end on a large page's edge");
+    if (!inHeap) return false;
     Advise(HeapEnd());
     return true;
 }
@@ -148,15 +107,14 @@ bool UseLargePagesForHeap() {
         g_heap.decided = true;
         g_heap.on = SetUp();
         Debug::Log("The heap is on {} pages", g_heap.on ? "large" : "ordinary");
-        TellRefusal();
         return g_heap.on;
     }
     if (!g_heap.on) return false;
     // The kernel does not carry the advice over to the part that a growth adds, nor does the allocator say when it
-    // grows; so this looks for growth that the allocations below did not see (those of blocks not aligned for the
-    // scene, from this or another library).
-    AdviseGrowth();
-    TellRefusal();
+    // grows; so this looks for growth (and for a trim followed by growth, which ends at another place).
+    if (const uintptr_t end = HeapEnd(); end != g_heap.advisedEnd) {
+        if (end > g_heap.start) Advise(end);
+    }
     return true;
 }
 
@@ -190,7 +148,7 @@ public:
                 return block;
             }
         }
-        return FromAllocator(kAlignment, Size(index));
+        return std::aligned_alloc(kAlignment, Size(index));
     }
 
     void Give(void* memory, size_t size) {
@@ -204,15 +162,6 @@ public:
             }
         }
         std::free(memory);
-    }
-
-    /// A block from the allocator. The scene's objects and components are most of what a crowd allocates, so a
-    /// growth of the heap that one of them brings is advised here, before the object is written, rather than at the
-    /// next frame, by when the frame has touched the new part and it lies on ordinary pages.
-    static void* FromAllocator(size_t alignment, size_t size) {
-        void* memory = std::aligned_alloc(alignment, size);
-        AdviseGrowth();
-        return memory;
     }
 
     /// The size that a block was asked with, from the block (for a delete that is not told).
@@ -249,26 +198,6 @@ size_t HeapBytesInUse() { return 0; }
 
 #if defined(__linux__) && defined(__GLIBC__) && !defined(VOSK_SANITIZER_ALLOCATOR)
 
-namespace vosk {
-namespace {
-/// Blocks this large are few, and one may make the heap grow by itself; its owner then writes it at once (a file
-/// read into it, say), so a growth that it brings is advised before it is handed out.
-constexpr size_t kLargeBlock = size_t{64} << 10;
-}  // namespace
-}  // namespace vosk
-
-void* operator new(std::size_t size) {
-    for (;;) {
-        if (void* memory = std::malloc(std::max(size, size_t{1}))) {
-            if (size >= vosk::kLargeBlock) vosk::AdviseGrowth();
-            return memory;
-        }
-        const std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
-        handler();
-    }
-}
-
 // The program's blocks aligned beyond the allocator's own alignment; those of the kept sizes come from the blocks kept.
 
 void* operator new(std::size_t size, std::align_val_t alignment) {
@@ -279,7 +208,7 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
             memory = vosk::g_alignedBlocks.Take(size);
         } else if (size <= SIZE_MAX - align) {
             // A size within the alignment of the largest would wrap when rounded up, and cannot be had.
-            memory = vosk::AlignedBlocks::FromAllocator(align, (std::max(size, size_t{1}) + align - 1) / align * align);
+            memory = std::aligned_alloc(align, (std::max(size, size_t{1}) + align - 1) / align * align);
         }
         if (memory) return memory;
         const std::new_handler handler = std::get_new_handler();

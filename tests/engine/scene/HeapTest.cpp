@@ -1,13 +1,3 @@
-#include <unistd.h>
-
-#if defined(__linux__) && defined(__x86_64__)
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <malloc.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#endif
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,11 +6,7 @@
 #include <new>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "platform/Log.h"
-#include "platform/Memory.h"
 #include "platform/Sanitizer.h"
 #include "tests/support/EngineTest.h"
 
@@ -82,84 +68,6 @@ TEST_F(Heap, LargeBlocksAndTheHeapsGrowthLieOnPagesAdvisedAsLarge) {
     EXPECT_TRUE(IsAdvised(more.front().get()));
     EXPECT_TRUE(IsAdvised(more.back().get()));
 }
-
-TEST_F(Heap, AGrowthThatABlockBringsIsAdvisedBeforeTheBlockIsWritten) {
-    if (const std::string reason = PlainHeapReason(); !reason.empty()) GTEST_SKIP() << reason;
-    StartEngine();
-    RunFrames();
-    struct alignas(64) Line {
-        char bytes[64];
-    };
-    constexpr size_t kBlock = size_t{8} << 20;
-    // Blocks as a file read into memory, and an array of the scene's records, until one of them makes the heap grow
-    // (beyond the free end that it keeps, up to the trim threshold); no frame runs in between, as none runs while a
-    // scene loads. The end of that block lies in what the growth added.
-    for (const bool aligned : {false, true}) {
-        SCOPED_TRACE(aligned ? "aligned" : "plain");
-        std::vector<std::unique_ptr<char[]>> plain;
-        std::vector<std::unique_ptr<Line[]>> lines;
-        const void* end = sbrk(0);
-        const char* grown = nullptr;
-        for (int i = 0; i < 48 && !grown; ++i) {
-            const char* block =
-                aligned ? lines.emplace_back(std::make_unique_for_overwrite<Line[]>(kBlock / sizeof(Line)))[0].bytes
-                        : plain.emplace_back(std::make_unique_for_overwrite<char[]>(kBlock)).get();
-            if (sbrk(0) != end) grown = block;
-        }
-        ASSERT_NE(grown, nullptr) << "the heap did not grow";
-        EXPECT_TRUE(IsAdvised(grown + kBlock - 1));
-    }
-}
-
-#if defined(__linux__) && defined(__x86_64__)
-/// Makes the kernel refuse all advice on memory from now on, for this process (which cannot undo it).
-bool RefuseAdvice() {
-    sock_filter program[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_madvise, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog filter = {static_cast<unsigned short>(std::size(program)), program};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
-}
-
-TEST_F(Heap, AdviceThatTheKernelRefusesWithinAnotherThreadsAllocationIsToldOnTheMainThread) {
-    if (const std::string reason = PlainHeapReason(); !reason.empty()) GTEST_SKIP() << reason;
-    // The log is the main thread's. In a process of its own, as the kernel's refusal cannot be taken back, and a new
-    // one, with no heaps yet for threads of its own.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto body = [] {
-        if (!RefuseAdvice()) std::_Exit(2);
-        UseLargePagesForHeap();
-        const std::thread::id main = std::this_thread::get_id();
-        int warnings = 0, elsewhere = 0;
-        Debug::SetVerbose(true);
-        Debug::SetSink([&](LogLevel level, std::string_view) {
-            if (level != LogLevel::kWarning) return;
-            ++warnings;
-            if (std::this_thread::get_id() != main) ++elsewhere;
-        });
-        // Blocks as a file read into memory, on a loading thread that shares the main heap (as all do where the
-        // heaps are limited to one), until one makes the heap grow.
-        if (mallopt(M_ARENA_MAX, 1) == 0) std::_Exit(2);
-        std::thread loader([] {
-            std::vector<std::unique_ptr<char[]>> blocks;
-            const void* end = sbrk(0);
-            for (int i = 0; i < 48 && sbrk(0) == end; ++i) {
-                blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t{8} << 20));
-            }
-        });
-        loader.join();
-        // The next frame.
-        UseLargePagesForHeap();
-        Debug::SetSink({});
-        // 1: told on the loading thread; 3: not told at all.
-        std::_Exit(elsewhere != 0 ? 1 : warnings == 0 ? 3 : 0);
-    };
-    EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
-}
-#endif
 
 TEST(HeapBlocks, AFreedCacheLineBlockServesTheNextRequestOfItsSize) {
     if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator";
