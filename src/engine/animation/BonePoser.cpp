@@ -1,5 +1,6 @@
 #include "engine/animation/BonePoser.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -15,38 +16,6 @@ Quat ToQuat(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 
 Quat Slerp(Quat from, Quat to, float share) { return share > 0 ? glm::normalize(glm::slerp(from, to, share)) : from; }
 
-/// `Slerp` between keys `span.from` and `span.to`, with the parts that depend only on the keys worked out once for
-/// the track. The same operations in the same order, so the result has the same bits.
-Quat SlerpKeys(const ClipTrack& track, const KeySpan& span, float share) {
-    const Quat from = ToQuat(track.values[span.from]);
-    if (!(share > 0)) return from;
-    if (track.arcs.size() + 1 != track.values.size()) {
-        track.arcs.clear();
-        for (size_t key = 0; key + 1 < track.values.size(); ++key) {
-            const Quat x = ToQuat(track.values[key]), y = ToQuat(track.values[key + 1]);
-            ClipTrack::Arc& arc = track.arcs.emplace_back();
-            float cosTheta = glm::dot(x, y);
-            if (cosTheta < 0.0f) {
-                arc.isFlipped = true;
-                cosTheta = -cosTheta;
-            }
-            arc.isStraight = cosTheta > 1.0f - glm::epsilon<float>();
-            if (!arc.isStraight) {
-                arc.angle = std::acos(cosTheta);
-                arc.sinAngle = std::sin(arc.angle);
-            }
-        }
-    }
-    const ClipTrack::Arc& arc = track.arcs[span.from];
-    const Quat to = ToQuat(track.values[span.to]);
-    const Quat z = arc.isFlipped ? -to : to;
-    const Quat blended =
-        arc.isStraight ? Quat(glm::mix(from.w, z.w, share), glm::mix(from.x, z.x, share), glm::mix(from.y, z.y, share),
-                              glm::mix(from.z, z.z, share))
-                       : (std::sin((1.0f - share) * arc.angle) * from + std::sin(share * arc.angle) * z) / arc.sinAngle;
-    return glm::normalize(blended);
-}
-
 void ListMovedNodes(const ModelClip& clip) {
     clip.movedNodes.clear();
     clip.trackSlots.clear();
@@ -59,6 +28,137 @@ void ListMovedNodes(const ModelClip& clip) {
 
 bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<const ModelData>& data) {
     return !owner.owner_before(data) && !data.owner_before(owner);
+}
+
+/// What a spherical blend between two neighbouring rotation keys needs beside the share, worked out once.
+struct Arc {
+    float angle = 0;
+    float sinAngle = 0;
+    /// The keys are so near that a straight blend serves.
+    bool isStraight = true;
+    /// The second key is negated, so that the blend takes the short way round.
+    bool isFlipped = false;
+};
+
+Arc ArcBetween(Quat x, Quat y) {
+    Arc arc;
+    float cosTheta = glm::dot(x, y);
+    if (cosTheta < 0.0f) {
+        arc.isFlipped = true;
+        cosTheta = -cosTheta;
+    }
+    arc.isStraight = cosTheta > 1.0f - glm::epsilon<float>();
+    if (!arc.isStraight) {
+        arc.angle = std::acos(cosTheta);
+        arc.sinAngle = std::sin(arc.angle);
+    }
+    return arc;
+}
+
+/// `Slerp` from `from` to `to` along their arc: the same operations in the same order, so the result has the same
+/// bits.
+Quat SlerpAlong(const Arc& arc, Quat from, Quat to, float share) {
+    if (!(share > 0)) return from;
+    const Quat z = arc.isFlipped ? -to : to;
+    const Quat blended =
+        arc.isStraight ? Quat(glm::mix(from.w, z.w, share), glm::mix(from.x, z.x, share), glm::mix(from.y, z.y, share),
+                              glm::mix(from.z, z.z, share))
+                       : (std::sin((1.0f - share) * arc.angle) * from + std::sin(share * arc.angle) * z) / arc.sinAngle;
+    return glm::normalize(blended);
+}
+
+}  // namespace
+
+/// A clip's keys laid out to be sampled in one pass. Tracks whose keys fall at the same times, as those of a file
+/// mostly do, form a group that searches its times once; a group's values at one key lie side by side, so that the
+/// two keys around a moment are two short rows, and so do the arcs between its rotation keys.
+struct KeySheet {
+    struct Group {
+        /// Into `times`, and into `values` and `arcs`, which hold `width` in a row for each of its keys.
+        uint32_t firstTime = 0, firstValue = 0;
+        uint32_t keys = 0, width = 0;
+    };
+    struct Track {
+        uint32_t group = 0, column = 0;
+        /// Into the clip's `movedNodes`.
+        int slot = 0;
+        ClipTrack::Property property = ClipTrack::Property::kPosition;
+        bool stepped = false;
+    };
+
+    /// The tracks that it was made of; watched, so that their memory goes to no other tracks while it lasts.
+    SharedList<ClipTrack>::Watch of;
+    const std::vector<ClipTrack>* items = nullptr;
+    std::vector<Group> groups;
+    /// In the order of the clip's tracks, which a later track of the same node and property wins.
+    std::vector<Track> tracks;
+    std::vector<float> times;
+    std::vector<Vec4> values;
+    /// The arc from each rotation key to the next, beside the first of the two.
+    std::vector<Arc> arcs;
+
+    bool IsOf(const ModelClip& clip) const { return items == &clip.tracks.Items() && tracks.size() == items->size(); }
+
+    /// `clip`'s, whose `trackSlots` are listed.
+    static KeySheet Of(const ModelClip& clip) {
+        const std::vector<ClipTrack>& source = clip.tracks.Items();
+        KeySheet sheet{clip.tracks.Watched(), &source, {}, {}, {}, {}, {}};
+        std::vector<std::vector<size_t>> members;
+        for (size_t i = 0; i < source.size(); ++i) {
+            const std::vector<float>& times = source[i].times;
+            const auto same = std::ranges::find_if(members, [&](const std::vector<size_t>& group) {
+                const std::vector<float>& other = source[group.front()].times;
+                return other.size() == times.size() &&
+                       std::memcmp(other.data(), times.data(), times.size() * sizeof(float)) == 0;
+            });
+            const auto group = static_cast<uint32_t>(same - members.begin());
+            if (same == members.end()) members.emplace_back();
+            sheet.tracks.push_back({group, static_cast<uint32_t>(members[group].size()), clip.trackSlots[i],
+                                    source[i].property, source[i].stepped});
+            members[group].push_back(i);
+        }
+        for (const std::vector<size_t>& group : members) {
+            const std::vector<float>& times = source[group.front()].times;
+            const auto width = static_cast<uint32_t>(group.size());
+            sheet.groups.push_back({static_cast<uint32_t>(sheet.times.size()),
+                                    static_cast<uint32_t>(sheet.values.size()), static_cast<uint32_t>(times.size()),
+                                    width});
+            sheet.times.insert(sheet.times.end(), times.begin(), times.end());
+            for (size_t key = 0; key < times.size(); ++key) {
+                for (const size_t track : group) {
+                    const ClipTrack& keys = source[track];
+                    sheet.values.push_back(keys.values[key]);
+                    const bool turns = keys.property == ClipTrack::Property::kRotation && key + 1 < times.size();
+                    sheet.arcs.push_back(turns ? ArcBetween(ToQuat(keys.values[key]), ToQuat(keys.values[key + 1]))
+                                               : Arc{});
+                }
+            }
+        }
+        return sheet;
+    }
+};
+
+namespace {
+
+/// The sheets of tracks that clips share, so that the clips of several files read one.
+RunState<std::vector<std::weak_ptr<const KeySheet>>> keySheets;
+
+/// `clip`'s sheet, made if it has none that holds. Its `trackSlots` are listed.
+const KeySheet& SheetOf(const ModelClip& clip) {
+    if (clip.sheet && clip.sheet->IsOf(clip)) return *clip.sheet;
+    std::vector<std::weak_ptr<const KeySheet>>& sheets = *keySheets;
+    std::erase_if(sheets, [](const std::weak_ptr<const KeySheet>& sheet) { return sheet.expired(); });
+    for (const std::weak_ptr<const KeySheet>& known : sheets) {
+        std::shared_ptr<const KeySheet> sheet = known.lock();
+        // Clips that share the tracks list the same moved nodes, in the same order.
+        if (sheet && sheet->IsOf(clip)) {
+            clip.sheet = std::move(sheet);
+            return *clip.sheet;
+        }
+    }
+    clip.sheet = std::make_shared<const KeySheet>(KeySheet::Of(clip));
+    sheets.push_back(clip.sheet);
+    return *clip.sheet;
 }
 
 /// The nodes of a clip's pose, each as the rest pose with the clip's tracks applied. The pose depends only on the
@@ -167,25 +267,36 @@ private:
     /// Appends the pose to `_values` and returns where it starts.
     [[gnu::noinline]] size_t Sample(const ModelData& data, const ModelClip& clip, float time,
                                     std::vector<uint32_t>& keys) {
-        const std::vector<ClipTrack>& tracks = clip.tracks.Items();
-        if (clip.trackSlots.size() != tracks.size()) ListMovedNodes(clip);
+        if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+        const KeySheet& sheet = SheetOf(clip);
         // Keys of another clip are only a poor start.
-        if (keys.size() != tracks.size()) keys.assign(tracks.size(), 0);
+        if (keys.size() != sheet.groups.size()) keys.assign(sheet.groups.size(), 0);
+        constexpr size_t kUsualGroups = 8;
+        std::array<KeySpan, kUsualGroups> usual;
+        std::vector<KeySpan> more(sheet.groups.size() > kUsualGroups ? sheet.groups.size() : 0);
+        const std::span<KeySpan> spans = more.empty() ? std::span(usual).first(sheet.groups.size()) : more;
+        for (size_t group = 0; group < spans.size(); ++group) {
+            const KeySheet::Group& keyed = sheet.groups[group];
+            spans[group] = FindKeysFrom(std::span(sheet.times).subspan(keyed.firstTime, keyed.keys), time, keys[group]);
+        }
         const std::vector<BoneTransform>& rest = data.RestLocals();
         const size_t first = _values.size();
         for (const int node : clip.movedNodes) _values.push_back(rest[node]);
-        for (size_t i = 0; i < tracks.size(); ++i) {
-            const ClipTrack& track = tracks[i];
-            const KeySpan span = FindKeysFrom(track.times, time, keys[i]);
-            const Vec4 from = track.values[span.from], to = track.values[span.to];
+        for (const KeySheet::Track& track : sheet.tracks) {
+            const KeySpan& span = spans[track.group];
+            const KeySheet::Group& group = sheet.groups[track.group];
+            const size_t from = group.firstValue + span.from * group.width + track.column,
+                         to = group.firstValue + span.to * group.width + track.column;
             const float share = track.stepped ? 0 : span.share;
-            BoneTransform& bone = _values[first + clip.trackSlots[i]];
+            BoneTransform& bone = _values[first + track.slot];
             if (track.property == ClipTrack::Property::kRotation) {
                 bone.rotation =
-                    span.from + 1 == span.to ? SlerpKeys(track, span, share) : Slerp(ToQuat(from), ToQuat(to), share);
+                    span.from + 1 == span.to
+                        ? SlerpAlong(sheet.arcs[from], ToQuat(sheet.values[from]), ToQuat(sheet.values[to]), share)
+                        : Slerp(ToQuat(sheet.values[from]), ToQuat(sheet.values[to]), share);
             } else {
                 (track.property == ClipTrack::Property::kPosition ? bone.position : bone.scale) =
-                    glm::mix(from, to, share);
+                    glm::mix(sheet.values[from], sheet.values[to], share);
             }
         }
         return first;

@@ -13,6 +13,7 @@
 namespace vosk {
 
 struct AssetFile;
+struct KeySheet;
 
 struct ModelNode {
     std::string name;
@@ -107,18 +108,6 @@ struct ClipTrack {
     std::vector<float> times;
     /// One for each time: (x, y, z, 0), or a unit quaternion as (x, y, z, w).
     std::vector<Vec4> values;
-
-    /// What a spherical blend between two neighbouring rotation keys needs beside the share, worked out once.
-    struct Arc {
-        float angle = 0;
-        float sinAngle = 0;
-        /// The keys are so near that a straight blend serves.
-        bool isStraight = true;
-        /// The second key is negated, so that the blend takes the short way round.
-        bool isFlipped = false;
-    };
-    /// One for each pair of neighbouring keys of a rotation, filled when the track is first played.
-    mutable std::vector<Arc> arcs;
 };
 
 struct ClipEvent {
@@ -141,6 +130,9 @@ struct ModelClip {
     /// its node there; filled when the clip is first played.
     mutable std::vector<int> movedNodes;
     mutable std::vector<int> trackSlots;
+    /// The keys of the tracks as sampling reads them, shared by the clips that share the tracks; made when the clip
+    /// is first sampled, after which its keys stay as they are, as its `trackSlots` do.
+    mutable std::shared_ptr<const KeySheet> sheet;
 };
 
 /// A model file as plain data in the engine's left-handed space. Every index in it has been checked.

@@ -174,16 +174,18 @@ TEST_F(Rotations, RandomClipsPlayedOnBackAndByJumpsPoseAsAFreshSearchOfTheirKeys
     }
     // Two clips with as many tracks, so that one's keys are the other's poor start: tracks of every kind, some
     // stepped, of one key or many, with keys at one time, and rotations that turn the long way, the short way and
-    // hardly at all.
+    // hardly at all. Half of them take the times of a track before them, as most of a file's tracks do, so that
+    // tracks of any kind and of the same node search their keys together.
     for (const char* name : {"first", "second"}) {
         ModelClip& clip = data->clips.emplace_back(ModelClip{name, 4, true, {}});
         for (int i = 0; i < 16; ++i) {
             ClipTrack track{static_cast<int>(random() % kNodes), static_cast<ClipTrack::Property>(random() % 3),
                             random() % 5 == 0};
-            const size_t count = 1 + random() % 9;
+            const std::vector<float>* shared = i > 0 && random() % 2 == 0 ? &clip.tracks[random() % i].times : nullptr;
+            const size_t count = shared ? shared->size() : 1 + random() % 9;
             float time = any(random) * 0.5f;
             for (size_t key = 0; key < count; ++key) {
-                track.times.push_back(time);
+                track.times.push_back(shared ? (*shared)[key] : time);
                 if (random() % 6 != 0) time += 0.05f + (any(random) + 1) * 0.4f;
                 if (track.property != ClipTrack::Property::kRotation) {
                     track.values.emplace_back(any(random), any(random), any(random), 0);
