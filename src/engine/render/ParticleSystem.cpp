@@ -38,15 +38,26 @@ Material ParticleSystem::DefaultMaterial() const {
 
 void ParticleSystem::Play() {
     if (!_particles.IsEmitting()) _particles.Start();
+    FollowPlaying();
 }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     if (playOnEnable) Play();
+    FollowPlaying();
 }
 
 void ParticleSystem::OnLateUpdate() {
     if (IsPlaying()) _particles.Advance(Time::Delta(), Object().WorldMatrix());
+    if (!IsPlaying()) [[unlikely]]
+        PauseCallback(ClassInfo::kLateUpdate);
+}
+
+void ParticleSystem::FollowPlaying() {
+    const bool playing = IsPlaying();
+    if (playing == IsCallbackPaused(ClassInfo::kLateUpdate)) {
+        playing ? ResumeCallback(ClassInfo::kLateUpdate) : PauseCallback(ClassInfo::kLateUpdate);
+    }
 }
 
 void ParticleSystem::OnDisable() {

@@ -15,8 +15,14 @@ public:
     /// Starts emitting, unless it already is.
     void Play();
     /// Stops emitting; the living particles play out.
-    void Stop() { _particles.StopEmitting(); }
-    void Clear() { _particles.Clear(); }
+    void Stop() {
+        _particles.StopEmitting();
+        FollowPlaying();
+    }
+    void Clear() {
+        _particles.Clear();
+        FollowPlaying();
+    }
     /// Whether it emits or still has particles.
     bool IsPlaying() const { return _particles.IsEmitting() || _particles.Count() > 0; }
     size_t ParticleCount() const { return _particles.Count(); }
@@ -34,6 +40,9 @@ public:
 
 private:
     Material DefaultMaterial() const override;
+    /// A system that neither emits nor has particles has nothing to do a frame until it plays again, so it leaves the
+    /// frame's late updates until then: an effect that has played out costs nothing while it waits to be freed.
+    void FollowPlaying();
 
     Particles _particles;
 };

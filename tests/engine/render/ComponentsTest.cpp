@@ -468,6 +468,44 @@ TEST_F(Rendering, WorldSpaceParticlesStayBehindAndStoppedOnesPlayOut) {
     EXPECT_FALSE(systems[0]->IsPlaying());
 }
 
+TEST_F(Rendering, AParticleSystemWithNothingToDoLeavesTheLateUpdatesUntilItPlays) {
+    const auto systems =
+        Load(
+            R"(<ParticleSystem playOnEnable="false" rate="10" lifetime="0.5"/><ParticleSystem rate="10" lifetime="0.5"/>)")
+            .GetAllInChildren<ParticleSystem>();
+    ParticleSystem &idle = *systems[0], &playing = *systems[1];
+    RunFrames(2);
+    EXPECT_TRUE(idle.IsCallbackPaused(ClassInfo::kLateUpdate));
+    EXPECT_FALSE(playing.IsCallbackPaused(ClassInfo::kLateUpdate));
+
+    // Stopped, it plays out its particles and then leaves; played again, it emits on time as at first.
+    RunSeconds(1);
+    ASSERT_GT(playing.ParticleCount(), 0u);
+    playing.Stop();
+    RunSeconds(0.3);
+    EXPECT_FALSE(playing.IsCallbackPaused(ClassInfo::kLateUpdate));
+    EXPECT_GT(playing.ParticleCount(), 0u);
+    RunSeconds(0.3);
+    EXPECT_FALSE(playing.IsPlaying());
+    EXPECT_TRUE(playing.IsCallbackPaused(ClassInfo::kLateUpdate));
+    for (ParticleSystem* system : {&idle, &playing}) {
+        system->Play();
+        EXPECT_FALSE(system->IsCallbackPaused(ClassInfo::kLateUpdate));
+    }
+    RunSeconds(1);
+    EXPECT_GT(idle.ParticleCount(), 0u);
+    EXPECT_EQ(idle.ParticleCount(), playing.ParticleCount());
+
+    // Cleared while it emits, it goes on; stopped and cleared at once, it leaves.
+    playing.Clear();
+    EXPECT_FALSE(playing.IsCallbackPaused(ClassInfo::kLateUpdate));
+    playing.Stop();
+    playing.Clear();
+    EXPECT_TRUE(playing.IsCallbackPaused(ClassInfo::kLateUpdate));
+    RunFrames(3);
+    EXPECT_EQ(playing.ParticleCount(), 0u);
+}
+
 TEST(ParticlePlaces, BoundsAndQuadsAreTheSameWhateverWasAskedBefore) {
     ParticleSettings settings;
     settings.rate = 40;
