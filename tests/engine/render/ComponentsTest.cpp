@@ -3,6 +3,7 @@
 #include <limits>
 #include <random>
 
+#include "engine/animation/Animation.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/MeshRenderer.h"
@@ -1151,6 +1152,57 @@ TEST_F(Rendering, ASkinnedMeshIsCulledWhereItsModelStandsAndWhereItsObjectStands
     renderer.Object().SetLocalPosition({0, -80, 0});
     EXPECT_FALSE(planCube());
     EXPECT_TRUE(Near(renderer.WorldBounds().Center(), ownBounds().Center()));
+}
+
+TEST_F(Rendering, ASkinnedMeshThatAClipCarriesFarFromItsRestPoseIsDrawnWhereverTheClipTakesIt) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    // The clip carries the bone 30 across and holds it there; the model stands 30 the other way, out of view, so
+    // that only the posed cube lies in view.
+    auto data = SkinnedCube();
+    data->clips.push_back({"reach",
+                           2,
+                           false,
+                           {{1,
+                             ClipTrack::Property::kPosition,
+                             false,
+                             {0, 1, 2},
+                             {{0, 0.5f, 0, 0}, {30, 0.5f, 0, 0}, {30, 0.5f, 0, 0}}}}});
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.SetPosition({-30, 0, 0});
+    figure.Add<Model>().SetData(data);
+    Animation& clips = figure.Add<Animation>();
+    const SkinnedMeshRenderer& renderer = *figure.GetInChildren<SkinnedMeshRenderer>();
+    const auto planCube = [&]() -> std::optional<DrawItem> {
+        RunFrames(1);
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        const FramePlan actual = RenderScene::Get().Plan(Quality{}, 0);
+        EXPECT_TRUE(SameItems(actual.views.at(0).list.items, expected.views.at(0).list.items));
+        for (const DrawItem& item : actual.views.at(0).list.items) {
+            if (item.mesh == renderer.GetMesh().get()) return item;
+        }
+        return std::nullopt;
+    };
+    const auto holds = [](const Bounds& outer, const Bounds& inner) {
+        return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+               glm::all(glm::greaterThanEqual(outer.max, inner.max));
+    };
+
+    // The cube at rest lies out of view; the clip brings it in.
+    const Camera& camera = *RenderScene::Get().cameras.at(0);
+    ASSERT_FALSE(camera.Sees({{-30.5f, 0, -0.5f}, {-29.5f, 1, 0.5f}}));
+    ASSERT_TRUE(camera.Sees({{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
+    clips.Play("reach");
+    clips.SetTime("reach", 1.5f);
+    // The cube now stands at the origin, where the camera looks: it must be drawn, and its box must hold it.
+    const std::optional<DrawItem> far = planCube();
+    ASSERT_TRUE(far);
+    EXPECT_TRUE(far->skinned);
+    EXPECT_TRUE(holds(renderer.WorldBounds(), {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
+    // Halfway it is drawn too, and the box moves with the model's object.
+    clips.SetTime("reach", 0.5f);
+    figure.SetPosition({-15, 0, 0});
+    ASSERT_TRUE(planCube());
+    EXPECT_TRUE(holds(renderer.WorldBounds(), {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
 }
 
 TEST_F(Rendering, ASkinnedMeshIsPlacedByItsOwnModelThroughCopiesNewDataAndTheModelsEnd) {
