@@ -48,6 +48,7 @@ Material::Material(std::string_view shader, std::string name) : _shader(Shader::
 template <class T>
 T& Material::Edit(Properties<T>& properties, std::string_view name) {
     _resolved = false;
+    NoteChange();
     const auto found = properties.find(name);
     return found != properties.end() ? found->second : properties[std::string(name)];
 }
@@ -55,6 +56,7 @@ T& Material::Edit(Properties<T>& properties, std::string_view name) {
 void Material::SetShader(const Shader* shader) {
     if (shader) _shader = shader;
     _resolved = false;
+    NoteChange();
 }
 
 bool Material::HasProperty(std::string_view name) const {
@@ -77,6 +79,7 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
     _resolved = false;
+    NoteChange();
     if (enabled) {
         _keywords.emplace(keyword);
     } else {

@@ -88,7 +88,10 @@ public:
 
     /// The shader's queue until one is set; -1 goes back to it.
     int RenderQueue() const { return _renderQueue < 0 ? _shader->renderQueue : _renderQueue; }
-    void SetRenderQueue(int queue) { _renderQueue = queue; }
+    void SetRenderQueue(int queue) {
+        _renderQueue = queue;
+        NoteChange();
+    }
 
     /// "_Color" is always there; other properties once they are set.
     bool HasProperty(std::string_view name) const;
@@ -114,6 +117,11 @@ public:
 
     const Surface& Resolve() const { return _resolved ? _surface : ResolveNow(); }
 
+    /// A number that moves whenever any material changes, or a renderer takes other materials or another mesh. What a
+    /// renderer keeps of its materials for its draw items holds while it stays the same.
+    static uint64_t Changes() { return s_changes; }
+    static void NoteChange() { ++s_changes; }
+
 private:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
@@ -138,6 +146,18 @@ private:
     Properties<float> _floats;
     Properties<TextureSlot> _textures;
     std::set<std::string, std::less<>> _keywords;
+
+    /// Notes a change when a material is assigned over, which the assignments of the fields above cannot tell.
+    struct AssignmentNote {
+        AssignmentNote() = default;
+        AssignmentNote(const AssignmentNote&) = default;
+        AssignmentNote& operator=(const AssignmentNote&) {
+            NoteChange();
+            return *this;
+        }
+    };
+    [[no_unique_address, maybe_unused]] AssignmentNote _assignmentNote;
+    static inline uint64_t s_changes = 1;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -25,6 +25,7 @@ void MeshRenderer::Declare(ClassInfo& type) {
 
 void MeshRenderer::SetMesh(MeshPtr mesh) {
     _mesh = std::move(mesh);
+    Material::NoteChange();
     _boundsVersion.reset();
     KeepBoundsBy(BoundsSource());
 }
@@ -48,19 +49,55 @@ MeshRenderer::Placement MeshRenderer::Place(DrawList& list) const {
     return {.firstMatrix = list.AddMatrix(Object().WorldMatrix()), .mirrored = IsMirrored(Object().WorldMatrix())};
 }
 
+bool MeshRenderer::Keep() const {
+    const std::vector<MaterialPtr>& materials = SharedMaterials();
+    if (materials.size() > kKeptItems) return false;
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const Material& material = *materials[i];
+        const bool extra = i >= _mesh->parts.size();
+        const Surface& surface = material.Resolve();
+        const int queue = material.RenderQueue();
+        _kept[i] = {.surface = &surface,
+                    .part = extra ? Mesh::Part{0, static_cast<uint32_t>(_mesh->indices.size())} : _mesh->parts[i],
+                    .queue = queue,
+                    .throwsShadow = !extra && ThrowsShadow(surface, queue)};
+    }
+    _keptCount = static_cast<uint8_t>(materials.size());
+    _keptAt = Material::Changes();
+    return true;
+}
+
 void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
     if (!_mesh) return;
+    const float distance = list.DistanceTo(bounds.Center());
+    if (_keptAt == Material::Changes() || Keep()) {
+        const Placement placed = Place(list);
+        for (size_t i = 0; i < _keptCount; ++i) {
+            const KeptItem& kept = _kept[i];
+            // Each field is stored straight into the list. An item made aside and copied in would be read back in
+            // wide pieces before its narrow fields had all been stored, and each such read waits for the stores.
+            DrawItem& item = list.items.emplace_back();
+            item.mesh = _mesh.get();
+            item.part = kept.part;
+            item.surface = kept.surface;
+            item.queue = kept.queue;
+            item.distance = distance;
+            item.firstMatrix = placed.firstMatrix;
+            item.matrixCount = placed.matrixCount;
+            item.skinned = placed.skinned;
+            item.mirrored = placed.mirrored;
+            item.castsShadow = castShadows && kept.throwsShadow;
+        }
+        return;
+    }
     // The list of materials lies apart from the renderer; it comes in while the mesh is placed, which for a skinned
     // one means posing it.
     const std::vector<MaterialPtr>& materials = SharedMaterials();
     FetchLines(materials.data(), materials.size() * sizeof(MaterialPtr));
-    const float distance = list.DistanceTo(bounds.Center());
     const Placement placed = Place(list);
     for (size_t i = 0; i < materials.size(); ++i) {
         const Material& material = *materials[i];
         const bool extra = i >= _mesh->parts.size();
-        // Each field is stored straight into the list. An item made aside and copied in would be read back in wide
-        // pieces before its narrow fields had all been stored, and each such read waits for the stores to finish.
         DrawItem& item = list.items.emplace_back();
         const Surface& surface = material.Resolve();
         const int queue = material.RenderQueue();

@@ -36,9 +36,10 @@ protected:
     virtual Placement Place(DrawList& list) const;
     const SceneObject* BoundsSource() const override { return &Object(); }
 
-    // All that drawing reads of the renderer itself lies in its first four cache lines, which planning asks for ahead
+    // All that drawing reads of the renderer itself lies in its first five cache lines, which planning asks for ahead
     // of drawing: the materials, the mesh, and for a skinned renderer the skin and its model, which are kept here for
-    // it. The bounds that culling works out when the object has moved come after.
+    // it, and in the fifth what the materials make of the items. The bounds that culling works out when the object
+    // has moved come after.
 
     /// The skin of the model's data that a skinned renderer draws.
     int _skin = -1;
@@ -55,6 +56,27 @@ protected:
 
 private:
     void SetShape(std::string_view name);
+    /// Fills `_kept` from the materials and the mesh; false when there are more materials than it holds.
+    bool Keep() const;
+
+    /// What the items of one material say that the material and the mesh alone decide.
+    struct KeptItem {
+        const Surface* surface = nullptr;
+        Mesh::Part part;
+        int queue = 0;
+        bool throwsShadow = false;
+    };
+    static constexpr size_t kKeptItems = 2;
+
+    // The items that the renderer's materials make, kept while no material and no renderer's materials or mesh have
+    // changed: the list of materials, each material and the mesh lie apart from the renderer and from one another, and
+    // a frame would otherwise read them all. One cache line, the one after those that drawing reads of the renderer
+    // itself, which planning asks for ahead with them.
+
+    /// `Material::Changes()` when `_kept` was filled; 0 while nothing is kept.
+    alignas(64) mutable uint64_t _keptAt = 0;
+    mutable KeptItem _kept[kKeptItems];
+    mutable uint8_t _keptCount = 0;
 
     mutable Bounds _worldBounds;
     mutable std::optional<uint32_t> _boundsVersion;

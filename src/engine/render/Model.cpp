@@ -28,17 +28,27 @@ bool IsChainInOrder(std::span<const int> nodes, size_t chained) {
 /// The bit of a node in a set of nodes below 64; for any other node every bit, which the sets take for "unknown".
 uint64_t Bit(int node) { return node < 64 ? uint64_t{1} << node : Model::kAllNodes; }
 
-/// How far clips may take a skinned mesh beyond its rest pose, as a share of its longest side.
+/// How far clips may take a skinned mesh beyond its rest pose, as a share of its longest side at rest.
 constexpr float kPoseAllowance = 0.6f;
+/// How far a skinned mesh may bulge beyond the poses of its clips at their keys and halfway between them, as a share
+/// of its longest side at rest: a turn between two such poses is less than half of one between keys.
+constexpr float kBetweenKeysAllowance = 0.1f;
 
-Bounds ReachOf(const Mesh& mesh, const Skin& skin, const std::vector<Mat4>& restPose) {
+/// A box in the model's space that holds the skinned mesh of `node` at rest and in the poses of the data's clips.
+Bounds ReachOf(const ModelData& data, size_t node, const std::vector<Mat4>& restPose) {
+    const ModelNode& owner = data.nodes[node];
+    const Skin& skin = data.skins[owner.skin];
     Bounds reach;
     for (size_t i = 0; i < skin.joints.size(); ++i) {
-        reach.Add(mesh.bounds.Transformed(restPose[skin.joints[i]] * skin.inverseBindMatrices[i]));
+        reach.Add(owner.mesh->bounds.Transformed(restPose[skin.joints[i]] * skin.inverseBindMatrices[i]));
     }
     const Vec3 size = reach.Size();
-    const float allowance = std::max({size.x, size.y, size.z}) * kPoseAllowance;
-    return {reach.min - allowance, reach.max + allowance};
+    const float side = std::max({size.x, size.y, size.z});
+    reach = {reach.min - side * kPoseAllowance, reach.max + side * kPoseAllowance};
+    if (const Bounds& posed = data.PosedReach(node); !posed.IsEmpty()) {
+        reach.Add({posed.min - side * kBetweenKeysAllowance, posed.max + side * kBetweenKeysAllowance});
+    }
+    return reach;
 }
 
 std::vector<MaterialPtr> Tinted(std::vector<MaterialPtr> materials, Color tint) {
@@ -382,8 +392,7 @@ void Model::AddRenderer(size_t index, const std::vector<Mat4>& restPose) {
         auto& skinned = _nodes[index]->Add<SkinnedMeshRenderer>();
         // Listed first, so that the renderer knows at once that this model keeps it.
         _renderers.emplace_back(&skinned);
-        const Skin& skin = _data->skins[node.skin];
-        skinned.SetSkin(*this, node.skin, ReachOf(*node.mesh, skin, restPose));
+        skinned.SetSkin(*this, node.skin, ReachOf(*_data, index, restPose));
         renderer = &skinned;
     }
     renderer->SetMesh(node.mesh);

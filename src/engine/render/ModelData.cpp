@@ -261,6 +261,93 @@ std::shared_ptr<ModelData> ModelData::Load(std::span<const uint8_t> file, std::s
 
 std::shared_ptr<ModelData> ModelData::LoadAsset(AssetFile& file) { return Load(file.bytes, file.name); }
 
+namespace {
+
+/// A track's value at `time`: the key before it when the track holds its keys, else the straight blend of the keys
+/// on either side, which for a turn, once made whole again, lies near the spherical blend.
+Vec4 ValueAt(const ClipTrack& track, float time) {
+    const auto next = std::upper_bound(track.times.begin(), track.times.end(), time);
+    if (next == track.times.begin()) return track.values.front();
+    const auto to = static_cast<size_t>(next - track.times.begin());
+    const Vec4 before = track.values[to - 1];
+    if (next == track.times.end() || track.stepped) return before;
+    const float span = track.times[to] - track.times[to - 1];
+    const float share = span > 0 ? (time - track.times[to - 1]) / span : 1;
+    Vec4 after = track.values[to];
+    if (track.property != ClipTrack::Property::kRotation) return glm::mix(before, after, share);
+    if (glm::dot(before, after) < 0) after = -after;
+    const Vec4 blended = glm::mix(before, after, share);
+    const float length = glm::length(blended);
+    return length > 0 ? blended / length : before;
+}
+
+/// Each node's matrix into the model's space, with `locals` as the nodes' own transforms.
+std::vector<Mat4> Chained(const std::vector<ModelNode>& nodes, const std::vector<BoneTransform>& locals) {
+    std::vector<Mat4> pose(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const BoneTransform& local = locals[i];
+        const Mat4 own =
+            glm::scale(glm::translate(Mat4(1), local.position) * glm::mat4_cast(local.rotation), local.scale);
+        pose[i] = nodes[i].parent < 0 ? own : pose[nodes[i].parent] * own;
+    }
+    return pose;
+}
+
+void AddSkinned(Bounds& reach, const Mesh& mesh, const Skin& skin, const std::vector<Mat4>& pose) {
+    for (size_t i = 0; i < skin.joints.size(); ++i) {
+        reach.Add(mesh.bounds.Transformed(pose[skin.joints[i]] * skin.inverseBindMatrices[i]));
+    }
+}
+
+}  // namespace
+
+const Bounds& ModelData::PosedReach(size_t node) const {
+    if (_posedReach.size() != nodes.size() || _posedReachClips != clips.size()) {
+        _posedReach.assign(nodes.size(), std::nullopt);
+        _posedReachClips = clips.size();
+    }
+    std::optional<Bounds>& kept = _posedReach.at(node);
+    if (kept) return *kept;
+    Bounds& reach = kept.emplace();
+    const ModelNode& owner = nodes[node];
+    if (!owner.mesh || owner.skin < 0 || static_cast<size_t>(owner.skin) >= skins.size()) return reach;
+    const Skin& skin = skins[owner.skin];
+    const std::vector<BoneTransform>& rest = RestLocals();
+    std::vector<BoneTransform> locals;
+    std::vector<float> times;
+    for (const ModelClip& clip : clips) {
+        times.assign({0, clip.length});
+        for (const ClipTrack& track : clip.tracks) times.insert(times.end(), track.times.begin(), track.times.end());
+        std::ranges::sort(times);
+        times.erase(std::unique(times.begin(), times.end()), times.end());
+        // Halfway between keys, where a turn bulges beyond the straight line between their poses.
+        for (size_t i = 0, keys = times.size(); i + 1 < keys; ++i) times.push_back((times[i] + times[i + 1]) / 2);
+        for (const float time : times) {
+            locals = rest;
+            for (const ClipTrack& track : clip.tracks) {
+                if (track.node < 0 || static_cast<size_t>(track.node) >= locals.size() || track.times.empty() ||
+                    track.values.size() != track.times.size())
+                    continue;
+                const Vec4 value = ValueAt(track, time);
+                BoneTransform& local = locals[track.node];
+                switch (track.property) {
+                    case ClipTrack::Property::kPosition:
+                        local.position = Vec3(value);
+                        break;
+                    case ClipTrack::Property::kRotation:
+                        local.rotation = Quat(value.w, value.x, value.y, value.z);
+                        break;
+                    case ClipTrack::Property::kScale:
+                        local.scale = Vec3(value);
+                        break;
+                }
+            }
+            AddSkinned(reach, *owner.mesh, skin, Chained(nodes, locals));
+        }
+    }
+    return reach;
+}
+
 std::vector<Mat4> ModelData::RestPose() const {
     std::vector<Mat4> pose;
     pose.reserve(nodes.size());

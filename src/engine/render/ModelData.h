@@ -175,6 +175,10 @@ struct ModelData {
         SkinStarts();
         return _skinsVersion;
     }
+    /// The box, in the model's space, that holds the skinned mesh of node `node` in the pose of each clip at each of
+    /// its keys and halfway between them; empty without clips or a skinned mesh. Worked out once for each node, and
+    /// again when a node or a clip is added or taken away.
+    const Bounds& PosedReach(size_t node) const;
 
 private:
     /// A model of one skin, as most are, is checked inline, against the count of joints that the skin was laid out
@@ -195,6 +199,9 @@ private:
     /// other than one skin.
     mutable size_t _laidOutJoints = SIZE_MAX;
     mutable uint32_t _skinsVersion = 0;
+    /// For each node, its `PosedReach` once worked out, and the numbers of nodes and clips that they hold for.
+    mutable std::vector<std::optional<Bounds>> _posedReach;
+    mutable size_t _posedReachClips = 0;
 };
 
 }  // namespace vosk

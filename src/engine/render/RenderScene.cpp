@@ -32,15 +32,17 @@ struct Candidate {
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
 /// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
 /// have come, for the rest of the one the usual distance ahead, its own lines and its object's first three, which hold
-/// what a frame reads of an object. Always inlined: the compiler takes a function that only asks for memory for one
-/// without effects, and drops the call.
+/// what a frame reads of an object. A renderer's own lines are those of its base and, for a mesh, the one after them,
+/// which keeps what its materials make of its items. Always inlined: the compiler takes a function that only asks for
+/// memory for one without effects, and drops the call.
 template <class List, class RendererOf>
 [[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf) {
     constexpr size_t kObjectFrameBytes = 3 * 64;
+    constexpr size_t kRendererFrameBytes = sizeof(Renderer) + 64;
     if (at + 2 * kFetchAhead < list.size()) FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
     if (at + kFetchAhead < list.size()) {
         const Renderer* renderer = rendererOf(list[at + kFetchAhead]);
-        FetchLines(renderer, sizeof(Renderer));
+        FetchLines(renderer, kRendererFrameBytes);
         FetchLines(&renderer->Object(), kObjectFrameBytes);
     }
 }

@@ -34,6 +34,7 @@ bool Renderer::MaterialList::Owns(const MaterialPtr& material) const {
 }
 
 Renderer::MaterialList& Renderer::MaterialList::operator=(const MaterialList& other) {
+    Material::NoteChange();
     list = other.list;
     own.clear();
     for (MaterialPtr& material : list) {
@@ -43,6 +44,7 @@ Renderer::MaterialList& Renderer::MaterialList::operator=(const MaterialList& ot
 }
 
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    Material::NoteChange();
     std::erase(materials, nullptr);
     std::erase_if(_materials.own,
                   [&](const MaterialPtr& own) { return std::count(materials.begin(), materials.end(), own) == 0; });
@@ -51,7 +53,9 @@ void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
 
 const std::vector<MaterialPtr>& Renderer::Materials() {
     for (MaterialPtr& material : _materials.list) {
-        if (!_materials.Owns(material)) _materials.own.push_back(material = std::make_shared<Material>(*material));
+        if (_materials.Owns(material)) continue;
+        _materials.own.push_back(material = std::make_shared<Material>(*material));
+        Material::NoteChange();
     }
     return _materials.list;
 }
@@ -77,7 +81,9 @@ void Renderer::SetTextureName(std::string_view name) {
 }
 
 void Renderer::OnBuild() {
-    if (_materials.list.empty()) _materials.list.push_back(std::make_shared<Material>(DefaultMaterial()));
+    if (!_materials.list.empty()) return;
+    _materials.list.push_back(std::make_shared<Material>(DefaultMaterial()));
+    Material::NoteChange();
 }
 
 void Renderer::OnEnable() {

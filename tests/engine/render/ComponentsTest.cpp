@@ -3,6 +3,7 @@
 #include <limits>
 #include <random>
 
+#include "engine/animation/Animation.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/MeshRenderer.h"
@@ -1189,6 +1190,135 @@ TEST_F(Rendering, ASkinnedMeshIsCulledWhereItsModelStandsAndWhereItsObjectStands
     renderer.Object().SetLocalPosition({0, -80, 0});
     EXPECT_FALSE(planCube());
     EXPECT_TRUE(Near(renderer.WorldBounds().Center(), ownBounds().Center()));
+}
+
+TEST_F(Rendering, AMeshsItemsFollowEveryChangeToItsMaterialsItsListOfThemAndItsMesh) {
+    SceneObject& stage = Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
+                                 <MeshRenderer name="Cube" shape="cube"/>
+                                 <MeshRenderer name="Plane" shape="plane" position="2 0 0"/>)");
+    MeshRenderer& cube = *stage.Find("Cube")->Get<MeshRenderer>();
+    MeshRenderer& plane = *stage.Find("Plane")->Get<MeshRenderer>();
+    const auto shared = std::make_shared<Material>();
+    cube.SetSharedMaterials({shared});
+    plane.SetSharedMaterials({shared});
+    // The items of one renderer in this frame's plan, told apart by their meshes.
+    const auto itemsOf = [&](const MeshRenderer& renderer) {
+        RunFrames(1);
+        const FramePlan plan = RenderScene::Get().Plan(Quality{}, 0);
+        std::vector<DrawItem> items;
+        for (const DrawItem& item : plan.views.at(0).list.items) {
+            if (item.mesh == renderer.GetMesh().get()) items.push_back(item);
+        }
+        return items;
+    };
+    const auto wholeMesh = [](const MeshRenderer& renderer) {
+        return static_cast<uint32_t>(renderer.GetMesh()->indices.size());
+    };
+
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const MeshRenderer* renderer : {&cube, &plane}) {
+            const std::vector<DrawItem> items = itemsOf(*renderer);
+            ASSERT_EQ(items.size(), 1u);
+            EXPECT_EQ(items[0].surface, &shared->Resolve());
+            EXPECT_EQ(items[0].queue, Material::kOpaqueQueue);
+            EXPECT_TRUE(items[0].castsShadow);
+        }
+    }
+    // A change to a shared material shows in the items of every renderer that draws with it.
+    shared->SetRenderQueue(2100);
+    EXPECT_EQ(itemsOf(cube).at(0).queue, 2100);
+    EXPECT_EQ(itemsOf(plane).at(0).queue, 2100);
+    shared->SetShader(Shader::Find("OutlineMask"));
+    EXPECT_FALSE(itemsOf(cube).at(0).castsShadow);
+    shared->SetRenderQueue(-1);
+    EXPECT_EQ(itemsOf(plane).at(0).queue, 3100);
+    // So does a material assigned over it.
+    *shared = Material("Transparent");
+    EXPECT_EQ(itemsOf(cube).at(0).queue, Material::kTransparentQueue);
+    EXPECT_FALSE(itemsOf(cube).at(0).castsShadow);
+    *shared = Material();
+    EXPECT_TRUE(itemsOf(cube).at(0).castsShadow);
+
+    // Another list of materials: a further one draws the whole mesh again, without a shadow, and so do more than
+    // two.
+    const auto second = std::make_shared<Material>("Unlit");
+    cube.SetSharedMaterials({shared, second});
+    std::vector<DrawItem> items = itemsOf(cube);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].surface, &second->Resolve());
+    EXPECT_EQ(items[1].part.count, wholeMesh(cube));
+    EXPECT_FALSE(items[1].castsShadow);
+    cube.SetSharedMaterials({second, shared, second});
+    items = itemsOf(cube);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].surface, &second->Resolve());
+    EXPECT_EQ(items[1].surface, &shared->Resolve());
+    EXPECT_EQ(items[2].part.count, wholeMesh(cube));
+    // The renderer's own copy of its materials, and the field that turns its shadow off.
+    cube.SetSharedMaterials({shared});
+    Material& own = cube.GetMaterial();
+    EXPECT_EQ(itemsOf(cube).at(0).surface, &own.Resolve());
+    EXPECT_EQ(itemsOf(plane).at(0).surface, &shared->Resolve());
+    cube.castShadows = false;
+    EXPECT_FALSE(itemsOf(cube).at(0).castsShadow);
+    EXPECT_TRUE(itemsOf(plane).at(0).castsShadow);
+    // Another mesh, of other parts.
+    cube.SetMesh(ShapeMesh(Shape::kQuad));
+    items = itemsOf(cube);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].part.count, wholeMesh(cube));
+    EXPECT_EQ(items[0].surface, &own.Resolve());
+}
+
+TEST_F(Rendering, ASkinnedMeshThatAClipCarriesFarFromItsRestPoseIsDrawnWhereverTheClipTakesIt) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    // The clip carries the bone 30 across and holds it there; the model stands 30 the other way, out of view, so
+    // that only the posed cube lies in view.
+    auto data = SkinnedCube();
+    data->clips.push_back({"reach",
+                           2,
+                           false,
+                           {{1,
+                             ClipTrack::Property::kPosition,
+                             false,
+                             {0, 1, 2},
+                             {{0, 0.5f, 0, 0}, {30, 0.5f, 0, 0}, {30, 0.5f, 0, 0}}}}});
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.SetPosition({-30, 0, 0});
+    figure.Add<Model>().SetData(data);
+    Animation& clips = figure.Add<Animation>();
+    const SkinnedMeshRenderer& renderer = *figure.GetInChildren<SkinnedMeshRenderer>();
+    const auto planCube = [&]() -> std::optional<DrawItem> {
+        RunFrames(1);
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        const FramePlan actual = RenderScene::Get().Plan(Quality{}, 0);
+        EXPECT_TRUE(SameItems(actual.views.at(0).list.items, expected.views.at(0).list.items));
+        for (const DrawItem& item : actual.views.at(0).list.items) {
+            if (item.mesh == renderer.GetMesh().get()) return item;
+        }
+        return std::nullopt;
+    };
+    const auto holds = [](const Bounds& outer, const Bounds& inner) {
+        return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+               glm::all(glm::greaterThanEqual(outer.max, inner.max));
+    };
+
+    // The cube at rest lies out of view; the clip brings it in.
+    const Camera& camera = *RenderScene::Get().cameras.at(0);
+    ASSERT_FALSE(camera.Sees({{-30.5f, 0, -0.5f}, {-29.5f, 1, 0.5f}}));
+    ASSERT_TRUE(camera.Sees({{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
+    clips.Play("reach");
+    clips.SetTime("reach", 1.5f);
+    // The cube now stands at the origin, where the camera looks: it must be drawn, and its box must hold it.
+    const std::optional<DrawItem> far = planCube();
+    ASSERT_TRUE(far);
+    EXPECT_TRUE(far->skinned);
+    EXPECT_TRUE(holds(renderer.WorldBounds(), {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
+    // Halfway it is drawn too, and the box moves with the model's object.
+    clips.SetTime("reach", 0.5f);
+    figure.SetPosition({-15, 0, 0});
+    ASSERT_TRUE(planCube());
+    EXPECT_TRUE(holds(renderer.WorldBounds(), {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
 }
 
 TEST_F(Rendering, ASkinnedMeshIsPlacedByItsOwnModelThroughCopiesNewDataAndTheModelsEnd) {
