@@ -22,22 +22,30 @@ std::string BundlePath(std::string_view fileName) {
     return fmt::format("{}bundles/{}/{}.bundle", kSiteFolder, kPublishedVersion, fileName);
 }
 
-void AddFileStamp(Hash& hash, const fs::path& path) {
-    std::error_code missing;
-    hash.Add(path.native());
-    hash.AddNumber(fs::file_size(path, missing));
-    hash.AddNumber(fs::last_write_time(path, missing).time_since_epoch().count());
-}
+/// Which way of stamping files the cache's names come from; a change of it makes an older cache simply miss.
+constexpr uint64_t kStampForm = 2;
 
-/// Changes whenever one of the files is edited, added or removed.
+/// Changes whenever one of the files is edited, added or removed. A file's size and time of change tell most edits;
+/// its bytes tell the rest: a rewrite of the same size within one step of the file system's clock, or one whose time
+/// was set back.
 uint64_t StampOf(const fs::path& root, const std::vector<std::string>& inputs) {
     const Pack sources(root);
     Hash hash;
+    hash.AddNumber(kStampForm);
+    const auto add = [&](const fs::path& path) {
+        std::error_code missing;
+        hash.Add(path.native());
+        const uintmax_t size = fs::file_size(path, missing);
+        if (missing) return hash.AddNumber(0);
+        hash.AddNumber(size + 1);
+        hash.AddNumber(fs::last_write_time(path, missing).time_since_epoch().count());
+        hash.Add(ReadFileBytes(path));
+    };
     for (const std::string& input : inputs) {
         const size_t star = input.find('*');
-        if (star == input.npos && !fs::is_directory(root / input)) AddFileStamp(hash, root / input);
+        if (star == input.npos && !fs::is_directory(root / input)) add(root / input);
         const std::string suffix = star == input.npos ? "" : input.substr(star + 1);
-        for (const fs::path& path : sources.List(input.substr(0, star), suffix)) AddFileStamp(hash, root / path);
+        for (const fs::path& path : sources.List(input.substr(0, star), suffix)) add(root / path);
     }
     return hash.Value();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Matrix maths in vector registers, for the loops that place many objects or bones a frame. Where the compiler offers
-// them (SSE2 on x86-64, NEON on ARM) `VOSK_LANES` is 1 and the helpers below exist; elsewhere callers take the
-// portable way, `parent * TransformMatrix(...)`, which these give bit for bit.
+// Maths in vector registers, for the loops that place many objects, bones or particles a frame and that cull many
+// boxes. Where the compiler offers them (SSE2 on x86-64, NEON on ARM) `VOSK_LANES` is 1 and the helpers below exist;
+// elsewhere callers take the portable way, such as `parent * TransformMatrix(...)`, which these give bit for bit.
 //
 // glm keeps a matrix as four columns of four floats. Every sum here runs in glm's order, ((a0 b0 + a1 b1) + a2 b2) +
 // a3 b3, and every product is the one that glm rounds, so that the results match glm's bit for bit. That holds while
@@ -24,12 +24,28 @@ namespace vosk::lanes {
 /// Four floats, or their bits, that the compiler keeps in one vector register.
 using Lanes = float __attribute__((vector_size(16)));
 using Words = uint32_t __attribute__((vector_size(16)));
+/// Four signed integers: what a comparison of lanes gives (all ones where it holds, zero where not), and what a
+/// conversion of floats cuts them to.
+using Ints = int32_t __attribute__((vector_size(16)));
 
 [[gnu::always_inline]] inline Lanes Load(const float* from) {
     Lanes lanes;
     std::memcpy(&lanes, from, sizeof lanes);
     return lanes;
 }
+
+[[gnu::always_inline]] inline Ints LoadInts(const int32_t* from) {
+    Ints ints;
+    std::memcpy(&ints, from, sizeof ints);
+    return ints;
+}
+
+/// A point or direction, with `last` in the fourth lane.
+[[gnu::always_inline]] inline Lanes Load(const Vec3& value, float last) {
+    return Lanes{value.x, value.y, value.z, last};
+}
+
+[[gnu::always_inline]] inline Lanes Load(const Vec4& value) { return Lanes{value.x, value.y, value.z, value.w}; }
 
 [[gnu::always_inline]] inline void Store(const Lanes& lanes, float* to) { std::memcpy(to, &lanes, sizeof lanes); }
 
@@ -41,6 +57,32 @@ template <int kLane>
 template <int kX, int kY, int kZ, int kW>
 [[gnu::always_inline]] inline Lanes Shuffle(const Lanes& lanes) {
     return __builtin_shufflevector(lanes, lanes, kX, kY, kZ, kW);
+}
+
+/// `glm::cross` of the first three lanes, with its products and differences; the fourth lane is a3 b3 - b3 a3.
+[[gnu::always_inline]] inline Lanes Cross(const Lanes& a, const Lanes& b) {
+    return Shuffle<1, 2, 0, 3>(a) * Shuffle<2, 0, 1, 3>(b) - Shuffle<1, 2, 0, 3>(b) * Shuffle<2, 0, 1, 3>(a);
+}
+
+/// The magnitude of each lane, as `std::fabs` gives it: the sign bit cleared, so that -0 gives +0 (which `glm::abs`
+/// leaves -0) and a none stays one.
+[[gnu::always_inline]] inline Lanes Abs(const Lanes& lanes) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<Words>(lanes) & 0x7fffffffu);
+}
+
+/// The lanes of `ifSet` where `mask` is all ones and those of `ifClear` where it is zero, bit for bit.
+[[gnu::always_inline]] inline Lanes Select(const Ints& mask, const Lanes& ifSet, const Lanes& ifClear) {
+    return reinterpret_cast<Lanes>((mask & reinterpret_cast<Ints>(ifSet)) | (~mask & reinterpret_cast<Ints>(ifClear)));
+}
+
+/// Bit i for a mask whose lane i is all ones.
+[[gnu::always_inline]] inline unsigned SignBits(const Ints& mask) {
+#if defined(__SSE__)
+    // The sign bits of the four lanes in one step, where reading each lane out costs three.
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(mask)));
+#else
+    return (mask[0] < 0 ? 1u : 0u) | (mask[1] < 0 ? 2u : 0u) | (mask[2] < 0 ? 4u : 0u) | (mask[3] < 0 ? 8u : 0u);
+#endif
 }
 
 [[gnu::always_inline]] inline void LoadColumns(const Mat4& m, Lanes (&out)[4]) {

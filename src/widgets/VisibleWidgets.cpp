@@ -82,6 +82,16 @@ struct Collected {
     /// Whether every collection came up to date within its owner's visit this pass, so that what the owners kept of
     /// their last assembly holds for the pieces they did not refresh.
     bool mayTakeAssembled = true;
+
+    /// Empties the lists of what changed in a pass: as a pass begins, and once the ordered list has taken them in.
+    void ForgetPassChanges() {
+        restated.clear();
+        shifted.clear();
+        reshaped.clear();
+        arrivedAt.clear();
+        arrived.clear();
+        removed.clear();
+    }
 };
 RunState<Collected> collected;
 
@@ -1741,12 +1751,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
     // The canvases' own entries and pieces are as they were when the canvases and the screen are.
     from.keepsShape = from.mayReshape = isSameScreen && from.assembly != 0;
     ++from.pass;
-    from.restated.clear();
-    from.shifted.clear();
-    from.reshaped.clear();
-    from.arrivedAt.clear();
-    from.arrived.clear();
-    from.removed.clear();
+    from.ForgetPassChanges();
     from.wasFolded = std::exchange(from.folded, {});
     from.mayTakeAssembled = true;
     from.top.list.clear();
@@ -1785,12 +1790,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         ++from.listVersion;
         from.isMoveKnown = false;
     }
-    from.restated.clear();
-    from.shifted.clear();
-    from.reshaped.clear();
-    from.arrivedAt.clear();
-    from.arrived.clear();
-    from.removed.clear();
+    from.ForgetPassChanges();
 
     // What changed while the widgets were visited, as they laid out, is visited again next time.
     if (!from.changedDuringPass.empty()) {

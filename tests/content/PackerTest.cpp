@@ -149,6 +149,29 @@ TEST_F(Packer, RedoesOnlyWhatChangedAndEndsWhereAFreshRunWould) {
     EXPECT_TRUE(Output("out") == Output("fresh"));
 }
 
+TEST_F(Packer, TellsARewriteOfTheSameSizeAndTimeFromNoChange) {
+    ASSERT_EQ(Run().errors, Lines{});
+    // Each file gets bytes of the same length and its old time back, as a rewrite within one tick of the clock would.
+    const auto rewrite = [&](const std::string& path, const auto& change) {
+        const std::filesystem::path file = root.Path() / path;
+        const auto time = std::filesystem::last_write_time(file);
+        Bytes bytes = ReadFileBytes(file);
+        change(bytes);
+        WriteFileBytes(file, bytes);
+        std::filesystem::last_write_time(file, time);
+    };
+    rewrite("content/tables/ItemTable.xml", [](Bytes& bytes) { *std::ranges::find(bytes, 'B') = 'C'; });
+    EXPECT_EQ(Run().generated, Lines{"tables"});
+    EXPECT_EQ(Column(Entry("xml_thai", "ItemTable"), "ID", "Name"),
+              (std::map<std::string, std::string>{{"1", "A & C"}}));
+
+    const std::string bundle = "out/site/bundles/1.0.0/sounds.bundle";
+    const Bytes packed = ReadFileBytes(root.Path() / bundle);
+    rewrite(bundle, [](Bytes& bytes) { bytes.back() ^= 1; });
+    EXPECT_EQ(Run().generated, Lines{});
+    EXPECT_TRUE(ReadFileBytes(root.Path() / bundle) == packed) << "a damaged output is written again";
+}
+
 TEST_F(Packer, RefusesDanglingReferencesUnlessLenient) {
     Write("content/references.txt",
           "ItemTable.ID <- *.Next*\nBundleData/Sounds/Voices/ <- ItemTable.Voice\n"

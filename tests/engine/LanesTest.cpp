@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -82,6 +83,36 @@ TEST(Lanes, PlacingMultiplyingAndTurningGiveGlmsBits) {
         TurnColumns<FourthRow::kZero>(Load(&endless.x), Vec3(1), l);
         for (const Lanes& column : l) EXPECT_EQ(std::bit_cast<uint32_t>(column[3]), 0u);
     }
+#endif
+}
+
+TEST(Lanes, CrossMagnitudesAndMasksGiveTheBitsOfOrdinaryCode) {
+#if !defined(VOSK_LANES)
+    GTEST_SKIP() << "no vector registers";
+#else
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> any(-3, 3);
+    const float kNone = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Vec3> vectors = {Vec3(0), Vec3(-0.0f, 0, -0.0f), {1, -0.0f, kNone}, {-2, 0.5f, 3}};
+    for (int i = 0; i < 40; ++i) vectors.push_back({any(random), any(random), any(random)});
+    const auto bits = [](const Lanes& lanes, int i) { return std::bit_cast<uint32_t>(lanes[i]); };
+    for (const Vec3& a : vectors) {
+        const Vec3& b = vectors[(&a - vectors.data() + 1) % vectors.size()];
+        const Lanes crossed = Cross(Load(a, 0), Load(b, 0)), absolute = Abs(Load(a, -0.0f));
+        const Vec3 expected = glm::cross(a, b);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(bits(crossed, i), std::bit_cast<uint32_t>(expected[i])) << i;
+            EXPECT_EQ(bits(absolute, i), std::bit_cast<uint32_t>(std::fabs(a[i]))) << i;
+        }
+        EXPECT_EQ(bits(absolute, 3), 0u);
+    }
+
+    const Lanes low{-0.0f, -1, kNone, -4}, high{0, 1, 2, kNone};
+    const Ints mask = low < high;  // none compares false
+    EXPECT_EQ(SignBits(mask), 0b0010u);
+    const Lanes chosen = Select(mask, low, high);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bits(chosen, i), bits(i == 1 ? low : high, i)) << i;
+    EXPECT_EQ(SignBits(~Ints{}), 0b1111u);
 #endif
 }
 

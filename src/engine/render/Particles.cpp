@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/Lanes.h"
 #include "engine/render/FramePlan.h"
 #include "engine/scene/Values.h"
 
@@ -222,34 +223,24 @@ Particles::Tint Particles::PresentTint() const {
     return {from, _settings.endColor.a < 0 ? from : _settings.endColor, _settings.fadeIn, _settings.fadeOut};
 }
 
-#if defined(__GNUC__)
+#if defined(VOSK_LANES)
 
 namespace {
 
-// Four floats or words that the compiler keeps in one vector register: SSE on x86, NEON on ARM. Each lane takes the
-// operations of the ordinary code in their order, so that the results match it bit for bit.
-using Lanes = float __attribute__((vector_size(16)));
-using Words = int32_t __attribute__((vector_size(16)));
+// Each lane takes the operations of the ordinary code in their order, so that the results match it bit for bit.
+using lanes::Lanes;
+using lanes::Load;
 
 static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, normal) == 12 &&
               offsetof(Vertex, uv) == 24 && offsetof(Vertex, color) == 32 && offsetof(Vertex, joints) == 36 &&
               offsetof(Vertex, weights) == 40);
-
-[[gnu::always_inline]] inline Lanes Load(Vec3 value, float last) { return Lanes{value.x, value.y, value.z, last}; }
-[[gnu::always_inline]] inline Lanes Load(const Vec4& value) { return Lanes{value.x, value.y, value.z, value.w}; }
-
-/// `glm::cross` of the first three lanes.
-[[gnu::always_inline]] inline Lanes Cross(Lanes a, Lanes b) {
-    return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
-           __builtin_shufflevector(b, b, 1, 2, 0, 3) * __builtin_shufflevector(a, a, 2, 0, 1, 3);
-}
 
 /// The bytes of `ToRgba8` of four lanes, in their order in memory: the same comparisons and cut, four at a time.
 [[gnu::always_inline]] inline uint32_t ToBytes(Lanes color) {
     const Lanes zero{}, top{255, 255, 255, 255};
     const Lanes scaled = color * 255.0f + 0.5f;
     const Lanes floored = scaled > zero ? scaled : zero;
-    const Words cut = __builtin_convertvector(top < floored ? top : floored, Words);
+    const lanes::Ints cut = __builtin_convertvector(top < floored ? top : floored, lanes::Ints);
     const uint8_t bytes[4] = {static_cast<uint8_t>(cut[0]), static_cast<uint8_t>(cut[1]), static_cast<uint8_t>(cut[2]),
                               static_cast<uint8_t>(cut[3])};
     uint32_t word;
@@ -271,7 +262,7 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
     const auto fallen = [&](float age, float travel) {
         return placer.gravity * (kSlowed ? (age - travel) / placer.drag : age * age / 2) * placer.scale;
     };
-#if defined(__GNUC__)
+#if defined(VOSK_LANES)
     if constexpr (kLanes) {
         // As below, with a place's three numbers in the lanes of one register, and the bounds' too.
         const Lanes column0 = Load(placer.emitter[0]), column1 = Load(placer.emitter[1]);
@@ -286,7 +277,7 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
                 // `glm::angleAxis` about the upward axis, then the quaternion's turn of a vector.
                 const float half = glm::radians(placer.orbit * age) * 0.5f;
                 const Lanes axis = Lanes{0, 1, 0, 0} * std::sin(half);
-                const Lanes once = Cross(axis, place), twice = Cross(axis, once);
+                const Lanes once = lanes::Cross(axis, place), twice = lanes::Cross(axis, once);
                 place = place + ((once * std::cos(half)) + twice) * 2.0f;
             }
             if constexpr (kInWorld) {
@@ -352,7 +343,7 @@ Bounds Particles::WorldBounds(const Mat4& emitter) const {
 
 std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     if (_living.empty()) return Bounds{};
-#if defined(__GNUC__)
+#if defined(VOSK_LANES)
     if (_settings.worldSpace || _settings.drag > 0.01f) return std::nullopt;
     // A particle's offset is its start and its way so far, perhaps turned about the emitter's upward axis: no longer
     // than `_reach.way`, since it travels its age, which is less than its life. The emitter stretches it along each
@@ -362,11 +353,10 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     const float scale = ScaleOf(emitter);
     const float size = _reach.size * (std::max(_settings.endSize, 1.0f) * scale);
     const float fall = std::abs(_settings.gravity) * (_reach.life * _reach.life / 2) * scale;
-    const auto abs = [](Lanes value) { return reinterpret_cast<Lanes>(reinterpret_cast<Words>(value) & 0x7fffffff); };
     const Lanes centre = Load(emitter[3]);
-    const Lanes stretch = abs(Load(emitter[0])) + abs(Load(emitter[1])) + abs(Load(emitter[2]));
+    const Lanes stretch = lanes::Abs(Load(emitter[0])) + lanes::Abs(Load(emitter[1])) + lanes::Abs(Load(emitter[2]));
     Lanes half = stretch * _reach.way + size + Lanes{0, fall, 0, 0};
-    half += half * (1 / 256.0f) + (abs(centre) + half) * 1e-5f + 1e-6f;
+    half += half * (1 / 256.0f) + (lanes::Abs(centre) + half) * 1e-5f + 1e-6f;
     // A number that is none, or endless, spreads to the sums.
     const Lanes low = centre - half, high = centre + half;
     if (!std::isfinite(low[0] + low[1] + low[2]) || !std::isfinite(high[0] + high[1] + high[2])) return std::nullopt;
@@ -424,7 +414,7 @@ void Particles::AppendUprightBillboards(DrawList& list, const Mat4& emitter) con
     const Clock* const clocks = _living.Clocks();
     const Motion* const motions = _living.Motions();
     const Vec3* const places = _living.Places();
-#if defined(__GNUC__)
+#if defined(VOSK_LANES)
     const Lanes from{tint.from.r, tint.from.g, tint.from.b, tint.from.a};
     const Lanes to{tint.to.r, tint.to.g, tint.to.b, tint.to.a};
 #endif
@@ -435,7 +425,7 @@ void Particles::AppendUprightBillboards(DrawList& list, const Mat4& emitter) con
         billboard.center = places[i];
         billboard.right = across * half;
         billboard.up = along * half;
-#if defined(__GNUC__)
+#if defined(VOSK_LANES)
         // The colour as `Tint::At` mixes it, the alpha faded, four lanes at a time.
         const uint32_t color = ToBytes((from * (1 - progress) + to * progress) * Lanes{1, 1, 1, tint.Fade(progress)});
         std::memcpy(&billboard.color, &color, sizeof color);
@@ -482,7 +472,7 @@ void Particles::AppendUprightQuads(DrawList& list, const Mat4& emitter, std::spa
     Vertex* corner = list.quadVertices.data() + first;
     const Clock* const clocks = _living.Clocks();
     const Motion* const motions = _living.Motions();
-#if defined(__GNUC__)
+#if defined(VOSK_LANES)
     if (!portable) {
         // Each corner is written as its position with the normal's first word, the rest of the normal with the
         // texture place, and the colour, joints and weights.
