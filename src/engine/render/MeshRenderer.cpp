@@ -178,7 +178,8 @@ MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
     const Model* model = _follows;
     if (model) {
         // What the skin's matrices are made from lies in five places far apart, each found through the one before.
-        FetchAhead(model);
+        // Of the model, the one line that drawing reads of it.
+        FetchLines(model->DrawnLine(), 64);
         for (const void* place : _lastPlaces) FetchAhead(place);
     } else if (!(model = Followed()) && !(model = _model.Get())) {
         return MeshRenderer::Place(list);

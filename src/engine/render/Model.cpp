@@ -70,6 +70,7 @@ void Model::Declare(ClassInfo& type) {
     type.State(&Model::_nodes);
     type.State(&Model::_objectNodes);
     type.State(&Model::_locals);
+    type.State(&Model::_localCount);
     // A copy's locals are the original's, and so away from rest where its are.
     type.State(&Model::_awayFromRest);
     type.State(&Model::_renderers);
@@ -112,6 +113,7 @@ void Model::BuildNodes() {
     _objectNodes.clear();
     _objectMask = 0;
     _locals.clear();
+    _localCount = 0;
     _awayFromRest = 0;
     LetGoOfRenderers();
     _renderers.clear();
@@ -126,6 +128,7 @@ void Model::BuildNodes() {
     const std::vector<ModelNode>& nodes = _data->nodes;
     _nodes.resize(nodes.size());
     for (const ModelNode& node : nodes) _locals.push_back({node.position, node.rotation, node.scale});
+    _localCount = static_cast<uint32_t>(_locals.size());
     // A renderer needs an object, and so do the ancestors that carry it.
     std::vector<bool> needsObject(nodes.size());
     for (size_t i = nodes.size(); i-- > 0;) {
@@ -182,10 +185,10 @@ void Model::OnPartAskedFor() {
 }
 
 void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
-    if (_isLending && !nodes.empty() && which.size() == _locals.size() && !HasObjectAmong(which)) {
+    if (_isLending && !nodes.empty() && which.size() == _localCount && !HasObjectAmong(which)) {
         // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before. The chain
         // reads no node past the last joint; a copy of the locals takes them all.
-        const size_t chained = _isLendingAll ? _locals.size() : _data->ChainLength();
+        const size_t chained = _isLendingAll ? _localCount : _data->ChainLength();
         if (IsChainInOrder(nodes, chained)) {
             // A clip that moves every node of the chain, listed in node order, as a small creature's clips do, has
             // the lent pose in its own sample: the chain reads that before anything poses again.

@@ -66,6 +66,9 @@ public:
     /// The top three rows of each of those matrices, three `Vec4` apiece, as the draw list keeps them.
     void WriteSkin(size_t skin, Vec4* rows) const;
 
+    /// Where the fields that drawing reads of it every frame lie, one cache line from there, for asking ahead.
+    const void* DrawnLine() const { return &_data; }
+
     /// `Object()`, read from beside the pose, so that drawing reads nothing of the model's first cache line.
     const SceneObject& OwnObject() const {
         if (!_ownObject) [[unlikely]]
@@ -105,37 +108,44 @@ private:
     /// Gives up the pose that waits, unmade, and tells its keeper.
     void DropPose();
 
-    // What posing and drawing read every frame comes first, so that a crowd's models take few cache lines. The data
-    // and the pose that waits share a line, which is all that a clip's frame reads when the pose waits on.
-    std::shared_ptr<const ModelData> _data;
+    // What posing and drawing read every frame lies on the model's third cache line, which is all that a frame reads
+    // of it while its pose waits and goes to skinning as its clip's sample is: the data, the pose that waits, its
+    // object, the lent pose and the flags that lending sets. The line before holds what the model's own locals add:
+    // a pose lent in pieces or set, and the matrices that it keeps.
+    std::vector<BoneTransform> _locals;
+    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
+    /// pose, which models share; any node until they are built.
+    uint64_t _awayFromRest = kAllNodes;
+    // These, the flags of the line after and `_skinMatrices` at the end are worked out from the rest when they are
+    // read, and never copied.
+    /// The transform version of the object when the matrices were last worked out. The first call finds the pose
+    /// changed in any case, as a model starts and builds with its pose changed.
+    mutable uint32_t _placeVersion = 0;
+    /// The data's `SkinsVersion` that `_skinMatrices` was laid out for, so that a frame compares a number instead of
+    /// reading the skins; 0 before they are laid out.
+    mutable uint32_t _skinsVersion = 0;
+
+    alignas(64) std::shared_ptr<const ModelData> _data;
     /// Held as it is, as a reference would cost a frame the read of the keeper's cell, far from both: the keeper says
     /// when it goes.
     Component* _poseKeeper = nullptr;
     mutable void (*_pendingPose)(Component&, Model&) = nullptr;
     /// Its object, the same for all its life, set when first asked for.
     mutable const SceneObject* _ownObject = nullptr;
-    std::vector<BoneTransform> _locals;
-    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
-    /// pose, which models share; any node until they are built.
-    uint64_t _awayFromRest = kAllNodes;
+    /// The pose that came while `LendPose` asked, in node order; null when none came.
+    mutable const BoneTransform* _lent = nullptr;
     /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
     /// built, as in a copy, or when one of them is past 64, and then the list is read.
     mutable uint64_t _objectMask = kAllNodes;
+    /// The length of `_locals`, so that a pose lent as its clip's sample reads nothing of them.
+    uint32_t _localCount = 0;
     /// While `LendPose` asks for the waiting pose.
     mutable bool _isLending = false;
     /// Whether the lent pose is to hold every node, not just the chain's.
     mutable bool _isLendingAll = false;
-    // These, and `_skinMatrices` at the end, are worked out from the rest when they are read, and never copied.
     mutable bool _hasPoseChanged = true;
     /// Whether `_skinMatrices` holds the present pose.
     mutable bool _isSkinStored = false;
-    /// The data's `SkinsVersion` that `_skinMatrices` was laid out for, so that a frame compares a number instead of
-    /// reading the skins; 0 before they are laid out.
-    mutable uint32_t _skinsVersion = 0;
-    /// The transform version of the object when the matrices were last worked out.
-    mutable std::optional<uint32_t> _placeVersion;
-    /// The pose that came while `LendPose` asked, in node order; null when none came.
-    mutable const BoneTransform* _lent = nullptr;
 
     std::vector<Ref<SceneObject>> _nodes;
     /// Those that were given objects, in the order they got them.

@@ -869,6 +869,38 @@ TEST_F(Skeleton, ASkinOfBonesInNodeOrderWrittenWhileItsPoseWaitsHasTheBitsOfTheP
     }
 }
 
+TEST_F(Skeleton, ACopyOfACreatureLendsItsWaitingPoseToTheDrawListAndLeavesItWaitingAsTheOriginalDoes) {
+    SceneObject& object = Layouts::LoadText("<Model name='Blob' class='Animation' position='0 0 0' blend='0'/>");
+    object.Get<Model>()->SetData(Blob());
+    object.Get<Animation>()->Play("hop");
+    RunFrames(1);
+    SceneObject& copy = object.Copy();
+    copy.SetPosition({1, 0, 0});
+    copy.Get<Animation>()->Play("lean");
+    const Ref<Model> models[] = {object.Get<Model>(), copy.Get<Model>()};
+    const Ref<Animation> players[] = {object.Get<Animation>(), copy.Get<Animation>()};
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        const FramePlan plan = Graphics::PlanFrame();
+        const DrawList& list = plan.views.at(0).list;
+        std::vector<const DrawItem*> skinned;
+        for (const DrawItem& item : list.items) {
+            if (item.skinned && item.matrixCount == 2) skinned.push_back(&item);
+        }
+        ASSERT_EQ(skinned.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(models[i]->IsPoseWaitingFor(*players[i])) << "model " << i << " in frame " << frame;
+            std::vector<Vec4> expected(3 * 2);
+            PoseKernels::Portable().rows(models[i]->SkinMatrices(0).data(), 2, expected.data());
+            const bool isDrawn = std::ranges::any_of(skinned, [&](const DrawItem* item) {
+                const Vec4* rows = list.matrixRows.data() + 3 * item->firstMatrix;
+                return std::memcmp(rows, expected.data(), expected.size() * sizeof(Vec4)) == 0;
+            });
+            ASSERT_TRUE(isDrawn) << "model " << i << " in frame " << frame;
+        }
+    }
+}
+
 TEST_F(Skeleton, ACopyWhosePoseWaitsDrawsTheBonesThatCodeMovedOnTheOriginalAndBackAgain) {
     SceneObject* spare = model->Object().Find("Spare");
     spare->SetLocalPosition({-1, 0, 0});
