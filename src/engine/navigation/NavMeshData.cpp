@@ -37,6 +37,13 @@ constexpr float kLargestQuantity = 65000;
 constexpr float kStretchRoom = 0.002f;
 /// The room grows with the distance from the origin, as rounding does.
 constexpr float kStretchRoomPerUnit = 1e-5f;
+/// The same for a stretch along an edge, where every point must stay well within `kOnEdge` of the edge: a few times
+/// the rounding of a step, near the origin and per unit from it.
+constexpr float kEdgeRoom = 2e-5f;
+constexpr float kEdgeRoomPerUnit = 5e-7f;
+/// A point that a stretch along an edge answers for lies within twice its room of the edge: its own room and that of
+/// the stretch's line. Within this, the sum of its distances from the edge along both axes stays below half `kOnEdge`.
+constexpr float kLargestEdgeRoom = kOnEdge / 6;
 
 struct Spot {
     dtPolyRef polygon;
@@ -127,6 +134,49 @@ struct Outline {
         return true;
     }
 
+    /// Narrows `[low, high]`, along the line through `from` in the unit `direction`, to where the points stay at least
+    /// `margin` inside every edge but `skipped`.
+    void Clip(Vec2 from, Vec2 direction, float margin, int skipped, float& low, float& high) const {
+        for (int i = 0; i < count; ++i) {
+            if (i == skipped) continue;
+            const float beyond = glm::dot(from - corners[i], normals[i]) + margin;
+            const float towards = glm::dot(direction, normals[i]);
+            if (towards > 0) {
+                high = std::min(high, -beyond / towards);
+            } else if (towards < 0) {
+                low = std::max(low, -beyond / towards);
+            } else if (!(beyond <= 0)) {
+                high = -INFINITY;
+            }
+        }
+    }
+
+    /// At most the distance between the segment from `a` to `b` and the polygon, seen from above: the widest gap
+    /// between their shadows on the normals of its edges and on the segment's own axes.
+    float GapTo(Vec2 a, Vec2 b) const {
+        float gap = -INFINITY;
+        if (count < 3) return gap;
+        const auto across = [&](Vec2 axis) {
+            float low = INFINITY, high = -INFINITY;
+            for (int i = 0; i < count; ++i) {
+                low = std::min(low, glm::dot(corners[i], axis));
+                high = std::max(high, glm::dot(corners[i], axis));
+            }
+            const float first = glm::dot(a, axis), last = glm::dot(b, axis);
+            gap = std::max({gap, low - std::max(first, last), std::min(first, last) - high});
+        };
+        for (int i = 0; i < count; ++i) {
+            if (normals[i] != Vec2(0)) across(normals[i]);
+        }
+        const float length = glm::distance(a, b);
+        if (length > 0) {
+            const Vec2 direction = (b - a) / length;
+            across(direction);
+            across({direction.y, -direction.x});
+        }
+        return gap;
+    }
+
     /// How far along the line from `from` to `to`, as a share of it, the points stay at least `margin` inside every
     /// edge; `from` itself is inside.
     float DeepShare(Vec2 from, Vec2 to, float margin) const {
@@ -180,6 +230,18 @@ struct NavMeshData::Query {
     };
     /// Of the indexed tile's polygons, by their number there.
     mutable std::vector<Known> known;
+    /// Of a level polygon's edge, by its number in the outline, once a walker went along it: from `low` to `high`
+    /// along it from its first corner, every point near it is over this polygon and those that share the edge at the
+    /// same level, and far from every other, so that the column's answer there is `answer` at the level. No answer
+    /// where that is not so.
+    struct Edge {
+        bool isKnown = false;
+        dtPolyRef answer = 0;
+        float low = 0, high = 0;
+    };
+    /// Of the indexed tile's polygons, by their number there, from the first walk along an edge on; apart from what
+    /// is known of them, which most steps read.
+    mutable std::vector<std::array<Edge, DT_VERTS_PER_POLYGON>> edges;
 
     /// The indexed tile's polygon that `polygon` names, or null, checked as the library checks a reference.
     const dtPoly* IndexedPolygon(dtPolyRef polygon, unsigned& number) const {
@@ -190,7 +252,7 @@ struct NavMeshData::Query {
         return &index.tile->polys[number];
     }
 
-    const Known& KnownOf(dtPolyRef polygon, unsigned number, const dtMeshTile& tile, const dtPoly& poly) const {
+    Known& KnownOf(dtPolyRef polygon, unsigned number, const dtMeshTile& tile, const dtPoly& poly) const {
         Known& found = known[number];
         if (!found.outline) {
             found.outline.emplace(tile, poly);
@@ -259,10 +321,17 @@ struct NavMeshData::Query {
                !(poly->flags & filter.getExcludeFlags());
     }
 
+    /// A part of a line, by shares of it, near every point of which the column's answer is one polygon at one level.
+    struct Along {
+        float from = 0, to = 0;
+        dtPolyRef answer = 0;
+        float level = 0;
+    };
+
     /// How far along the line from `from` to `to`, as a share of it, `polygon` is the column's answer at its level for
     /// every point within `room` of the line, seen from above, and the level; none where it is not so at `from`. A
     /// point there is deep inside a level polygon that no other can be near, and so over it for the library too.
-    std::optional<std::pair<float, float>> LevelAlong(dtPolyRef polygon, Vec2 from, Vec2 to, float room) const {
+    std::optional<Along> LevelAlong(dtPolyRef polygon, Vec2 from, Vec2 to, float room) const {
         unsigned number;
         const dtPoly* poly = IndexedPolygon(polygon, number);
         if (!IsGround(poly)) return std::nullopt;
@@ -274,9 +343,104 @@ struct NavMeshData::Query {
         // The end found by the sum is checked as the start is, and drawn in where rounding left it short.
         float share = known.outline->DeepShare(from, to, margin);
         for (int attempt = 0; attempt < 4; ++attempt, share *= 0.99f) {
-            if (known.outline->HoldsDeep(glm::mix(from, to, share), margin)) return std::pair(share, *known.level);
+            if (known.outline->HoldsDeep(glm::mix(from, to, share), margin))
+                return Along{0, share, polygon, *known.level};
         }
-        return std::pair(0.0f, *known.level);
+        return Along{0, 0, polygon, *known.level};
+    }
+
+    /// The part of the line from `from` to `to` near which the column's answer is one polygon at the level of
+    /// `polygon`, when the line runs along an edge of that level polygon, within `room` of it at both ends; none
+    /// where it runs along none. Polygons meet at their edges, so paths that go round corners run along them.
+    std::optional<Along> EdgeAlong(dtPolyRef polygon, Vec2 from, Vec2 to, float room) const {
+        unsigned number;
+        const dtPoly* poly = IndexedPolygon(polygon, number);
+        if (!IsGround(poly)) return std::nullopt;
+        Known& known = KnownOf(polygon, number, *index.tile, *poly);
+        if (!known.convex || !known.level) return std::nullopt;
+        const Outline& outline = *known.outline;
+        std::optional<Along> found;
+        for (int i = 0; i < outline.count; ++i) {
+            const Vec2 corner = outline.corners[i], normal = outline.normals[i];
+            if (!(std::abs(glm::dot(from - corner, normal)) <= room && std::abs(glm::dot(to - corner, normal)) <= room))
+                continue;
+            const Edge& edge = EdgeOf(polygon, number, known, i);
+            if (!edge.answer) continue;
+            // The shares of the line whose points are along the edge's part.
+            const Vec2 direction = glm::normalize(outline.corners[(i + 1) % outline.count] - corner);
+            const float start = glm::dot(from - corner, direction), step = glm::dot(to - from, direction);
+            if (!(std::abs(step) > 0)) continue;
+            float first = (edge.low - start) / step, last = (edge.high - start) / step;
+            if (first > last) std::swap(first, last);
+            first = std::max(first, 0.0f);
+            last = std::min(last, 1.0f);
+            if (first <= last && (!found || first < found->from)) found = Along{first, last, edge.answer, *known.level};
+        }
+        return found;
+    }
+
+    /// Finds out what `Edge` holds of a level convex polygon's edge. The part is kept `kInside` from the other
+    /// edges of the polygons that share it, so that a point near it is over them as a column's search sees it, and
+    /// every other polygon around must lie that far from it, so that no point near it is over one of those. Of the
+    /// polygons that share it, the column's search answers with the last that it meets.
+    const Edge& EdgeOf(dtPolyRef polygon, unsigned number, Known& known, int i) const {
+        if (edges.empty()) edges.resize(this->known.size());
+        Edge& edge = edges[number][i];
+        if (edge.isKnown) return edge;
+        edge.isKnown = true;
+        const Outline& outline = *known.outline;
+        const Vec2 a = outline.corners[i], b = outline.corners[(i + 1) % outline.count];
+        const float length = glm::distance(a, b);
+        if (!(length > 2 * kInside)) return edge;
+        const Vec2 direction = (b - a) / length;
+        float low = 0, high = length;
+        outline.Clip(a, direction, kInside, i, low, high);
+
+        // Wider than any column near the edge, and of every height.
+        const Vec2 middle = (a + b) / 2.0f, half = glm::abs(b - a) / 2.0f + 0.1f;
+        const Vec3 centre(middle.x, 0, middle.y), extents(half.x, 1e7f, half.y);
+        dtPolyRef polygons[kColumnPolygons];
+        int count = 0;
+        query.queryPolygons(&centre.x, &extents.x, &filter, polygons, &count, kColumnPolygons);
+        if (count >= kColumnPolygons || std::find(polygons, polygons + count, polygon) == polygons + count) return edge;
+        // Near the tile's lowest corner the search meets the first polygon a second time, last.
+        for (int k = 0; k < count; ++k) {
+            if (std::find(polygons + k + 1, polygons + count, polygons[k]) != polygons + count) return edge;
+        }
+        dtPolyRef answer = polygon;
+        uint32_t latest = index.order[number];
+        std::array<bool, kColumnPolygons> isSharing{};
+        for (int k = 0; k < count; ++k) {
+            unsigned otherNumber;
+            const dtPoly* other = IndexedPolygon(polygons[k], otherNumber);
+            if (!other) return edge;
+            if (polygons[k] == polygon || !IsGround(other)) continue;
+            const Outline shape(*index.tile, *other);
+            int shared = -1;
+            for (int j = 0; j < shape.count; ++j) {
+                if (shape.corners[j] == b && shape.corners[(j + 1) % shape.count] == a) shared = j;
+            }
+            if (shared < 0) continue;
+            const Known& sharing = KnownOf(polygons[k], otherNumber, *index.tile, *other);
+            if (!sharing.convex || sharing.level != known.level) return edge;
+            sharing.outline->Clip(a, direction, kInside, shared, low, high);
+            isSharing[k] = true;
+            if (index.order[otherNumber] > latest) {
+                answer = polygons[k];
+                latest = index.order[otherNumber];
+            }
+        }
+        if (!(low <= high)) return edge;
+        const Vec2 first = a + low * direction, last = a + high * direction;
+        for (int k = 0; k < count; ++k) {
+            if (polygons[k] == polygon || isSharing[k]) continue;
+            const dtMeshTile* tile = nullptr;
+            const dtPoly* other = nullptr;
+            if (dtStatusFailed(mesh.getTileAndPolyByRef(polygons[k], &tile, &other))) return edge;
+            if (!(Outline(*tile, *other).GapTo(first, last) >= kInside / 2)) return edge;
+        }
+        edge = {.isKnown = true, .answer = answer, .low = low, .high = high};
+        return edge;
     }
 
     /// The column's answer when the point lies deep inside `polygon` and no other polygon can be there, which spares
@@ -323,6 +487,8 @@ struct NavMeshData::Query {
         std::vector<uint32_t> starts;
         std::vector<Entry> entries;
         std::vector<Extent> extents;
+        /// Where each polygon's entry stands in the tree, which is the order in which a column's search meets them.
+        std::vector<uint32_t> order;
 
         int Square(float at, float from, int count) const {
             return static_cast<int>(std::clamp((at - from) / side, 0.0f, static_cast<float>(count - 1)));
@@ -373,6 +539,13 @@ struct NavMeshData::Query {
             built.entries.insert(built.entries.end(), square.begin(), square.end());
         }
         built.starts.push_back(static_cast<uint32_t>(built.entries.size()));
+        // The library counts one node more than it fills, so that a last leaf of no size names the first polygon
+        // again; the first leaf of each polygon is its own.
+        built.order.assign(header.polyCount, UINT32_MAX);
+        for (int i = header.bvNodeCount - 1; i >= 0; --i) {
+            const int polygon = tile->bvTree[i].i;
+            if (polygon >= 0 && polygon < header.polyCount) built.order[polygon] = static_cast<uint32_t>(i);
+        }
 
         built.extents.resize(header.polyCount);
         for (int i = 0; i < header.polyCount; ++i) {
@@ -536,22 +709,26 @@ std::optional<Vec3> NavMeshData::SamplePosition(Vec3 point, float maxDistance, G
     return Hinted(point, maxDistance, hint) ? hint.answer : std::nullopt;
 }
 
+bool NavMeshData::AnswersAlong(Vec3 point, float maxDistance, const Stretch& stretch) const {
+    if (!stretch._holds || stretch._mesh != _number || stretch._reach != maxDistance || !IsWithinWorld(point))
+        return false;
+    const Vec2 offset = Vec2(point.x, point.z) - stretch._from;
+    const float along = glm::dot(offset, stretch._direction);
+    const float across = offset.x * stretch._direction.y - offset.y * stretch._direction.x;
+    // The search's own test of the height, with its bound on the reach.
+    return std::abs(across) <= stretch._room && along >= -stretch._room && along <= stretch._length + stretch._room &&
+           !(std::abs(stretch._level - point.y) > std::min(maxDistance, 1e6f));
+}
+
 bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const {
-    if (stretch._holds && stretch._mesh == _number && stretch._reach == maxDistance && IsWithinWorld(point)) {
-        const Vec2 offset = Vec2(point.x, point.z) - stretch._from;
-        const float along = glm::dot(offset, stretch._direction);
-        const float across = offset.x * stretch._direction.y - offset.y * stretch._direction.x;
-        // The search's own test of the height, with its bound on the reach.
-        if (std::abs(across) <= stretch._room && along >= -stretch._room && along <= stretch._length + stretch._room &&
-            !(std::abs(stretch._level - point.y) > std::min(maxDistance, 1e6f))) {
-            // Field by field, which spares building a whole hint on the stack to copy it.
-            hint.polygon = stretch._polygon;
-            hint.mesh = _number;
-            hint.point = point;
-            hint.reach = maxDistance;
-            hint.answer.emplace(point.x, stretch._level, point.z);
-            return true;
-        }
+    if (AnswersAlong(point, maxDistance, stretch)) {
+        // Field by field, which spares building a whole hint on the stack to copy it.
+        hint.polygon = stretch._polygon;
+        hint.mesh = _number;
+        hint.point = point;
+        hint.reach = maxDistance;
+        hint.answer.emplace(point.x, stretch._level, point.z);
+        return true;
     }
     if (!Hinted(point, maxDistance, hint)) return false;
 
@@ -569,16 +746,25 @@ bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, Ground
     if (!(maxDistance >= 0) || !IsWithinWorld(toward) || hint.answer->x != point.x || hint.answer->z != point.z)
         return true;
     const float scale = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
-    const float room = kStretchRoom + kStretchRoomPerUnit * scale;
-    const auto level = _query->LevelAlong(static_cast<dtPolyRef>(hint.polygon), from, to, room);
-    if (!level || level->second != hint.answer->y) return true;
-    const Vec2 end = glm::mix(from, to, level->first);
-    const float length = glm::distance(from, end);
-    stretch._from = from;
+    const auto polygon = static_cast<dtPolyRef>(hint.polygon);
+    float room = kStretchRoom + kStretchRoomPerUnit * scale;
+    std::optional<Query::Along> along = _query->LevelAlong(polygon, from, to, room);
+    if (along && along->level != hint.answer->y) return true;
+    if (!along) {
+        // Along an edge the answer may be another polygon than the one that the search found here.
+        room = kEdgeRoom + kEdgeRoomPerUnit * scale;
+        if (room <= kLargestEdgeRoom) along = _query->EdgeAlong(polygon, from, to, room);
+        if (!along) return true;
+    }
+    const Vec2 start = along->from > 0 ? glm::mix(from, to, along->from) : from;
+    const Vec2 end = glm::mix(from, to, along->to);
+    const float length = glm::distance(start, end);
+    stretch._from = start;
     stretch._length = length;
-    stretch._direction = length > 0 ? (end - from) / length : Vec2(1, 0);
+    stretch._direction = length > 0 ? (end - start) / length : Vec2(1, 0);
     stretch._room = room;
-    stretch._level = level->second;
+    stretch._polygon = along->answer;
+    stretch._level = along->level;
     stretch._holds = true;
     return true;
 }

@@ -28,8 +28,9 @@ public:
         std::optional<Vec3> answer;
     };
 
-    /// A straight stretch of a walk that lies deep inside one level polygon, away from every other: the ground of
-    /// each point near it is on that polygon at its level, so a walker along it needs no search.
+    /// A straight stretch of a walk that lies deep inside one level polygon, away from every other, or along an edge
+    /// where level polygons of one level meet, away from every other: the ground of each point near it is on one
+    /// polygon at that level, so a walker along it needs no search.
     class Stretch {
     public:
         /// Whether the line that was asked about last holds.
@@ -55,6 +56,8 @@ public:
     /// there is ground. While it stays on the stretch it found, which it looks for once from where its search lands,
     /// its point is answered without a search.
     bool SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const;
+    /// Whether `SampleAlong` answers `point` from the stretch alone, without a search.
+    bool AnswersAlong(Vec3 point, float maxDistance, const Stretch& stretch) const;
     /// The same answer as `SamplePosition`, found by the library's own search alone, with neither hint nor index:
     /// slower, for checking the faster ways against.
     std::optional<Vec3> SearchPosition(Vec3 point, float maxDistance) const;

@@ -195,6 +195,72 @@ TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
     }
 }
 
+// Paths go round corners, so walkers go along the edges of polygons: along walls, along the edges that two polygons
+// share, straight or slanting. There a walker finds its ground on a stretch along the edge, with the point and the
+// polygon that a search from nothing finds, also when it is lifted or asks with another reach; but never where the
+// floor runs under a bridge, where the search must choose between them.
+TEST(NavMesh, AWalkerAlongAnEdgeFindsItsGroundWithoutASearch) {
+    constexpr int kSide = 32;
+    std::mt19937 random(9);
+    std::vector<bool> walkable(kSide * kSide);
+    for (size_t i = 0; i < walkable.size(); ++i) walkable[i] = random() % 9 != 0;
+    const auto isWalkable = [&](int x, int z) -> bool { return walkable[z * kSide + x] && (z != 20 || x < 8); };
+    const std::vector<uint8_t> field = BuildNavMesh({kSide, kSide, isWalkable});
+    const std::vector<uint8_t> raised = BuildNavMesh({kSide, kSide, isWalkable, [](float, float) { return 1.5f; }});
+    const std::vector<Vec3> corners{{0, 0, 0},  {0, 0, 30},  {30, 0, 30}, {30, 0, 0},
+                                    {10, 5, 0}, {10, 5, 30}, {20, 5, 30}, {20, 5, 0}};
+    const std::vector<uint8_t> bridge = BuildNavMesh(corners, std::vector{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+
+    for (const std::vector<uint8_t>* bytes : {&field, &raised, &bridge}) {
+        const NavMeshData mesh(*bytes);
+        const NavMeshFile file = NavMeshFile::Read(*bytes);
+        const auto cornerOf = [&](uint16_t vertex) {
+            const std::array<uint16_t, 3>& at = file.vertices[vertex];
+            return file.header.min +
+                   Vec3(at[0], at[1], at[2]) * Vec3(file.header.cellSize, file.header.cellHeight, file.header.cellSize);
+        };
+        NavMeshData::GroundHint hint;
+        NavMeshData::Stretch stretch;
+        int edges = 0, steps = 0, spared = 0, underBridge = 0;
+        for (const NavMeshFile::Polygon& polygon : file.polygons) {
+            const int count =
+                static_cast<int>(std::find(polygon.corners.begin(), polygon.corners.end(), NavMeshFile::kNone) -
+                                 polygon.corners.begin());
+            for (int i = 0; i < count; ++i, ++edges) {
+                const Vec3 from = cornerOf(polygon.corners[i]), to = cornerOf(polygon.corners[(i + 1) % count]);
+                const float reach = std::array{4.0f, 100.0f, 0.5f}[edges % 3];
+                Vec3 point = from;
+                for (int step = 0; GroundDistanceOf(point, to) > 1e-3f; ++step) {
+                    point = glm::mix(point, to, std::min(0.07f / GroundDistanceOf(point, to), 1.0f));
+                    // Now and then it is lifted, within the reach or beyond it.
+                    if (step % 9 == 4) point.y += step % 2 ? 3.0f : 4.2f;
+                    const std::optional<Vec3> searched = mesh.SearchPosition(point, reach);
+                    NavMeshData::GroundHint fresh;
+                    mesh.SamplePosition(point, reach, fresh);
+                    const bool isSpared = mesh.AnswersAlong(point, reach, stretch);
+                    const std::optional<Vec3> along =
+                        mesh.SampleAlong(point, reach, to, hint, stretch) ? hint.answer : std::nullopt;
+                    ASSERT_EQ(along, searched) << edges << ", " << step << " at " << point.x << ", " << point.y << ", "
+                                               << point.z << " to " << to.x << ", " << to.z;
+                    ASSERT_EQ(hint.polygon, fresh.polygon) << edges << ", " << step;
+                    // Away from the corners, where other polygons meet the edge.
+                    if (GroundDistanceOf(point, from) > 0.05f && GroundDistanceOf(point, to) > 0.05f) {
+                        ++steps;
+                        spared += isSpared;
+                        underBridge += isSpared && point.x > 9 && point.x < 21 && from.y < 2;
+                    }
+                    point.y = along ? along->y : from.y;
+                }
+            }
+        }
+        if (bytes == &bridge) {
+            EXPECT_EQ(underBridge, 0);
+        } else {
+            EXPECT_GT(spared, steps * 8 / 10) << spared << " of " << steps << " along " << edges << " edges";
+        }
+    }
+}
+
 TEST(NavMesh, PathsGoRoundWallsAndStopShortOfIslands) {
     // A wall at x = 10 with a gap at its far end, and an unbroken one at x = 20.
     const NavMeshData mesh(BuildNavMesh({30, 20, [](int x, int z) { return (x != 10 || z >= 18) && x != 20; }}));
