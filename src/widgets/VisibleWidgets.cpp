@@ -1548,11 +1548,17 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         const OrderKey* const last = first + keys.size();
         for (const OrderKey* begin = first; !gone.empty() && begin != last;) {
             const int panelDepth = begin->panelDepth, depth = begin->depth;
-            const OrderKey* const end = std::upper_bound(begin, last, OrderKey{panelDepth, depth, UINT64_MAX});
+            // Most depths hold a few entries, so that their end lies near their start.
+            const OrderKey* const end = GallopTo(begin, last, OrderKey{panelDepth, depth, UINT64_MAX});
             // The stretches go up the tree's order, and each holds few entries of one depth: each is looked for
-            // beyond the last, and its end stepping on from its start.
+            // beyond the last, and its end stepping on from its start. Those that lie wholly before the first entry
+            // of the depth or after its last hold none of them, as the stretches of a layer of plates hold none of
+            // the minimap's or the interface's, and are not looked for.
+            const uint64_t firstTree = begin->tree, lastTree = (end - 1)->tree;
             const OrderKey* after = begin;
-            for (const auto& [low, high] : gone) {
+            for (auto range = std::ranges::upper_bound(gone, firstTree, {}, &std::pair<uint64_t, uint64_t>::second);
+                 range != gone.end() && range->first <= lastTree; ++range) {
+                const auto& [low, high] = *range;
                 const OrderKey* const lowest = std::lower_bound(after, end, OrderKey{panelDepth, depth, low});
                 const OrderKey* const beyond = GallopTo(lowest, end, OrderKey{panelDepth, depth, high});
                 if (lowest != beyond) dropped.emplace_back(lowest - first, beyond - first);

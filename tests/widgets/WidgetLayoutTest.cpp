@@ -1089,6 +1089,49 @@ TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshColle
     ExpectFramesAsOnAFreshScreen(screen, 32, frame, [](int count) { return count % 4 == 3; });
 }
 
+TEST_F(WidgetLayout, PlatesThatHideFromTheEdgesOfTheirDepthsShowAsInAFreshCollection) {
+    // Plates at either end of a layer list entries at depths of their own, and hide, as do plates that take such
+    // depths later: what each listed there is the whole of the depth, or its first or its last entry, while the other
+    // depths, beside the layer and in another panel, hold nothing of theirs. A hidden plate stays below the screen,
+    // so that an entry of it that stayed in the list would show.
+    const std::string screen = R"(<Panel depth='1'><Sprite name='Before' size='50' depth='1'/>
+        <Widget name='Layer' size='1280 720'>
+        <Widget name='First' size='80 20' depth='3'><Object name='Parts'><Label name='Name' caption='F' depth='-2'/>
+          </Object><Sprite name='Dot' size='4' depth='-1'/></Widget>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object>
+          <Widget name='Mark' size='10'><Sprite name='Dot' size='4' depth='2'/></Widget></Widget>
+        <Widget name='Lone' size='80 20' depth='6'><Object name='Parts'><Label name='Name' caption='L' depth='1'/>
+          </Object></Widget>
+        </Widget><Sprite name='After' size='50' depth='5'/>
+        <Panel name='Top' depth='2'><Sprite repeat='4' name='Over$i' size='20' depth='$i'/></Panel></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        SceneObject& layer = *root.Find("Layer");
+        root.Find("After")->SetLocalPosition({static_cast<float>(number), 0, 0});
+        if (number == 2) return layer.Find("Lone")->SetActive(false);
+        if (number == 3) return layer.Find("First")->SetActive(false);
+        const int first = (number - 1) / 3, last = 39 - first;
+        switch (number % 3) {
+            case 1: {
+                // The first plate that is left takes a depth that no other entry has; the last one lists itself
+                // alone at a depth of its own.
+                layer.Find(fmt::format("Plate{}/Mark/Dot", first))->Get<Widget>()->SetDepth(3);
+                SceneObject& plate = *layer.Find(fmt::format("Plate{}", last));
+                plate.Get<Widget>()->SetDepth(6);
+                plate.Find("Mark")->Get<Widget>()->SetDepth(1);
+                return plate.Find("Parts/Name")->Get<Widget>()->SetDepth(1);
+            }
+            case 2:
+                return layer.Find(fmt::format("Plate{}", last))->SetActive(false);
+            default:
+                return layer.Find(fmt::format("Plate{}", first))->SetActive(false);
+        }
+    };
+    // A comparison assembles the kept screen anew, and the frame after it does too, so that the two after that are
+    // put in place.
+    ExpectFramesAsOnAFreshScreen(screen, 24, frame, [](int number) { return number % 3 == 0; });
+}
+
 TEST_F(WidgetLayout, NamesThatHideAndShowAgainOnPlatesAmongNumbersThatComeAndGoShowAsInAFreshCollection) {
     // Plates whose names hide, as their actors leave the screen, and show again a few frames later, while numbers come
     // after the last plate and go, plates move, and now and then a group beside the layer changes the depth of what
