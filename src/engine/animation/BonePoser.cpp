@@ -19,12 +19,16 @@ Quat Slerp(Quat from, Quat to, float share) { return share > 0 ? glm::normalize(
 void ListMovedNodes(const ModelClip& clip) {
     clip.movedNodes.clear();
     clip.trackSlots.clear();
+    clip.listedFrom = clip.tracks.Watched();
     for (const ClipTrack& track : clip.tracks.Items()) {
         auto slot = std::ranges::find(clip.movedNodes, track.node);
         if (slot == clip.movedNodes.end()) slot = clip.movedNodes.insert(slot, track.node);
         clip.trackSlots.push_back(static_cast<int>(slot - clip.movedNodes.begin()));
     }
 }
+
+/// Whether `clip`'s moved nodes are listed from its present tracks. Tracks as many as before may be others.
+bool AreMovedNodesListed(const ModelClip& clip) { return clip.tracks.IsWatchedBy(clip.listedFrom); }
 
 bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<const ModelData>& data) {
     return !owner.owner_before(data) && !data.owner_before(owner);
@@ -258,7 +262,7 @@ private:
 
     /// Whether the nodes that `clip` moves rest alike in the two, bit for bit.
     static bool HasSameRest(const ModelData& sampled, const ModelData& data, const ModelClip& clip) {
-        if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+        if (!AreMovedNodesListed(clip)) ListMovedNodes(clip);
         const std::vector<BoneTransform>&from = sampled.RestLocals(), &to = data.RestLocals();
         return std::ranges::all_of(
             clip.movedNodes, [&](int node) { return std::memcmp(&from[node], &to[node], sizeof(BoneTransform)) == 0; });
@@ -267,7 +271,7 @@ private:
     /// Appends the pose to `_values` and returns where it starts.
     [[gnu::noinline]] size_t Sample(const ModelData& data, const ModelClip& clip, float time,
                                     std::vector<uint32_t>& keys) {
-        if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+        if (!AreMovedNodesListed(clip)) ListMovedNodes(clip);
         const KeySheet& sheet = SheetOf(clip);
         // Keys of another clip are only a poor start.
         if (keys.size() != sheet.groups.size()) keys.assign(sheet.groups.size(), 0);
@@ -379,7 +383,7 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
     const std::shared_ptr<const ModelData>& data = model.Data();
     // A clip that plays on, noted again, moves no node that it did not move before.
     const bool isSameData = _moved && IsOf(_moved->data, data);
-    if (&clip == _noted && isSameData && clip.trackSlots.size() == clip.tracks.size()) return;
+    if (&clip == _noted && isSameData && AreMovedNodesListed(clip)) return;
     _noted = nullptr;
     if (!isSameData) {
         const size_t count = data->nodes.size();
@@ -400,26 +404,28 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
             }
         }
     }
-    if (clip.trackSlots.size() != clip.tracks.size()) ListMovedNodes(clip);
+    if (!AreMovedNodesListed(clip)) ListMovedNodes(clip);
     // The data's own clips live as long as it does, so they alone may stand for a step to another set, or be known
     // again by their place.
     const std::vector<ModelClip>& clips = data->clips;
     const bool isOwn = !clips.empty() && &clip >= clips.data() && &clip < clips.data() + clips.size();
-    const std::vector<uint8_t>& isAnimated = _moved->isAnimated;
-    if (std::ranges::all_of(clip.movedNodes, [&](int node) { return isAnimated[node]; })) {
+    const auto holds = [&](const MovedNodes& moved) {
+        return std::ranges::all_of(clip.movedNodes, [&](int node) { return moved.isAnimated[node]; });
+    };
+    if (holds(*_moved)) {
         if (isOwn) _noted = &clip;
         return;
     }
-    for (const auto& [key, next] : _moved->next) {
-        if (key == &clip) {
-            _moved = next;
-            _noted = &clip;
-            return;
-        }
+    // A step that the clip took with other tracks may leave some of its nodes out.
+    const auto step = std::ranges::find(_moved->next, &clip, [](const auto& known) { return known.first; });
+    if (step != _moved->next.end() && holds(*step->second)) {
+        _moved = step->second;
+        _noted = &clip;
+        return;
     }
     auto next = std::make_shared<const MovedNodes>(_moved->With(clip));
     if (isOwn) {
-        _moved->next.emplace_back(&clip, next);
+        step != _moved->next.end() ? void(step->second = next) : void(_moved->next.emplace_back(&clip, next));
         _noted = &clip;
     }
     _moved = std::move(next);

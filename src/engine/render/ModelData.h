@@ -80,6 +80,8 @@ public:
     /// A handle to the items that does not keep them.
     using Watch = std::weak_ptr<std::vector<T>>;
     Watch Watched() const { return _items; }
+    /// Whether `watch` is a handle to these very items.
+    bool IsWatchedBy(const Watch& watch) const { return !watch.owner_before(_items) && !_items.owner_before(watch); }
     /// The items of a handle, as another sharer of them; empty when they are gone.
     static SharedList Of(const Watch& watch) {
         SharedList list;
@@ -127,9 +129,11 @@ struct ModelClip {
     std::vector<ClipEvent> events;
 
     /// The nodes that the tracks move, each once, in the order of their first tracks, and for each track the index of
-    /// its node there; filled when the clip is first played.
+    /// its node there; filled when the clip is first played, and again once it has other tracks.
     mutable std::vector<int> movedNodes;
     mutable std::vector<int> trackSlots;
+    /// The tracks that those two were listed from; watched, so that their memory goes to no other tracks meanwhile.
+    mutable SharedList<ClipTrack>::Watch listedFrom;
     /// The keys of the tracks as sampling reads them, shared by the clips that share the tracks; made when the clip
     /// is first sampled, after which its keys stay as they are, as its `trackSlots` do.
     mutable std::shared_ptr<const KeySheet> sheet;

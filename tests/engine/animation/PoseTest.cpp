@@ -388,6 +388,54 @@ TEST_F(Skeleton, ModelsOnOneClipAtOneTimeGetOnePoseAndANodeThatTheClipLeavesRetu
     EXPECT_NEAR(ToEuler(first.Locals()[2].rotation).z, 45, 0.01f);
 }
 
+TEST_F(Skeleton, AClipWhoseTracksAreReplacedAfterItPlayedPosesAsItsNewTracksSay) {
+    // "bend" turns and moves Upper; "both" turns Upper and Lower, with as many tracks. Once "bend" has played, it
+    // takes tracks like those of "both": the very tracks of "both", which has played too, or a list of its own.
+    const Quat quarter = FromEuler({0, 0, 90}), bent = FromEuler({-60, 0, 0});
+    const auto turn = [](int node, Quat to) {
+        return ClipTrack{node, ClipTrack::Property::kRotation, false, {0, 1}, {{0, 0, 0, 1}, {to.x, to.y, to.z, to.w}}};
+    };
+    const auto clipped = [&] {
+        std::shared_ptr<ModelData> data = Arm();
+        data->clips = {{"bend",
+                        1,
+                        false,
+                        {turn(2, quarter),
+                         {2, ClipTrack::Property::kPosition, false, {0, 1}, {{0, 0.5f, 0, 0}, {1, 0.5f, 0, 0}}}}},
+                       {"both", 1, false, {turn(2, quarter), turn(3, bent)}}};
+        return data;
+    };
+    const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
+        Model& made = SceneObject::Create("Other").Add<Model>();
+        made.SetData(data);
+        return made;
+    };
+    const std::shared_ptr<ModelData> fresh = clipped();
+    Model& reference = make(fresh);
+    BonePoser referencePoser;
+    referencePoser.Pose(reference, fresh->clips[1], 0.5f, 1);
+    ASSERT_NEAR(ToEuler(reference.Locals()[3].rotation).x, 330, 0.01f);
+    for (const bool isShared : {true, false}) {
+        const std::shared_ptr<ModelData> data = clipped();
+        Model &replaced = make(data), &other = make(data);
+        BonePoser poser, otherPoser;
+        poser.Pose(replaced, data->clips[0], 0.5f, 1);
+        otherPoser.Pose(other, data->clips[1], 0.5f, 1);
+        RunFrames(1);
+        data->clips[0].tracks =
+            isShared ? data->clips[1].tracks : SharedList<ClipTrack>(std::vector(fresh->clips[1].tracks.Items()));
+        // And a model that first plays the clip now.
+        Model& late = make(data);
+        BonePoser latePoser;
+        for (const auto& [posed, posing] : {std::pair{&replaced, &poser}, std::pair{&late, &latePoser}}) {
+            posing->Pose(*posed, data->clips[0], 0.5f, 1);
+            EXPECT_NEAR(ToEuler(posed->Locals()[3].rotation).x, 330, 0.01f) << isShared;
+            EXPECT_EQ(std::memcmp(posed->Locals().data(), reference.Locals().data(), sizeof(BoneTransform) * 6), 0)
+                << isShared;
+        }
+    }
+}
+
 TEST_F(Skeleton, ModelsOfFilesThatShareAClipArePosedAsBySeparateCopiesOfIt) {
     const std::shared_ptr<ModelData> first = LoadSample("simple_skin/simple_skin.gltf"),
                                      second = LoadSample("simple_skin/simple_skin.gltf");
