@@ -30,10 +30,12 @@ void Particles::Living::PushBack(const Particle& particle) {
     if (_count == _room) {
         // Each kind moves to its own array of the larger block.
         const uint32_t room = std::max<uint32_t>(8, 2 * _room);
-        auto block = std::make_unique<std::byte[]>(kEach * room);
+        auto block = MakeBlock(room);
+        auto* const to = reinterpret_cast<std::byte*>(block.get());
+        const auto* const from = reinterpret_cast<const std::byte*>(_block.get());
         size_t before = 0;
         for (const size_t size : {sizeof(Clock), sizeof(Motion), sizeof(Vec3), sizeof(Rest)}) {
-            if (_count) std::memcpy(block.get() + before * room, _block.get() + before * _room, size * _count);
+            if (_count) std::memcpy(to + before * room, from + before * _room, size * _count);
             before += size;
         }
         _block = std::move(block);

@@ -162,13 +162,22 @@ private:
         static constexpr size_t kEach = sizeof(Clock) + sizeof(Motion) + sizeof(Vec3) + sizeof(Rest);
         static_assert(alignof(Clock) == 4 && alignof(Motion) == 4 && alignof(Vec3) == 4 && alignof(Rest) == 4);
 
+        /// The block is whole cache lines from the start of one, so that with room for eight the clocks fill one
+        /// line and the arrays of a few particles span no more lines than their bytes need.
+        struct alignas(64) Line {
+            std::byte bytes[64];
+        };
+        static std::unique_ptr<Line[]> MakeBlock(uint32_t room) {
+            return std::make_unique<Line[]>((kEach * room + 63) / 64);
+        }
+
         /// The array that starts `before` bytes for each particle of the room into the block.
         template <class T>
         T* Array(size_t before) const {
-            return std::launder(reinterpret_cast<T*>(_block.get() + before * _room));
+            return std::launder(reinterpret_cast<T*>(reinterpret_cast<std::byte*>(_block.get()) + before * _room));
         }
 
-        std::unique_ptr<std::byte[]> _block;
+        std::unique_ptr<Line[]> _block;
         uint32_t _count = 0, _room = 0;
     };
     struct Placer;
