@@ -345,7 +345,6 @@ Bounds Particles::WorldBounds(const Mat4& emitter) const {
 
 std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     if (_living.empty()) return Bounds{};
-#if defined(VOSK_LANES)
     if (_settings.worldSpace || _settings.drag > 0.01f) return std::nullopt;
     // A particle's offset is its start and its way so far, perhaps turned about the emitter's upward axis: no longer
     // than `_reach.way`, since it travels its age, which is less than its life. The emitter stretches it along each
@@ -355,6 +354,7 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     const float scale = ScaleOf(emitter);
     const float size = _reach.size * (std::max(_settings.endSize, 1.0f) * scale);
     const float fall = std::abs(_settings.gravity) * (_reach.life * _reach.life / 2) * scale;
+#if defined(VOSK_LANES)
     const Lanes centre = Load(emitter[3]);
     const Lanes stretch = lanes::Abs(Load(emitter[0])) + lanes::Abs(Load(emitter[1])) + lanes::Abs(Load(emitter[2]));
     Lanes half = stretch * _reach.way + size + Lanes{0, fall, 0, 0};
@@ -364,8 +364,15 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     if (!std::isfinite(low[0] + low[1] + low[2]) || !std::isfinite(high[0] + high[1] + high[2])) return std::nullopt;
     return Bounds{{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
 #else
-    // Without vector registers culling asks for the true bounds.
-    return std::nullopt;
+    // The same sums, one axis at a time.
+    const auto abs = [](Vec3 value) { return Vec3(std::fabs(value.x), std::fabs(value.y), std::fabs(value.z)); };
+    const Vec3 centre(emitter[3]);
+    const Vec3 stretch = abs(Vec3(emitter[0])) + abs(Vec3(emitter[1])) + abs(Vec3(emitter[2]));
+    Vec3 half = stretch * _reach.way + size + Vec3(0, fall, 0);
+    half += half * (1 / 256.0f) + (abs(centre) + half) * 1e-5f + 1e-6f;
+    const Vec3 low = centre - half, high = centre + half;
+    if (!std::isfinite(low.x + low.y + low.z) || !std::isfinite(high.x + high.y + high.z)) return std::nullopt;
+    return Bounds{low, high};
 #endif
 }
 
