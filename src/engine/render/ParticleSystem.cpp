@@ -82,4 +82,12 @@ void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
     list.AddBillboards(first, *SharedMaterials().front(), Object().Position());
 }
 
+// Each particle is placed and its billboard written in the same pass, which also finds the bounds.
+void ParticleSystem::AddToIfTouching(DrawList& list, const Frustum& frustum) const {
+    if (SharedMaterials().empty() || !_particles.Count()) return;
+    const size_t first = list.billboards.size();
+    if (_particles.AppendBillboardsIfTouching(list, Object().WorldMatrix(), frustum))
+        list.AddBillboards(first, *SharedMaterials().front(), Object().Position());
+}
+
 }  // namespace vosk

@@ -30,6 +30,7 @@ public:
     Bounds WorldBounds() const override;
     std::optional<Bounds> RoughWorldBounds() const override;
     void AddTo(DrawList& list, const Bounds& bounds) const override;
+    void AddToIfTouching(DrawList& list, const Frustum& frustum) const override;
     bool HasRoughBounds() const override { return true; }
 
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/render/Particles.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -237,25 +238,42 @@ static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, nor
               offsetof(Vertex, uv) == 24 && offsetof(Vertex, color) == 32 && offsetof(Vertex, joints) == 36 &&
               offsetof(Vertex, weights) == 40);
 
+[[gnu::always_inline]] inline Vec3 AsVec3(const Lanes& place) { return {place[0], place[1], place[2]}; }
+
 /// The bytes of `ToRgba8` of four lanes, in their order in memory: the same comparisons and cut, four at a time.
 [[gnu::always_inline]] inline uint32_t ToBytes(Lanes color) {
     const Lanes zero{}, top{255, 255, 255, 255};
     const Lanes scaled = color * 255.0f + 0.5f;
     const Lanes floored = scaled > zero ? scaled : zero;
     const lanes::Ints cut = __builtin_convertvector(top < floored ? top : floored, lanes::Ints);
+#if defined(__SSE2__)
+    // Each lies between 0 and 255, which the saturating packs keep as they are.
+    using Shorts = short __attribute__((vector_size(16)));
+    using Bytes = char __attribute__((vector_size(16)));
+    const Shorts halves = __builtin_ia32_packssdw128(cut, cut);
+    const Bytes packed = __builtin_ia32_packuswb128(halves, halves);
+    return reinterpret_cast<lanes::Words>(packed)[0];
+#else
     const uint8_t bytes[4] = {static_cast<uint8_t>(cut[0]), static_cast<uint8_t>(cut[1]), static_cast<uint8_t>(cut[2]),
                               static_cast<uint8_t>(cut[3])};
     uint32_t word;
     std::memcpy(&word, bytes, sizeof word);
     return word;
+#endif
 }
 
 }  // namespace
 
 #endif
 
-template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
-Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float growth, Vec3* places) {
+namespace {
+
+[[gnu::always_inline]] inline Vec3 AsVec3(const Vec3& place) { return place; }
+
+}  // namespace
+
+template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls, class Put>
+Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float growth, Put put) {
     const Clock* const clocks = living.Clocks();
     const Motion* const motions = living.Motions();
     const Rest* const rests = living.Rests();
@@ -271,62 +289,87 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
         const Lanes column2 = Load(placer.emitter[2]), column3 = Load(placer.emitter[3]);
         const Bounds empty;
         Lanes low = Load(empty.min, 0), high = Load(empty.max, 0);
+        static_assert(offsetof(Motion, velocity) + sizeof(Lanes) <= sizeof(Motion));
+        // The calls of the library's functions come first for a group of them, so that the placing, and what `put`
+        // keeps in registers, never lives across a call.
+        constexpr size_t kGroup = 8;
+        float travels[kGroup], sines[kGroup], cosines[kGroup];
+        for (size_t first = 0; first < count; first += kGroup) {
+            const size_t end = std::min(count, first + kGroup);
+            for (size_t i = first; i < end; ++i) {
+                const float age = clocks[i].age;
+                travels[i - first] = travelled(age);
+                if constexpr (kOrbits) {
+                    const float half = glm::radians(placer.orbit * age) * 0.5f;
+                    sines[i - first] = std::sin(half);
+                    cosines[i - first] = std::cos(half);
+                }
+            }
+            for (size_t i = first; i < end; ++i) {
+                const Motion& motion = motions[i];
+                const float travel = travels[i - first];
+                // Sixteen bytes from each, within the motion: the last lane, which the place's three never take
+                // from, holds what follows.
+                Lanes place = Load(&motion.start.x) + Load(&motion.velocity.x) * travel;
+                if constexpr (kOrbits) {
+                    // `glm::angleAxis` about the upward axis, then the quaternion's turn of a vector.
+                    const Lanes axis = Lanes{0, 1, 0, 0} * sines[i - first];
+                    const Lanes once = lanes::Cross(axis, place), twice = lanes::Cross(axis, once);
+                    place = place + ((once * cosines[i - first]) + twice) * 2.0f;
+                }
+                if constexpr (kInWorld) {
+                    place = Load(rests[i].emitterPosition, 0) + place;
+                } else {
+                    place = (column0 * place[0] + column1 * place[1]) + (column2 * place[2] + column3);
+                }
+                if constexpr (kFalls) place[1] -= fallen(clocks[i].age, travel);
+                put(i, place);
+                const float radius = motion.size * growth;
+                const Lanes from = place - radius, to = place + radius;
+                low = from < low ? from : low;
+                high = high < to ? to : high;
+            }
+        }
+        return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
+    } else
+#endif
+    {
+        Bounds bounds;
         for (size_t i = 0; i < count; ++i) {
             const Motion& motion = motions[i];
             const float age = clocks[i].age, travel = travelled(age);
-            Lanes place = Load(motion.start, 0) + Load(motion.velocity, 0) * travel;
-            if constexpr (kOrbits) {
-                // `glm::angleAxis` about the upward axis, then the quaternion's turn of a vector.
-                const float half = glm::radians(placer.orbit * age) * 0.5f;
-                const Lanes axis = Lanes{0, 1, 0, 0} * std::sin(half);
-                const Lanes once = lanes::Cross(axis, place), twice = lanes::Cross(axis, once);
-                place = place + ((once * std::cos(half)) + twice) * 2.0f;
-            }
+            Vec3 place = motion.start + motion.velocity * travel;
+            if constexpr (kOrbits) place = glm::angleAxis(glm::radians(placer.orbit * age), Vec3(0, 1, 0)) * place;
             if constexpr (kInWorld) {
-                place = Load(rests[i].emitterPosition, 0) + place;
+                place = rests[i].emitterPosition + place;
             } else {
-                place = (column0 * place[0] + column1 * place[1]) + (column2 * place[2] + column3);
+                place = Vec3(placer.emitter * Vec4(place, 1));
             }
-            if constexpr (kFalls) place[1] -= fallen(age, travel);
-            places[i] = Vec3(place[0], place[1], place[2]);
-            const float radius = motion.size * growth;
-            const Lanes from = place - radius, to = place + radius;
-            low = from < low ? from : low;
-            high = high < to ? to : high;
+            if constexpr (kFalls) place.y -= fallen(age, travel);
+            put(i, place);
+            bounds.Add(place, motion.size * growth);
         }
-        return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
+        return bounds;
     }
-#endif
-    Bounds bounds;
-    for (size_t i = 0; i < count; ++i) {
-        const Motion& motion = motions[i];
-        const float age = clocks[i].age, travel = travelled(age);
-        Vec3 place = motion.start + motion.velocity * travel;
-        if constexpr (kOrbits) place = glm::angleAxis(glm::radians(placer.orbit * age), Vec3(0, 1, 0)) * place;
-        if constexpr (kInWorld) {
-            place = rests[i].emitterPosition + place;
-        } else {
-            place = Vec3(placer.emitter * Vec4(place, 1));
-        }
-        if constexpr (kFalls) place.y -= fallen(age, travel);
-        places[i] = place;
-        bounds.Add(place, motion.size * growth);
-    }
-    return bounds;
+}
+
+template <bool kLanes, class Put>
+Bounds Particles::PlaceAll(const Mat4& emitter, Put put) const {
+    using Each = Bounds (*)(const Placer&, const Living&, float, Put);
+    // By the steps that a particle's place takes, each one bit: slowed, orbiting, in the world, falling.
+    static constexpr auto kEach = []<size_t... kKinds>(std::index_sequence<kKinds...>) {
+        return std::array<Each, sizeof...(kKinds)>{
+            PlaceEach<kLanes, (kKinds & 8) != 0, (kKinds & 4) != 0, (kKinds & 2) != 0, (kKinds & 1) != 0, Put>...};
+    }(std::make_index_sequence<16>());
+    const Placer placer = PlacerUnder(emitter);
+    const size_t kind = size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 | size_t{placer.worldSpace} << 1 |
+                        size_t{placer.gravity != 0};
+    return kEach[kind](placer, _living, std::max(_settings.endSize, 1.0f) * placer.scale, put);
 }
 
 Bounds Particles::PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const {
-    using Each = Bounds (*)(const Placer&, const Living&, float, Vec3*);
-    // By the steps that a particle's place takes, each one bit: slowed, orbiting, in the world, falling; then the
-    // same in ordinary code.
-    static constexpr auto kEach = []<size_t... kKinds>(std::index_sequence<kKinds...>) {
-        return std::array<Each, sizeof...(kKinds)>{PlaceEach<(kKinds & 16) == 0, (kKinds & 8) != 0, (kKinds & 4) != 0,
-                                                             (kKinds & 2) != 0, (kKinds & 1) != 0>...};
-    }(std::make_index_sequence<32>());
-    const Placer placer = PlacerUnder(emitter);
-    const size_t kind = size_t{portable} << 4 | size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 |
-                        size_t{placer.worldSpace} << 1 | size_t{placer.gravity != 0};
-    return kEach[kind](placer, _living, std::max(_settings.endSize, 1.0f) * placer.scale, places);
+    const auto put = [places](size_t i, const auto& place) { places[i] = AsVec3(place); };
+    return portable ? PlaceAll<false>(emitter, put) : PlaceAll<true>(emitter, put);
 }
 
 void Particles::Place(const Mat4& emitter) const {
@@ -402,13 +445,81 @@ void Particles::AppendQuads(DrawList& list, const Mat4& emitter) const {
 void Particles::AppendBillboards(DrawList& list, const Mat4& emitter) const {
     if (_living.empty()) return;
     Place(emitter);
-    if (_turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity)
-        return AppendUprightBillboards(list, emitter);
+    if (IsUpright()) return AppendUprightBillboards(list, emitter);
+    AppendTurnedBillboards(list, emitter, {_living.Places(), _living.size()});
+}
+
+void Particles::AppendTurnedBillboards(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const {
+    const size_t first = list.billboards.size();
+    list.billboards.resize(first + places.size());
+    Billboard* const billboards = list.billboards.data() + first;
+    TurnEach(list, emitter, places, [&](size_t i, const Billboard& billboard) { billboards[i] = billboard; });
+}
+
+bool Particles::AppendBillboardsIfTouching(DrawList& list, const Mat4& emitter, const Frustum& frustum) const {
+    if (_living.empty()) return false;
+    if (!IsUpright()) {
+        if (!frustum.Touches(WorldBounds(emitter))) return false;
+        AppendBillboards(list, emitter);
+        return true;
+    }
+    const size_t first = list.billboards.size();
+    if (frustum.Touches(PlaceUprightBillboards(list, emitter, false))) return true;
+    list.billboards.resize(first);
+    return false;
+}
+
+Bounds Particles::AppendPortableBillboards(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty()) return {};
+    if (IsUpright()) return PlaceUprightBillboards(list, emitter, true);
+    std::vector<Vec3> places(_living.size());
+    const Bounds bounds = PlaceAll(emitter, true, places.data());
+    AppendTurnedBillboards(list, emitter, places);
+    return bounds;
+}
+
+Bounds Particles::PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bool portable) const {
+    // As `PlaceAll` and then `AppendUprightBillboards`, each billboard written as soon as its place is known, so that
+    // the places are neither stored nor read back. Each writer holds copies of what it reads, which the stores of the
+    // billboards then cannot be taken to change.
+    const std::pair<Vec3, Vec3> sides = UprightSides(_settings.facing, list, emitter);
+    const Vec3 across = sides.first, along = sides.second;
+    const float endSize = _settings.endSize;
+    const Tint tint = PresentTint();
     const size_t first = list.billboards.size();
     list.billboards.resize(first + _living.size());
     Billboard* const billboards = list.billboards.data() + first;
-    TurnEach(list, emitter, {_living.Places(), _living.size()},
-             [&](size_t i, const Billboard& billboard) { billboards[i] = billboard; });
+    const Clock* const clocks = _living.Clocks();
+    const Motion* const motions = _living.Motions();
+#if defined(VOSK_LANES)
+    if (!portable) {
+        const Lanes from{tint.from.r, tint.from.g, tint.from.b, tint.from.a};
+        const Lanes to{tint.to.r, tint.to.g, tint.to.b, tint.to.a};
+        const float fadeIn = tint.fadeIn, fadeOut = tint.fadeOut;
+        const Lanes sideA = Load(across, 0), sideB = Load(along, 0);
+        static_assert(offsetof(Billboard, right) == 12 && offsetof(Billboard, up) == 24 &&
+                      offsetof(Billboard, color) == 36);
+        return PlaceAll<true>(emitter, [=](size_t i, const Lanes& place) {
+            const float progress = clocks[i].age / clocks[i].lifetime;
+            const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
+            const float fade = Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut);
+            const uint32_t color = ToBytes((from * (1 - progress) + to * progress) * Lanes{1, 1, 1, fade});
+            // Sixteen bytes at a time, each store's last lane overwritten by the next, the colour in the last one's.
+            const Lanes up =
+                __builtin_shufflevector(sideB * half, std::bit_cast<Lanes>(lanes::Words{color}), 0, 1, 2, 4);
+            auto* const bytes = reinterpret_cast<unsigned char*>(billboards + i);
+            std::memcpy(bytes, &place, sizeof place);
+            const Lanes right = sideA * half;
+            std::memcpy(bytes + 12, &right, sizeof right);
+            std::memcpy(bytes + 24, &up, sizeof up);
+        });
+    }
+#endif
+    return PlaceAll<false>(emitter, [=](size_t i, const Vec3& place) {
+        const float progress = clocks[i].age / clocks[i].lifetime;
+        const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
+        billboards[i] = {place, across * half, along * half, tint.At(progress)};
+    });
 }
 
 void Particles::AppendUprightBillboards(DrawList& list, const Mat4& emitter) const {

@@ -13,6 +13,7 @@
 
 namespace vosk {
 
+struct Billboard;
 struct DrawList;
 
 /// Two numbers between which each particle draws its own.
@@ -95,6 +96,14 @@ public:
     void AppendQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads as one billboard each, appended to `list.billboards`: their corners are those of `AppendQuads`.
     void AppendBillboards(DrawList& list, const Mat4& emitter) const;
+    /// The billboards of `AppendBillboards` if the bounds, those of `WorldBounds`, touch `frustum`, as the frustum
+    /// answers for them; nothing if not. Upright particles are placed and written in one pass that also finds the
+    /// bounds, and the billboards are taken back if those miss. Returns whether they touch.
+    bool AppendBillboardsIfTouching(DrawList& list, const Mat4& emitter, const Frustum& frustum) const;
+    /// The billboards of `AppendBillboards`, and returns the bounds of `WorldBounds`, from the one pass of
+    /// `AppendBillboardsIfTouching` in ordinary code: its reference, and the way where the compiler offers no vector
+    /// registers.
+    Bounds AppendPortableBillboards(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads as `AppendQuads`, and returns the same bounds as `WorldBounds`, placed and written in ordinary
@@ -190,16 +199,25 @@ private:
     Tint PresentTint() const;
     /// Works out the places and bounds of the living ones under `emitter`, once for a frame's bounds and quads.
     void Place(const Mat4& emitter) const;
-    /// `Placer::At` for each of them and their bounds in one pass, with the steps that do nothing left out.
-    template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls>
-    static Bounds PlaceEach(const Placer& placer, const Living& living, float growth, Vec3* places);
+    /// `Placer::At` for each of them and their bounds in one pass, with the steps that do nothing left out: calls
+    /// `put(i, place)` for each.
+    template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls, class Put>
+    static Bounds PlaceEach(const Placer& placer, const Living& living, float growth, Put put);
+    /// Calls `put(i, place)` with the place of each and returns their bounds.
+    template <bool kLanes, class Put>
+    Bounds PlaceAll(const Mat4& emitter, Put put) const;
     /// Writes the places of all into `places` and returns their bounds.
     Bounds PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const;
+    /// With no particle turned or facing along its way: places each and appends its billboard in one pass, and
+    /// returns the bounds.
+    Bounds PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bool portable) const;
+    bool IsUpright() const { return _turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity; }
     void AppendQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
     /// With every particle upright and facing the camera or lying flat: the turn of each is left out.
     void AppendUprightQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
     void AppendTurnedQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const;
     void AppendUprightBillboards(DrawList& list, const Mat4& emitter) const;
+    void AppendTurnedBillboards(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const;
     /// Calls `put(i, billboard)` with the quad of each of `places`, each turned, or facing along its way.
     template <class Put>
     void TurnEach(const DrawList& list, const Mat4& emitter, std::span<const Vec3> places, Put put) const;

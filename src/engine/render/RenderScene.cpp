@@ -132,8 +132,8 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         const Candidate& candidate = candidates[shown[i]];
         if (!candidate.isRough) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
-        } else if (const Bounds bounds = candidate.renderer->WorldBounds(); frustum.Touches(bounds)) {
-            candidate.renderer->AddTo(view.list, bounds);
+        } else {
+            candidate.renderer->AddToIfTouching(view.list, frustum);
         }
         ends[i] = static_cast<uint32_t>(view.list.items.size());
     }

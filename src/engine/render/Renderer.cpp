@@ -133,6 +133,10 @@ void Renderer::KeepBoundsBy(const SceneObject* source) {
     }
 }
 
+void Renderer::AddToIfTouching(DrawList& list, const Frustum& frustum) const {
+    if (const Bounds bounds = WorldBounds(); frustum.Touches(bounds)) AddTo(list, bounds);
+}
+
 bool Renderer::IsVisible() const {
     if (!IsRunning()) return false;
     const RenderScene& scene = RenderScene::Get();

@@ -88,6 +88,10 @@ public:
 
     // For the renderer's own use.
     virtual void AddTo(DrawList& list, const Bounds& bounds) const = 0;
+    /// For one whose rough box a view touches: adds its items if its true bounds touch `frustum` too, as
+    /// `WorldBounds`, the frustum's answer for them and then `AddTo` would. A renderer that works out its bounds while
+    /// it writes its items, in one pass, takes them back when the answer is no.
+    virtual void AddToIfTouching(DrawList& list, const Frustum& frustum) const;
     /// True for a mesh, false for particles and lines.
     virtual bool IsGeometry() const { return false; }
     /// Whether `RoughWorldBounds` may give a box.

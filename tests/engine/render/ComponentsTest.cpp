@@ -772,6 +772,73 @@ TEST(ParticleQuads, BillboardsSpreadIntoTheQuadsThatTheListWouldHold) {
     EXPECT_EQ(list.items[0].firstMatrix, list.quadMatrix);
 }
 
+template <class T, class A>
+bool SameBytes(const std::vector<T, A>& a, const std::vector<T, A>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+TEST(ParticleQuads, OnePassPlacesAndWritesWhatPlacingThenWritingAndOrdinaryCodeDo) {
+    // Over a played clip of sparks whose emitter walks across the edge of a view, the billboards written as each spark
+    // is placed must be, byte for byte, those written from the places stored first, and those of ordinary code; the
+    // bounds found on the way must be `WorldBounds`; and what the frustum answers for those bounds decides alone
+    // whether the billboards stay.
+    using Facing = ParticleSettings::Facing;
+    struct Case {
+        const char* name;
+        Facing facing;
+        FloatRange angle;
+        float orbit, gravity, drag;
+        bool worldSpace = false;
+    };
+    const Case cases[] = {
+        {"orbiting glitter", Facing::kCamera, {}, 140, 0, 0},
+        {"rising straight, falling", Facing::kCamera, {}, 0, 3, 0},
+        {"lying flat, orbiting back", Facing::kUp, {}, -60, 0, 0},
+        {"slowed in the world", Facing::kCamera, {}, 30, 2, 1.5f, true},
+        {"turned", Facing::kCamera, {-30, 60}, 0, 0, 0},
+        {"along their way", Facing::kVelocity, {}, 0, 4, 0},
+    };
+    const Mat4 look = glm::lookAt(Vec3(0, 4, -10), Vec3(0, 1, 0), Vec3(0, 1, 0));
+    const Frustum frustum(glm::perspective(glm::radians(40.0f), 1.5f, 0.3f, 60.0f) * look);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings = ShrinkingTintedSparks(test.facing, test.angle, {}, test.orbit, test.gravity);
+        settings.emitter = ParticleSettings::Emitter::kColumn;
+        settings.radius = 0.35f;
+        settings.drag = test.drag;
+        settings.worldSpace = test.worldSpace;
+        settings.rate = 9;
+        Particles particles(settings, 17);
+        particles.Start();
+        Mat4 emitter = glm::scale(glm::translate(Mat4(1), Vec3(-9, 0.5f, 2)), Vec3(1.2f));
+        size_t shown = 0, missed = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            emitter = glm::rotate(glm::translate(emitter, Vec3(0.1f, 0, 0.01f)), 0.02f, Vec3(0, 1, 0));
+            particles.Advance(frame % 9 == 0 ? 0.07f : 1 / 60.0f, emitter);
+            if (particles.Count() == 0) continue;
+            DrawList fused{.view = look}, twoPasses = fused, portable = fused;
+            for (DrawList* list : {&fused, &twoPasses, &portable}) list->billboards.assign(3, Billboard{Vec3(5)});
+            const bool touches = particles.AppendBillboardsIfTouching(fused, emitter, frustum);
+            const Bounds bounds = particles.WorldBounds(emitter);
+            particles.AppendBillboards(twoPasses, emitter);
+            const Bounds portableBounds = particles.AppendPortableBillboards(portable, emitter);
+            ASSERT_EQ(std::memcmp(&portableBounds, &bounds, sizeof bounds), 0) << "frame " << frame;
+            ASSERT_TRUE(SameBytes(twoPasses.billboards, portable.billboards)) << "frame " << frame;
+            ASSERT_EQ(touches, frustum.Touches(bounds)) << "frame " << frame;
+            if (touches) {
+                ASSERT_TRUE(SameBytes(fused.billboards, twoPasses.billboards)) << "frame " << frame;
+                ++shown;
+            } else {
+                ASSERT_EQ(fused.billboards.size(), 3u) << "frame " << frame;
+                EXPECT_EQ(fused.billboards[2].center, Vec3(5));
+                ++missed;
+            }
+        }
+        EXPECT_GT(shown, 20u);
+        EXPECT_GT(missed, 20u);
+    }
+}
+
 TEST(ParticleQuads, ColoursBecomeBytesAsASaturatingCastMakesThem) {
     const float kInfinity = std::numeric_limits<float>::infinity();
     for (const float value : {-kInfinity, -1.0f, -0.0f, 0.0f, 0.001f, 0.002f, 0.5f, 0.998f, 0.999f, 1.0f, 1.001f, 7.0f,
@@ -1009,11 +1076,6 @@ testing::AssertionResult SameItems(const std::vector<DrawItem>& actual, const st
         if (!same) return testing::AssertionFailure() << "item " << i << " differs";
     }
     return testing::AssertionSuccess();
-}
-
-template <class T, class A>
-bool SameBytes(const std::vector<T, A>& a, const std::vector<T, A>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 bool IsWithin(const SceneObject& object, const SceneObject& root) {
