@@ -135,12 +135,6 @@ uint32_t DrawList::AddMatrices(std::span<const Mat4> matrices) {
     return first;
 }
 
-uint32_t DrawList::AddUnsetMatrices(size_t count) {
-    const size_t first = matrixRows.size();
-    matrixRows.resize(first + 3 * count);
-    return static_cast<uint32_t>(first / 3);
-}
-
 void DrawList::AddQuads(size_t firstVertex, const Material& material, Vec3 center) {
     if (quadVertices.size() == firstVertex) return;
     AddOwnItem({static_cast<uint32_t>(firstVertex / 4), static_cast<uint32_t>((quadVertices.size() - firstVertex) / 4)},

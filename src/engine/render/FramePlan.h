@@ -122,7 +122,11 @@ struct DrawList {
     /// Returns the index of the first.
     uint32_t AddMatrices(std::span<const Mat4> matrices);
     /// Room for the rows of `count` matrices, which the caller writes at once. Returns the index of the first.
-    uint32_t AddUnsetMatrices(size_t count);
+    uint32_t AddUnsetMatrices(size_t count) {
+        const size_t first = matrixRows.size();
+        matrixRows.resize(first + 3 * count);
+        return static_cast<uint32_t>(first / 3);
+    }
     /// Adds one item for the quads appended since `quadVertices` had `firstVertex` elements.
     void AddQuads(size_t firstVertex, const Material& material, Vec3 center);
     /// Adds one item for the billboards appended since `billboards` had `firstBillboard` elements.

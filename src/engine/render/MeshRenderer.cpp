@@ -7,7 +7,14 @@
 namespace vosk {
 namespace {
 
-bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+/// Whether the matrix turns space inside out: the sign of the determinant of its top left three by three, worked out
+/// in glm's order, in place, with no copy of that corner to hand to a call; every skinned renderer asks in every frame.
+[[gnu::always_inline]] inline bool IsMirrored(const Mat4& m) {
+    const float determinant = +m[0][0] * (m[1][1] * m[2][2] - m[2][1] * m[1][2]) -
+                              m[1][0] * (m[0][1] * m[2][2] - m[2][1] * m[0][2]) +
+                              m[2][0] * (m[0][1] * m[1][2] - m[1][1] * m[0][2]);
+    return determinant < 0;
+}
 
 /// A wall that fades keeps its shadow; glows, water and cloaked actors have none.
 bool ThrowsShadow(const Surface& surface, int queue) {

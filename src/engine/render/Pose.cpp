@@ -162,12 +162,10 @@ constexpr PoseKernels kPortable{PortableChain, PortableSkin, PortableRows, Porta
 
 const PoseKernels& PoseKernels::Portable() { return kPortable; }
 
-const PoseKernels& PoseKernels::Fast() {
 #if defined(VOSK_LANES)
-    return kFast;
+const PoseKernels PoseKernels::kFastest = kFast;
 #else
-    return kPortable;
+const PoseKernels PoseKernels::kFastest = kPortable;
 #endif
-}
 
 }  // namespace vosk

@@ -38,8 +38,12 @@ struct PoseKernels {
     void (*blend)(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose);
 
     static const PoseKernels& Portable();
-    /// The portable ones where the processor has nothing faster.
-    static const PoseKernels& Fast();
+    /// The portable ones where the processor has nothing faster. Inline, as every skinned renderer asks for them
+    /// twice a frame.
+    static const PoseKernels& Fast() { return kFastest; }
+
+private:
+    static const PoseKernels kFastest;
 };
 
 }  // namespace vosk

@@ -1555,6 +1555,49 @@ TEST_F(Rendering, EveryItemOfARendererCarriesItsPlacementAndOnlyItsOwnPartsThrow
     }
 }
 
+TEST_F(Rendering, AnItemIsMirroredExactlyWhenItsPlaceTurnsSpaceInsideOut) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    // Flips in one or three axes mirror, in two they turn; a flat axis, of either sign, mirrors nothing; a shear
+    // that a parent's skew makes, and scales so near to flat that the products round, as glm's determinant would.
+    struct Case {
+        const char* name;
+        Vec3 parentScale, euler, scale;
+    };
+    const Case cases[] = {
+        {"plain", Vec3(1), {0, 0, 0}, Vec3(1)},
+        {"one flip", Vec3(1), {10, 20, 30}, {-1, 1, 1}},
+        {"two flips", Vec3(1), {10, 20, 30}, {-1, -1, 1}},
+        {"three flips", Vec3(1), {0, 90, 0}, {-2, -0.5f, -3}},
+        {"flat", Vec3(1), {0, 0, 0}, {0, 1, 1}},
+        {"flat, negative zero", Vec3(1), {0, 0, 0}, {-0.0f, 1, 1}},
+        {"flat and flipped", Vec3(1), {30, 0, 0}, {0, -1, 1}},
+        {"skewed by a parent", {1, -3, 0.5f}, {35, 40, 10}, {2, 1, 1}},
+        {"tiny", Vec3(1), {45, 45, 0}, {1e-13f, 1e-13f, -1e-13f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& parent = SceneObject::Create("Parent");
+        parent.SetLocalScale(c.parentScale);
+        SceneObject& figure = SceneObject::Create("Figure", &parent);
+        figure.SetLocalRotation(FromEuler(c.euler));
+        figure.SetLocalScale(c.scale);
+        figure.Add<Model>().SetData(SkinnedCube());
+        auto& plain = SceneObject::Create("Plain", &figure).Add<MeshRenderer>();
+        plain.SetMesh(ShapeMesh(Shape::kCube));
+        RunFrames(1);
+        const auto& skinned = *figure.GetInChildren<SkinnedMeshRenderer>();
+        const bool expected = glm::determinant(glm::mat3(figure.WorldMatrix())) < 0;
+        ASSERT_EQ(glm::determinant(glm::mat3(plain.Object().WorldMatrix())) < 0, expected);
+        DrawList list = RenderScene::PlanList(*Camera::Main(), std::vector<Renderer*>{});
+        skinned.AddTo(list, skinned.WorldBounds());
+        plain.AddTo(list, plain.WorldBounds());
+        ASSERT_EQ(list.items.size(), 2u);
+        EXPECT_EQ(list.items[0].mirrored, expected);
+        EXPECT_EQ(list.items[1].mirrored, expected);
+        parent.DestroyNow();
+    }
+}
+
 TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
     Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
             <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 50 0"/>)");
