@@ -157,7 +157,8 @@ struct DrawOrderMemory {
     /// Room that sorting reuses from frame to frame.
     std::vector<uint64_t, UnsetAllocator<uint64_t>> keys;
     std::vector<uint32_t, UnsetAllocator<uint32_t>> places;
-    std::vector<DrawItem> sorted;
+    /// The queues that ranked the last list's items, rising.
+    std::vector<int> queues;
 };
 
 enum class ClearMode { kSky, kColor, kDepth };

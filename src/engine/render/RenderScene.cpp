@@ -124,9 +124,11 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         });
     shown.resize(shownCount);
     unseenCasters.resize(unseenCount);
-    // Where the items of each renderer in view end.
-    std::vector<uint32_t>& ends = sizes.ends;
-    ends.resize(shown.size());
+    // Each item is named by its renderer's place and its own among the renderer's items, as soon as it is added, while
+    // the candidate is at hand.
+    std::vector<uint32_t>& names = sizes.order.names;
+    names.clear();
+    names.reserve(view.list.items.capacity());
     for (size_t i = 0; i < shown.size(); ++i) {
         FetchStateAhead(shown, i, [&](uint32_t place) { return candidates[place].renderer; });
         const Candidate& candidate = candidates[shown[i]];
@@ -135,14 +137,8 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         } else {
             candidate.renderer->AddToIfTouching(view.list, frustum);
         }
-        ends[i] = static_cast<uint32_t>(view.list.items.size());
-    }
-    // Each item is named by its renderer's place and its own among the renderer's items.
-    std::vector<uint32_t>& names = sizes.order.names;
-    names.resize(view.list.items.size());
-    for (size_t i = 0, item = 0; i < shown.size(); ++i) {
-        const uint32_t renderer = candidates[shown[i]].index << 8;
-        for (uint32_t own = 0; item < ends[i]; ++item, own += own < 255) names[item] = renderer | own;
+        const uint32_t renderer = candidate.index << 8;
+        for (uint32_t own = 0; names.size() < view.list.items.size(); own += own < 255) names.push_back(renderer | own);
     }
     view.list.Sort(&sizes.order);
     if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
