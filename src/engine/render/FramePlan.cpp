@@ -206,12 +206,14 @@ constexpr uint64_t kMoved = ~uint64_t{0};
 
 /// Moves each item to its place in the order of `keys`, whose low bits name the item's place in the list, following
 /// each cycle of the order within the list itself: the items were just read for their keys and are still near, where
-/// a second list to copy them into lies cold and costs a miss on every line it is written. Marks the keys as it goes.
-void MoveIntoOrder(DrawItem* items, uint64_t* keys, size_t count, uint64_t placeMask) {
+/// a second list to copy them into lies cold and costs a miss on every line it is written. Marks the keys as it goes,
+/// and writes the order, as the places the items came from, to `order` where it is given.
+void MoveIntoOrder(DrawItem* items, uint64_t* keys, size_t count, uint64_t placeMask, uint32_t* order) {
     for (size_t start = 0; start < count; ++start) {
         if (keys[start] == kMoved) continue;
         size_t from = keys[start] & placeMask;
         keys[start] = kMoved;
+        if (order) order[start] = static_cast<uint32_t>(from);
         if (from == start) continue;
         const DrawItem first = items[start];
         size_t to = start;
@@ -220,6 +222,7 @@ void MoveIntoOrder(DrawItem* items, uint64_t* keys, size_t count, uint64_t place
             to = from;
             from = keys[to] & placeMask;
             keys[to] = kMoved;
+            if (order) order[to] = static_cast<uint32_t>(from);
         } while (from != start);
         items[to] = first;
     }
@@ -237,18 +240,19 @@ void DrawList::Sort(DrawOrderMemory* memory) {
         memory->names.resize(count);
         std::iota(memory->names.begin(), memory->names.end(), 0u);
     }
-    // What the next list starts from: this one's names, and its order once known.
-    const auto remember = [&](const uint64_t* sortedKeys) {
-        if (!memory) return;
+    // What the next list starts from: this one's names, and its order, as the places the items came from, which the
+    // caller writes where it is given room for it.
+    const auto remember = [&]() -> uint32_t* {
+        if (!memory) return nullptr;
         std::swap(memory->lastNames, memory->names);
         memory->names.clear();
         memory->lastOrder.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            memory->lastOrder[i] =
-                sortedKeys ? static_cast<uint32_t>(sortedKeys[i] & (kMaxItems - 1)) : static_cast<uint32_t>(i);
-        }
+        return memory->lastOrder.data();
     };
-    if (count < 2) return remember(nullptr);
+    if (count < 2) {
+        if (uint32_t* const order = remember()) std::iota(order, order + count, 0u);
+        return;
+    }
     const auto sortPlainly = [&] {
         std::stable_sort(items.begin(), items.end(), ComesBefore);
         if (memory) {
@@ -295,8 +299,7 @@ void DrawList::Sort(DrawOrderMemory* memory) {
     } else {
         keys = SortByOrder(keys, keys + count, count);
     }
-    remember(keys);
-    MoveIntoOrder(items.data(), keys, count, kMaxItems - 1);
+    MoveIntoOrder(items.data(), keys, count, kMaxItems - 1, remember());
 }
 
 }  // namespace vosk

@@ -197,7 +197,7 @@ TEST(DrawOrder, ASortFromTheLastFramesOrderByNameEndsInTheSameOrderAsItemsComeAn
                     }
                 }
                 if (kind == Frame::kShuffledNames) std::shuffle(names.begin(), names.end(), random);
-                if (kind != Frame::kUnnamed) memory.names = names;
+                if (kind != Frame::kUnnamed) memory.names.assign(names.begin(), names.end());
                 const std::vector<uint32_t> expected = PlainOrder(list.items);
                 list.Sort(&memory);
                 ASSERT_EQ(Names(list), expected) << count << ' ' << round << ' ' << frame;
@@ -231,7 +231,7 @@ TEST(DrawOrder, ASortFromTheLastFramesQueuesEndsInTheSameOrderAsQueuesComeAndGo)
                                       .distance = static_cast<float>(random() % 6)});
                 names.push_back(static_cast<uint32_t>(i));
             }
-            memory.names = names;
+            memory.names.assign(names.begin(), names.end());
             const std::vector<uint32_t> expected = PlainOrder(list.items);
             list.Sort(&memory);
             ASSERT_EQ(Names(list), expected) << count << ' ' << frame;
