@@ -169,6 +169,61 @@ void DrawList::AppendBillboardCorners(size_t firstBillboard) {
     for (size_t i = firstBillboard; i < billboards.size(); ++i, corner += 4) WriteCorners(billboards[i], corner);
 }
 
+namespace {
+
+/// Writes the key of each item: the rank of its queue among `queues`, which rise, its ordering distance, and its
+/// place. Returns false, with the keys unfinished, where an item's queue is not among them.
+bool WriteKeys(const std::vector<DrawItem>& items, std::span<const int> queues, uint64_t* keys) {
+    // The ranks of the last two queues met: a list mostly goes back and forth between two.
+    int queue = queues[0], otherQueue = queues[0];
+    uint64_t rank = 0, otherRank = 0;
+    for (size_t i = 0, count = items.size(); i < count; ++i) {
+        const DrawItem& item = items[i];
+        if (item.queue != queue) {
+            std::swap(queue, otherQueue);
+            std::swap(rank, otherRank);
+            if (item.queue != queue) {
+                const auto found = std::lower_bound(queues.begin(), queues.end(), item.queue);
+                if (found == queues.end() || *found != item.queue) return false;
+                queue = item.queue;
+                rank = static_cast<uint64_t>(found - queues.begin());
+            }
+        }
+        keys[i] = rank << 56 | uint64_t{OrderedBits(item)} << kPlaceBits | i;
+    }
+    return true;
+}
+
+/// Marks a place of the sorted keys whose item has been moved there. No key is all ones: its rank, in the top byte,
+/// stays below the most queues that a list ranks.
+constexpr uint64_t kMoved = ~uint64_t{0};
+
+/// Moves each item to its place in the order of `keys`, whose low bits name the item's place in the list, following
+/// each cycle of the order within the list itself: the items were just read for their keys and are still near, where
+/// a second list to copy them into lies cold and costs a miss on every line it is written. Marks the keys as it goes,
+/// and writes the order, as the places the items came from, to `order` where it is given.
+void MoveIntoOrder(DrawItem* items, uint64_t* keys, size_t count, uint64_t placeMask, uint32_t* order) {
+    for (size_t start = 0; start < count; ++start) {
+        if (keys[start] == kMoved) continue;
+        size_t from = keys[start] & placeMask;
+        keys[start] = kMoved;
+        if (order) order[start] = static_cast<uint32_t>(from);
+        if (from == start) continue;
+        const DrawItem first = items[start];
+        size_t to = start;
+        do {
+            items[to] = items[from];
+            to = from;
+            from = keys[to] & placeMask;
+            keys[to] = kMoved;
+            if (order) order[to] = static_cast<uint32_t>(from);
+        } while (from != start);
+        items[to] = first;
+    }
+}
+
+}  // namespace
+
 void DrawList::Sort(DrawOrderMemory* memory) {
     // Each item becomes one unsigned number that orders as the items do: the rank of its queue among the list's few
     // queues, its distance, and its place in the list, which keeps equal items in their order. Sorting those numbers
@@ -179,37 +234,29 @@ void DrawList::Sort(DrawOrderMemory* memory) {
         memory->names.resize(count);
         std::iota(memory->names.begin(), memory->names.end(), 0u);
     }
-    // What the next list starts from: this one's names, and its order once known.
-    const auto remember = [&](const uint64_t* sortedKeys) {
-        if (!memory) return;
+    // What the next list starts from: this one's names, and its order, as the places the items came from, which the
+    // caller writes where it is given room for it.
+    const auto remember = [&]() -> uint32_t* {
+        if (!memory) return nullptr;
         std::swap(memory->lastNames, memory->names);
         memory->names.clear();
         memory->lastOrder.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            memory->lastOrder[i] =
-                sortedKeys ? static_cast<uint32_t>(sortedKeys[i] & (kMaxItems - 1)) : static_cast<uint32_t>(i);
-        }
+        return memory->lastOrder.data();
     };
-    if (count < 2) return remember(nullptr);
-    int queues[kMaxQueues];
-    size_t queueCount = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const int queue = items[i].queue;
-        if (i > 0 && queue == items[i - 1].queue) continue;
-        if (std::find(queues, queues + queueCount, queue) != queues + queueCount) continue;
-        if (queueCount == kMaxQueues) break;
-        queues[queueCount++] = queue;
+    if (count < 2) {
+        if (uint32_t* const order = remember()) std::iota(order, order + count, 0u);
+        return;
     }
-    if (queueCount == kMaxQueues || count > kMaxItems) {
+    const auto sortPlainly = [&] {
         std::stable_sort(items.begin(), items.end(), ComesBefore);
         if (memory) {
             memory->names.clear();
             memory->lastNames.clear();
             memory->lastOrder.clear();
+            memory->queues.clear();
         }
-        return;
-    }
-    std::sort(queues, queues + queueCount);
+    };
+    if (count > kMaxItems) return sortPlainly();
     // The keys, room for a second copy of them, and for the few that a sort from the last order finds new.
     const size_t room = 3 * count + 16;
     std::unique_ptr<uint64_t[]> ownBuffers;
@@ -221,20 +268,22 @@ void DrawList::Sort(DrawOrderMemory* memory) {
         ownBuffers = std::make_unique_for_overwrite<uint64_t[]>(room);
         keys = ownBuffers.get();
     }
-    // The ranks of the last two queues met: a list mostly goes back and forth between two.
-    int queue = queues[0], otherQueue = queues[0];
-    uint64_t rank = 0, otherRank = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const DrawItem& item = items[i];
-        if (item.queue != queue) {
-            std::swap(queue, otherQueue);
-            std::swap(rank, otherRank);
-            if (item.queue != queue) {
-                queue = item.queue;
-                rank = static_cast<uint64_t>(std::lower_bound(queues, queues + queueCount, queue) - queues);
-            }
+    // The last list's queues rank this one's too when they hold all of them, as the next frame's list of a view mostly
+    // finds, and then the items are read once, for their keys. Otherwise they are read for their queues first.
+    if (!memory || memory->queues.empty() || !WriteKeys(items, memory->queues, keys)) {
+        int queues[kMaxQueues];
+        size_t queueCount = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const int queue = items[i].queue;
+            if (i > 0 && queue == items[i - 1].queue) continue;
+            if (std::find(queues, queues + queueCount, queue) != queues + queueCount) continue;
+            if (queueCount == kMaxQueues) break;
+            queues[queueCount++] = queue;
         }
-        keys[i] = rank << 56 | uint64_t{OrderedBits(item)} << kPlaceBits | i;
+        if (queueCount == kMaxQueues) return sortPlainly();
+        std::sort(queues, queues + queueCount);
+        WriteKeys(items, {queues, queueCount}, keys);
+        if (memory) memory->queues.assign(queues, queues + queueCount);
     }
     if (memory && !memory->lastOrder.empty() && memory->lastOrder.size() == memory->lastNames.size() &&
         SortFrom(keys, memory->names, *memory, keys + count, keys + 2 * count)) {
@@ -244,15 +293,7 @@ void DrawList::Sort(DrawOrderMemory* memory) {
     } else {
         keys = SortByOrder(keys, keys + count, count);
     }
-    remember(keys);
-    std::vector<DrawItem> ownSorted;
-    std::vector<DrawItem>& sorted = memory ? memory->sorted : ownSorted;
-    sorted.reserve(items.capacity());
-    // Sized first, so that each item is one plain copy; a reused list constructs none.
-    sorted.resize(count);
-    DrawItem* const to = sorted.data();
-    for (size_t i = 0; i < count; ++i) to[i] = items[keys[i] & (kMaxItems - 1)];
-    items.swap(sorted);
+    MoveIntoOrder(items.data(), keys, count, kMaxItems - 1, remember());
 }
 
 }  // namespace vosk

@@ -154,14 +154,16 @@ struct DrawOrderMemory {
     /// Set by whoever fills the list, one for each item, before it sorts: a number that names the item in the next
     /// frame's list too and rises along the list, such as the place of the item's renderer among all renderers with
     /// the item's place among the renderer's items below it. Left empty, the items are named by their places.
-    std::vector<uint32_t> names;
+    /// Grown unset, as its filler writes each name at once.
+    std::vector<uint32_t, UnsetAllocator<uint32_t>> names;
     /// The last list's names, by place, and its order, as places.
-    std::vector<uint32_t> lastNames;
+    std::vector<uint32_t, UnsetAllocator<uint32_t>> lastNames;
     std::vector<uint32_t> lastOrder;
     /// Room that sorting reuses from frame to frame.
     std::vector<uint64_t, UnsetAllocator<uint64_t>> keys;
     std::vector<uint32_t, UnsetAllocator<uint32_t>> places;
-    std::vector<DrawItem> sorted;
+    /// The queues that ranked the last list's items, rising.
+    std::vector<int> queues;
 };
 
 enum class ClearMode { kSky, kColor, kDepth };

@@ -52,13 +52,18 @@ template <class List, class RendererOf>
 template <class BoxOf, class Visit>
 [[gnu::always_inline]] inline void TestEach(const Frustum& frustum, size_t count, BoxOf boxOf, Visit visit) {
     static const Bounds kNone;
-    for (size_t first = 0; first < count; first += 4) {
-        const Bounds* boxes[4];
-        for (size_t k = 0; k < 4; ++k) boxes[k] = first + k < count ? &boxOf(first + k) : &kNone;
+    // Whole groups first, with no question of where the boxes end; then the last few, with empty boxes after them.
+    size_t first = 0;
+    for (const size_t whole = count & ~size_t{3}; first < whole; first += 4) {
+        const Bounds* const boxes[4] = {&boxOf(first), &boxOf(first + 1), &boxOf(first + 2), &boxOf(first + 3)};
         const unsigned touched = frustum.TouchesFour(boxes);
-        const size_t end = std::min(count, first + 4);
-        for (size_t i = first; i < end; ++i) visit(i, (touched >> (i - first) & 1) != 0);
+        for (size_t k = 0; k < 4; ++k) visit(first + k, (touched >> k & 1) != 0);
     }
+    if (first == count) return;
+    const Bounds* boxes[4];
+    for (size_t k = 0; k < 4; ++k) boxes[k] = first + k < count ? &boxOf(first + k) : &kNone;
+    const unsigned touched = frustum.TouchesFour(boxes);
+    for (size_t i = first; i < count; ++i) visit(i, (touched >> (i - first) & 1) != 0);
 }
 
 DrawList EmptyList(const Camera& camera) {
@@ -124,9 +129,12 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         });
     shown.resize(shownCount);
     unseenCasters.resize(unseenCount);
-    // Where the items of each renderer in view end.
-    std::vector<uint32_t>& ends = sizes.ends;
-    ends.resize(shown.size());
+    // Each item is named by its renderer's place and its own among the renderer's items, as soon as it is added, while
+    // the candidate is at hand.
+    auto& names = sizes.order.names;
+    // Grown unset, so that sizing it costs nothing; each name is written as its item comes.
+    names.resize(std::max(names.capacity(), view.list.items.capacity()));
+    size_t named = 0;
     for (size_t i = 0; i < shown.size(); ++i) {
         FetchStateAhead(shown, i, [&](uint32_t place) { return candidates[place].renderer; });
         const Candidate& candidate = candidates[shown[i]];
@@ -135,15 +143,12 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         } else {
             candidate.renderer->AddToIfTouching(view.list, frustum);
         }
-        ends[i] = static_cast<uint32_t>(view.list.items.size());
+        const size_t end = view.list.items.size();
+        if (end > names.size()) names.resize(2 * end);
+        const uint32_t renderer = candidate.index << 8;
+        for (uint32_t own = 0; named < end; ++named, own += own < 255) names[named] = renderer | own;
     }
-    // Each item is named by its renderer's place and its own among the renderer's items.
-    std::vector<uint32_t>& names = sizes.order.names;
-    names.resize(view.list.items.size());
-    for (size_t i = 0, item = 0; i < shown.size(); ++i) {
-        const uint32_t renderer = candidates[shown[i]].index << 8;
-        for (uint32_t own = 0; item < ends[i]; ++item, own += own < 255) names[item] = renderer | own;
-    }
+    names.resize(named);
     view.list.Sort(&sizes.order);
     if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
         // Rounded, or the map would change its size with every step of an actor.

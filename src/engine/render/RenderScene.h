@@ -64,10 +64,9 @@ struct RenderScene {
         /// What the list's sort left, from which the next frame's starts.
         DrawOrderMemory order;
         /// Room reused from frame to frame: the places among those culled of the renderers in view and of those out
-        /// of it that may throw a shadow into it, and where the items of each renderer in view end in the list.
+        /// of it that may throw a shadow into it.
         std::vector<uint32_t> shown;
         std::vector<uint32_t> unseen;
-        std::vector<uint32_t> ends;
     };
 
 private:

@@ -197,13 +197,44 @@ TEST(DrawOrder, ASortFromTheLastFramesOrderByNameEndsInTheSameOrderAsItemsComeAn
                     }
                 }
                 if (kind == Frame::kShuffledNames) std::shuffle(names.begin(), names.end(), random);
-                if (kind != Frame::kUnnamed) memory.names = names;
+                if (kind != Frame::kUnnamed) memory.names.assign(names.begin(), names.end());
                 const std::vector<uint32_t> expected = PlainOrder(list.items);
                 list.Sort(&memory);
                 ASSERT_EQ(Names(list), expected) << count << ' ' << round << ' ' << frame;
                 ASSERT_EQ(memory.lastOrder.size(), list.items.size());
                 EXPECT_TRUE(memory.names.empty());
             }
+        }
+    }
+}
+
+TEST(DrawOrder, ASortFromTheLastFramesQueuesEndsInTheSameOrderAsQueuesComeAndGo) {
+    std::mt19937 random(9);
+    // Each frame's queues, drawn from the last frame's: the same, one fewer, one that ranks between or beyond them,
+    // and then more than a list ranks, after which the sort takes the plain way and starts again.
+    const std::vector<std::vector<int>> kFrames = {
+        {2000, 3000}, {2000, 3000},      {2000}, {2000, 2500, 3000}, {1000, 2500, 3000},
+        {2500},       {-7, 2500, 90000}, {},     {2000, 3000}};
+    for (const int count : {5, 200}) {
+        DrawOrderMemory memory;
+        for (size_t frame = 0; frame < kFrames.size(); ++frame) {
+            std::vector<int> queues = kFrames[frame];
+            if (queues.empty()) {
+                for (int queue = 0; queue < 300; ++queue) queues.push_back(queue * 10);
+            }
+            DrawList list;
+            std::vector<uint32_t> names;
+            for (int i = 0; i < count; ++i) {
+                // Few distances, so that ties show whether equal items keep their order.
+                list.items.push_back({.part = {static_cast<uint32_t>(i), 0},
+                                      .queue = queues[random() % queues.size()],
+                                      .distance = static_cast<float>(random() % 6)});
+                names.push_back(static_cast<uint32_t>(i));
+            }
+            memory.names.assign(names.begin(), names.end());
+            const std::vector<uint32_t> expected = PlainOrder(list.items);
+            list.Sort(&memory);
+            ASSERT_EQ(Names(list), expected) << count << ' ' << frame;
         }
     }
 }
