@@ -84,7 +84,7 @@ void CachedLayer::NoteChangeBelow(Widget& changed) {
     }
 }
 
-size_t CachedLayer::DrawWithBelow(const WidgetDrawing& drawing, std::span<const VisibleWidget> list, size_t at) {
+size_t CachedLayer::DrawWithBelow(const WidgetDrawing& drawing, VisibleList list, size_t at) {
     const VisibleWidget& shown = list[at];
     size_t end = at + 1;
     if (!shown.standsForBelow) {

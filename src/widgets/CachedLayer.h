@@ -1,7 +1,6 @@
 #pragma once
 
-#include <span>
-
+#include "widgets/VisibleWidgets.h"
 #include "widgets/Widget.h"
 
 namespace vosk {
@@ -28,7 +27,7 @@ public:
     bool FoldsWhileMoving() const override { return _showedPicture && IsEnabled(); }
 
     /// Draws `list[at]`, which is this layer, and the entries below it that follow; returns the index after them.
-    size_t DrawWithBelow(const WidgetDrawing& drawing, std::span<const VisibleWidget> list, size_t at);
+    size_t DrawWithBelow(const WidgetDrawing& drawing, VisibleList list, size_t at);
 
     /// How often its picture has been drawn.
     int Redraws() const { return _redraws; }

@@ -151,7 +151,7 @@ void RouteWheel(float notches) {
 const PointerEvent* Pointer::Current() { return routing->current; }
 
 SceneObject* Pointer::Pick(Vec2 point) {
-    const std::vector<VisibleWidget>& widgets = CollectVisibleWidgets();
+    const VisibleList widgets = CollectVisibleWidgets();
     SceneObject* nearMiss = nullptr;
     // Whether the touch lands on `visible`, which then gives the answer.
     const auto isHit = [&](const VisibleWidget& visible, SceneObject*& hit) {

@@ -49,7 +49,7 @@ void UIParticleWidget::OnDisable() {
     Clear();
 }
 
-const std::vector<VisibleWidget>& UIParticleWidget::InDrawingOrder(const std::vector<VisibleWidget>& list) {
+VisibleList UIParticleWidget::InDrawingOrder(VisibleList list) {
     if (_enabled == 0) return list;
     struct Bound {
         const VisibleWidget* entry;

@@ -38,7 +38,7 @@ public:
 
     /// The list to draw: `list`, with each particle widget whose parent widget shows moved just before or after that
     /// parent. Without particle widgets, `list` itself.
-    static const std::vector<VisibleWidget>& InDrawingOrder(const std::vector<VisibleWidget>& list);
+    static VisibleList InDrawingOrder(VisibleList list);
 
 private:
     static inline int _enabled = 0;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <numeric>
+#include <span>
 #include <type_traits>
 
 #include "platform/RunState.h"
@@ -15,7 +17,13 @@ namespace {
 /// Shadows and glows reach this far beyond a widget's box.
 constexpr float kOverhang = 32;
 
+/// The entries of the ordered list, each kept where it was put (`visible`), and their order: the places of `listSize`
+/// entries from `listHead` on in `listOrder`, with room on either side that a change in place takes from, so that the
+/// longest stretch that keeps its order stays where it is. A change in place moves only the order and the keys, and
+/// the entries that went leave their places free for those that come.
 RunState<std::vector<VisibleWidget>> visible, sorted;
+RunState<std::vector<uint32_t>> listOrder, listOrderSpares, freePlaces;
+RunState<size_t> listHead, listSize;
 /// Where each entry of the last assembly went in the ordered list.
 RunState<std::vector<uint32_t>> orderOfAssembly;
 RunState<bool> isPassRequested;
@@ -110,6 +118,8 @@ constexpr size_t kLeastAssembledPieces = 32;
 /// How far ahead of the collection whose entries in the ordered list take their new origins it asks for the memory of
 /// the next.
 constexpr size_t kShiftedAhead = 6;
+/// The least room that the ordered list keeps on either side when it outgrows what it has.
+constexpr size_t kLeastListRoom = 64;
 
 /// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
 /// was last found, since pieces that came or went before it shift it by a few.
@@ -1361,8 +1371,9 @@ struct OrderKey {
 
     auto operator<=>(const OrderKey&) const = default;
 };
-/// The key of each entry of the ordered list, and what a pass puts in.
-RunState<std::vector<OrderKey>> orderKeys;
+/// The key of each entry of the ordered list, side by side with its place in `listOrder`, and what a pass puts in. The
+/// spare is where the keys go when the list outgrows its room.
+RunState<std::vector<OrderKey>> orderKeys, orderKeySpares;
 struct Insertion {
     OrderKey key;
     VisibleWidget entry;
@@ -1372,6 +1383,8 @@ struct Insertion {
 };
 RunState<std::vector<Insertion>> insertions;
 RunState<std::vector<std::pair<uint32_t, uint32_t>>> droppedEntries;
+/// How far each stretch that keeps its order moves in the list, and how many entries it holds.
+RunState<std::vector<std::pair<ptrdiff_t, size_t>>> stretchShifts;
 /// The places among a layer's pieces of those that came in a pass, and the runs that they make.
 RunState<std::vector<uint32_t>> arrivedPlaces;
 RunState<std::vector<std::pair<size_t, size_t>>> arrivedRuns;
@@ -1439,7 +1452,16 @@ bool FindArrivedRuns(const Collected& from, const CollectedWidgets& layer, const
 /// the pieces that came to a layer, are put in anew within their stretches of the tree's order, what the pieces that
 /// went listed is taken out, and the collections that kept their shape are given their new states where they are.
 /// False when that cannot be done, and the widgets must be assembled anew.
-bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
+bool Splice(Collected& from) {
+    std::vector<VisibleWidget>& entries = *visible;
+    std::vector<uint32_t>& room = *listOrder;
+    std::vector<OrderKey>& keyRoom = *orderKeys;
+    size_t& head = *listHead;
+    if (keyRoom.size() != room.size() || head + *listSize > room.size()) return false;
+    std::span<uint32_t> order(room.data() + head, *listSize);
+    std::span<OrderKey> keys(keyRoom.data() + head, *listSize);
+    // The entry at a place in the order.
+    const auto entryAt = [&](size_t at) -> VisibleWidget& { return entries[order[at]]; };
     const uint32_t assembly = from.assembly, pass = from.pass;
     std::vector<Insertion>& added = *insertions;
     added.clear();
@@ -1525,8 +1547,6 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         gone.emplace_back(kept->treeBegin, kept->treeEnd);
         if (!place(*kept, kept->treeBegin, kept->treeEnd)) return false;
     }
-    std::vector<OrderKey>& keys = *orderKeys;
-    if (keys.size() != list.size()) return false;
     if (!gone.empty() || !added.empty()) {
         // Stretches within others are taken out with them.
         std::ranges::sort(gone);
@@ -1595,40 +1615,99 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
             takeTo(drop->first);
             taken = std::max<size_t>(taken, drop->second);
         }
-        takeTo(list.size());
-        if (size > list.size()) {
-            list.resize(size);
-            keys.resize(size);
+        takeTo(keys.size());
+        // What is not kept leaves its place free.
+        std::vector<uint32_t>& free = *freePlaces;
+        for (size_t i = 0, at = 0; i <= moved.size(); ++i) {
+            const size_t end = i < moved.size() ? moved[i].begin : keys.size();
+            for (; at < end; ++at) free.push_back(order[at]);
+            if (i < moved.size()) at = moved[i].end;
         }
-        // A stretch that moves back goes after the one before it has gone, and one that moves on after the one beyond
-        // it: those that move on are held until the next that does not, then shifted from the last.
-        size_t held = 0;
-        const auto shiftHeld = [&](size_t end) {
-            for (size_t i = end; i-- > held;) {
-                const Stretch& stretch = moved[i];
-                std::copy_backward(list.begin() + stretch.begin, list.begin() + stretch.end,
-                                   list.begin() + (stretch.to + (stretch.end - stretch.begin)));
-                std::copy_backward(keys.begin() + stretch.begin, keys.begin() + stretch.end,
-                                   keys.begin() + (stretch.to + (stretch.end - stretch.begin)));
+        // The stretches that move together by the most entries stay where they are, the list's head moving by as
+        // much the other way, so that what comes or goes in the plates low in the order moves the plates before it
+        // rather than all of the interface after it, as far as the room on either side allows; beyond that, the list
+        // goes to new room with as much on either side.
+        std::vector<std::pair<ptrdiff_t, size_t>>& shifts = *stretchShifts;
+        shifts.clear();
+        for (const Stretch& stretch : moved) {
+            shifts.emplace_back(static_cast<ptrdiff_t>(stretch.to) - stretch.begin, stretch.end - stretch.begin);
+        }
+        std::ranges::sort(shifts);
+        ptrdiff_t stays = 0;
+        for (size_t i = 0, most = 0; i < shifts.size();) {
+            const ptrdiff_t by = shifts[i].first;
+            size_t length = 0;
+            for (; i < shifts.size() && shifts[i].first == by; ++i) length += shifts[i].second;
+            if (length > most) {
+                most = length;
+                stays = by;
             }
-            held = end;
-        };
-        for (size_t i = 0; i < moved.size(); ++i) {
-            const Stretch& stretch = moved[i];
-            if (stretch.to > stretch.begin) continue;
-            shiftHeld(i);
-            held = i + 1;
-            if (stretch.to == stretch.begin) continue;
-            std::copy(list.begin() + stretch.begin, list.begin() + stretch.end, list.begin() + stretch.to);
-            std::copy(keys.begin() + stretch.begin, keys.begin() + stretch.end, keys.begin() + stretch.to);
         }
-        shiftHeld(moved.size());
-        list.resize(size);
-        keys.resize(size);
+        const auto fits = [&](ptrdiff_t by) {
+            return by <= static_cast<ptrdiff_t>(head) && head - by + size <= room.size();
+        };
+        if (fits(stays)) {
+            const size_t newHead = head - stays;
+            // A stretch that moves back goes after the one before it has gone, and one that moves on after the one
+            // beyond it: those that move on are held until the next that does not, then shifted from the last.
+            size_t held = 0;
+            const auto shiftHeld = [&](size_t end) {
+                for (size_t i = end; i-- > held;) {
+                    const Stretch& stretch = moved[i];
+                    const size_t from = head + stretch.begin, length = stretch.end - stretch.begin;
+                    const size_t to = newHead + stretch.to;
+                    std::copy_backward(room.begin() + from, room.begin() + (from + length),
+                                       room.begin() + (to + length));
+                    std::copy_backward(keyRoom.begin() + from, keyRoom.begin() + (from + length),
+                                       keyRoom.begin() + (to + length));
+                }
+                held = end;
+            };
+            for (size_t i = 0; i < moved.size(); ++i) {
+                const Stretch& stretch = moved[i];
+                const size_t from = head + stretch.begin, to = newHead + stretch.to;
+                if (to > from) continue;
+                shiftHeld(i);
+                held = i + 1;
+                if (to == from) continue;
+                const size_t length = stretch.end - stretch.begin;
+                std::copy(room.begin() + from, room.begin() + (from + length), room.begin() + to);
+                std::copy(keyRoom.begin() + from, keyRoom.begin() + (from + length), keyRoom.begin() + to);
+            }
+            shiftHeld(moved.size());
+            head = newHead;
+        } else {
+            std::vector<uint32_t>& grown = *listOrderSpares;
+            std::vector<OrderKey>& grownKeys = *orderKeySpares;
+            const size_t spare = std::max(size / 4, kLeastListRoom);
+            grown.resize(size + 2 * spare);
+            grownKeys.resize(grown.size());
+            for (const Stretch& stretch : moved) {
+                const size_t from = head + stretch.begin, length = stretch.end - stretch.begin;
+                std::copy(room.begin() + from, room.begin() + (from + length), grown.begin() + (spare + stretch.to));
+                std::copy(keyRoom.begin() + from, keyRoom.begin() + (from + length),
+                          grownKeys.begin() + (spare + stretch.to));
+            }
+            room.swap(grown);
+            keyRoom.swap(grownKeys);
+            head = spare;
+        }
+        *listSize = size;
+        order = {room.data() + head, size};
+        keys = {keyRoom.data() + head, size};
         for (const Insertion& insertion : added) {
             insertion.kept->entries[insertion.index].foundAt = insertion.before;
             insertion.kept->foundIn = from.listVersion;
-            list[insertion.before] = insertion.entry;
+            uint32_t place;
+            if (free.empty()) {
+                place = static_cast<uint32_t>(entries.size());
+                entries.push_back(insertion.entry);
+            } else {
+                place = free.back();
+                free.pop_back();
+                entries[place] = insertion.entry;
+            }
+            order[insertion.before] = place;
             keys[insertion.before] = insertion.key;
         }
         from.isMoveKnown = true;
@@ -1664,7 +1743,7 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
         const size_t count = std::min(kept.entries.size(), kept.isFolded ? size_t{1} : kept.list.size());
         for (size_t i = 0; i < count; ++i) {
             const size_t at = wasMoved ? MovedTo(from.moved, kept.entries[i].foundAt) : kept.entries[i].foundAt;
-            if (at < list.size()) __builtin_prefetch(&list[at]);
+            if (at < keys.size()) __builtin_prefetch(&entryAt(at));
         }
     };
     for (size_t k = 0; k < shifted.size(); ++k) {
@@ -1686,9 +1765,9 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
             const size_t at = wasMoved ? MovedTo(from.moved, entry.foundAt) : entry.foundAt;
             // Each widget is listed once: the entry there is its own, and what changes in it is its origin, on the
             // line of memory that is written anyway.
-            isFound = at < list.size() && list[at].widget == entry.widget;
+            isFound = at < keys.size() && entryAt(at).widget == entry.widget;
             if (!isFound) break;
-            list[at].toCanvas.origin = kept->isShifted ? origin + entry.offset : kept->list[i].toCanvas.origin;
+            entryAt(at).toCanvas.origin = kept->isShifted ? origin + entry.offset : kept->list[i].toCanvas.origin;
             entry.foundAt = static_cast<uint32_t>(at);
         }
         if (isFound) {
@@ -1729,7 +1808,7 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
             const OrderKey key{entry.panelDepth, entry.depth, kept->entries[i].tree};
             const size_t at = find(*kept, i, key);
             if (at >= keys.size() || keys[at] != key) return false;
-            list[at] = entry;
+            entryAt(at) = entry;
             kept->entries[i].foundAt = static_cast<uint32_t>(at);
         }
         kept->foundIn = from.listVersion;
@@ -1739,14 +1818,15 @@ bool Splice(Collected& from, std::vector<VisibleWidget>& list) {
 
 }  // namespace
 
-const std::vector<VisibleWidget>& CollectVisibleWidgets() {
+VisibleList CollectVisibleWidgets() {
     std::vector<VisibleWidget>& list = *visible;
+    const auto listed = [&] { return VisibleList(list.data(), listOrder->data() + *listHead, *listSize); };
     Canvas::FitToScreen();
     for (Canvas* canvas : Canvas::All()) canvas->UpdateLayout();
     *isPassRequested = false;
     Collected& from = *collected;
     const bool isSameScreen = from.canvases == Canvas::All() && from.bounds == Canvas::Bounds();
-    if (from.isListCurrent && isSameScreen) return list;
+    if (from.isListCurrent && isSameScreen) return listed();
 
     const auto begun = std::chrono::steady_clock::now();
     from.isListCurrent = true;
@@ -1779,18 +1859,23 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         MarkStale(*layer);
     }
     from.wasFolded.clear();
-    if (!(from.keepsShape || from.mayReshape) || !from.isSpliceKnown || !Splice(from, list)) {
+    if (!(from.keepsShape || from.mayReshape) || !from.isSpliceKnown || !Splice(from)) {
         // The places of the entries in the tree's order are noted only after a pass whose changes could have been
         // put in place, so that those like it that follow do so: a screen whose shape changes in other ways every
         // frame does not pay for it.
         const bool notesPlaces = from.keepsShape || from.mayReshape;
-        const size_t before = list.size();
+        const size_t before = *listSize;
         list.clear();
         list.reserve(before);
         *treeCount = 1;
         assembledTrees->clear();
         Assemble(from.top, list, ++from.assembly, notesPlaces);
         SortBackToFront(list, notesPlaces);
+        listOrder->resize(list.size());
+        std::iota(listOrder->begin(), listOrder->end(), 0u);
+        freePlaces->clear();
+        *listHead = 0;
+        *listSize = list.size();
         from.isSpliceKnown = from.isOrderKnown;
         if (from.isSpliceKnown) NoteOrderKeys(list);
         ++from.listVersion;
@@ -1813,7 +1898,7 @@ const std::vector<VisibleWidget>& CollectVisibleWidgets() {
         }
     }
     *collectionSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    return list;
+    return listed();
 }
 
 double CollectionSeconds() { return *collectionSeconds; }

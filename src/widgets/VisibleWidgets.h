@@ -1,5 +1,9 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <iterator>
+#include <span>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -181,10 +185,72 @@ struct alignas(64) CollectedWidgets {
     std::vector<uint8_t> previousShows;
 };
 
+/// The entries of a collection in their order, back to front, each read where the collection keeps it: as the list
+/// changes from one frame to the next the entries stay where they are and only their order moves. A list of entries
+/// side by side is one too.
+class VisibleList {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using iterator_concept = std::random_access_iterator_tag;
+        using value_type = VisibleWidget;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const VisibleWidget*;
+        using reference = const VisibleWidget&;
+
+        Iterator() = default;
+        Iterator(const VisibleWidget* entries, const uint32_t* order, size_t at)
+            : _entries(entries), _order(order), _at(at) {}
+        reference operator*() const { return _order ? _entries[_order[_at]] : _entries[_at]; }
+        pointer operator->() const { return &**this; }
+        reference operator[](difference_type n) const { return *(*this + n); }
+        Iterator& operator++() { return ++_at, *this; }
+        Iterator operator++(int) { return {_entries, _order, _at++}; }
+        Iterator& operator--() { return --_at, *this; }
+        Iterator operator--(int) { return {_entries, _order, _at--}; }
+        Iterator& operator+=(difference_type n) { return _at += n, *this; }
+        Iterator& operator-=(difference_type n) { return _at -= n, *this; }
+        friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
+        friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
+        friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const Iterator& a, const Iterator& b) {
+            return static_cast<difference_type>(a._at) - static_cast<difference_type>(b._at);
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a._at == b._at; }
+        friend auto operator<=>(const Iterator& a, const Iterator& b) { return a._at <=> b._at; }
+
+    private:
+        const VisibleWidget* _entries = nullptr;
+        const uint32_t* _order = nullptr;
+        size_t _at = 0;
+    };
+
+    VisibleList() = default;
+    /// The entries at `order[0]`, `order[1]`... of `entries`.
+    VisibleList(const VisibleWidget* entries, const uint32_t* order, size_t size)
+        : _entries(entries), _order(order), _size(size) {}
+    VisibleList(std::span<const VisibleWidget> entries) : _entries(entries.data()), _size(entries.size()) {}
+    VisibleList(const std::vector<VisibleWidget>& entries) : VisibleList(std::span<const VisibleWidget>(entries)) {}
+
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    const VisibleWidget& operator[](size_t at) const { return _order ? _entries[_order[at]] : _entries[at]; }
+    Iterator begin() const { return {_entries, _order, 0}; }
+    Iterator end() const { return {_entries, _order, _size}; }
+    std::reverse_iterator<Iterator> rbegin() const { return std::reverse_iterator(end()); }
+    std::reverse_iterator<Iterator> rend() const { return std::reverse_iterator(begin()); }
+
+private:
+    const VisibleWidget* _entries = nullptr;
+    const uint32_t* _order = nullptr;
+    size_t _size = 0;
+};
+
 /// Brings layout up to date and lists the active widgets of every canvas that are not clipped away, back to front.
 /// Fully transparent ones are listed too, since they still take touches. The list holds until the next call. On an
 /// unchanged screen it is the list of the last call, so that layout, drawing and touches share one collection a frame.
-const std::vector<VisibleWidget>& CollectVisibleWidgets();
+VisibleList CollectVisibleWidgets();
 
 /// The time that the collections themselves have taken in this run, in seconds: visiting the widgets, arranging
 /// those that ask for it on the way, and ordering the list, but not the canvases' own layout.

@@ -230,7 +230,7 @@ bool IsPassing(const VisibleWidget& visible) {
 /// Controls of the window that a widget from elsewhere is drawn over, and widgets of the HUD drawn over name plates.
 enum class Covers { kOfControls, kOfPlates };
 
-void CheckCovers(const std::vector<VisibleWidget>& drawn, const SceneObject& root, Covers kind,
+void CheckCovers(VisibleList drawn, const SceneObject& root, Covers kind,
                  const std::function<void(const SceneObject&, std::string)>& report) {
     for (size_t below = 0; below < drawn.size(); ++below) {
         const VisibleWidget& under = drawn[below];
@@ -408,7 +408,8 @@ std::string Ui::LayoutFaults(const Target& window, const std::function<void()>& 
     for (const auto& [shape, width] : kShapes) {
         const auto report = reportFor(shape);
         Screen::SetSize(width, 720);
-        const std::vector<VisibleWidget> drawn = CollectVisibleWidgets();
+        const VisibleList listed = CollectVisibleWidgets();
+        const std::vector<VisibleWidget> drawn(listed.begin(), listed.end());
         for (const VisibleWidget& visible : drawn) {
             if (visible.alpha > 0 && visible.widget->Object().IsWithin(root)) CheckShown(visible, report);
         }

@@ -9,6 +9,7 @@
 #include "tests/widgets/drawing/RecordingPainter.h"
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
+#include "widgets/Pointer.h"
 #include "widgets/ScrollView.h"
 #include "widgets/TableLayout.h"
 #include "widgets/Tween.h"
@@ -794,6 +795,145 @@ TEST_F(WidgetLayout, PlatesAndLayersThatGoOverAndBackShowAsInAFreshCollection) {
         }
     };
     ExpectFramesAsOnAFreshScreen(screen, 30, frame);
+}
+
+TEST_F(WidgetLayout, ManyFramesOfPlatesNumbersAndWindowsComingAndGoingListAndPickAsAFreshCollection) {
+    // Plates low in the order with numbers among them, an interface of many widgets above them, and windows that
+    // come and go at depths below and above that interface. For many frames in a row, each collected in place on an
+    // unchanged screen, plates, numbers and windows come and go at once; first more come than go, so that the list
+    // outgrows its room, then more go. Every few frames the list, its order and what each point of the screen picks
+    // are those of a fresh collection of the same screen.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='Seed' class='Button' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object></Widget>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10' depth='5'/>
+          </Widget>
+        <Widget name='Plates' size='1280 720'>
+        <Widget repeat='30' name='Plate$i' class='Button' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget>
+        </Widget></Panel>
+        <Panel name='Hud' depth='5'><Widget repeat='60' name='Slot$i' class='Button' size='30' position='$i -300'>
+          <Sprite name='Icon' size='26' depth='1'/></Widget></Panel>
+        <Panel name='LowSeed' depth='3' active='false'><Sprite name='Back' size='300 200'/>
+          <Widget name='Close' class='Button' size='60 30' position='100 70'/></Panel>
+        <Panel name='HighSeed' depth='7' active='false'><Sprite name='Back' size='240 160'/>
+          <Widget name='Ok' class='Button' size='80 30' position='0 -50'/></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 104729u);
+        std::uniform_real_distribution<float> coordinate(-600, 600);
+        SceneObject& plates = *root.Find("Plates");
+        const auto some = [&](std::string_view prefix) -> SceneObject* {
+            std::vector<SceneObject*> found;
+            for (SceneObject* child : plates.Children()) {
+                if (child->Name().starts_with(prefix)) found.push_back(child);
+            }
+            return found.empty() ? nullptr : found[random() % found.size()];
+        };
+        const bool grows = number <= 80;
+        for (int change = 0; change < 10; ++change) {
+            const uint32_t kind = random() % 10;
+            const float x = coordinate(random), y = coordinate(random) * 0.5f;
+            switch (kind) {
+                case 0:
+                case 1:
+                case 2: {
+                    // A plate comes among the others while the crowd grows, and goes once it thins out.
+                    if (!grows && kind != 0) {
+                        SceneObject* plate = some(random() % 2 == 0 ? "Came" : "Plate");
+                        if (!plate) plate = some("Came");
+                        if (!plate) plate = some("Plate");
+                        if (plate) plate->DestroyNow();
+                        break;
+                    }
+                    SceneObject& added = root.Find("Seed")->Copy(&plates);
+                    added.SetName(fmt::format("Came{}_{}", number, change));
+                    added.SetLocalPosition({x, y, 0});
+                    added.SetSiblingIndex(random() % plates.Children().size());
+                    added.SetActive(true);
+                    break;
+                }
+                case 3:
+                    if (SceneObject* plate = some(random() % 2 == 0 ? "Came" : "Plate")) plate->DestroyNow();
+                    break;
+                case 4:
+                case 5: {
+                    // A number rises among the plates, or one goes.
+                    if (!grows && kind == 5) {
+                        if (SceneObject* old = some("Number")) old->DestroyNow();
+                        break;
+                    }
+                    SceneObject& added = root.Find("NumberSeed")->Copy(&plates);
+                    added.SetName(fmt::format("Number{}_{}", number, change));
+                    added.SetLocalPosition({x, y, 0});
+                    added.SetSiblingIndex(random() % plates.Children().size());
+                    added.SetActive(true);
+                    break;
+                }
+                case 6:
+                    if (SceneObject* old = some("Number")) old->DestroyNow();
+                    break;
+                case 7: {
+                    // A window comes below or above the interface, or the oldest of its kind goes.
+                    const bool isHigh = random() % 2 == 0;
+                    std::vector<SceneObject*> open;
+                    for (SceneObject* child : root.Children()) {
+                        if (child->Name().starts_with(isHigh ? "High_" : "Low_")) open.push_back(child);
+                    }
+                    if (open.size() > 2 || (!open.empty() && random() % 3 == 0)) {
+                        open.front()->DestroyNow();
+                        break;
+                    }
+                    SceneObject& window = root.Find(isHigh ? "HighSeed" : "LowSeed")->Copy(&root);
+                    window.SetName(fmt::format("{}{}_{}", isHigh ? "High_" : "Low_", number, change));
+                    window.SetLocalPosition({x, y, 0});
+                    window.SetActive(true);
+                    break;
+                }
+                default:
+                    if (SceneObject* plate = some(""))
+                        plate->SetLocalPosition(plate->LocalPosition() + Vec3(x, y, 0) / 50.0f);
+                    break;
+            }
+        }
+    };
+    // What each point of a grid over the screen picks, by its path below the root.
+    const auto picks = [](const SceneObject& root) {
+        std::vector<std::string> picked;
+        for (float y = -350; y <= 350; y += 25) {
+            for (float x = -630; x <= 630; x += 30) {
+                const SceneObject* hit = Pointer::Pick({x, y});
+                picked.push_back(hit && hit->IsWithin(root) ? hit->Path().substr(root.Path().size()) : "-");
+            }
+        }
+        return picked;
+    };
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    const size_t first = ShownBelow(*kept).size();
+    size_t most = 0;
+    for (int count = 1; count <= 160; ++count) {
+        frame(*kept, count);
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+        most = std::max(most, incremental.size());
+        if (count % 20 != 0) continue;
+        const std::vector<std::string> keptPicks = picks(*kept);
+        kept->SetActive(false);
+        Show(screen);
+        for (int number = 1; number <= count; ++number) frame(*_root, number);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        const std::vector<std::string> freshPicks = picks(*_root);
+        _root->DestroyNow();
+        kept->SetActive(true);
+        ExpectSame(incremental, fresh, count);
+        EXPECT_EQ(keptPicks, freshPicks) << "frame " << count;
+        if (HasFatalFailure()) return;
+        CollectVisibleWidgets();
+    }
+    // The list grew by many times the room it keeps, and shrank again.
+    EXPECT_GT(most, first + 300);
+    EXPECT_LT(ShownBelow(*kept).size() + 200, most);
 }
 
 TEST_F(WidgetLayout, EveryFrameOfNumbersAndPlatesThatComeGoAndCrossShowsAsInAFreshCollection) {

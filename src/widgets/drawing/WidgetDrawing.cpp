@@ -44,12 +44,14 @@ void DrawWidgets(Painter& painter) {
     const auto renderers = RenderersByWidget(painter);
     BatchingPainter batches(painter);
     const WidgetDrawing drawing{batches, CanvasToPixels(painter), {Vec2(0), painter.ScreenSize()}, renderers};
-    const std::vector<VisibleWidget>& list = UIParticleWidget::InDrawingOrder(CollectVisibleWidgets());
+    const VisibleList list = UIParticleWidget::InDrawingOrder(CollectVisibleWidgets());
     for (size_t i = 0; i < list.size();) {
-        if (CachedLayer* layer = list[i].widget->AsCachedLayer()) {
+        const VisibleWidget& entry = list[i];
+        if (CachedLayer* layer = entry.widget->AsCachedLayer()) {
             i = layer->DrawWithBelow(drawing, list, i);
         } else {
-            drawing.Draw(list[i++]);
+            drawing.Draw(entry);
+            ++i;
         }
     }
     batches.Flush();

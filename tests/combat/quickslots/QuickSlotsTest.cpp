@@ -41,7 +41,7 @@ using Records = std::vector<QuickSlotInfo>;
 std::ptrdiff_t DrawnAt(std::string_view path) {
     const SceneObject* object = Ui::Find(path);
     if (!object) throw std::runtime_error(fmt::format("{} is not shown", path));
-    const std::vector<VisibleWidget>& drawn = CollectVisibleWidgets();
+    const VisibleList drawn = CollectVisibleWidgets();
     return std::ranges::find(drawn, Widget::Of(*object), &VisibleWidget::widget) - drawn.begin();
 }
 

@@ -270,7 +270,7 @@ TEST_P(CompanionDrawJourney, ABundleTurnsOverThroughTheSceneAndThePaneThenOneMor
     {
         // The face-down cards' sparkles are drawn just behind the pane's card, above its dimmed ground.
         const Widget* paneCard = Ui::Find(In("actCardResult/Sprite_Bg"))->Get<Widget>();
-        const std::vector<VisibleWidget>& drawn = UIParticleWidget::InDrawingOrder(CollectVisibleWidgets());
+        const VisibleList drawn = UIParticleWidget::InDrawingOrder(CollectVisibleWidgets());
         const auto card = std::ranges::find(drawn, paneCard, &VisibleWidget::widget);
         ASSERT_NE(card, drawn.end());
         size_t behind = 0;

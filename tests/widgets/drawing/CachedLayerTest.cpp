@@ -208,7 +208,9 @@ TEST_F(CachedLayerTest, StandsForItsWidgetsInTheListWhileItMoves) {
     EXPECT_EQ(CollectVisibleWidgets().size(), listed);
     std::vector<VisibleWidget> below;
     CollectBelow(*shown, shown->clip, below);
-    const size_t at = static_cast<size_t>(shown - CollectVisibleWidgets().data());
+    const VisibleList listedNow = CollectVisibleWidgets();
+    const size_t at = static_cast<size_t>(
+        std::ranges::find(listedNow, shown, [](const VisibleWidget& entry) { return &entry; }) - listedNow.begin());
     ASSERT_EQ(below.size(), listed - at - 1);
     for (size_t i = 0; i < below.size(); ++i) {
         const VisibleWidget& listedEntry = CollectVisibleWidgets()[at + 1 + i];
@@ -236,7 +238,7 @@ std::vector<VisibleWidget> Unfolded() {
     return out;
 }
 
-std::string Describe(const std::vector<VisibleWidget>& list) {
+std::string Describe(VisibleList list) {
     std::string out;
     for (const VisibleWidget& v : list) {
         out += fmt::format("{} {} {} {} {} {} {} {}\n", v.widget->Object().Path(), v.toCanvas.origin.x,

@@ -380,7 +380,7 @@ TEST_F(NamePlate, APlateOverAHudButtonDrawsUnderItAndLetsItsTapThrough) {
     game.RunFrames(2);
     ASSERT_TRUE(Ui::Overlap(mark, button));
 
-    const std::vector<VisibleWidget>& drawn = CollectVisibleWidgets();
+    const VisibleList drawn = CollectVisibleWidgets();
     const auto at = [&](const SceneObject& object) {
         return std::ranges::find(drawn, Widget::Of(object), &VisibleWidget::widget) - drawn.begin();
     };
@@ -399,7 +399,7 @@ TEST_F(NamePlate, APlateOverAHudButtonDrawsUnderItAndLetsItsTapThrough) {
         }
         if (frame == 6) crowd[3]->RemoveNicknameUI();
         game.RunFrames(1);
-        const std::vector<VisibleWidget>& list = CollectVisibleWidgets();
+        const VisibleList list = CollectVisibleWidgets();
         const auto buttonAt = std::ranges::find(list, Widget::Of(button), &VisibleWidget::widget) - list.begin();
         for (size_t i = 0; i < crowd.size(); ++i) {
             if (!crowd[i]->_nicknameUI) continue;
