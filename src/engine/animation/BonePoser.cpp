@@ -341,7 +341,8 @@ const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, c
 
 }  // namespace
 
-struct BonePoser::MovedNodes {
+/// It starts a cache line, which holds all that a pose reads of it: the data, and which nodes clips have moved.
+struct alignas(64) BonePoser::MovedNodes {
     /// The model's data, whose clips are the keys of `next`.
     std::weak_ptr<const ModelData> data;
     /// One for each node that some clip has moved.
