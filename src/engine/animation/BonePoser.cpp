@@ -194,7 +194,8 @@ public:
     }
 
 private:
-    struct Slot {
+    /// A cache line each, so that a probe reads one line for each slot that it passes.
+    struct alignas(64) Slot {
         const void* key = nullptr;
         uint32_t time = 0;
         /// Empty unless it is this frame.
