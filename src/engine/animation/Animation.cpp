@@ -173,13 +173,13 @@ void Animation::Play() {
 
 void Animation::CrossFade(std::string_view clip, float seconds) {
     const uint32_t index = Find(clip);
-    if (index == kNoClip || (_isPlaying && index == _playing.index)) return;
+    if (index == kNoClip || (_isPlaying && index == _playingIndex)) return;
     Stop();
     // The clip's state stands rewound while it plays, as it will when it stops.
     ClipState& state = _states[index];
-    _playing = {&ClipAt(index),  index < _objectClips.size() ? _objectClips[index].get() : nullptr,
-                state.time,      state.speed,
-                state.nextEvent, index};
+    _playing = {&ClipAt(index), state.time, state.speed, state.nextEvent};
+    _playingObjects = index < _objectClips.size() ? _objectClips[index].get() : nullptr;
+    _playingIndex = index;
     state.time = 0;
     state.nextEvent = 0;
     _isPlaying = true;
@@ -232,7 +232,7 @@ float Animation::Length(std::string_view clip) const {
 float Animation::Speed(std::string_view clip) const {
     const uint32_t index = Find(clip);
     if (index == kNoClip) return 1;
-    return _isPlaying && index == _playing.index ? _playing.speed : _states[index].speed;
+    return _isPlaying && index == _playingIndex ? _playing.speed : _states[index].speed;
 }
 
 void Animation::SetSpeed(std::string_view clip, float speed) {
@@ -240,7 +240,7 @@ void Animation::SetSpeed(std::string_view clip, float speed) {
     if (index == kNoClip) return;
     EndRest();
     _states[index].speed = speed >= 0 ? speed : 1;
-    if (_isPlaying && index == _playing.index) _playing.speed = _states[index].speed;
+    if (_isPlaying && index == _playingIndex) _playing.speed = _states[index].speed;
 }
 
 float Animation::TimeOf(std::string_view clip) const {
@@ -248,7 +248,7 @@ float Animation::TimeOf(std::string_view clip) const {
     if (index == kNoClip) return 0;
     // Catching up changes nothing that can be seen from outside: the time is that which the passes would have made.
     if (_isResting) const_cast<Animation*>(this)->CatchUpRest();
-    return static_cast<float>(_isPlaying && index == _playing.index ? _playing.time : _states[index].time);
+    return static_cast<float>(_isPlaying && index == _playingIndex ? _playing.time : _states[index].time);
 }
 
 void Animation::SetTime(std::string_view clip, float time) {
@@ -259,7 +259,7 @@ void Animation::SetTime(std::string_view clip, float time) {
     const double at = time > 0 ? std::min(time, timing.length) : 0;
     const auto nextEvent =
         static_cast<uint32_t>(std::ranges::count_if(timing.events, [&](const ClipEvent& e) { return e.time < at; }));
-    if (!_isPlaying || index != _playing.index) {
+    if (!_isPlaying || index != _playingIndex) {
         _states[index].time = at;
         _states[index].nextEvent = nextEvent;
         return;
@@ -424,8 +424,8 @@ void Animation::Show(bool evenIfUnseen) {
     // model's pose must not lag, as when a clip begins or ends, since whatever reads it gets it as of now. The clip's
     // pose that waits still moves no object: no node has been handed out since. It waits on, for this time. The model
     // tells when it gives the pose up, and its data cannot change before that, so this reads nothing of the model.
-    if (state.objects) {
-        for (const ObjectTrack& track : state.objects->tracks) track.Apply(Object(), time);
+    if (_playingObjects) {
+        for (const ObjectTrack& track : _playingObjects->tracks) track.Apply(Object(), time);
     } else if (_poseWaits && _putOff.clip == state.clip) {
         _putOff = {state.clip, time, weight};
     } else if (_model && _model->Data() == _modelData) {
@@ -453,7 +453,7 @@ void Animation::Show(bool evenIfUnseen) {
 void Animation::CatchUp(Component& player) {
     auto& self = static_cast<Animation&>(player);
     self.EndRest();
-    if (self._isPlaying && !self._playing.objects) self.Show(true);
+    if (self._isPlaying && !self._playingObjects) self.Show(true);
 }
 
 void Animation::PoseWhenRead(Component& player, Model& model) {

@@ -67,16 +67,14 @@ private:
         uint32_t nextEvent = 0;
     };
     /// The playing clip's own state, kept beside the player's other hot fields so that a frame reads no `ClipState`.
-    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is.
+    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is. Which clip it is in `_states`,
+    /// and its objects, lie apart, so that a pose made when it is read finds all that it reads of the player on two
+    /// lines.
     struct Playing {
         const ModelClip* clip = nullptr;
-        /// Null for a clip of the model.
-        const ObjectClip* objects = nullptr;
         double time = 0;
         float speed = 1;
         uint32_t nextEvent = 0;
-        /// Into `_states`.
-        uint32_t index = 0;
     };
     static constexpr uint32_t kNoClip = UINT32_MAX;
     struct ClipNames;
@@ -110,16 +108,16 @@ private:
     static void PoseDropped(Component& player);
 
     // What every frame reads comes first, so that a crowd's players take few cache lines: whether a clip plays and
-    // which one share a line, and a pose made when it is read reads no further than the model's data, and the poser
-    // after it.
+    // which one share a line, and a pose made when it is read reads no further than the model's data and the start of
+    // the poser after it, which the line after holds.
     bool _isPlaying = false;
     bool _needsPose = false;
     /// Whether the model still holds the pose put off in `_putOff`, unmade, so that a frame of a clip whose pose waits
     /// on reads nothing of the model. False whenever it is not known to.
     bool _poseWaits = false;
     bool _isResting = false;
-    /// Changes whenever playback is stopped or jumps.
-    uint32_t _interruptions = 0;
+    /// The playing clip's index into `_states`.
+    uint32_t _playingIndex = 0;
     Playing _playing;
     float _blendLength = 0;
     float _blendTime = 0;
@@ -132,8 +130,12 @@ private:
     uint64_t _restedFrom = 0;
     // Gathered at the first use.
     mutable std::shared_ptr<const ModelData> _modelData;
-    mutable Ref<Model> _model;
     BonePoser _poser;
+    /// The playing clip's objects; null for a clip of the model.
+    const ObjectClip* _playingObjects = nullptr;
+    /// Changes whenever playback is stopped or jumps.
+    uint32_t _interruptions = 0;
+    mutable Ref<Model> _model;
     /// Where a resting player is listed: the list, and its place there.
     uint8_t _restList = 0;
     uint32_t _restIndex = 0;

@@ -34,6 +34,11 @@ bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::shared_ptr<con
     return !owner.owner_before(data) && !data.owner_before(owner);
 }
 
+/// Whether the two are handles to one data, which neither keeps: an empty one is none.
+bool IsOf(const std::weak_ptr<const ModelData>& owner, const std::weak_ptr<const ModelData>& data) {
+    return !owner.owner_before(data) && !data.owner_before(owner);
+}
+
 /// What a spherical blend between two neighbouring rotation keys needs beside the share, worked out once.
 struct Arc {
     float angle = 0;
@@ -170,9 +175,10 @@ const KeySheet& SheetOf(const ModelClip& clip) {
 /// share the work of sampling it, and so do those of model files that carry the same clip on bones that rest alike.
 class SampledPoses {
 public:
-    /// `keys` holds, for each track of the clip, the first key after the moment that the caller last sampled.
+    /// `keys` holds, for each track of the clip, the first key after the moment that the caller last sampled; `twin`
+    /// the other data whose samples of the clip's tracks the caller has found to rest as `data` does, or none.
     const BoneTransform* Find(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
-                              std::vector<uint32_t>& keys) {
+                              std::vector<uint32_t>& keys, std::weak_ptr<const ModelData>& twin) {
         if (const int64_t frame = Time::FrameCount(); frame != _frame) {
             _frame = frame;
             _byClip.count = _byTracks.count = 0;
@@ -183,12 +189,13 @@ public:
         // The clip's memory may have gone to another clip since it was sampled.
         if (slot.frame == _frame && !slot.data.expired()) return _values.data() + slot.first;
         _byClip.count += slot.frame != _frame;
-        slot = {&clip, timeBits, _frame, data, data.get(), Share(data, clip, time, keys)};
+        slot = {&clip, timeBits, _frame, data, data.get(), Share(data, clip, time, keys, twin)};
         return _values.data() + slot.first;
     }
 
 private:
-    struct Slot {
+    /// A cache line each, so that a probe reads one line for each slot that it passes.
+    struct alignas(64) Slot {
         const void* key = nullptr;
         uint32_t time = 0;
         /// Empty unless it is this frame.
@@ -241,9 +248,9 @@ private:
     };
 
     /// Where the pose of `clip` at `time` starts in `_values`: a sample of the same tracks at that time for data that
-    /// rests alike on the nodes that they move, or a new one.
+    /// rests alike on the nodes that they move, or a new one. A data found to rest alike becomes `twin`.
     [[gnu::noinline]] size_t Share(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
-                                   std::vector<uint32_t>& keys) {
+                                   std::vector<uint32_t>& keys, std::weak_ptr<const ModelData>& twin) {
         // Tracks that no other clip reads are sampled for their clip alone.
         if (!clip.tracks.IsShared()) return Sample(*data, clip, time, keys);
         if (2 * (_byTracks.count + 1) > _byTracks.slots.size()) _byTracks.Grow(_frame);
@@ -253,7 +260,13 @@ private:
         for (; slot->frame == _frame; slot = &_byTracks.ProbeAfter(*slot, _frame)) {
             // The tracks' memory may have gone to other tracks since they were sampled.
             if (slot->data.expired()) break;
-            if (slot->rest == data.get() || HasSameRest(*slot->rest, *data, clip)) return slot->first;
+            // The twin that the caller found in an earlier frame still rests as its data does: a crowd of several
+            // files that share a clip compares their rests once, not in every frame.
+            if (slot->rest == data.get() || IsOf(twin, slot->data)) return slot->first;
+            if (HasSameRest(*slot->rest, *data, clip)) {
+                twin = slot->data;
+                return slot->first;
+            }
         }
         _byTracks.count += slot->frame != _frame;
         *slot = {tracks, timeBits, _frame, data, data.get(), Sample(*data, clip, time, keys)};
@@ -323,13 +336,14 @@ RunState<std::vector<FirstMovedNodes>> firstMovedNodes;
 RunState<std::vector<BoneTransform>> scratchPose;
 
 const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
-                                 std::vector<uint32_t>& keys) {
-    return sampledPoses->Find(data, clip, time, keys);
+                                 std::vector<uint32_t>& keys, std::weak_ptr<const ModelData>& twin) {
+    return sampledPoses->Find(data, clip, time, keys, twin);
 }
 
 }  // namespace
 
-struct BonePoser::MovedNodes {
+/// It starts a cache line, which holds all that a pose reads of it: the data, and which nodes clips have moved.
+struct alignas(64) BonePoser::MovedNodes {
     /// The model's data, whose clips are the keys of `next`.
     std::weak_ptr<const ModelData> data;
     /// One for each node that some clip has moved.
@@ -385,6 +399,8 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
     const bool isSameData = _moved && IsOf(_moved->data, data);
     if (&clip == _noted && isSameData && AreMovedNodesListed(clip)) return;
     _noted = nullptr;
+    // A twin holds for the tracks of one clip on one data, as they were.
+    _twin.reset();
     if (!isSameData) {
         const size_t count = data->nodes.size();
         if (_moved) {
@@ -433,7 +449,7 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
     Note(model, clip);
-    const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys);
+    const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys, _twin);
     const std::vector<int>& animated = _moved->animated;
     const bool blends = weight < 1 && _blendFrom.size() == _moved->isAnimated.size();
     if (!blends && animated.size() == clip.movedNodes.size()) {

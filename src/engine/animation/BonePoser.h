@@ -39,6 +39,10 @@ private:
     std::vector<uint32_t> _keys;
     /// Empty unless a blend has begun; after the rest, as only a blend reads it.
     std::vector<BoneTransform> _blendFrom;
+    /// The data of another file whose sample of the noted clip's tracks this poser took, as that data rests as this
+    /// one does on the nodes that the tracks move: while the note holds, its samples are known again by the data alone
+    /// instead of by comparing the two rests. Empty until then, and again whenever a clip or data is noted anew.
+    std::weak_ptr<const ModelData> _twin;
 };
 
 }  // namespace vosk

@@ -518,6 +518,50 @@ TEST_F(Skeleton, ACrowdOfFilesThatShareClipsIsPosedAsBySeparateCopiesInAnyOrder)
     }
 }
 
+TEST_F(Skeleton, AFileThatSharedAnotherFilesSamplesSharesThemNoLongerOnceItsDataOrTracksChange) {
+    // "alike" carries the arm's clips and rests as it does, but on Lower, which only "lift" turns; "apart" rests
+    // otherwise on Upper, which "swing" turns. A poser of "alike" shares the arm's samples of "swing", until its model
+    // takes "apart", and again once it is back, until "swing" takes the tracks of "lift".
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    const auto copied = [](const std::shared_ptr<ModelData>& data) { return std::make_shared<ModelData>(*data); };
+    const auto own = [&](const std::shared_ptr<ModelData>& data) {
+        std::shared_ptr<ModelData> copy = copied(data);
+        for (ModelClip& clip : copy->clips) clip.tracks.Edit();
+        return copy;
+    };
+    const std::shared_ptr<ModelData> alike = copied(arm), apart = copied(arm);
+    alike->nodes[3].position.x = 0.5f;
+    apart->nodes[2].position.x = 0.5f;
+    const std::shared_ptr<ModelData> alikeAlone = own(alike), apartAlone = own(apart);
+    const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
+        Model& made = SceneObject::Create("Figure").Add<Model>();
+        made.SetData(data);
+        return made;
+    };
+    Model &leader = make(arm), &follower = make(alike), &reference = make(alikeAlone);
+    BonePoser leaderPoser, followerPoser, referencePoser;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 3 || frame == 5) {
+            follower.SetData(frame == 3 ? apart : alike);
+            reference.SetData(frame == 3 ? apartAlone : alikeAlone);
+        }
+        if (frame == 7) {
+            alike->clips[0].tracks = arm->clips[1].tracks;
+            alikeAlone->clips[0].tracks = SharedList<ClipTrack>(std::vector(arm->clips[1].tracks.Items()));
+        }
+        const float time = 0.07f * static_cast<float>(frame + 1);
+        leaderPoser.Pose(leader, arm->clips[frame < 7 ? 0 : 1], time, 1);
+        followerPoser.Pose(follower, follower.Data()->clips[0], time, 1);
+        referencePoser.Pose(reference, reference.Data()->clips[0], time, 1);
+        ASSERT_EQ(follower.Locals().size(), reference.Locals().size());
+        EXPECT_EQ(std::memcmp(follower.Locals().data(), reference.Locals().data(),
+                              follower.Locals().size() * sizeof(BoneTransform)),
+                  0)
+            << "frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
     const std::shared_ptr<ModelData> arm = LiftingArm();
     const auto make = [&](std::string_view name) -> Model& {
