@@ -122,11 +122,13 @@ constexpr size_t kShiftedAhead = 6;
 constexpr size_t kLeastListRoom = 64;
 
 /// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
-/// was last found, since pieces that came or went before it shift it by a few.
-size_t FindPiece(const CollectedWidgets& owner, CollectedWidgets& piece, const Widget& widget) {
+/// was last found, since pieces that came or went before it shift it by a few. The search starts `shift` places on
+/// from there, where the caller expects those to have moved it.
+size_t FindPiece(const CollectedWidgets& owner, CollectedWidgets& piece, const Widget& widget, ptrdiff_t shift = 0) {
     if (piece.owner != &owner || piece.ownerVisit != owner.visit || owner.pieces.empty()) return kNoPiece;
     const std::vector<CollectedWidgets::Piece>& pieces = owner.pieces;
-    const size_t hint = std::min(piece.place, pieces.size() - 1);
+    const size_t hint = std::min(
+        static_cast<size_t>(std::max<ptrdiff_t>(static_cast<ptrdiff_t>(piece.place) + shift, 0)), pieces.size() - 1);
     for (size_t distance = 0; distance <= hint || hint + distance < pieces.size(); ++distance) {
         if (hint + distance < pieces.size() && pieces[hint + distance].widget == &widget) {
             return piece.place = hint + distance;
@@ -976,6 +978,9 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
     // The children that came or went, each alone, and then the pieces that changed, each where it is now.
     const bool placesChildren = kept.isCurrent && !kept.changedChildren.empty();
     if (placesChildren && !PlaceChangedChildren(widget, kept)) kept.isCurrent = false;
+    // Pieces that came or went before the ones marked shift them all alike, mostly: each is looked for first where
+    // the one before it moved.
+    ptrdiff_t shift = 0;
     while (kept.isCurrent && !kept.dirty.empty()) {
         // Those a few places on are asked for now: what a move reads of each lies in a few lines of what it keeps,
         // and in its object and its widget.
@@ -984,28 +989,31 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             // Addresses only: nothing is read of one that has gone since.
             const CollectedWidgets* const next = ahead.kept;
             const auto fetch = [](const void* line) { __builtin_prefetch(line); };
+            // What a move reads and writes of what it keeps lies in these five lines.
             fetch(&next->state);
             fetch(&next->owner);
             fetch(&next->list);
             fetch(&next->pieces);
-            fetch(&next->changedChildren);
             fetch(&next->changedLeaves);
-            fetch(&next->inner);
-            fetch(&next->chosen);
             // A move reads the object's place, turn, scale, parent, children and whether it is active.
             for (size_t line = 0; line < std::min<size_t>(sizeof(SceneObject), 256); line += 64) {
                 fetch(reinterpret_cast<const char*>(ahead.object) + line);
             }
             fetch(ahead.widget);
             ahead.alive.FetchCell();
-            if (!kept.pieces.empty()) fetch(&kept.pieces[std::min(ahead.place, kept.pieces.size() - 1)]);
+            if (!kept.pieces.empty()) {
+                const ptrdiff_t guess = std::max<ptrdiff_t>(static_cast<ptrdiff_t>(ahead.place) + shift, 0);
+                fetch(&kept.pieces[std::min(static_cast<size_t>(guess), kept.pieces.size() - 1)]);
+            }
         }
         const CollectedWidgets::DirtyPiece dirty = std::move(kept.dirty.back());
         kept.dirty.pop_back();
         // What the entry holds of its widget holds while the widget lives.
         Widget* const child = dirty.alive ? dirty.widget : nullptr;
         CollectedWidgets* piece = child ? dirty.kept : nullptr;
-        const size_t at = piece ? FindPiece(kept, *piece, *child) : kNoPiece;
+        const size_t was = piece ? piece->place : 0;
+        const size_t at = piece ? FindPiece(kept, *piece, *child, shift) : kNoPiece;
+        if (at != kNoPiece) shift = static_cast<ptrdiff_t>(at) - static_cast<ptrdiff_t>(was);
         // One that went from among the pieces just now shows no more.
         if (at == kNoPiece && placesChildren && (!piece || !piece->isDirty)) continue;
         if (at == kNoPiece || !dirty.object->IsActive()) {

@@ -107,14 +107,17 @@ struct alignas(64) CollectedWidgets {
     std::vector<Entry> entries;
     /// What the entries of `list` may draw on, and with those of the pieces, from the state's origin.
     Box reach;
-    /// The widgets below that keep their own, each in its place: before entry `before` of `list`. What a move of one
-    /// reads and writes of it, and what a pass over all of them reads, come first, in one line of memory for most.
+    /// The widgets below that keep their own, each in its place: before entry `before` of `list`. What finding one
+    /// and a move or a refresh of it read and write, its widget, offset, freshness and place in `assembled`, come
+    /// first, within 32 bytes, which lie in one line of memory wherever in a line the piece starts; then what a pass
+    /// over all of them reads.
     struct Piece {
         Widget* widget;
         /// Where the piece's own state lies from that of this one.
         Vec2 offset{};
         /// Where its entries lie in `assembled`, and whether it may have changed since that assembly.
         uint32_t assembledBegin = 0, assembledEnd = 0;
+        bool isFresh = true;
         /// The stretch of the tree's order that its collection held when it was placed here, and the assembly that
         /// gave it, so that its entries may be taken out of the ordered list once it has gone.
         uint32_t rangeIn = 0;
@@ -122,7 +125,6 @@ struct alignas(64) CollectedWidgets {
         /// here so that a pass over the pieces need not go into each.
         uint32_t arrivedIn = 0;
         uint64_t treeBegin = 0, treeEnd = 0;
-        bool isFresh = true;
         /// What the widget keeps, while it is alive.
         CollectedWidgets* kept;
         /// Its object, and the widget itself as it may have gone since.
@@ -143,20 +145,23 @@ struct alignas(64) CollectedWidgets {
         size_t place;
     };
     std::vector<DirtyPiece> dirty;
-    Box ownReach;
     /// Children that came, went, showed, hid or moved among their siblings since the visit, which the next one places
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
     /// one gives each its entry anew alone, as long as each keeps its depth.
     std::vector<Ref<Widget>> changedLeaves;
+    /// The state that it gives its children, whose origin a move writes as it writes the state's, in the line of
+    /// memory of the lists above.
+    VisibleWidget inner{};
+    /// What the entries of `list` may draw on, from the state's origin, which a move asks for only once `reach` is
+    /// out of date.
+    Box ownReach;
     /// Where it lies in the tree's order as the ordered list knows it, so that what comes, goes or changes below it is
     /// put in or taken out of that list in place: a stretch of that order for all below it, and the assembly that gave
     /// it; each entry's place within it is its entry's `tree`.
     uint64_t treeBegin = 0, treeEnd = 0;
     uint32_t rangeIn = 0;
-    /// The state that it gives its children.
-    VisibleWidget inner{};
     /// The children that the widget chose by the clip.
     std::vector<const SceneObject*> chosen;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the

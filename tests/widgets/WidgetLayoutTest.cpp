@@ -1195,6 +1195,58 @@ TEST_F(WidgetLayout, PlatesThatMoveAndThenGoOrHideBeforeACollectionShowAsInAFres
     ExpectFramesAsOnAFreshScreen(screen, 30, frame);
 }
 
+TEST_F(WidgetLayout, PlatesThatMoveOnEitherSideOfOthersThatComeAndGoShowAsInAFreshCollection) {
+    // Every frame plates of the second quarter of a large layer go or hide, or show again, and new ones come last, so
+    // that the plates that move before, among and after those have shifted among the layer's pieces by none, by some
+    // or by all that went; they move in an order that goes back and forth between those stretches, before the others
+    // come and go in some frames and after in others.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='Seed' active='false' size='80 20'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P'/></Object></Widget>
+        <Widget name='Layer' size='1280 720'>
+          <Widget repeat='48' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+            <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget>
+        </Widget></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        std::mt19937 random(static_cast<uint32_t>(number) * 7867u);
+        std::uniform_real_distribution<float> step(-40, 40);
+        SceneObject& layer = *root.Find("Layer");
+        // Now and then only the whole layer moves, and its pieces with it, each by what it kept of where that lies.
+        if (number % 4 == 3) return layer.SetLocalPosition({step(random), step(random), 0});
+        const auto comeAndGo = [&] {
+            const int comes = number % 3, goes = 1 + number % 3;
+            for (int i = 0; i < comes; ++i) {
+                SceneObject& came = root.Find("Seed")->Copy(&layer);
+                came.SetName(fmt::format("Came{}_{}", number, i));
+                came.SetActive(true);
+                came.SetLocalPosition({step(random) * 10, step(random) * 5, 0});
+            }
+            for (int i = 0; i < goes; ++i) {
+                const size_t count = layer.Children().size();
+                SceneObject& going = *layer.Children()[count / 4 + random() % (count / 4)];
+                if (number % 2) {
+                    going.DestroyNow();
+                } else {
+                    going.SetActive(!going.IsActive());
+                }
+            }
+        };
+        if (number % 2) comeAndGo();
+        const auto moveOne = [&](size_t from, size_t to) {
+            SceneObject& plate = *layer.Children()[from + random() % (to - from)];
+            plate.SetLocalPosition(plate.LocalPosition() + Vec3(step(random), step(random), 0));
+        };
+        for (int i = 0; i < 6; ++i) {
+            const size_t count = layer.Children().size();
+            moveOne(count / 2, count);
+            moveOne(0, count / 4);
+            moveOne(count / 4, count / 2);
+        }
+        if (number % 2 == 0) comeAndGo();
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 40, frame);
+}
+
 TEST_F(WidgetLayout, WidgetsBesideALayerWhoseNumbersComeAndGoShowAsInAFreshCollection) {
     // Between frames in which numbers come to a layer of plates and go, widgets beside the layer, at the depths of
     // what it holds, before it and after it, move: each frame but the first is given in place.
