@@ -2,7 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshFile.h"
-#include "engine/scene/RunningSet.h"
+#include "engine/scene/FetchAhead.h"
+#include "engine/scene/Guard.h"
 #include "platform/RunState.h"
 
 namespace vosk {
@@ -12,14 +13,70 @@ constexpr float kArrivalTolerance = 1e-3f;
 /// How far the ground may lie above or below the straight line between two corners.
 constexpr float kGroundReach = 4;
 
-RunState<RunningSet<NavMeshAgent>> agents;
-
 float GroundDistance(Vec3 from, Vec3 to) { return glm::length(Vec2(to.x - from.x, to.z - from.z)); }
 
 /// `std::remainder(degrees, 360)`, which is the angle itself within half a turn.
 float Wrapped(float degrees) { return std::abs(degrees) <= 180 ? degrees : std::remainder(degrees, 360.0f); }
 
 }  // namespace
+
+/// The enabled agents, in the order in which they were enabled, and beside them whether each has a path: a frame's
+/// step reads only those that walk, as a crowd's followers stand much of the time. They join in `OnEnable` and leave
+/// in `OnDisable`, also during a step.
+struct NavMeshAgent::Enabled {
+    std::vector<NavMeshAgent*> agents;
+    std::vector<uint8_t> walking;
+    size_t gaps = 0;
+
+    void Add(NavMeshAgent& agent) {
+        agent._place = static_cast<uint32_t>(agents.size());
+        agents.push_back(&agent);
+        walking.push_back(agent.HasPath());
+    }
+
+    void Remove(NavMeshAgent& agent) {
+        if (!Holds(agent)) return;
+        agents[agent._place] = nullptr;
+        walking[agent._place] = false;
+        agent._place = kNoPlace;
+        ++gaps;
+    }
+
+    void Note(const NavMeshAgent& agent) {
+        if (Holds(agent)) walking[agent._place] = agent.HasPath();
+    }
+
+    void Step() {
+        if (gaps > 0) CloseGaps();
+        for (size_t i = 0, count = agents.size(); i < count; ++i) {
+            if (i + kFetchAhead < count && walking[i + kFetchAhead]) FetchAhead(agents[i + kFetchAhead]);
+            if (!walking[i]) continue;
+            NavMeshAgent* agent = agents[i];
+            Guarded(kClassName, [agent] { agent->Move(); });
+        }
+    }
+
+private:
+    bool Holds(const NavMeshAgent& agent) const {
+        return agent._place < agents.size() && agents[agent._place] == &agent;
+    }
+
+    void CloseGaps() {
+        size_t count = 0;
+        for (size_t i = 0; i < agents.size(); ++i) {
+            NavMeshAgent* agent = agents[i];
+            if (!agent) continue;
+            agent->_place = static_cast<uint32_t>(count);
+            walking[count] = walking[i];
+            agents[count++] = agent;
+        }
+        agents.resize(count);
+        walking.resize(count);
+        gaps = 0;
+    }
+};
+
+RunState<NavMeshAgent::Enabled> NavMeshAgent::sEnabled;
 
 void NavMeshAgent::Declare(ClassInfo& type) {
     type.Field("speed", &Self::_speed);
@@ -28,10 +85,10 @@ void NavMeshAgent::Declare(ClassInfo& type) {
     type.Field("height", &Self::_height);
 }
 
-void NavMeshAgent::OnEnable() { agents->Add(*this); }
+void NavMeshAgent::OnEnable() { sEnabled->Add(*this); }
 
 void NavMeshAgent::OnDisable() {
-    agents->Remove(*this);
+    sEnabled->Remove(*this);
     ResetPath();
 }
 
@@ -52,6 +109,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 void NavMeshAgent::PathChanged() {
+    sEnabled->Note(*this);
     ++_leg;
     _pathChanges.Tell();
 }
@@ -76,7 +134,7 @@ std::vector<Vec3> NavMeshAgent::CalculatePath(Vec3 point) const {
 }
 
 void NavMeshAgent::MoveAll() {
-    if (Time::Delta() > 0) agents->Run(&NavMeshAgent::Move);
+    if (Time::Delta() > 0) sEnabled->Step();
 }
 
 void NavMeshAgent::Move() {

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/NavMeshData.h"
 #include "engine/scene/Component.h"
+#include "platform/RunState.h"
 
 namespace vosk {
 
@@ -63,6 +64,10 @@ private:
         Vec3 end{0};
     };
 
+    struct Enabled;
+    static RunState<Enabled> sEnabled;
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
+
     void Move();
     /// Towards a step from `start` to `end`; `leg` is the leg it went along all the way, if it reached no corner.
     void TurnTowards(Vec3 start, Vec3 end, std::optional<uint32_t> leg);
@@ -76,16 +81,21 @@ private:
 
     /// The next one is last. In the cache line of the settings, so that asking whether there is a path reads one line.
     std::vector<Vec3> _corners;
-    std::optional<Vec3> _destination;
-    /// Where it walks, the stretch of its leg that it walks on, and where its latest path ended; they only spare
-    /// searches.
+    /// What a step reads and writes besides, side by side so that they take three lines: where it walks, the number
+    /// of the leg it walks along, the way it last turned and the stretch of its leg. The hint and the stretch only
+    /// spare searches.
     mutable NavMeshData::GroundHint _ground;
-    NavMeshData::Stretch _stretch;
-    mutable NavMeshData::GroundHint _goal;
-    WakeSignal _pathChanges;
     /// Counts the changes of the next corner: each leg of each path has its own number.
     uint32_t _leg = 0;
     std::optional<Facing> _facing;
+    NavMeshData::Stretch _stretch;
+    std::optional<Vec3> _destination;
+    WakeSignal _pathChanges;
+    /// Its place among the enabled agents, which keep beside it whether it has a path; `kNoPlace` while disabled.
+    /// Beside the signal, the one other field that a change of the path reads.
+    uint32_t _place = kNoPlace;
+    /// Where the ground at the end of the latest path was found last, which only spares searches.
+    mutable NavMeshData::GroundHint _goal;
 };
 
 }  // namespace vosk

@@ -180,6 +180,65 @@ TEST_F(Agents, SentAgainAmongPillarsTakeTheWayAPlanFromWhereTheyStandFinds) {
     EXPECT_EQ(Position(), agent->Destination());
 }
 
+// A frame's step passes over the agents that stand without reading them; each that has a path when the frame starts
+// takes its step in it, however it came to have one and whatever left or joined the agents before it.
+TEST_F(Agents, StepInEachFrameThatTheyStartWithAPathAndStandOtherwise) {
+    std::vector<Ref<NavMeshAgent>> crowd{agent};
+    for (int i = 1; i < 8; ++i) crowd.emplace_back(SceneObject::Create("walker").Add<NavMeshAgent>());
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        crowd[i]->SetSpeed(1);
+        crowd[i]->Warp({static_cast<float>(i), 0, 0});
+    }
+    const auto send = [&](size_t i, float distance = 1) {
+        crowd[i]->SetDestination(crowd[i]->Object().Position() + Vec3(0, 0, distance));
+    };
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"all sent",
+         [&] {
+             for (size_t i = 0; i < crowd.size(); ++i) send(i, 3);
+         }},
+        {"some stopped",
+         [&] {
+             crowd[1]->ResetPath(), crowd[4]->Warp({4, 0, 0});
+         }},
+        {"the first and another gone mid-walk",
+         [&] { crowd[0]->Object().DestroyNow(), crowd[2]->Object().DestroyNow(); }},
+        {"a stopped one sent again", [&] { send(4); }},
+        {"one disabled mid-walk and sent", [&] { crowd[5]->SetEnabled(false), send(5); }},
+        {"it enabled", [&] { crowd[5]->SetEnabled(true); }},
+        {"one sent and hidden", [&] { send(6), crowd[6]->SetActive(false); }},
+        {"it shown and sent", [&] { crowd[6]->SetActive(true), send(6); }},
+        {"one made after them and sent",
+         [&] {
+             crowd.emplace_back(SceneObject::Create("late").Add<NavMeshAgent>());
+             crowd.back()->SetSpeed(1);
+             send(crowd.size() - 1);
+         }},
+        {"one gone before it", [&] { crowd[3]->Object().DestroyNow(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (int frame = 0; frame < 30; ++frame) {
+            std::vector<std::pair<Vec3, bool>> before;
+            for (const Ref<NavMeshAgent>& walker : crowd) {
+                if (walker) before.emplace_back(walker->Object().Position(), walker->HasPath() && walker->IsRunning());
+            }
+            RunFrames();
+            size_t k = 0;
+            for (size_t i = 0; i < crowd.size(); ++i) {
+                if (!crowd[i]) continue;
+                const auto [from, walks] = before[k++];
+                EXPECT_EQ(crowd[i]->Object().Position() != from, walks)
+                    << what << ", frame " << frame << ", walker " << i;
+            }
+        }
+    }
+    for (const size_t i : {5, 6, 8}) {
+        EXPECT_FALSE(crowd[i]->HasPath()) << i;
+        EXPECT_EQ(crowd[i]->Object().Position(), crowd[i]->Destination()) << i;
+    }
+}
+
 TEST_F(Agents, WalkRoundAWallAtConstantSpeedAndDropThePathOnArrival) {
     LoadGround({6, 6, [](int x, int z) { return x != 2 || z >= 4; }});
     agent->Warp({2, 0, 1});
