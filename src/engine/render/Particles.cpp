@@ -69,7 +69,24 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     Clock* const clocks = _living.Clocks();
     const size_t count = _living.size();
     bool spent = false;
-    for (size_t i = 0; i < count; ++i) {
+    size_t i = 0;
+#if defined(VOSK_LANES)
+    // Two clocks at a time. A life gains -0, which leaves every number as it is: a life is drawn by arithmetic, so it
+    // is never a signalling none, the one kind that an addition would change.
+    {
+        using lanes::Lanes;
+        const Lanes step{seconds, -0.0f, seconds, -0.0f};
+        lanes::Ints alive = ~lanes::Ints{};
+        for (; i + 2 <= count; i += 2) {
+            float* const pair = &clocks[i].age;
+            const Lanes aged = lanes::Load(pair) + step;
+            lanes::Store(aged, pair);
+            alive &= aged < lanes::Shuffle<1, 1, 3, 3>(aged);
+        }
+        spent = (alive[0] & alive[2]) == 0;
+    }
+#endif
+    for (; i < count; ++i) {
         clocks[i].age += seconds;
         spent |= !(clocks[i].age < clocks[i].lifetime);
     }
@@ -94,7 +111,15 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     const float before = std::max(_time, 0.0f);
     _time += seconds;
     if (_time < 0) return;
-    EmitOver((_settings.loop ? _time : std::min(_time, duration)) - before, emitter);
+    const float step = (_settings.loop ? _time : std::min(_time, duration)) - before;
+    _owed += step * _settings.rate;
+    // Most steps of a slow emitter owe less than one, and those of one that only bursts owe none: they emit none, and
+    // only note where the emitter was. (What is owed is never -0, which `EmitOwed` would make +0.)
+    if (_owed >= 0 && _owed < 1) [[likely]] {
+        _lastPosition = Vec3(emitter[3]);
+    } else {
+        EmitOwed(step, emitter);
+    }
     if (_time >= duration) {
         _emitting = _settings.loop;
         _burstDue |= _settings.loop;
@@ -104,14 +129,8 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     for (int i = std::min(_settings.burst, kMostParticles); i > 0; --i) Emit(0, emitter[3], emitter);
 }
 
-void Particles::EmitOver(float seconds, const Mat4& emitter) {
+void Particles::EmitOwed(float seconds, const Mat4& emitter) {
     const Vec3 position = emitter[3];
-    _owed += seconds * _settings.rate;
-    // Most steps of a slow emitter owe less than one, and emit none.
-    if (_owed > 0 && _owed < 1) {
-        _lastPosition = position;
-        return;
-    }
     const Vec3 previous = _lastPosition.value_or(position);
     _lastPosition = position;
     const int count = std::clamp(SaturatingCast(_owed), 0, kMostParticles);
@@ -273,7 +292,9 @@ namespace {
 }  // namespace
 
 template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls, class Put>
-Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float growth, Put put) {
+Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float growth, const Put& writer) {
+    // Read once into a copy of its own, which the writer's stores then cannot be taken to change.
+    const Put put = writer;
     const Clock* const clocks = living.Clocks();
     const Motion* const motions = living.Motions();
     const Rest* const rests = living.Rests();
@@ -354,14 +375,13 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
 }
 
 template <bool kLanes, class Put>
-Bounds Particles::PlaceAll(const Mat4& emitter, Put put) const {
-    using Each = Bounds (*)(const Placer&, const Living&, float, Put);
+Bounds Particles::PlaceAll(const Placer& placer, const Put& put) const {
+    using Each = Bounds (*)(const Placer&, const Living&, float, const Put&);
     // By the steps that a particle's place takes, each one bit: slowed, orbiting, in the world, falling.
     static constexpr auto kEach = []<size_t... kKinds>(std::index_sequence<kKinds...>) {
         return std::array<Each, sizeof...(kKinds)>{
             PlaceEach<kLanes, (kKinds & 8) != 0, (kKinds & 4) != 0, (kKinds & 2) != 0, (kKinds & 1) != 0, Put>...};
     }(std::make_index_sequence<16>());
-    const Placer placer = PlacerUnder(emitter);
     const size_t kind = size_t{placer.slowed} << 3 | size_t{placer.orbit != 0} << 2 | size_t{placer.worldSpace} << 1 |
                         size_t{placer.gravity != 0};
     return kEach[kind](placer, _living, std::max(_settings.endSize, 1.0f) * placer.scale, put);
@@ -369,7 +389,8 @@ Bounds Particles::PlaceAll(const Mat4& emitter, Put put) const {
 
 Bounds Particles::PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const {
     const auto put = [places](size_t i, const auto& place) { places[i] = AsVec3(place); };
-    return portable ? PlaceAll<false>(emitter, put) : PlaceAll<true>(emitter, put);
+    const Placer placer = PlacerUnder(emitter);
+    return portable ? PlaceAll<false>(placer, put) : PlaceAll<true>(placer, put);
 }
 
 void Particles::Place(const Mat4& emitter) const {
@@ -423,10 +444,14 @@ namespace {
 
 /// The sides of a particle that stands upright, or lies flat, for a size of 1: each is one of the facing vectors that
 /// the turned quads have, scaled.
-std::pair<Vec3, Vec3> UprightSides(ParticleSettings::Facing facing, const DrawList& list, const Mat4& emitter) {
+std::pair<Vec3, Vec3> UprightSides(ParticleSettings::Facing facing, const DrawList& list, const Mat4& emitter,
+                                   float scale) {
     if (facing == ParticleSettings::Facing::kUp) return {Vec3(emitter[0]), Vec3(emitter[2])};
-    const float scale = ScaleOf(emitter);
     return {list.Right() * scale, list.Up() * scale};
+}
+
+std::pair<Vec3, Vec3> UprightSides(ParticleSettings::Facing facing, const DrawList& list, const Mat4& emitter) {
+    return UprightSides(facing, list, emitter, facing == ParticleSettings::Facing::kUp ? 0.0f : ScaleOf(emitter));
 }
 
 /// The corners of a quad about `place`, as the device spreads a billboard.
@@ -481,8 +506,9 @@ Bounds Particles::AppendPortableBillboards(DrawList& list, const Mat4& emitter) 
 Bounds Particles::PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bool portable) const {
     // As `PlaceAll` and then `AppendUprightBillboards`, each billboard written as soon as its place is known, so that
     // the places are neither stored nor read back. Each writer holds copies of what it reads, which the stores of the
-    // billboards then cannot be taken to change.
-    const std::pair<Vec3, Vec3> sides = UprightSides(_settings.facing, list, emitter);
+    // billboards then cannot be taken to change. The placer's scale, the emitter's, serves the sides too.
+    const Placer placer = PlacerUnder(emitter);
+    const std::pair<Vec3, Vec3> sides = UprightSides(_settings.facing, list, emitter, placer.scale);
     const Vec3 across = sides.first, along = sides.second;
     const float endSize = _settings.endSize;
     const Tint tint = PresentTint();
@@ -499,7 +525,7 @@ Bounds Particles::PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bo
         const Lanes sideA = Load(across, 0), sideB = Load(along, 0);
         static_assert(offsetof(Billboard, right) == 12 && offsetof(Billboard, up) == 24 &&
                       offsetof(Billboard, color) == 36);
-        return PlaceAll<true>(emitter, [=](size_t i, const Lanes& place) {
+        return PlaceAll<true>(placer, [=](size_t i, const Lanes& place) {
             const float progress = clocks[i].age / clocks[i].lifetime;
             const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
             const float fade = Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut);
@@ -515,7 +541,7 @@ Bounds Particles::PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bo
         });
     }
 #endif
-    return PlaceAll<false>(emitter, [=](size_t i, const Vec3& place) {
+    return PlaceAll<false>(placer, [=](size_t i, const Vec3& place) {
         const float progress = clocks[i].age / clocks[i].lifetime;
         const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
         billboards[i] = {place, across * half, along * half, tint.At(progress)};

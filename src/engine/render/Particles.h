@@ -192,7 +192,8 @@ private:
     struct Placer;
     struct Tint;
 
-    void EmitOver(float seconds, const Mat4& emitter);
+    /// Emits the whole particles owed after a step of `seconds`, spread over it, and notes where the emitter was.
+    [[gnu::noinline]] void EmitOwed(float seconds, const Mat4& emitter);
     void Emit(float age, Vec3 emitterPosition, const Mat4& emitter);
     std::pair<Vec3, Vec3> DrawStartAndDirection();
     Placer PlacerUnder(const Mat4& emitter) const;
@@ -202,10 +203,10 @@ private:
     /// `Placer::At` for each of them and their bounds in one pass, with the steps that do nothing left out: calls
     /// `put(i, place)` for each.
     template <bool kLanes, bool kSlowed, bool kOrbits, bool kInWorld, bool kFalls, class Put>
-    static Bounds PlaceEach(const Placer& placer, const Living& living, float growth, Put put);
-    /// Calls `put(i, place)` with the place of each and returns their bounds.
+    static Bounds PlaceEach(const Placer& placer, const Living& living, float growth, const Put& put);
+    /// Calls `put(i, place)` with the place of each under `placer` and returns their bounds.
     template <bool kLanes, class Put>
-    Bounds PlaceAll(const Mat4& emitter, Put put) const;
+    Bounds PlaceAll(const Placer& placer, const Put& put) const;
     /// Writes the places of all into `places` and returns their bounds.
     Bounds PlaceAll(const Mat4& emitter, bool portable, Vec3* places) const;
     /// With no particle turned or facing along its way: places each and appends its billboard in one pass, and

@@ -955,6 +955,37 @@ TEST(ParticlePlaces, EachKeepsItsOwnNumbersWhileOthersAreBornAndDie) {
     }
 }
 
+TEST(ParticlePlaces, EachDiesInTheStepThatSpendsItsLifeWhereverItLies) {
+    // With an end size of none a billboard's half width is (1 - age / life) / 2: above none while the particle lives,
+    // and none or below for one kept past its life. Steps age the clocks a few at a time, so every count of them puts
+    // the one that dies next at each place of such a group, and at the odd one after them.
+    ParticleSettings settings;
+    settings.rate = 0;
+    settings.loop = false;
+    settings.lifetime = {0.05f, 0.9f};
+    settings.size = {1};
+    settings.endSize = 0;
+    for (int count = 1; count <= 11; ++count) {
+        SCOPED_TRACE(count);
+        settings.burst = count;
+        Particles particles(settings, 40 + count);
+        particles.Start();
+        size_t deaths = 0, last = 0;
+        for (int step = 0; step < 100; ++step) {
+            particles.Advance(1 / 97.0f, Mat4(1));
+            DrawList list;
+            particles.AppendBillboards(list, Mat4(1));
+            ASSERT_EQ(list.billboards.size(), step == 0 ? size_t(count) : particles.Count());
+            for (const Billboard& billboard : list.billboards) {
+                ASSERT_GT(glm::dot(billboard.right, list.Right()), 0) << "step " << step << ": one outlived its life";
+            }
+            if (step > 0) deaths += last - particles.Count();
+            last = particles.Count();
+        }
+        EXPECT_EQ(deaths, size_t(count));
+    }
+}
+
 TEST(ParticlePlaces, BoundsFollowTheEndSize) {
     ParticleSettings settings;
     settings.rate = 40;
