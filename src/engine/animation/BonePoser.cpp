@@ -397,7 +397,7 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
     const std::shared_ptr<const ModelData>& data = model.Data();
     // A clip that plays on, noted again, moves no node that it did not move before.
     const bool isSameData = _moved && IsOf(_moved->data, data);
-    if (&clip == _noted && isSameData && AreMovedNodesListed(clip)) return;
+    if (&clip == _noted && isSameData && clip.tracks.IsWatchedBy(_notedTracks)) return;
     _noted = nullptr;
     // A twin holds for the tracks of one clip on one data, as they were.
     _twin.reset();
@@ -421,6 +421,7 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
         }
     }
     if (!AreMovedNodesListed(clip)) ListMovedNodes(clip);
+    _notedTracks = clip.tracks.Watched();
     // The data's own clips live as long as it does, so they alone may stand for a step to another set, or be known
     // again by their place.
     const std::vector<ModelClip>& clips = data->clips;

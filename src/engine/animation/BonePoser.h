@@ -10,6 +10,7 @@
 namespace vosk {
 
 class Model;
+struct ClipTrack;
 struct ModelClip;
 struct ModelData;
 
@@ -35,14 +36,18 @@ private:
     /// The clip of the model's data that was noted last: all that it moves is among `_moved`, which changes only when
     /// a clip is noted.
     const ModelClip* _noted = nullptr;
-    /// For each track of the clip last sampled, the first key after that moment, where the next sample looks first.
-    std::vector<uint32_t> _keys;
-    /// Empty unless a blend has begun; after the rest, as only a blend reads it.
-    std::vector<BoneTransform> _blendFrom;
+    /// The tracks that the noted clip had when this poser noted it. Another poser of the same data may list the clip's
+    /// moved nodes anew once it has other tracks, so the clip's own record does not tell whether this one has taken
+    /// them. (A `SharedList<ClipTrack>::Watch`.)
+    std::weak_ptr<std::vector<ClipTrack>> _notedTracks;
     /// The data of another file whose sample of the noted clip's tracks this poser took, as that data rests as this
     /// one does on the nodes that the tracks move: while the note holds, its samples are known again by the data alone
     /// instead of by comparing the two rests. Empty until then, and again whenever a clip or data is noted anew.
     std::weak_ptr<const ModelData> _twin;
+    /// For each track of the clip last sampled, the first key after that moment, where the next sample looks first.
+    std::vector<uint32_t> _keys;
+    /// Empty unless a blend has begun; after the rest, as only a blend reads it.
+    std::vector<BoneTransform> _blendFrom;
 };
 
 }  // namespace vosk

@@ -562,6 +562,44 @@ TEST_F(Skeleton, AFileThatSharedAnotherFilesSamplesSharesThemNoLongerOnceItsData
     }
 }
 
+TEST_F(Skeleton, PosersOfOneFileEachPoseTheNewTracksOfAClipWhicheverOfThemFirstPosesIt) {
+    // Two models of "alike", which rests as the arm does on Upper but otherwise on Lower, play "swing" along with the
+    // arm, sharing its samples; then "swing" takes the tracks of the arm's "lift". The first poser to pose it anew
+    // lists its nodes, and the second must still take Lower as its own, and not the arm's samples of it, and bring
+    // Upper back to rest.
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    const auto alike = std::make_shared<ModelData>(*arm);
+    alike->nodes[3].position.x = 0.5f;
+    const auto alone = std::make_shared<ModelData>(*alike);
+    for (ModelClip& clip : alone->clips) clip.tracks.Edit();
+    const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
+        Model& made = SceneObject::Create("Figure").Add<Model>();
+        made.SetData(data);
+        return made;
+    };
+    Model &leader = make(arm), &first = make(alike), &second = make(alike), &reference = make(alone);
+    BonePoser leaderPoser, firstPoser, secondPoser, referencePoser;
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame == 3) {
+            alike->clips[0].tracks = arm->clips[1].tracks;
+            alone->clips[0].tracks = SharedList<ClipTrack>(std::vector(arm->clips[1].tracks.Items()));
+        }
+        const float time = 0.07f * static_cast<float>(frame + 1);
+        leaderPoser.Pose(leader, arm->clips[frame < 3 ? 0 : 1], time, 1);
+        firstPoser.Pose(first, alike->clips[0], time, 1);
+        secondPoser.Pose(second, alike->clips[0], time, 1);
+        referencePoser.Pose(reference, alone->clips[0], time, 1);
+        for (const Model* posed : {&first, &second}) {
+            ASSERT_EQ(posed->Locals().size(), reference.Locals().size());
+            EXPECT_EQ(std::memcmp(posed->Locals().data(), reference.Locals().data(),
+                                  posed->Locals().size() * sizeof(BoneTransform)),
+                      0)
+                << "frame " << frame << (posed == &first ? ", first" : ", second");
+        }
+        RunFrames(1);
+    }
+}
+
 TEST_F(Skeleton, APoseThatNoObjectShowsIsMadeWhenReadAsItWouldHaveBeenAtOnce) {
     const std::shared_ptr<ModelData> arm = LiftingArm();
     const auto make = [&](std::string_view name) -> Model& {
