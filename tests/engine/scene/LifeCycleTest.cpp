@@ -80,9 +80,47 @@ public:
 
 void Caller::Declare(ClassInfo&) {}
 
-class LifeCycle : public EngineTest {
-    void SetUp() override { StartEngine<Probe, Sleeper>(); }
+/// Writes each per-frame callback to the trace; one that is told to throws in its fixed and late steps.
+class Stepper : public Component {
+    VOSK_COMPONENT(Stepper, Component)
+
+public:
+    void OnFixedUpdate() override { Step("fixed"); }
+    void OnUpdate() override { Step("update"); }
+    void OnLateUpdate() override { Step("late"); }
+
+    bool throws = false;
+
+private:
+    void Step(std::string_view what) {
+        *g_trace += fmt::format("{}:{} ", what, Object().Name());
+        if (throws && what != "update") throw std::runtime_error(fmt::format("{} broke", what));
+    }
 };
+
+void Stepper::Declare(ClassInfo&) {}
+
+class LifeCycle : public EngineTest {
+    void SetUp() override { StartEngine<Probe, Sleeper, Stepper>(); }
+};
+
+TEST_F(LifeCycle, EachPassCallsItsOwnCallbackInOrderAndAnErrorNamesTheClass) {
+    SceneObject::Create("a").Add<Stepper>();
+    SceneObject::Create("b").Add<Stepper>().throws = true;
+    SceneObject::Create("c").Add<Stepper>();
+    RunFrames();
+    TakeTrace();
+    RunSeconds(0.04);
+    const std::string trace = TakeTrace();
+    // Each frame: the fixed steps due, then the updates, then the late updates, each pass in the list's order; the
+    // throw ends only the call that threw.
+    EXPECT_NE(trace.find("update:a update:b update:c late:a late:b late:c "), std::string::npos) << trace;
+    EXPECT_NE(trace.find("fixed:a fixed:b fixed:c "), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("update:c fixed"), std::string::npos) << trace;
+    EXPECT_GT(TakeErrors("Stepper: fixed broke"), 0);
+    EXPECT_GT(TakeErrors("Stepper: late broke"), 0);
+    EXPECT_EQ(TakeErrors("broke"), 0);
+}
 
 TEST_F(LifeCycle, ChildrenOfAWindowThatHidesItselfAreCreatedAndStartAfterTheFirstShow) {
     SceneObject& window = Layouts::LoadText(R"(<Probe name="a" _onCreate="Hide"><Probe name="b"/></Probe>)");
