@@ -73,11 +73,8 @@ struct Collected {
     };
     std::vector<Arrived> arrived;
     std::vector<std::pair<uint64_t, uint64_t>> removed;
-    /// The version of the ordered list, which changes with the places of its entries, and where the last change moved
-    /// each entry of the version before, if it stayed.
-    uint32_t listVersion = 0;
+    /// Where the last change in place moved each stretch of the ordered list that it kept whole.
     std::vector<Stretch> moved;
-    bool isMoveKnown = false;
     /// Whether this pass has found the same widgets in the same order, at the same depths, showing as they did: then
     /// the list is the last one with new states for the collections that this pass visited or moved.
     bool keepsShape = false;
@@ -103,21 +100,17 @@ struct Collected {
 };
 RunState<Collected> collected;
 
-/// Where the entry at `at` of the list before the last change went, or nowhere (SIZE_MAX) if it went out.
-size_t MovedTo(const std::vector<Stretch>& moved, size_t at) {
-    const auto beyond = std::ranges::upper_bound(moved, at, {}, &Stretch::begin);
-    if (beyond == moved.begin() || at >= (beyond - 1)->end) return SIZE_MAX;
-    return (beyond - 1)->to + (at - (beyond - 1)->begin);
-}
-
 constexpr size_t kNoPiece = SIZE_MAX;
 /// How far ahead of the piece that a refresh brings up to date it asks for the memory of the next.
 constexpr size_t kDirtyAhead = 4;
 /// From this many pieces on, a collection keeps what an assembly listed below it.
 constexpr size_t kLeastAssembledPieces = 32;
 /// How far ahead of the collection whose entries in the ordered list take their new origins it asks for the memory of
-/// the next.
-constexpr size_t kShiftedAhead = 6;
+/// those that follow, in three steps, each as soon as the one before has brought the address: what the collection
+/// keeps, its entries, and theirs in the ordered list.
+constexpr size_t kKeptAhead = 12, kEntriesAhead = 8, kFoundAhead = 4;
+/// The same for those that only moved, which do so little with each that the memory must be asked for further ahead.
+constexpr size_t kMovedKeptAhead = 24, kMovedEntriesAhead = 16, kMovedFoundAhead = 8;
 /// The least room that the ordered list keeps on either side when it outgrows what it has.
 constexpr size_t kLeastListRoom = 64;
 
@@ -215,7 +208,9 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
     }
     if (!piece && IsLeafOf(*kept, child)) {
         // Once in a period between passes, however often it changes, even while no pass comes.
-        if (child.Collection().staleEpoch != collected->epoch) kept->changedLeaves.emplace_back(child);
+        if (child.Collection().staleEpoch != collected->epoch) {
+            kept->changedLeaves.push_back({child, &child, &child.Object()});
+        }
         return;
     }
     kept->isCurrent = false;
@@ -362,11 +357,19 @@ void Enter(Widget& widget, VisibleWidget& state) {
     }
 }
 
-Affine LocalTransform(const SceneObject& object) {
+/// The transform of a turned object, apart, so that the upright one that nearly every widget has is worked out where
+/// it is asked for.
+[[gnu::noinline]] Affine TurnedTransform(const SceneObject& object) {
     const Vec3 scale = object.LocalScale();
     const Quat rotation = object.LocalRotation();
-    if (rotation.w == 1) return {{scale.x, 0}, {0, scale.y}, Vec2(object.LocalPosition())};
     return {Vec2(rotation * Vec3(scale.x, 0, 0)), Vec2(rotation * Vec3(0, scale.y, 0)), Vec2(object.LocalPosition())};
+}
+
+inline Affine LocalTransform(const SceneObject& object) {
+    if (object.LocalRotation().w != 1) [[unlikely]]
+        return TurnedTransform(object);
+    const Vec3 scale = object.LocalScale();
+    return {{scale.x, 0}, {0, scale.y}, Vec2(object.LocalPosition())};
 }
 
 void VisitObject(const SceneObject& object, VisibleWidget state, CollectedWidgets& into);
@@ -413,6 +416,14 @@ bool IsMoveOf(const VisibleWidget& from, const VisibleWidget& to) {
            from.clip == to.clip && from.alpha == to.alpha && from.panelDepth == to.panelDepth && from.depth == to.depth;
 }
 
+/// A reach that also holds `box`. A box with no place, where a part's place is not a number, shows in no clip, yet a
+/// union would leave it out and the reach would tell that it shows: then the reach is the whole plane, which neither
+/// lies within a clip nor misses it, so that each entry is asked.
+Box ReachWith(const Box& reach, const Box& box) {
+    if (glm::any(glm::isnan(box.min)) || glm::any(glm::isnan(box.max))) return {Vec2(-INFINITY), Vec2(INFINITY)};
+    return reach.Union(box);
+}
+
 /// Moves what a widget keeps to `origin`, as a visit there would find it: the same widgets, each showing or not where
 /// it went, as long as each widget below still takes all its children. When that fails, the widget's collection and
 /// those on the way to the failure are out of date; what was moved before it is consistent and may be taken as it is.
@@ -426,7 +437,7 @@ const Box& ReachOf(CollectedWidgets& kept) {
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
         CollectedWidgets& below = *piece.kept;
         const Box& reach = ReachOf(below);
-        kept.reach = kept.reach.Union({reach.min + piece.offset, reach.max + piece.offset});
+        kept.reach = ReachWith(kept.reach, {reach.min + piece.offset, reach.max + piece.offset});
         kept.movesWhole = kept.movesWhole && below.movesWhole && KeyOf(below.list.front()) == key;
     }
     kept.isReachCurrent = true;
@@ -459,17 +470,21 @@ bool Shows(const CollectedWidgets& kept, size_t i) {
     return kept.showing == Showing::kSome ? kept.entries[i].shows != 0 : kept.showing == Showing::kAll;
 }
 
-/// Notes whether anything that a collection keeps shows, once its entries and its pieces are current.
-void NoteShowing(CollectedWidgets& kept) {
+/// Notes whether anything that a collection keeps shows, once its entries and its pieces are current, given whether
+/// any of its own entries does.
+void NoteShowing(CollectedWidgets& kept, bool ownShow) {
     const bool showedAny = kept.showsAny;
-    const bool ownShow = kept.showing == Showing::kSome
-                             ? std::ranges::any_of(kept.entries, [](const Entry& entry) { return entry.shows != 0; })
-                             : kept.showing == Showing::kAll && !kept.list.empty();
     kept.showsAny = ownShow || std::ranges::any_of(kept.pieces, [](const CollectedWidgets::Piece& piece) {
                         return piece.kept->showsAny;
                     });
     // Whether a collection shows at all decides whether the assembly goes into it.
     if (kept.showsAny != showedAny) NoteReshaped(kept);
+}
+
+void NoteShowing(CollectedWidgets& kept) {
+    NoteShowing(kept, kept.showing == Showing::kSome
+                          ? std::ranges::any_of(kept.entries, [](const Entry& entry) { return entry.shows != 0; })
+                          : kept.showing == Showing::kAll && !kept.list.empty());
 }
 
 /// Whether a visit that gave a widget's collection anew kept its shape: the same widgets in the same order, the same
@@ -494,6 +509,21 @@ bool KeepsShape(const CollectedWidgets& kept, Showing before, const std::vector<
 /// widgets are known to show, or none, without asking each.
 constexpr float kReachSlack = 1;
 
+/// How many of the widgets that a collection keeps show at `origin`, as far as its reach tells, within a clip that
+/// nothing below narrows. The reach holds each one's box grown by the overhang, as the test of each one grows it. So
+/// none shows while the reach misses the clip; and all do while the reach lies within the clip grown by twice the
+/// overhang, since each grown box, at least twice the overhang across, then starts and ends within that and overlaps
+/// the clip itself. Widgets near the edges of a small clip, such as the points of a map, are thus not asked one by one.
+Showing ShowingAt(CollectedWidgets& kept, Vec2 origin, const Box& clip) {
+    const Box& own = kept.isReachCurrent ? kept.reach : ReachOf(kept);
+    const Box at = Box{own.min + origin, own.max + origin};
+    const Box within = clip.Grown(Vec2(2 * kOverhang - kReachSlack));
+    if (at.min.x >= within.min.x && at.min.y >= within.min.y && at.max.x <= within.max.x && at.max.y <= within.max.y) {
+        return Showing::kAll;
+    }
+    return at.Grown(Vec2(kReachSlack)).Overlaps(clip) ? Showing::kSome : Showing::kNone;
+}
+
 bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
@@ -504,15 +534,7 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     kept.inner.toCanvas.origin = origin;
     // Nothing below clips, so every entry has the clip of the state.
     const Box& clip = kept.state.clip;
-    if (showing == Showing::kSome) {
-        const Box& own = ReachOf(kept);
-        const Box at = Box{own.min + origin, own.max + origin}.Grown(Vec2(kReachSlack));
-        if (at.min.x >= clip.min.x && at.min.y >= clip.min.y && at.max.x <= clip.max.x && at.max.y <= clip.max.y) {
-            showing = Showing::kAll;
-        } else if (!at.Overlaps(clip)) {
-            showing = Showing::kNone;
-        }
-    }
+    if (showing == Showing::kSome) showing = ShowingAt(kept, origin, clip);
     // A widget that chooses its children by the clip is asked again, as a visit would, unless none of them would
     // show: then it is asked once they may. Where it chooses those that it chose, the same widgets show.
     if (showing != Showing::kNone) {
@@ -528,18 +550,22 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     // The entries' origins follow from the state's as they are taken; only those that may show or not are asked.
     Collected& pass = *collected;
     const Showing before = kept.showing;
-    bool flips = false;
+    const size_t count = kept.list.size();
+    bool flips = false, ownShow = showing == Showing::kAll && count != 0;
     if (showing == Showing::kSome) {
-        for (size_t i = 0; i < kept.list.size(); ++i) {
+        Entry* const entries = kept.entries.data();
+        const bool showedAll = before == Showing::kAll, askEach = before == Showing::kSome;
+        for (size_t i = 0; i < count; ++i) {
             // As a visit does, from the box that it found.
-            Entry& entry = kept.entries[i];
+            Entry& entry = entries[i];
             const bool shows = entry.BoundsAt(origin + entry.offset).Grown(Vec2(kOverhang)).Overlaps(clip);
-            flips |= shows != Shows(kept, i);
+            flips |= shows != (askEach ? entry.shows != 0 : showedAll);
+            ownShow |= shows;
             entry.shows = shows;
         }
-    } else if (before != showing && !kept.list.empty()) {
+    } else if (before != showing && count != 0) {
         const bool shows = showing == Showing::kAll;
-        for (size_t i = 0; i < kept.list.size() && !flips; ++i) flips = Shows(kept, i) != shows;
+        for (size_t i = 0; i < count && !flips; ++i) flips = Shows(kept, i) != shows;
     }
     kept.showing = showing;
     kept.isShifted = true;
@@ -557,7 +583,7 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
     }
     if (folds) {
         pass.folded.emplace_back(*kept.state.widget);
-        NoteShowing(kept);
+        NoteShowing(kept, ownShow);
         return true;
     }
     for (const CollectedWidgets::Piece& piece : kept.pieces) {
@@ -565,11 +591,11 @@ bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kS
             return kept.isCurrent = false;
         }
     }
-    NoteShowing(kept);
+    NoteShowing(kept, ownShow);
     return true;
 }
 
-void Refresh(Widget& widget, const VisibleWidget& state);
+void Refresh(Widget& widget, const VisibleWidget& state, CollectedWidgets* known = nullptr);
 bool IsPartOfItem(const CollectedWidgets& into, Widget& widget);
 
 /// The objects from a moved piece up to the widget that holds it, kept from one to the next, as many move in a frame.
@@ -830,9 +856,26 @@ bool PlaceChangedChildren(Widget& widget, CollectedWidgets& kept) {
     return true;
 }
 
+/// Asks for the memory of changed leaf `j`, if there is one, that giving it its entry anew reads: its handle, its
+/// widget and its object, all at once, since the note leads to each.
+void FetchLeaf(const std::vector<CollectedWidgets::ChangedLeaf>& leaves, size_t j) {
+    if (j >= leaves.size()) return;
+    const CollectedWidgets::ChangedLeaf& leaf = leaves[j];
+    // Addresses only: nothing is read of one that has gone since.
+    leaf.alive.FetchCell();
+    for (size_t line = 0; line < sizeof(Widget); line += 64) {
+        __builtin_prefetch(reinterpret_cast<const char*>(leaf.widget) + line);
+    }
+    for (size_t line = 0; line < std::min<size_t>(sizeof(SceneObject), 256); line += 64) {
+        __builtin_prefetch(reinterpret_cast<const char*>(leaf.object) + line);
+    }
+}
+
 /// Gives the leaves right below a widget that moved or changed their look their entries anew, each as a visit would
 /// find it, and leaves the others as they are. False when that cannot be done, and the widget must be visited anew.
 bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
+    // The first is asked for while it lays out and looks at its children.
+    FetchLeaf(kept.changedLeaves, 0);
     // As a visit does, it lays out first, and takes its children as a visit would.
     widget.ArrangeIfNeeded();
     if (!kept.isCurrent || !kept.takesAllChildren || kept.isFolded) return false;
@@ -847,35 +890,18 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
     Collected& pass = *collected;
     const Vec2 origin = kept.state.toCanvas.origin;
     bool flips = false;
-    std::vector<Ref<Widget>>& leaves = kept.leavesToGive;
-    leaves.clear();
-    leaves.swap(kept.changedLeaves);
-    // Each leaf's handle leads to its widget, and that to its object: the memory of the ones a few on is asked for a
-    // step of that chain at a time, each step as soon as the one before has come, so that the loads overlap.
-    const auto fetchAhead = [&](size_t j) {
-        if (j + 3 < leaves.size()) leaves[j + 3].FetchCell();
-        if (j + 2 < leaves.size()) {
-            if (const Widget* const next = leaves[j + 2].Get()) {
-                for (size_t line = 0; line < std::min<size_t>(sizeof(Widget), 256); line += 64) {
-                    __builtin_prefetch(reinterpret_cast<const char*>(next) + line);
-                }
-            }
-        }
-        if (j + 1 < leaves.size()) {
-            if (const Widget* const next = leaves[j + 1].Get()) {
-                const char* const object = reinterpret_cast<const char*>(&next->Object());
-                for (size_t line = 0; line < std::min<size_t>(sizeof(SceneObject), 256); line += 64) {
-                    __builtin_prefetch(object + line);
-                }
-            }
-        }
-    };
-    for (size_t j = 1; j < std::min<size_t>(leaves.size(), 3); ++j) leaves[j].FetchCell();
-    for (size_t j = 0; j < leaves.size(); ++j) {
-        fetchAhead(j);
-        Widget* leaf = leaves[j].Get();
-        if (!leaf) return false;
-        const SceneObject& object = leaf->Object();
+    // Those that change while these are given, as they lay out, are noted after them and wait for the next time.
+    std::vector<CollectedWidgets::ChangedLeaf>& leaves = kept.changedLeaves;
+    const size_t count = leaves.size();
+    FetchLeaf(leaves, 1);
+    for (size_t j = 0; j < count; ++j) {
+        FetchLeaf(leaves, j + 2);
+        // Taken as it is, since more may be noted meanwhile. What the note holds of its leaf holds while the leaf
+        // lives.
+        const CollectedWidgets::ChangedLeaf note = leaves[j];
+        if (!note.alive) return false;
+        Widget* const leaf = note.widget;
+        const SceneObject& object = *note.object;
         if (object.Parent() != &widget.Object() || !object.Children().empty()) return false;
         const auto entry = std::ranges::find(kept.list, leaf, &VisibleWidget::widget);
         // One that the visit did not come to, as it did not show, still does not.
@@ -898,10 +924,11 @@ bool GiveLeaves(Widget& widget, CollectedWidgets& kept) {
         record.offset = state.toCanvas.origin - origin;
         KeepBox(record, state.toCanvas, box);
     }
+    leaves.erase(leaves.begin(), leaves.begin() + static_cast<ptrdiff_t>(count));
     kept.ownReach = {Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Entry& entry : kept.entries) {
         const Box box = entry.BoundsAt(origin + entry.offset).Grown(Vec2(kOverhang));
-        kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
+        kept.ownReach = ReachWith(kept.ownReach, {box.min - origin, box.max - origin});
     }
     kept.isReachCurrent = false;
     if (flips) NoteReshaped(kept);
@@ -958,15 +985,29 @@ bool MovePiece(CollectedWidgets& kept, Widget& child, const SceneObject& object,
     return true;
 }
 
-/// Brings what a widget with children keeps up to date for `state`.
-void Refresh(Widget& widget, const VisibleWidget& state) {
+/// Asks for what giving the changed leaves of a marked piece anew reads first, once what it keeps has come: with
+/// `leaves`, the leaves that its first note leads to, and otherwise the notes, and the lines of what it keeps that
+/// only giving them reads.
+void FetchLeavesOf(const CollectedWidgets::DirtyPiece& ahead, bool leaves) {
+    // Its handle and what it keeps were asked for earlier.
+    if (!ahead.alive) return;
+    const CollectedWidgets& next = *ahead.kept;
+    if (next.changedLeaves.empty()) return;
+    if (leaves) return FetchLeaf(next.changedLeaves, 0);
+    __builtin_prefetch(next.changedLeaves.data());
+    __builtin_prefetch(&next.ownReach);
+    __builtin_prefetch(next.list.data());
+    __builtin_prefetch(next.entries.data());
+}
+
+/// Brings what a widget with children keeps up to date for `state`. What it keeps may be given, as `known`.
+void Refresh(Widget& widget, const VisibleWidget& state, CollectedWidgets* known) {
     Widget::CollectionState& collection = widget.Collection();
     // Each member has its own start, so the storage is not cleared as a whole first.
-    if (!collection.kept) collection.kept = std::make_unique_for_overwrite<CollectedWidgets>();
-    CollectedWidgets& kept = *collection.kept;
+    if (!known && !collection.kept) collection.kept = std::make_unique_for_overwrite<CollectedWidgets>();
+    CollectedWidgets& kept = known ? *known : *collection.kept;
     // A move that fails below leaves the pieces moved so far where they went, so only an unmoved widget takes them.
     const bool isInPlace = IsSameState(kept.state, state);
-    const VisibleWidget inner = kept.inner;
     // A layer that stood for its widgets and stays where it is brings them where it is first.
     if (kept.isFolded && kept.isCurrent && isInPlace && !MoveKept(kept, state.toCanvas.origin, Showing::kSome, false)) {
         kept.isCurrent = false;
@@ -1006,6 +1047,10 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
                 fetch(&kept.pieces[std::min(static_cast<size_t>(guess), kept.pieces.size() - 1)]);
             }
         }
+        // A piece whose leaves changed reads them through its notes, which are asked for three pieces ahead, once
+        // what it keeps has come, and the leaves themselves two ahead.
+        if (kept.dirty.size() > 3) FetchLeavesOf(kept.dirty[kept.dirty.size() - 4], false);
+        if (kept.dirty.size() > 2) FetchLeavesOf(kept.dirty[kept.dirty.size() - 3], true);
         const CollectedWidgets::DirtyPiece dirty = std::move(kept.dirty.back());
         kept.dirty.pop_back();
         // What the entry holds of its widget holds while the widget lives.
@@ -1036,7 +1081,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         }
         piece->isDirty = piece->isMoved = false;
         kept.isReachCurrent = false;
-        Refresh(*child, childState);
+        Refresh(*child, childState, piece);
         CollectedWidgets::Piece& refreshed = kept.pieces[at];
         refreshed.offset = piece->state.toCanvas.origin - state.toCanvas.origin;
         if (!refreshed.isFresh && !Relist(kept, refreshed)) refreshed.isFresh = true;
@@ -1050,7 +1095,9 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
         const std::vector<CollectedWidgets::DirtyPiece> dirty = std::exchange(kept.dirty, {});
         // The visit lists the pieces into the storage of the last but one, so that a widget of many pieces does not
         // grow a new list of them, doubling by doubling, each time that it is visited.
-        Earlier earlier{std::exchange(kept.pieces, std::move(kept.sparePieces)), inner, kept.takesAllChildren};
+        // What it gave its children is read only here, and counts only for a widget in place, whose origin no move
+        // on the way has changed.
+        Earlier earlier{std::exchange(kept.pieces, std::move(kept.sparePieces)), kept.inner, kept.takesAllChildren};
         kept.pieces.clear();
         const Showing showedBefore = kept.showing;
         kept.state = state;
@@ -1089,7 +1136,7 @@ void Refresh(Widget& widget, const VisibleWidget& state) {
             kept.entries[i].offset = entry.toCanvas.origin - origin;
             KeepBox(kept.entries[i], entry.toCanvas, found);
             const Box box = entry.toCanvas.Apply(found).Grown(Vec2(kOverhang));
-            kept.ownReach = kept.ownReach.Union({box.min - origin, box.max - origin});
+            kept.ownReach = ReachWith(kept.ownReach, {box.min - origin, box.max - origin});
         }
         kept.isReachCurrent = false;
         kept.isCurrent = true;
@@ -1594,8 +1641,11 @@ bool Splice(Collected& from) {
             }
             begin = end;
         }
-        for (Insertion& insertion : added) {
-            insertion.before = static_cast<uint32_t>(std::ranges::lower_bound(keys, insertion.key) - keys.begin());
+        // The insertions come in the order of their keys, and those of one pass mostly lie together, as the damage
+        // numbers of a fight do: each is looked for on from where the one before it goes.
+        for (const OrderKey* after = first; Insertion & insertion : added) {
+            after = GallopTo(after, last, insertion.key);
+            insertion.before = static_cast<uint32_t>(after - first);
         }
         // The stretches between the places that change keep their order: each is noted with where it goes, and those
         // that move are shifted there in the list itself, so that a few entries that come or go cost only the moves of
@@ -1609,7 +1659,6 @@ bool Splice(Collected& from) {
             size += end - taken;
             taken = end;
         };
-        ++from.listVersion;
         auto drop = dropped.begin();
         for (Insertion& insertion : added) {
             for (; drop != dropped.end() && drop->first < insertion.before; ++drop) {
@@ -1624,11 +1673,14 @@ bool Splice(Collected& from) {
             taken = std::max<size_t>(taken, drop->second);
         }
         takeTo(keys.size());
-        // What is not kept leaves its place free.
+        // What is not kept leaves its place free, with no widget, so that no collection takes it for its own.
         std::vector<uint32_t>& free = *freePlaces;
         for (size_t i = 0, at = 0; i <= moved.size(); ++i) {
             const size_t end = i < moved.size() ? moved[i].begin : keys.size();
-            for (; at < end; ++at) free.push_back(order[at]);
+            for (; at < end; ++at) {
+                free.push_back(order[at]);
+                entryAt(at).widget = nullptr;
+            }
             if (i < moved.size()) at = moved[i].end;
         }
         // The stretches that move together by the most entries stay where they are, the list's head moving by as
@@ -1704,8 +1756,6 @@ bool Splice(Collected& from) {
         order = {room.data() + head, size};
         keys = {keyRoom.data() + head, size};
         for (const Insertion& insertion : added) {
-            insertion.kept->entries[insertion.index].foundAt = insertion.before;
-            insertion.kept->foundIn = from.listVersion;
             uint32_t place;
             if (free.empty()) {
                 place = static_cast<uint32_t>(entries.size());
@@ -1717,70 +1767,65 @@ bool Splice(Collected& from) {
             }
             order[insertion.before] = place;
             keys[insertion.before] = insertion.key;
+            insertion.kept->entries[insertion.index].foundAt = place;
+            insertion.kept->foundIn = assembly;
         }
-        from.isMoveKnown = true;
     }
-    // The others that the pass gave new states keep their places, mostly where the last pass found them.
-    const auto find = [&](CollectedWidgets& kept, size_t i, const OrderKey& key) -> size_t {
-        if (kept.foundCount == kept.treeCount) {
-            size_t at = kept.entries[i].foundAt;
-            if (kept.foundIn + 1 == from.listVersion && from.isMoveKnown) {
-                at = MovedTo(from.moved, at);
-            } else if (kept.foundIn != from.listVersion) {
-                at = SIZE_MAX;
-            }
-            if (at < keys.size() && keys[at] == key) return at;
+    // The others that the pass gave new states keep their entries where they were put, which changes in place do not
+    // move: each is looked for there first. Each widget is listed once, and a place that went free lists none, so the
+    // widget there tells that the entry is still its own; one that is not there is looked for by its key.
+    const auto isFoundAt = [&](const CollectedWidgets& kept, size_t i) {
+        const size_t at = kept.entries[i].foundAt;
+        return at < entries.size() && entries[at].widget == kept.entries[i].widget;
+    };
+    const auto find = [&](const CollectedWidgets& kept, size_t i, const OrderKey& key) -> VisibleWidget* {
+        if (kept.foundCount == kept.treeCount && kept.foundIn == assembly && isFoundAt(kept, i)) {
+            VisibleWidget& found = entries[kept.entries[i].foundAt];
+            // Its key holds the depths that its entry holds, and its place in the tree's order, which it keeps.
+            return found.panelDepth == key.panelDepth && found.depth == key.depth ? &found : nullptr;
         }
-        return static_cast<size_t>(std::ranges::lower_bound(keys, key) - keys.begin());
+        const size_t at = static_cast<size_t>(std::ranges::lower_bound(keys, key) - keys.begin());
+        return at < keys.size() && keys[at] == key ? &entryAt(at) : nullptr;
     };
     // Those that only moved, with the same entries in view, take their new origins where their entries are, as long as
-    // the places where the last pass found them hold; the others are given their states anew, as follows.
+    // those are still their own; the others are given their states anew, as follows.
     // What each reads lies in a few lines of what it keeps, in its entries and in the list where they are: those of
     // the ones a few on are asked for ahead, each as soon as its address is known.
     const std::vector<CollectedWidgets*>& shifted = from.shifted;
-    const bool movesFound = from.isMoveKnown;
     const auto fetchEntries = [&](const CollectedWidgets& kept) {
         const char* const first = reinterpret_cast<const char*>(kept.entries.data());
         const size_t bytes = std::min(kept.entries.size(), kept.list.size()) * sizeof(Entry);
         for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
     };
     const auto fetchFound = [&](const CollectedWidgets& kept) {
-        if (kept.showing == Showing::kNone || kept.foundCount != kept.treeCount) return;
-        const bool wasMoved = kept.foundIn + 1 == from.listVersion && movesFound;
-        if (!wasMoved && kept.foundIn != from.listVersion) return;
+        if (kept.showing == Showing::kNone || kept.foundCount != kept.treeCount || kept.foundIn != assembly) return;
         const size_t count = std::min(kept.entries.size(), kept.isFolded ? size_t{1} : kept.list.size());
         for (size_t i = 0; i < count; ++i) {
-            const size_t at = wasMoved ? MovedTo(from.moved, kept.entries[i].foundAt) : kept.entries[i].foundAt;
-            if (at < keys.size()) __builtin_prefetch(&entryAt(at));
+            const size_t at = kept.entries[i].foundAt;
+            if (at < entries.size()) __builtin_prefetch(&entries[at], 1);
         }
     };
     for (size_t k = 0; k < shifted.size(); ++k) {
-        if (k + kShiftedAhead < shifted.size()) {
-            const char* const next = reinterpret_cast<const char*>(shifted[k + kShiftedAhead]);
+        if (k + kMovedKeptAhead < shifted.size()) {
+            const char* const next = reinterpret_cast<const char*>(shifted[k + kMovedKeptAhead]);
             for (size_t line = 0; line < 256; line += 64) __builtin_prefetch(next + line);
         }
-        if (k + kShiftedAhead / 2 < shifted.size()) fetchEntries(*shifted[k + kShiftedAhead / 2]);
-        if (k + 2 < shifted.size()) fetchFound(*shifted[k + 2]);
+        if (k + kMovedEntriesAhead < shifted.size()) fetchEntries(*shifted[k + kMovedEntriesAhead]);
+        if (k + kMovedFoundAhead < shifted.size()) fetchFound(*shifted[k + kMovedFoundAhead]);
         CollectedWidgets* const kept = shifted[k];
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
         if (kept->treeCount != kept->list.size()) return false;
-        const bool wasMoved = kept->foundIn + 1 == from.listVersion && from.isMoveKnown;
-        bool isFound = kept->foundCount == kept->treeCount && (wasMoved || kept->foundIn == from.listVersion);
+        bool isFound = kept->foundCount == kept->treeCount && kept->foundIn == assembly;
         const Vec2 origin = kept->state.toCanvas.origin;
         for (size_t i = 0; isFound && i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
             if (!Shows(*kept, i)) continue;
-            CollectedWidgets::Entry& entry = kept->entries[i];
-            const size_t at = wasMoved ? MovedTo(from.moved, entry.foundAt) : entry.foundAt;
-            // Each widget is listed once: the entry there is its own, and what changes in it is its origin, on the
-            // line of memory that is written anyway.
-            isFound = at < keys.size() && entryAt(at).widget == entry.widget;
+            // What changes in the entry is its origin, on the line of memory that is written anyway.
+            isFound = isFoundAt(*kept, i);
             if (!isFound) break;
-            entryAt(at).toCanvas.origin = kept->isShifted ? origin + entry.offset : kept->list[i].toCanvas.origin;
-            entry.foundAt = static_cast<uint32_t>(at);
+            entries[kept->entries[i].foundAt].toCanvas.origin =
+                kept->isShifted ? origin + kept->entries[i].offset : kept->list[i].toCanvas.origin;
         }
-        if (isFound) {
-            kept->foundIn = from.listVersion;
-        } else {
+        if (!isFound) {
             // Searched for as the others are, from scratch.
             kept->foundCount = 0;
             from.restated.push_back(kept);
@@ -1796,30 +1841,29 @@ bool Splice(Collected& from) {
         for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
     };
     for (size_t k = 0; k < restated.size(); ++k) {
-        if (k + kShiftedAhead < restated.size()) {
-            const char* const next = reinterpret_cast<const char*>(restated[k + kShiftedAhead]);
+        if (k + kKeptAhead < restated.size()) {
+            const char* const next = reinterpret_cast<const char*>(restated[k + kKeptAhead]);
             for (size_t line = 0; line < 256; line += 64) __builtin_prefetch(next + line);
         }
-        if (k + kShiftedAhead / 2 < restated.size()) {
-            fetchEntries(*restated[k + kShiftedAhead / 2]);
-            fetchList(*restated[k + kShiftedAhead / 2]);
+        if (k + kEntriesAhead < restated.size()) {
+            fetchEntries(*restated[k + kEntriesAhead]);
+            fetchList(*restated[k + kEntriesAhead]);
         }
-        if (k + 2 < restated.size()) fetchFound(*restated[k + 2]);
+        if (k + kFoundAhead < restated.size()) fetchFound(*restated[k + kFoundAhead]);
         CollectedWidgets* const kept = restated[k];
         // One that the ordered list does not hold shows nothing, then as now.
         if (kept->splicedIn == pass || !kept->owner || kept->treesIn != assembly) continue;
         if (kept->treeCount != kept->list.size()) return false;
-        kept->foundCount = kept->treeCount;
         for (size_t i = 0; i < (kept->isFolded ? 1 : kept->list.size()); ++i) {
             if (!Shows(*kept, i)) continue;
             const VisibleWidget entry = EntryNow(*kept, i);
-            const OrderKey key{entry.panelDepth, entry.depth, kept->entries[i].tree};
-            const size_t at = find(*kept, i, key);
-            if (at >= keys.size() || keys[at] != key) return false;
-            entryAt(at) = entry;
-            kept->entries[i].foundAt = static_cast<uint32_t>(at);
+            VisibleWidget* const found = find(*kept, i, {entry.panelDepth, entry.depth, kept->entries[i].tree});
+            if (!found) return false;
+            *found = entry;
+            kept->entries[i].foundAt = static_cast<uint32_t>(found - entries.data());
         }
-        kept->foundIn = from.listVersion;
+        kept->foundCount = kept->treeCount;
+        kept->foundIn = assembly;
     }
     return true;
 }
@@ -1886,8 +1930,6 @@ VisibleList CollectVisibleWidgets() {
         *listSize = list.size();
         from.isSpliceKnown = from.isOrderKnown;
         if (from.isSpliceKnown) NoteOrderKeys(list);
-        ++from.listVersion;
-        from.isMoveKnown = false;
     }
     from.ForgetPassChanges();
 

@@ -71,7 +71,7 @@ struct alignas(64) CollectedWidgets {
     /// How many of the entries show in their clip: while it is `kSome`, each entry tells.
     Showing showing = Showing::kSome;
     /// The assembly that last gave the entries their places in the tree's order, and for how many entries it did
-    /// (see `Entry::tree`); the version of the ordered list in which those that show were last found, and for how many
+    /// (see `Entry::tree`); the assembly of the ordered list in which those that show were last found, and for how many
     /// (see `Entry::foundAt`); the last pass in which it came among the pieces of another, and in which its entries
     /// were put in anew.
     uint32_t treesIn = 0, treeCount = 0;
@@ -86,7 +86,8 @@ struct alignas(64) CollectedWidgets {
     struct Entry {
         /// Where it lies from the state's origin, as the visit found it.
         Vec2 offset{};
-        /// Where it was last found in the ordered list (while `foundCount` holds it).
+        /// Where the ordered list keeps its entry, as it was last found there (while `foundCount` holds it): changes in
+        /// place move only the list's order, and leave each entry that stays where it is kept.
         uint32_t foundAt = 0;
         /// Whether it shows within its clip, while `showing` is `kSome`.
         uint8_t shows = 0;
@@ -149,8 +150,15 @@ struct alignas(64) CollectedWidgets {
     /// among the pieces alone while the others stay as they are.
     std::vector<Ref<const SceneObject>> changedChildren;
     /// Leaves right below the widget, entries of `list`, that moved or changed their look since the visit: the next
-    /// one gives each its entry anew alone, as long as each keeps its depth.
-    std::vector<Ref<Widget>> changedLeaves;
+    /// one gives each its entry anew alone, as long as each keeps its depth. Each comes with its widget and object,
+    /// which live as long as it does, so that what giving it anew reads of them is asked for at once, while the handle
+    /// is still being tested, rather than one after the other.
+    struct ChangedLeaf {
+        Ref<Widget> alive;
+        Widget* widget;
+        const SceneObject* object;
+    };
+    std::vector<ChangedLeaf> changedLeaves;
     /// The state that it gives its children, whose origin a move writes as it writes the state's, in the line of
     /// memory of the lists above.
     VisibleWidget inner{};
@@ -181,8 +189,6 @@ struct alignas(64) CollectedWidgets {
     /// Whether a child whose collection another one holds changed, so that a piece that went unnoted may lie among
     /// the pieces, to be looked for among them all when a child has gone.
     bool mayHoldUnnoted = false;
-    /// The changed leaves that the next visit gives anew, kept with its room as `childrenToPlace` is.
-    std::vector<Ref<Widget>> leavesToGive;
     /// Empty: the storage that the next visit lists the pieces into.
     std::vector<Piece> sparePieces;
     /// The list before the last visit, with what showed of it.

@@ -187,7 +187,10 @@ void Widget::NoteChildChange(const SceneObject& child, bool mayResize) {
 
 void Widget::InvalidateParentLayout() {
     const bool hasFixedSize = _placement.size[0].IsFixed() && _placement.size[1].IsFixed();
-    if (hasFixedSize || !IsActive()) return;
+    // An anchored widget counts for nothing in its parent's size, and one whose lengths are not its content's (a
+    // share of the parent or fixed) is placed the same whatever it holds.
+    const bool ignoresContent = _placement.anchor && !_placement.size[0].IsAuto() && !_placement.size[1].IsAuto();
+    if (hasFixedSize || ignoresContent || !IsActive()) return;
     Widget* parent = ParentWidget();
     if (!parent) return;
     parent->NoteChildChange(Object(), !_placement.anchor);

@@ -388,6 +388,73 @@ TEST_F(WidgetLayout, LeavesThatRiseFadeOrLeaveTheirClipShowAsInAFreshCollection)
     }
 }
 
+TEST_F(WidgetLayout, PointsThatCrossTheEdgesOfAClippedMapShowAsInAFreshCollection) {
+    // Points on a clipped map, as a minimap's are, that sweep across its edges and back in at the other side: one
+    // shows while its box comes within the overhang of the map, and not beyond, and one whose flag lies apart from
+    // its dot may show in part.
+    const std::string screen = R"(<Panel depth='1'><Widget name='Map' clip='true' size='200 160'>
+        <Widget repeat='12' name='Point$i' size='8' position='$i 0'><Sprite name='Dot' size='4'/>
+          <Sprite name='Flag' size='6' position='50 0'/></Widget></Widget></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        for (int i = 0; i < 12; ++i) {
+            // Steps of a few units, each point at its own pace, over a span that reaches well past the edges.
+            const float x = static_cast<float>((number * (5 + i % 4) + i * 37) % 420) - 210;
+            const float y = static_cast<float>((number * (3 + i % 3) + i * 53) % 340) - 170;
+            root.Find(fmt::format("Map/Point{}", i))->SetLocalPosition({x, y, 0});
+        }
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 90, frame);
+}
+
+TEST_F(WidgetLayout, PointsAtTheEdgesOfTinyEmptyOrMisplacedClipsShowAsInAFreshCollection) {
+    // Points without size, on maps that clip to a few units, to none, or to where the window around them does not
+    // reach, step by fractions of a unit across the band where a point just shows or just does not.
+    struct Case {
+        const char *map, *point, *window;
+        float step;
+    };
+    for (const Case& c :
+         {Case{"0", "0", "size='2000'", 0.25f}, Case{"3 2", "0", "size='2000'", 0.5f},
+          Case{"3 2", "4", "size='2000'", 0.25f}, Case{"1 1", "1", "size='2000'", 0.125f},
+          Case{"200 160", "0", "size='2000'", 0.5f}, Case{"10", "0", "size='10' position='14 3'", 0.25f},
+          Case{"10", "2", "size='10' position='-40 -50'", 0.25f}}) {
+        SCOPED_TRACE(fmt::format("map {}, points {}, window {}", c.map, c.point, c.window));
+        const std::string screen = fmt::format(R"(<Panel depth='1'><Widget name='Window' clip='true' {}>
+            <Widget name='Map' clip='true' size='{}' position='0.5 0.25'>
+            <Widget repeat='6' name='Point$i' size='{}' position='$i 0'><Sprite name='Dot' size='{}'/>
+              <Sprite name='Flag' size='0' position='3 0'/></Widget></Widget></Widget></Panel>)",
+                                               c.window, c.map, c.point, c.point);
+        const auto frame = [step = c.step](SceneObject& root, int number) {
+            for (int i = 0; i < 6; ++i) {
+                const float x = -70 + std::fmod(step * static_cast<float>(number * (1 + i)) + 7.0f * i, 140.0f);
+                const float y = -60 + std::fmod(step * static_cast<float>(number * (6 - i)) + 11.0f * i, 120.0f);
+                root.Find(fmt::format("Window/Map/Point{}", i))->SetLocalPosition({x, i < 3 ? y : 0.25f, 0});
+            }
+        };
+        ExpectFramesAsOnAFreshScreen(screen, 200, frame);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(WidgetLayout, PointsWithPartsThatHaveNoPlaceShowAsInAFreshCollection) {
+    // A part whose place is not a number shows nowhere, however its point moves about within the map.
+    const std::string screen = R"(<Panel depth='1'><Widget name='Map' clip='true' size='200 160'>
+        <Widget repeat='4' name='Point$i' size='8' position='$i 0'><Sprite name='Dot' size='4'/>
+          <Sprite name='Flag' size='6' position='5 0'/>
+          <Widget name='Tag' size='6' position='0 6'><Sprite name='Text' size='6 2'/></Widget></Widget></Widget></Panel>)";
+    const auto frame = [](SceneObject& root, int number) {
+        if (number == 1) {
+            root.Find("Map/Point1/Flag")->SetLocalPosition({std::nanf(""), 0, 0});
+            root.Find("Map/Point2/Tag")->SetLocalPosition({0, std::nanf(""), 0});
+            root.Find("Map/Point3/Tag/Text")->SetLocalPosition({std::nanf(""), 0, 0});
+        }
+        for (int i = 0; i < 4; ++i) {
+            root.Find(fmt::format("Map/Point{}", i))->SetLocalPosition({static_cast<float>(number % 9 * 3 + i), 0, 0});
+        }
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 12, frame);
+}
+
 TEST_F(WidgetLayout, ManyLeavesOfOneWidgetThatChangeAtOnceShowAsInAFreshCollection) {
     // Marks in a clipped window, many of which move, fade, hide or go in the same frame.
     const std::string window = R"(<Panel depth='1'><Widget name='Layer' size='1280 720'>
@@ -716,6 +783,82 @@ TEST_F(WidgetLayout, PlatesThatChangeTheirLookAmongNumbersAndMovesShowAsInAFresh
         Show(screen);
         Arrived arrived;
         for (const LayerChange& change : changes) apply(*_root, change, arrived);
+        const std::vector<Shown> fresh = ShownBelow(*_root);
+        _root->DestroyNow();
+        ExpectSame(incremental, fresh, step);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(WidgetLayout, NumbersWhoseTextsRiseEveryFrameAmongMovingPlatesShowAsInAFreshCollection) {
+    // As in the field: every frame many plates move, and the text of every number rises and fades while numbers
+    // come and go among them, the oldest often in the frame that its text changed, and now and then a text goes
+    // before its number does.
+    const std::string screen = R"(<Panel depth='1'>
+        <Widget name='NumberSeed' active='false' size='30 10'><Label name='Text' caption='123' size='30 10'/></Widget>
+        <Widget name='Layer' size='1280 720'>
+        <Widget repeat='40' name='Plate$i' size='80 20' position='$i 0'><Object name='Parts'>
+          <Sprite name='Bar' size='60 6' depth='1'/><Label name='Name' caption='P$i'/></Object></Widget>
+        </Widget></Panel>)";
+    struct Frame {
+        std::vector<LayerChange> moves;
+        int comes = 0, goes = 0, textGoes = -1;
+        float rise = 0;
+    };
+    struct Numbers {
+        int next = 0, first = 0;
+    };
+    const auto apply = [](SceneObject& root, const Frame& frame, Numbers& numbers) {
+        SceneObject& layer = *root.Find("Layer");
+        for (const LayerChange& move : frame.moves) {
+            SceneObject& plate = *layer.Find(fmt::format("Plate{}", move.plate));
+            plate.SetLocalPosition(plate.LocalPosition() + Vec3(move.x / 40, move.y / 40, 0));
+        }
+        for (int n = numbers.first; n < numbers.next; ++n) {
+            if (SceneObject* text = layer.Find(fmt::format("Number{}/Text", n))) {
+                text->SetLocalPosition(text->LocalPosition() + Vec3(0, frame.rise, 0));
+                text->Get<Widget>()->SetAlpha(1 - 0.02f * static_cast<float>(numbers.next - n));
+            }
+        }
+        if (frame.textGoes >= numbers.first && frame.textGoes < numbers.next) {
+            if (SceneObject* text = layer.Find(fmt::format("Number{}/Text", frame.textGoes))) text->DestroyNow();
+        }
+        for (int i = 0; i < frame.goes && numbers.first < numbers.next; ++i) {
+            layer.Find(fmt::format("Number{}", numbers.first++))->DestroyNow();
+        }
+        for (int i = 0; i < frame.comes; ++i) {
+            SceneObject& number = root.Find("NumberSeed")->Copy(&layer);
+            number.SetName(fmt::format("Number{}", numbers.next));
+            number.SetLocalPosition({static_cast<float>(numbers.next % 30) * 40 - 600, 0, 0});
+            if (numbers.next % 3 == 0) number.SetSiblingIndex(numbers.next % 40);
+            ++numbers.next;
+            number.SetActive(true);
+        }
+    };
+    std::mt19937 random(53);
+    std::uniform_real_distribution<float> coordinate(-400, 400);
+    std::vector<Frame> frames;
+    Show(screen);
+    const Ref<SceneObject> kept = _root;
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    Numbers keptNumbers;
+    for (int step = 0; step < 80; ++step) {
+        Frame& frame = frames.emplace_back();
+        for (int n = 4 + static_cast<int>(random() % 12); n > 0; --n) {
+            frame.moves.push_back({0, static_cast<int>(random() % 40), coordinate(random), coordinate(random)});
+        }
+        frame.comes = static_cast<int>(random() % 3);
+        frame.goes = keptNumbers.next - keptNumbers.first > 12 ? 1 + static_cast<int>(random() % 2) : 0;
+        frame.textGoes = random() % 8 == 0 ? keptNumbers.first + static_cast<int>(random() % 6) : -1;
+        frame.rise = 1 + static_cast<float>(random() % 4);
+        apply(*kept, frame, keptNumbers);
+        CollectVisibleWidgets();
+        const std::vector<Shown> incremental = ShownBelow(*kept);
+
+        Show(screen);
+        Numbers numbers;
+        for (const Frame& each : frames) apply(*_root, each, numbers);
         const std::vector<Shown> fresh = ShownBelow(*_root);
         _root->DestroyNow();
         ExpectSame(incremental, fresh, step);
@@ -1124,6 +1267,59 @@ TEST_F(WidgetLayout, PlatesThatShowAgainInRunsAmongOthersShowAsInAFreshCollectio
     };
     // The frames between two comparisons bring the list of the one before up to date in place.
     ExpectFramesAsOnAFreshScreen(screen, 60, frame, [](int number) { return number % 4 == 0; });
+}
+
+TEST_F(WidgetLayout, PlatesWhoseEntriesGiveWayToOthersWhileAllMoveShowAsInAFreshCollection) {
+    // Every frame all the plates move, and some change their look; one or two hide and those that hid the frame
+    // before show again, so that the entries that go leave places that those that come take at once, a plate's own
+    // or another's. A plate that only moved or changed its look finds its entry where it was put, and must not take
+    // one that came in its stead, nor one that went, for its own.
+    const std::string screen(kPlatesInAPanel);
+    const auto frame = [](SceneObject& root, int number) {
+        const std::span<SceneObject* const> plates = root.Find("Layer")->Children();
+        const size_t count = plates.size();
+        for (SceneObject* plate : plates) {
+            plate->SetLocalPosition(plate->LocalPosition() + Vec3(number % 2 == 0 ? 3 : -2, 1, 0));
+        }
+        const auto nth = [&](int n, int by, int from) { return plates[static_cast<size_t>(n * by + from) % count]; };
+        nth(number, 7, 0)->SetActive(false);
+        nth(number - 1, 7, 0)->SetActive(true);
+        if (number % 3 == 0) nth(number, 11, 5)->SetActive(false);
+        if (number % 3 == 1) nth(number - 1, 11, 5)->SetActive(true);
+        SceneObject& name = *nth(number, 13, 3)->Find("Parts/Name");
+        name.Get<Label>()->SetText(fmt::format("N{}", number));
+        nth(number, 17, 9)->Get<Widget>()->SetAlpha(number % 2 == 0 ? 0.5f : 1);
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 45, frame, [](int number) { return number % 3 == 0; });
+}
+
+TEST_F(WidgetLayout, PlatesMadeAgainWhereOthersWentAmongPlatesThatMoveAndChangeDepthShowAsInAFreshCollection) {
+    // Every frame a plate goes and a copy of another takes its place among the layer's children, now and then once the
+    // frame has ended, so that the copy may take the memory of the one that went; all the plates move, and some
+    // change the depth of a part or their own. Many frames pass between two comparisons, so that entries found where
+    // they were put must stay their own's through many changes in place.
+    const std::string screen(kPlatesInAPanel);
+    const auto frame = [this](SceneObject& root, int number) {
+        SceneObject& layer = *root.Find("Layer");
+        const size_t count = layer.Children().size();
+        const size_t at = static_cast<size_t>(number * 7) % count;
+        layer.Children()[at]->DestroyNow();
+        if (number % 2) RunFrames(1);
+        SceneObject& copy = layer.Children()[(at + 3) % (count - 1)]->Copy(&layer);
+        copy.SetSiblingIndex(static_cast<int>(at));
+        copy.SetName(fmt::format("Copy{}", number));
+        for (SceneObject* plate : layer.Children()) {
+            plate->SetLocalPosition(plate->LocalPosition() + Vec3(number % 2 == 0 ? 3 : -2, 1, 0));
+        }
+        const auto nth = [&](size_t from) { return layer.Children()[(at + from) % count]; };
+        if (number % 5 == 0) nth(11)->SetActive(false);
+        if (number % 5 == 1) nth(4)->SetActive(true);
+        nth(13)->Find("Parts/Name")->Get<Label>()->SetText(fmt::format("N{}", number));
+        nth(17)->Find("Parts/Bar")->Get<Widget>()->SetDepth(number % 4);
+        nth(19)->Find("Mark")->Get<Widget>()->SetDepth(number % 3);
+        if (number % 4 == 2) nth(23)->Get<Widget>()->SetDepth(number % 5);
+    };
+    ExpectFramesAsOnAFreshScreen(screen, 45, frame, [](int number) { return number % 15 == 0; });
 }
 
 TEST_F(WidgetLayout, PlatesThatHideAndShowInTurnAlongALayerShowAsInAFreshCollection) {
@@ -1572,6 +1768,46 @@ TEST_F(WidgetLayout, AChangeCollectsOnlyTheSubtreeItIsIn) {
     EXPECT_EQ(visits(), (std::vector{first[0], first[1] + 1, first[2] + 1})) << "the plate is visited where it went";
     plates[0]->SetAlpha(0.5f);
     EXPECT_EQ(visits(), (std::vector{first[0] + 1, first[1] + 1, first[2] + 1}));
+}
+
+TEST_F(WidgetLayout, MarksThatComeAndGoInAFilledPanelLeaveTheWidgetAboveAsItWas) {
+    // A panel that fills its parent, as the one that holds the plates and numbers does, takes marks that come and go:
+    // its size is its parent's whatever it holds. A part anchored beside it whose height is its content's grows, and
+    // is placed anew.
+    const std::array<std::string, 3> parts{"<Panel name='Attach' anchor='fill' depth='2'><Sprite size='8'/></Panel>",
+                                           "<Widget name='Grows' anchor='bottom' width='50%'><Text name='Text' "
+                                           "caption='one'/></Widget>",
+                                           "<Sprite name='Beside' size='20' anchor='top-left'/>"};
+    const auto frame = [](SceneObject& root, int number) {
+        SceneObject& attach = *root.Find("Hud/Attach");
+        const std::string mark = fmt::format("<Sprite name='Mark{}' size='8' position='{} {}'/>", number,
+                                             number * 37 % 300 - 150, number * 23 % 200 - 100);
+        Layouts::LoadText(mark, &attach);
+        if (SceneObject* old = attach.Find(fmt::format("Mark{}", number - 3))) old->DestroyNow();
+        if (number % 4 == 0) {
+            root.Find("Hud/Grows/Text")->Get<Label>()->SetText(std::string(number / 4, '\n') + "grown");
+        }
+    };
+    ExpectFramesAsOnAFreshScreen("<Widget name='Hud' size='400 300'>" + parts[0] + parts[1] + parts[2] + "</Widget>",
+                                 12, frame);
+
+    Show("");
+    Visited& hud = SceneObject::Create("Hud", _root).Add<Visited>();
+    hud.SetSize({400, 300});
+    for (const std::string& part : parts) Layouts::LoadText(part, &hud.Object());
+    CollectVisibleWidgets();
+    CollectVisibleWidgets();
+    const int visits = hud.visits;
+    for (int number = 1; number <= 6; ++number) {
+        frame(*_root, 2 * number + 1);
+        CollectVisibleWidgets();
+    }
+    EXPECT_EQ(hud.visits, visits) << "only the panel is collected again";
+    const std::string box = BoxOf("Hud/Grows");
+    frame(*_root, 4);
+    CollectVisibleWidgets();
+    EXPECT_GT(hud.visits, visits) << "what is beside it is placed anew";
+    EXPECT_NE(BoxOf("Hud/Grows"), box);
 }
 
 TEST_F(WidgetLayout, AModelDrawsAtItsPlaceAmongTheWidgets) {
