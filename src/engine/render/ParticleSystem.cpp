@@ -86,8 +86,10 @@ void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
 void ParticleSystem::AddToIfTouching(DrawList& list, const Frustum& frustum) const {
     if (SharedMaterials().empty() || !_particles.Count()) return;
     const size_t first = list.billboards.size();
-    if (_particles.AppendBillboardsIfTouching(list, Object().WorldMatrix(), frustum))
-        list.AddBillboards(first, *SharedMaterials().front(), Object().Position());
+    // The emitter's matrix, looked up once, also gives its position.
+    const Mat4& emitter = Object().WorldMatrix();
+    if (_particles.AppendBillboardsIfTouching(list, emitter, frustum))
+        list.AddBillboards(first, *SharedMaterials().front(), Vec3(emitter[3]));
 }
 
 }  // namespace vosk

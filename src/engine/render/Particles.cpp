@@ -1,8 +1,11 @@
 #include "engine/render/Particles.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Lanes.h"
@@ -30,7 +33,7 @@ void ParseValue(std::string_view text, FloatRange& range) {
 void Particles::Living::PushBack(const Particle& particle) {
     if (_count == _room) {
         // Each kind moves to its own array of the larger block.
-        const uint32_t room = std::max<uint32_t>(8, 2 * _room);
+        const uint32_t room = std::max<uint32_t>(kRoomStep, 2 * _room);
         auto block = MakeBlock(room);
         auto* const to = reinterpret_cast<std::byte*>(block.get());
         const auto* const from = reinterpret_cast<const std::byte*>(_block.get());
@@ -259,12 +262,27 @@ static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, nor
 
 [[gnu::always_inline]] inline Vec3 AsVec3(const Lanes& place) { return {place[0], place[1], place[2]}; }
 
+/// `a < b ? a : b` and `b < a ? a : b` of each lane, bit for bit: the lane of `b` where either is none, or both are
+/// zeros.
+[[gnu::always_inline]] inline Lanes Least(const Lanes& a, const Lanes& b) {
+#if defined(__SSE__)
+    return __builtin_ia32_minps(a, b);
+#else
+    return a < b ? a : b;
+#endif
+}
+[[gnu::always_inline]] inline Lanes Most(const Lanes& a, const Lanes& b) {
+#if defined(__SSE__)
+    return __builtin_ia32_maxps(a, b);
+#else
+    return b < a ? a : b;
+#endif
+}
+
 /// The bytes of `ToRgba8` of four lanes, in their order in memory: the same comparisons and cut, four at a time.
 [[gnu::always_inline]] inline uint32_t ToBytes(Lanes color) {
     const Lanes zero{}, top{255, 255, 255, 255};
-    const Lanes scaled = color * 255.0f + 0.5f;
-    const Lanes floored = scaled > zero ? scaled : zero;
-    const lanes::Ints cut = __builtin_convertvector(top < floored ? top : floored, lanes::Ints);
+    const lanes::Ints cut = __builtin_convertvector(Least(top, Most(color * 255.0f + 0.5f, zero)), lanes::Ints);
 #if defined(__SSE2__)
     // Each lies between 0 and 255, which the saturating packs keep as they are.
     using Shorts = short __attribute__((vector_size(16)));
@@ -279,6 +297,27 @@ static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, nor
     std::memcpy(&word, bytes, sizeof word);
     return word;
 #endif
+}
+
+/// The same number in each lane, bit for bit (an addition to zeros would make -0 +0).
+[[gnu::always_inline]] inline Lanes Same(float value) { return Lanes{value, value, value, value}; }
+
+/// Four particles: where each is placed, one register each, and what their quads read of them side by side, lane k
+/// for the k-th.
+struct Four {
+    Lanes places[4];
+    Lanes age, lifetime, size;
+};
+
+/// The bytes of `ToRgba8` of the four colours whose channels lie in the lanes of `r`, `g`, `b` and `a`, one word a
+/// colour: the same comparisons and cut as `ToBytes`.
+[[gnu::always_inline]] inline lanes::Ints ToWords(const Lanes& r, const Lanes& g, const Lanes& b, const Lanes& a) {
+    const auto cut = [](const Lanes& channel) {
+        const Lanes zero{}, top = Same(255);
+        return __builtin_convertvector(Least(top, Most(channel * 255.0f + 0.5f, zero)), lanes::Ints);
+    };
+    // Each lies between 0 and 255, so that the shifted ones never meet.
+    return cut(r) | cut(g) << 8 | cut(b) << 16 | cut(a) << 24;
 }
 
 }  // namespace
@@ -305,16 +344,25 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
     };
 #if defined(VOSK_LANES)
     if constexpr (kLanes) {
-        // As below, with a place's three numbers in the lanes of one register, and the bounds' too.
+        // As below, with a place's three numbers in the lanes of one register, and the bounds' too. A writer that
+        // takes four at once, `put(i, four, n)` for the first n of the four from i on, gets them so: up to the
+        // emitter's transform each of their numbers is worked out in one register, the x of four in one, their y in
+        // another, and so on, each lane taking one particle's operations in their order; from there on each place
+        // is one register again, and the bounds take them in their order. The last one or two go one at a time, for
+        // which four lanes would cost more; the last three, four at a time with one lane left out. The room is a
+        // whole number of fours (see `Living::kRoomStep`), so that such a lane reads what lies in it.
+        constexpr bool kFours = std::is_invocable_v<const Put&, size_t, const Four&, size_t>;
+        static_assert(Living::kRoomStep % 4 == 0 && offsetof(Motion, velocity) == 12 && sizeof(Motion) == 28 &&
+                      sizeof(Clock) == 8);
         const Lanes column0 = Load(placer.emitter[0]), column1 = Load(placer.emitter[1]);
         const Lanes column2 = Load(placer.emitter[2]), column3 = Load(placer.emitter[3]);
         const Bounds empty;
         Lanes low = Load(empty.min, 0), high = Load(empty.max, 0);
         static_assert(offsetof(Motion, velocity) + sizeof(Lanes) <= sizeof(Motion));
         // The calls of the library's functions come first for a group of them, so that the placing, and what `put`
-        // keeps in registers, never lives across a call.
+        // keeps in registers, never lives across a call. Lanes past the count read numbers set before.
         constexpr size_t kGroup = 8;
-        float travels[kGroup], sines[kGroup], cosines[kGroup];
+        alignas(16) float travels[kGroup] = {}, sines[kGroup] = {}, cosines[kGroup] = {};
         for (size_t first = 0; first < count; first += kGroup) {
             const size_t end = std::min(count, first + kGroup);
             for (size_t i = first; i < end; ++i) {
@@ -326,7 +374,85 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
                     cosines[i - first] = std::cos(half);
                 }
             }
-            for (size_t i = first; i < end; ++i) {
+            size_t i = first;
+            if constexpr (kFours) {
+                using lanes::Splat;
+                // The loops are written out, since a compiler at -O2 keeps loops of four in memory.
+                for (; i + 3 <= end; i += 4) {
+                    const size_t n = std::min<size_t>(4, end - i);
+                    Lanes columns[4];
+                    // Two clocks in each register, then the ages and the lives apart.
+                    const Lanes clocks01 = Load(&clocks[i].age), clocks23 = Load(&clocks[i + 2].age);
+                    Four four;
+                    four.age = __builtin_shufflevector(clocks01, clocks23, 0, 2, 4, 6);
+                    four.lifetime = __builtin_shufflevector(clocks01, clocks23, 1, 3, 5, 7);
+                    // Each motion as its start with the way's x, and as its way with the size.
+                    lanes::Transpose({Load(&motions[i].start.x), Load(&motions[i + 1].start.x),
+                                      Load(&motions[i + 2].start.x), Load(&motions[i + 3].start.x)},
+                                     columns);
+                    const Lanes startX = columns[0], startY = columns[1], startZ = columns[2];
+                    lanes::Transpose({Load(&motions[i].velocity.x), Load(&motions[i + 1].velocity.x),
+                                      Load(&motions[i + 2].velocity.x), Load(&motions[i + 3].velocity.x)},
+                                     columns);
+                    four.size = columns[3];
+                    const Lanes travel = kSlowed ? Load(&travels[i - first]) : four.age;
+                    Lanes x = startX + columns[0] * travel, y = startY + columns[1] * travel;
+                    Lanes z = startZ + columns[2] * travel;
+                    if constexpr (kOrbits) {
+                        // `glm::angleAxis` about the upward axis, (0 s, s, 0 s), then the quaternion's turn of a
+                        // vector with its two cross products.
+                        const Lanes sine = Load(&sines[i - first]), cosine = Load(&cosines[i - first]);
+                        const Lanes aside = 0.0f * sine;
+                        const Lanes onceX = sine * z - y * aside, onceY = aside * x - z * aside;
+                        const Lanes onceZ = aside * y - x * sine;
+                        const Lanes twiceX = sine * onceZ - onceY * aside, twiceY = aside * onceX - onceZ * aside;
+                        const Lanes twiceZ = aside * onceY - onceX * sine;
+                        x = x + ((onceX * cosine) + twiceX) * 2.0f;
+                        y = y + ((onceY * cosine) + twiceY) * 2.0f;
+                        z = z + ((onceZ * cosine) + twiceZ) * 2.0f;
+                    }
+                    Lanes(&places)[4] = four.places;
+                    if constexpr (kInWorld) {
+                        lanes::Transpose({x, y, z, z}, places);
+                        places[0] = Load(rests[i].emitterPosition, 0) + places[0];
+                        places[1] = Load(rests[i + 1].emitterPosition, 0) + places[1];
+                        places[2] = Load(rests[i + 2].emitterPosition, 0) + places[2];
+                        places[3] = Load(rests[i + 3].emitterPosition, 0) + places[3];
+                    } else {
+                        const auto place = [&](const Lanes& x, const Lanes& y, const Lanes& z) {
+                            return (column0 * x + column1 * y) + (column2 * z + column3);
+                        };
+                        places[0] = place(Splat<0>(x), Splat<0>(y), Splat<0>(z));
+                        places[1] = place(Splat<1>(x), Splat<1>(y), Splat<1>(z));
+                        places[2] = place(Splat<2>(x), Splat<2>(y), Splat<2>(z));
+                        places[3] = place(Splat<3>(x), Splat<3>(y), Splat<3>(z));
+                    }
+                    if constexpr (kFalls) {
+                        // Less none is the same number, whatever it is.
+                        const Lanes fall = placer.gravity *
+                                           (kSlowed ? (four.age - travel) / placer.drag : four.age * four.age / 2) *
+                                           placer.scale;
+                        const auto down = [](const Lanes& fall) {
+                            return std::bit_cast<Lanes>(std::bit_cast<lanes::Ints>(fall) & lanes::Ints{0, -1, 0, 0});
+                        };
+                        places[0] -= down(Splat<0>(fall));
+                        places[1] -= down(Splat<1>(fall));
+                        places[2] -= down(Splat<2>(fall));
+                        places[3] -= down(Splat<3>(fall));
+                    }
+                    put(i, four, n);
+                    const Lanes radius = four.size * growth;
+                    const auto widen = [&](const Lanes& place, const Lanes& radius) {
+                        low = Least(place - radius, low);
+                        high = Most(place + radius, high);
+                    };
+                    widen(places[0], Splat<0>(radius));
+                    widen(places[1], Splat<1>(radius));
+                    widen(places[2], Splat<2>(radius));
+                    if (n == 4) widen(places[3], Splat<3>(radius));
+                }
+            }
+            for (; i < end; ++i) {
                 const Motion& motion = motions[i];
                 const float travel = travels[i - first];
                 // Sixteen bytes from each, within the motion: the last lane, which the place's three never take
@@ -346,9 +472,8 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
                 if constexpr (kFalls) place[1] -= fallen(clocks[i].age, travel);
                 put(i, place);
                 const float radius = motion.size * growth;
-                const Lanes from = place - radius, to = place + radius;
-                low = from < low ? from : low;
-                high = high < to ? to : high;
+                low = Least(place - radius, low);
+                high = Most(place + radius, high);
             }
         }
         return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
@@ -503,6 +628,13 @@ Bounds Particles::AppendPortableBillboards(DrawList& list, const Mat4& emitter) 
     return bounds;
 }
 
+Bounds Particles::AppendBillboardsAndBounds(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty()) return {};
+    if (IsUpright()) return PlaceUprightBillboards(list, emitter, false);
+    AppendBillboards(list, emitter);
+    return WorldBounds(emitter);
+}
+
 Bounds Particles::PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bool portable) const {
     // As `PlaceAll` and then `AppendUprightBillboards`, each billboard written as soon as its place is known, so that
     // the places are neither stored nor read back. Each writer holds copies of what it reads, which the stores of the
@@ -519,26 +651,57 @@ Bounds Particles::PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bo
     const Motion* const motions = _living.Motions();
 #if defined(VOSK_LANES)
     if (!portable) {
-        const Lanes from{tint.from.r, tint.from.g, tint.from.b, tint.from.a};
-        const Lanes to{tint.to.r, tint.to.g, tint.to.b, tint.to.a};
-        const float fadeIn = tint.fadeIn, fadeOut = tint.fadeOut;
-        const Lanes sideA = Load(across, 0), sideB = Load(along, 0);
-        static_assert(offsetof(Billboard, right) == 12 && offsetof(Billboard, up) == 24 &&
-                      offsetof(Billboard, color) == 36);
-        return PlaceAll<true>(placer, [=](size_t i, const Lanes& place) {
-            const float progress = clocks[i].age / clocks[i].lifetime;
-            const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
-            const float fade = Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut);
-            const uint32_t color = ToBytes((from * (1 - progress) + to * progress) * Lanes{1, 1, 1, fade});
-            // Sixteen bytes at a time, each store's last lane overwritten by the next, the colour in the last one's.
-            const Lanes up =
-                __builtin_shufflevector(sideB * half, std::bit_cast<Lanes>(lanes::Words{color}), 0, 1, 2, 4);
-            auto* const bytes = reinterpret_cast<unsigned char*>(billboards + i);
-            std::memcpy(bytes, &place, sizeof place);
-            const Lanes right = sideA * half;
-            std::memcpy(bytes + 12, &right, sizeof right);
-            std::memcpy(bytes + 24, &up, sizeof up);
-        });
+        struct Writer {
+            Billboard* billboards;
+            const Clock* clocks;
+            const Motion* motions;
+            Lanes from, to, across, along;
+            float endSize, fadeIn, fadeOut;
+
+            /// Sixteen bytes at a time: the place, the right side and the upward one with the colour in its last
+            /// lane, each store's last lane overwritten by the next.
+            [[gnu::always_inline]] void Write(size_t i, const Lanes& place, float half, uint32_t color) const {
+                // Two steps that each take one shuffle.
+                const Lanes side = along * half;
+                const Lanes last = __builtin_shufflevector(side, std::bit_cast<Lanes>(lanes::Words{color}), 2, 2, 4, 4);
+                const Lanes up = __builtin_shufflevector(side, last, 0, 1, 4, 6);
+                auto* const bytes = reinterpret_cast<unsigned char*>(billboards + i);
+                std::memcpy(bytes, &place, sizeof place);
+                const Lanes right = across * half;
+                std::memcpy(bytes + 12, &right, sizeof right);
+                std::memcpy(bytes + 24, &up, sizeof up);
+            }
+
+            [[gnu::always_inline]] void operator()(size_t i, const Lanes& place) const {
+                const float progress = clocks[i].age / clocks[i].lifetime;
+                const float half = motions[i].size * glm::mix(1.0f, endSize, progress) / 2;
+                const float fade = Ramp(progress, fadeIn) * Ramp(1 - progress, fadeOut);
+                Write(i, place, half, ToBytes((from * (1 - progress) + to * progress) * Lanes{1, 1, 1, fade}));
+            }
+
+            /// The same four at a time, the numbers of each kind side by side.
+            [[gnu::always_inline]] void operator()(size_t i, const Four& four, size_t n) const {
+                const Lanes one = Same(1);
+                const Lanes progress = four.age / four.lifetime, rest = one - progress;
+                const Lanes half = four.size * (rest + endSize * progress) / 2;
+                const auto ramp = [&](const Lanes& value, float length) {
+                    return length > 0 ? Least(one, value / length) : one;
+                };
+                const Lanes fade = ramp(progress, fadeIn) * ramp(rest, fadeOut);
+                using lanes::Splat;
+                const auto mixed = [&](const Lanes& from, const Lanes& to) { return from * rest + to * progress; };
+                const lanes::Words colors = std::bit_cast<lanes::Words>(
+                    ToWords(mixed(Splat<0>(from), Splat<0>(to)), mixed(Splat<1>(from), Splat<1>(to)),
+                            mixed(Splat<2>(from), Splat<2>(to)), mixed(Splat<3>(from), Splat<3>(to)) * fade));
+                Write(i, four.places[0], half[0], colors[0]);
+                Write(i + 1, four.places[1], half[1], colors[1]);
+                Write(i + 2, four.places[2], half[2], colors[2]);
+                if (n == 4) Write(i + 3, four.places[3], half[3], colors[3]);
+            }
+        };
+        const auto lanesOf = [](Color color) { return Lanes{color.r, color.g, color.b, color.a}; };
+        return PlaceAll<true>(placer, Writer{billboards, clocks, motions, lanesOf(tint.from), lanesOf(tint.to),
+                                             Load(across, 0), Load(along, 0), endSize, tint.fadeIn, tint.fadeOut});
     }
 #endif
     return PlaceAll<false>(placer, [=](size_t i, const Vec3& place) {

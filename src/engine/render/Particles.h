@@ -104,6 +104,9 @@ public:
     /// `AppendBillboardsIfTouching` in ordinary code: its reference, and the way where the compiler offers no vector
     /// registers.
     Bounds AppendPortableBillboards(DrawList& list, const Mat4& emitter) const;
+    /// The billboards of `AppendBillboards`, and returns the bounds of `WorldBounds`, as the one pass of
+    /// `AppendBillboardsIfTouching` finds them whatever the frustum: what `AppendPortableBillboards` must match.
+    Bounds AppendBillboardsAndBounds(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads as `AppendQuads`, and returns the same bounds as `WorldBounds`, placed and written in ordinary
@@ -160,6 +163,8 @@ private:
             Rests()[to] = Rests()[from];
         }
         void Shrink(size_t count) { _count = static_cast<uint32_t>(std::min<size_t>(_count, count)); }
+        /// The room grows by doubling from this, so that it is always a whole number of them.
+        static constexpr uint32_t kRoomStep = 8;
 
         Clock* Clocks() const { return Array<Clock>(0); }
         Motion* Motions() const { return Array<Motion>(sizeof(Clock)); }
