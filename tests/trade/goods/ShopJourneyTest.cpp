@@ -139,6 +139,11 @@ TEST_F(Shop, APackagesDescriptionListsItsPresentsAndWhatItsBoxesHold) {
     }
     // A present whose count is 0 is no present.
     EXPECT_EQ(page.find("Healing Potion x0"), std::string::npos);
+    // A doll box draws dolls, which are no items: each row is named by the table itself.
+    const std::string draw = ShopSlot::DetailInfo(*ShopItemTable::GetProperty(310001));
+    for (const char* line : {"Doll Box[-] may hold", "Blossom Slime x1", "Sun Dragonling x1"}) {
+        EXPECT_NE(draw.find(line), std::string::npos) << line << " in\n" << draw;
+    }
 
     // A row without a package has its own text; a row without bounds no period.
     const std::string plain = ShopSlot::DetailInfo(*ShopItemTable::GetProperty(410001));
