@@ -435,7 +435,7 @@ void Animation::Show(bool evenIfUnseen) {
             return;
         }
         _poser.Note(*_model, *state.clip);
-        if (!_model->HasObjectAmong(_poser.Animated())) {
+        if (!_model->HasObjectAmong(_poser.Animated(), _poser.AnimatedSet())) {
             _putOff = {state.clip, time, weight};
             _model->PoseWhenRead(*this, &Animation::PoseWhenRead, &Animation::PoseDropped);
             _poseWaits = true;

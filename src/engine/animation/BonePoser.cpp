@@ -378,16 +378,24 @@ struct alignas(64) BonePoser::MovedNodes {
     }
 };
 
-std::span<const uint8_t> BonePoser::Animated() const {
-    return _moved ? std::span<const uint8_t>(_moved->isAnimated) : std::span<const uint8_t>();
+void BonePoser::Take(std::shared_ptr<const MovedNodes> moved) {
+    _moved = std::move(moved);
+    _movedData = _moved->data;
+    _isAnimated = _moved->isAnimated.data();
+    _nodeCount = static_cast<uint32_t>(_moved->isAnimated.size());
+    _animatedCount = static_cast<uint32_t>(_moved->animated.size());
+    _animatedSet = 0;
+    for (const int node : _moved->animated) _animatedSet |= node < 64 ? uint64_t{1} << node : ~uint64_t{0};
 }
+
+std::span<const uint8_t> BonePoser::Animated() const { return {_isAnimated, _nodeCount}; }
 
 void BonePoser::BeginBlend(const Model* model) {
     // Before the first pose there is nothing of the clips' to blend from. A pose that waits may blend from the
     // present buffer, so it is made before the buffer is written.
-    if (model && !Animated().empty()) {
+    if (model && _moved && !_moved->isAnimated.empty()) {
         model->CopyLocals(_blendFrom);
-        if (_blendFrom.size() != Animated().size()) _blendFrom.clear();
+        if (_blendFrom.size() != _moved->isAnimated.size()) _blendFrom.clear();
     } else {
         _blendFrom.clear();
     }
@@ -396,7 +404,7 @@ void BonePoser::BeginBlend(const Model* model) {
 void BonePoser::Note(const Model& model, const ModelClip& clip) {
     const std::shared_ptr<const ModelData>& data = model.Data();
     // A clip that plays on, noted again, moves no node that it did not move before.
-    const bool isSameData = _moved && IsOf(_moved->data, data);
+    const bool isSameData = _moved && IsOf(_movedData, data);
     if (&clip == _noted && isSameData && clip.tracks.IsWatchedBy(_notedTracks)) return;
     _noted = nullptr;
     // A twin holds for the tracks of one clip on one data, as they were.
@@ -405,17 +413,17 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
         const size_t count = data->nodes.size();
         if (_moved) {
             // Nodes that other data's clips moved stay this poser's, as far as this data has them.
-            _moved = std::make_shared<const MovedNodes>(_moved->For(data, count));
+            Take(std::make_shared<const MovedNodes>(_moved->For(data, count)));
         } else {
             std::vector<FirstMovedNodes>& firsts = *firstMovedNodes;
             const auto found =
                 std::ranges::find_if(firsts, [&](const FirstMovedNodes& first) { return IsOf(first.data, data); });
             if (found != firsts.end()) {
-                _moved = found->moved;
+                Take(found->moved);
             } else {
                 std::erase_if(firsts, [](const FirstMovedNodes& first) { return first.data.expired(); });
-                _moved = std::make_shared<const MovedNodes>(
-                    MovedNodes{data, std::vector<uint8_t>(count), {}, std::vector<int>(count, -1), {}});
+                Take(std::make_shared<const MovedNodes>(
+                    MovedNodes{data, std::vector<uint8_t>(count), {}, std::vector<int>(count, -1), {}}));
                 firsts.push_back({data, _moved});
             }
         }
@@ -436,7 +444,7 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
     // A step that the clip took with other tracks may leave some of its nodes out.
     const auto step = std::ranges::find(_moved->next, &clip, [](const auto& known) { return known.first; });
     if (step != _moved->next.end() && holds(*step->second)) {
-        _moved = step->second;
+        Take(step->second);
         _noted = &clip;
         return;
     }
@@ -445,19 +453,19 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
         step != _moved->next.end() ? void(step->second = next) : void(_moved->next.emplace_back(&clip, next));
         _noted = &clip;
     }
-    _moved = std::move(next);
+    Take(std::move(next));
 }
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
     Note(model, clip);
     const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys, _twin);
-    const std::vector<int>& animated = _moved->animated;
-    const bool blends = weight < 1 && _blendFrom.size() == _moved->isAnimated.size();
-    if (!blends && animated.size() == clip.movedNodes.size()) {
+    const bool blends = weight < 1 && _blendFrom.size() == _nodeCount;
+    if (!blends && _animatedCount == clip.movedNodes.size()) {
         // The clip moves every node that clips have moved, so its samples are the pose as they stand.
-        model.SetLocals(clip.movedNodes, std::span(sampled, clip.movedNodes.size()), _moved->isAnimated);
+        model.SetLocals(clip.movedNodes, std::span(sampled, clip.movedNodes.size()), Animated(), _animatedSet);
         return;
     }
+    const std::vector<int>& animated = _moved->animated;
 
     // Nodes that an earlier clip moved and this one leaves alone return to their rest pose.
     const std::vector<BoneTransform>& rest = model.Data()->RestLocals();
@@ -470,7 +478,7 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     for (size_t i = 0; i < clip.movedNodes.size(); ++i) CopyBone(sampled[i], pose[slots[clip.movedNodes[i]]]);
 
     if (blends) PoseKernels::Fast().blend(_blendFrom.data(), animated.data(), animated.size(), weight, pose.data());
-    model.SetLocals(animated, pose, _moved->isAnimated);
+    model.SetLocals(animated, pose, Animated(), _animatedSet);
 }
 
 }  // namespace vosk

@@ -26,12 +26,19 @@ public:
     void Note(const Model& model, const ModelClip& clip);
     /// One for each node of the model last posed or noted: whether some clip has moved it.
     std::span<const uint8_t> Animated() const;
+    /// Those nodes as a set, as `Model::HasObjectAmong` takes it.
+    uint64_t AnimatedSet() const { return _animatedSet; }
 
     /// The nodes that clips have moved. It never changes once made: posers that have played the same clips in the
     /// same order on one model's data share one, so that a crowd's posing reads one copy of it.
     struct MovedNodes;
 
 private:
+    /// Makes `moved` this poser's, with what a pose reads of it kept beside it.
+    void Take(std::shared_ptr<const MovedNodes> moved);
+
+    // What a pose of the clip that was noted last reads of the poser comes first, so that a crowd of models of several
+    // files reads its own posers and not the nodes that their clips have moved, which each file's posers share.
     std::shared_ptr<const MovedNodes> _moved;
     /// The clip of the model's data that was noted last: all that it moves is among `_moved`, which changes only when
     /// a clip is noted.
@@ -40,6 +47,13 @@ private:
     /// moved nodes anew once it has other tracks, so the clip's own record does not tell whether this one has taken
     /// them. (A `SharedList<ClipTrack>::Watch`.)
     std::weak_ptr<std::vector<ClipTrack>> _notedTracks;
+    /// Of `_moved`, which never changes: its data, its `isAnimated`, and how many nodes it lists.
+    std::weak_ptr<const ModelData> _movedData;
+    const uint8_t* _isAnimated = nullptr;
+    uint32_t _nodeCount = 0;
+    uint32_t _animatedCount = 0;
+    /// The nodes of `isAnimated` below 64, a bit each; every bit when it marks a node past them.
+    uint64_t _animatedSet = 0;
     /// The data of another file whose sample of the noted clip's tracks this poser took, as that data rests as this
     /// one does on the nodes that the tracks move: while the note holds, its samples are known again by the data alone
     /// instead of by comparing the two rests. Empty until then, and again whenever a clip or data is noted anew.

@@ -98,6 +98,61 @@ struct UnsetAllocator : std::allocator<T> {
 };
 
 struct DrawOrderMemory;
+class Model;
+
+/// Skins placed in a list whose rows are written once the list's renderers are all placed, those of each model file
+/// together, in the order that they were placed: what the file's skin and clips hold then stays in cache from one of
+/// its models to the next, where a crowd of many files placed in the scene's order finds it gone at each of them.
+/// The rows come out where and as they would have been written at once. Kept from frame to frame for its room.
+struct WaitingSkins {
+    static constexpr uint32_t kNone = ~uint32_t{0};
+
+    struct Skin {
+        const Model* model = nullptr;
+        uint32_t skin = 0;
+        uint32_t firstMatrix = 0;
+        /// The next of the same file, or `kNone`.
+        uint32_t next = kNone;
+    };
+    /// The skins of one file, as a chain through `skins`.
+    struct File {
+        const void* data = nullptr;
+        uint32_t first = kNone;
+        uint32_t last = kNone;
+    };
+
+    std::vector<Skin> skins;
+    /// In the order of their first skins.
+    std::vector<File> files;
+
+    /// `data` names the model's file, which the models of that file share.
+    void Add(const void* data, const Model& model, uint32_t skin, uint32_t firstMatrix) {
+        const auto index = static_cast<uint32_t>(skins.size());
+        skins.push_back({&model, skin, firstMatrix});
+        // Most often found where it was last frame, as a crowd's files come in the same order; the place is checked,
+        // as it may be another file's or from before the files were emptied.
+        uint32_t& recent = _recent[(reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15u) >> 60];
+        if (recent >= files.size() || files[recent].data != data) {
+            recent = 0;
+            while (recent < files.size() && files[recent].data != data) ++recent;
+            if (recent == files.size()) {
+                files.push_back({data, index, index});
+                return;
+            }
+        }
+        File& file = files[recent];
+        skins[file.last].next = index;
+        file.last = index;
+    }
+    void Clear() {
+        skins.clear();
+        files.clear();
+    }
+
+private:
+    /// By a hash of the file's address: the place among `files` where the file was found last.
+    uint32_t _recent[16] = {};
+};
 
 /// What one camera draws, as plain data. It points into meshes and materials, so it lasts for one frame.
 struct DrawList {
@@ -111,6 +166,10 @@ struct DrawList {
     std::vector<Vertex, UnsetAllocator<Vertex>> quadVertices;
     /// Quads that the device spreads into their corners, in world space; grown unset, as `quadVertices` is.
     std::vector<Billboard, UnsetAllocator<Billboard>> billboards;
+    /// While set, a skinned mesh that is placed adds room for its rows and leaves them here, and whoever set it has
+    /// them written (`WriteWaitingSkins`) before anything reads the rows. Null for a list whose rows are written as
+    /// its meshes are placed.
+    WaitingSkins* waitingSkins = nullptr;
 
     Vec3 Right() const { return {view[0][0], view[1][0], view[2][0]}; }
     Vec3 Up() const { return {view[0][1], view[1][1], view[2][1]}; }

@@ -74,27 +74,33 @@ bool MeshRenderer::Keep() const {
     return true;
 }
 
+void MeshRenderer::AddKeptItems(std::vector<DrawItem>& items, float distance, Placement placed) const {
+    // Read before the items are stored, so that the stores that growing the list makes are left out.
+    const Mesh* const mesh = _mesh.get();
+    const bool mayThrowShadow = castShadows;
+    for (size_t i = 0, count = _keptCount; i < count; ++i) {
+        const KeptItem kept = _kept[i];
+        // Each field is stored straight into the list. An item made aside and copied in would be read back in wide
+        // pieces before its narrow fields had all been stored, and each such read waits for the stores.
+        DrawItem& item = items.emplace_back();
+        item.mesh = mesh;
+        item.part = kept.part;
+        item.surface = kept.surface;
+        item.queue = kept.queue;
+        item.distance = distance;
+        item.firstMatrix = placed.firstMatrix;
+        item.matrixCount = placed.matrixCount;
+        item.skinned = placed.skinned;
+        item.mirrored = placed.mirrored;
+        item.castsShadow = mayThrowShadow && kept.throwsShadow;
+    }
+}
+
 void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
     if (!_mesh) return;
     const float distance = list.DistanceTo(bounds.Center());
     if (_keptAt == Material::Changes() || Keep()) {
-        const Placement placed = Place(list);
-        for (size_t i = 0; i < _keptCount; ++i) {
-            const KeptItem& kept = _kept[i];
-            // Each field is stored straight into the list. An item made aside and copied in would be read back in
-            // wide pieces before its narrow fields had all been stored, and each such read waits for the stores.
-            DrawItem& item = list.items.emplace_back();
-            item.mesh = _mesh.get();
-            item.part = kept.part;
-            item.surface = kept.surface;
-            item.queue = kept.queue;
-            item.distance = distance;
-            item.firstMatrix = placed.firstMatrix;
-            item.matrixCount = placed.matrixCount;
-            item.skinned = placed.skinned;
-            item.mirrored = placed.mirrored;
-            item.castsShadow = castShadows && kept.throwsShadow;
-        }
+        AddKeptItems(list.items, distance, Place(list));
         return;
     }
     // The list of materials lies apart from the renderer; it comes in while the mesh is placed, which for a skinned
@@ -153,6 +159,7 @@ const Model* SkinnedMeshRenderer::Followed() const {
     if (model->HasRenderer(*this)) {
         _follows = model;
         _modelObject = &model->Object();
+        _lastPlaces[0] = model->Data().get();
     }
     return _follows;
 }
@@ -183,27 +190,53 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
     const Model* model = _follows;
+    const ModelData* data;
+    const SceneObject* modelObject;
     if (model) {
         // What the skin's matrices are made from lies in five places far apart, each found through the one before.
-        // Of the model, the one line that drawing reads of it.
-        FetchLines(model->DrawnLine(), 64);
         for (const void* place : _lastPlaces) FetchAhead(place);
-    } else if (!(model = Followed()) && !(model = _model.Get())) {
+        // A followed model's data and object are known here, so a skin that waits to be written reads nothing of the
+        // model until then. One written at once reads the model's one line that drawing reads of it.
+        if (!list.waitingSkins) FetchLines(model->DrawnLine(), 64);
+        data = static_cast<const ModelData*>(_lastPlaces[0]);
+        modelObject = _modelObject;
+    } else if ((model = Followed()) || (model = _model.Get())) {
+        data = model->Data().get();
+        modelObject = &model->OwnObject();
+    } else {
         return MeshRenderer::Place(list);
     }
-    const ModelData& data = *model->Data();
-    const Skin& skin = data.skins.at(_skin);
+    const Skin& skin = data->skins.at(_skin);
     const size_t count = skin.joints.size();
     const uint32_t first = list.AddUnsetMatrices(count);
-    model->WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
-    _lastPlaces[0] = &data;
+    if (list.waitingSkins) {
+        list.waitingSkins->Add(data, *model, static_cast<uint32_t>(_skin), first);
+    } else {
+        model->WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
+    }
+    _lastPlaces[0] = data;
     _lastPlaces[1] = &skin;
     _lastPlaces[2] = skin.joints.data();
     _lastPlaces[3] = skin.inverseBindMatrices.data();
     return {.firstMatrix = first,
             .matrixCount = static_cast<uint32_t>(count),
             .skinned = true,
-            .mirrored = IsMirrored(model->OwnObject().WorldMatrix())};
+            .mirrored = IsMirrored(modelObject->WorldMatrix())};
+}
+
+void WriteWaitingSkins(DrawList& list) {
+    WaitingSkins* waiting = list.waitingSkins;
+    if (!waiting) return;
+    for (const WaitingSkins::File& file : waiting->files) {
+        for (uint32_t i = file.first; i != WaitingSkins::kNone;) {
+            const WaitingSkins::Skin& skin = waiting->skins[i];
+            i = skin.next;
+            // The next model's one line that skinning reads of it comes in while this one is posed.
+            if (i != WaitingSkins::kNone) FetchLines(waiting->skins[i].model->DrawnLine(), 64);
+            skin.model->WriteSkin(skin.skin, list.matrixRows.data() + 3 * size_t{skin.firstMatrix});
+        }
+    }
+    waiting->Clear();
 }
 
 }  // namespace vosk

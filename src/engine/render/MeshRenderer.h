@@ -58,6 +58,9 @@ private:
     void SetShape(std::string_view name);
     /// Fills `_kept` from the materials and the mesh; false when there are more materials than it holds.
     bool Keep() const;
+    /// Appends the kept items, placed by `placed`. Growing the list by an item is compiled into the loop, where a call
+    /// for each would cost more than the item's own fields, and the fields that it would first clear are written once.
+    [[gnu::flatten]] void AddKeptItems(std::vector<DrawItem>& items, float distance, Placement placed) const;
 
     /// What the items of one material say that the material and the mesh alone decide.
     struct KeptItem {
@@ -81,6 +84,10 @@ private:
     mutable Bounds _worldBounds;
     mutable std::optional<uint32_t> _boundsVersion;
 };
+
+/// Writes the rows of the skins that wait in `list.waitingSkins`, the models of each file one after another, and
+/// empties it.
+void WriteWaitingSkins(DrawList& list);
 
 /// A mesh that follows bones: it draws with the matrices of one skin of a model's pose. It is a `MeshRenderer` too.
 class SkinnedMeshRenderer : public MeshRenderer {
@@ -121,8 +128,10 @@ private:
     /// its reference.
     mutable const SceneObject* _modelObject = nullptr;
     /// Where the memory that placing reads of the model's data was in the last frame: the data, the skin's record,
-    /// its joints and its bind matrices. Only asked for ahead, all at once, so that they come in together rather than
-    /// one after another; stale places cost a wasted fetch and nothing else.
+    /// its joints and its bind matrices. Asked for ahead, all at once, so that they come in together rather than
+    /// one after another; stale places cost a wasted fetch and nothing else. While `_follows` is set, the first is
+    /// its data, set with it: the model builds its nodes anew, and so lets go, whenever its data changes. So placing
+    /// reads no line of a followed model.
     mutable const void* _lastPlaces[4] = {};
 };
 

@@ -184,8 +184,9 @@ void Model::OnPartAskedFor() {
     if (_keeper && _catchUp) std::exchange(_catchUp, nullptr)(*_keeper);
 }
 
-void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which) {
-    if (_isLending && !nodes.empty() && which.size() == _localCount && !HasObjectAmong(which)) {
+void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which,
+                      uint64_t among) {
+    if (_isLending && !nodes.empty() && which.size() == _localCount && !HasObjectAmong(which, among)) {
         // The pose goes to the chain alone, and the locals wait for whoever reads them, as they did before. The chain
         // reads no node past the last joint; a copy of the locals takes them all.
         const size_t chained = _isLendingAll ? _localCount : _data->ChainLength();
@@ -277,13 +278,14 @@ void Model::CopyLocals(std::vector<BoneTransform>& out) const {
     for (size_t node = 0; node < out.size(); ++node) CopyBone(locals[node], out[node]);
 }
 
-bool Model::HasObjectAmong(std::span<const uint8_t> which) const {
+bool Model::HasObjectAmong(std::span<const uint8_t> which, uint64_t among) const {
     if (_objectMask == kAllNodes) {
         // A copy has its list and not the set, which is made once from the list when all of it is below 64.
         uint64_t mask = 0;
         for (const int node : _objectNodes) mask |= Bit(node);
         _objectMask = mask;
     }
+    if ((_objectMask & among) == 0) return false;
     if (_objectMask == kAllNodes) {
         return std::ranges::any_of(_objectNodes, [&](int node) { return which[node] && _nodes[node]; });
     }

@@ -34,8 +34,9 @@ public:
         return _locals;
     }
     /// Moves each node `nodes[i]` to `pose[i]`, and its object when it has one. `which`, as long as `Locals`, marks the
-    /// nodes listed.
-    void SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which);
+    /// nodes listed; `among`, as in `HasObjectAmong`, holds them.
+    void SetLocals(std::span<const int> nodes, std::span<const BoneTransform> pose, std::span<const uint8_t> which,
+                   uint64_t among = kAllNodes);
     /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
     /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
@@ -55,8 +56,9 @@ public:
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
     /// written, which a crowd's models would each pay for in memory that nothing else reads.
     void CopyLocals(std::vector<BoneTransform>& out) const;
-    /// Whether a node that has an object is marked in `which`, which is as long as `Locals`.
-    bool HasObjectAmong(std::span<const uint8_t> which) const;
+    /// Whether a node that has an object is marked in `which`, which is as long as `Locals`. `among`, a set of nodes
+    /// that holds every node marked there, spares reading `which` when it holds no node that has an object.
+    bool HasObjectAmong(std::span<const uint8_t> which, uint64_t among = kAllNodes) const;
 
     /// A set of nodes below 64, a bit each, in which every bit stands for "any node".
     static constexpr uint64_t kAllNodes = ~uint64_t{0};

@@ -149,7 +149,7 @@ private:
             {"rotation", ClipTrack::Property::kRotation},
             {"scale", ClipTrack::Property::kScale}};
 
-        ModelClip clip{.name = source.name, .events = ReadEvents(Extra(source.extras, "events"))};
+        ModelClip clip(source.name, 0, false, {}, ReadEvents(Extra(source.extras, "events")));
         const auto& loop = Extra(source.extras, "loop");
         clip.loop = loop.IsBool() && loop.Get<bool>();
         for (const tinygltf::AnimationChannel& channel : source.channels) {

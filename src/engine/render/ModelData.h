@@ -119,18 +119,25 @@ struct ClipEvent {
     std::string argument;
 };
 
-struct ModelClip {
-    std::string name;
+/// What posing reads of the playing clip in every frame lies on its first cache line: the length and whether it
+/// loops, the tracks, the nodes that they move and the events; the name and what sampling alone reads come after.
+struct alignas(64) ModelClip {
+    ModelClip() = default;
+    ModelClip(std::string name, float length = 0, bool loop = false, SharedList<ClipTrack> tracks = {},
+              std::vector<ClipEvent> events = {})
+        : length(length), loop(loop), tracks(std::move(tracks)), events(std::move(events)), name(std::move(name)) {}
+
     float length = 0;
     bool loop = false;
     /// Model files often carry the same clip; loading gives equal tracks of every file the same memory.
     SharedList<ClipTrack> tracks;
+    /// The nodes that the tracks move, each once, in the order of their first tracks; listed when the clip is first
+    /// played, and again once it has other tracks.
+    mutable std::vector<int> movedNodes;
     /// In order of time.
     std::vector<ClipEvent> events;
-
-    /// The nodes that the tracks move, each once, in the order of their first tracks, and for each track the index of
-    /// its node there; filled when the clip is first played, and again once it has other tracks.
-    mutable std::vector<int> movedNodes;
+    std::string name;
+    /// For each track, the index of its node in `movedNodes`, listed with them.
     mutable std::vector<int> trackSlots;
     /// The tracks that those two were listed from; watched, so that their memory goes to no other tracks meanwhile.
     mutable SharedList<ClipTrack>::Watch listedFrom;

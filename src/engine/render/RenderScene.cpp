@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlur.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowFit.h"
@@ -13,32 +14,20 @@ namespace {
 
 RunState<RenderScene> g_scene;
 
-/// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
-struct Candidate {
-    const Renderer* renderer;
-    Bounds bounds;
-    uint8_t layer;
-    bool isGeometry;
-    /// Whether it may throw a shadow into a view that does not show it; the renderer is asked only when the shadow
-    /// falls there.
-    bool mayCastShadows;
-    /// Whether `bounds` only hold the renderer's bounds: a view that they touch asks for the true ones. Such a
-    /// renderer is no geometry and casts no shadow.
-    bool isRough = false;
-    /// The renderer's place among all, which names its items from frame to frame for sorting.
-    uint32_t index = 0;
-};
+using Candidate = RenderScene::Candidate;
 
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
 /// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
 /// have come, for the rest of the one the usual distance ahead, its own lines and its object's first three, which hold
-/// what a frame reads of an object. A renderer's own lines are those of its base and, for a mesh, the one after them,
-/// which keeps what its materials make of its items. Always inlined: the compiler takes a function that only asks for
-/// memory for one without effects, and drops the call.
+/// what a frame reads of an object. A renderer's own lines are those of its base, for a mesh the one after them, which
+/// keeps what its materials make of its items, and for a skinned mesh its last, which holds where placing finds its
+/// model's data: read first thing when it is placed, that line would otherwise come in only then, one skinned renderer
+/// after another. Always inlined: the compiler takes a function that only asks for memory for one without effects, and
+/// drops the call.
 template <class List, class RendererOf>
 [[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf) {
     constexpr size_t kObjectFrameBytes = 3 * 64;
-    constexpr size_t kRendererFrameBytes = sizeof(Renderer) + 64;
+    constexpr size_t kRendererFrameBytes = std::max(sizeof(Renderer) + 64, sizeof(SkinnedMeshRenderer));
     if (at + 2 * kFetchAhead < list.size()) FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
     if (at + kFetchAhead < list.size()) {
         const Renderer* renderer = rendererOf(list[at + kFetchAhead]);
@@ -135,6 +124,9 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     // Grown unset, so that sizing it costs nothing; each name is written as its item comes.
     names.resize(std::max(names.capacity(), view.list.items.capacity()));
     size_t named = 0;
+    // Emptied first, as a frame that threw while placing left its skins there.
+    sizes.waitingSkins.Clear();
+    view.list.waitingSkins = &sizes.waitingSkins;
     for (size_t i = 0; i < shown.size(); ++i) {
         FetchStateAhead(shown, i, [&](uint32_t place) { return candidates[place].renderer; });
         const Candidate& candidate = candidates[shown[i]];
@@ -149,6 +141,8 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         for (uint32_t own = 0; named < end; ++named, own += own < 255) names[named] = renderer | own;
     }
     names.resize(named);
+    WriteWaitingSkins(view.list);
+    view.list.waitingSkins = nullptr;
     view.list.Sort(&sizes.order);
     if (shadowDistance > 0 && frame.quality.shadowMapSize > 0 && frame.lighting.shadowStrength > 0 && !seen.IsEmpty()) {
         // Rounded, or the map would change its size with every step of an actor.
@@ -244,8 +238,13 @@ const Bounds& CurrentBounds(CullRecord& record) {
 FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const {
     const std::vector<const Camera*> order = DrawingCameras(cameras);
     const uint32_t shownLayers = ShownLayers(order);
-    std::vector<Candidate> candidates;
-    for (size_t i = 0, count = cullRecords.size(); i < count; ++i) {
+    // Room for a candidate of every record, kept from frame to frame: each candidate is written whole, in place, and
+    // the list is only as long as those written.
+    const size_t count = cullRecords.size();
+    if (_candidates.size() < count) _candidates.resize(count);
+    Candidate* const candidates = _candidates.data();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
         // The source of a record's bounds is an object that lies far from the records and from the next source; its
         // version lies in the third of the lines that a frame reads of it. Particles are asked for their rough bounds
         // every frame, through the first lines of their renderers.
@@ -255,25 +254,24 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
             if (ahead.hasRoughBounds) FetchAhead(ahead.renderer);
         }
         CullRecord& record = cullRecords[i];
-        const auto index = static_cast<uint32_t>(i);
         if (record.overlayCheck != overlayVersion) {
             record.isInOverlay = record.renderer->IsInOverlay(overlayVersion);
             record.overlayCheck = overlayVersion;
         }
         if (record.isInOverlay) continue;
         if (!(shownLayers >> record.layer & 1)) continue;
-        // Models in windows alone, which the overlay draws, make no list.
-        if (candidates.empty()) candidates.reserve(count);
-        // Written in place: a candidate made aside and copied in would be read back before all its parts had been
-        // stored, which costs more than all the rest of the step.
-        Candidate& candidate = candidates.emplace_back();
+        // Each field is stored straight into its place: a candidate made aside and copied in would be read back before
+        // all its parts had been stored, which costs more than all the rest of the step.
+        Candidate& candidate = candidates[kept++];
         candidate.renderer = record.renderer;
         candidate.layer = record.layer;
-        candidate.index = index;
+        candidate.index = static_cast<uint32_t>(i);
         // Particles out of view are told apart by their rough bounds, without placing each one.
         if (record.hasRoughBounds) {
             if (const std::optional<Bounds> rough = record.renderer->RoughWorldBounds()) {
                 candidate.bounds = *rough;
+                candidate.isGeometry = false;
+                candidate.mayCastShadows = false;
                 candidate.isRough = true;
                 continue;
             }
@@ -281,8 +279,9 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
         candidate.bounds = CurrentBounds(record);
         candidate.isGeometry = record.isGeometry;
         candidate.mayCastShadows = record.isGeometry;
+        candidate.isRough = false;
     }
-    return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
+    return PlanViews(order, {candidates, kept}, quality, shadowDistance, _lastSizes);
 }
 
 FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance) const {

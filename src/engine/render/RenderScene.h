@@ -67,10 +67,30 @@ struct RenderScene {
         /// of it that may throw a shadow into it.
         std::vector<uint32_t> shown;
         std::vector<uint32_t> unseen;
+        /// The skins of the view's list while its renderers are placed.
+        WaitingSkins waitingSkins;
+    };
+
+    /// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
+    struct Candidate {
+        const Renderer* renderer;
+        Bounds bounds;
+        uint8_t layer;
+        bool isGeometry;
+        /// Whether it may throw a shadow into a view that does not show it; the renderer is asked only when the shadow
+        /// falls there.
+        bool mayCastShadows;
+        /// Whether `bounds` only hold the renderer's bounds: a view that they touch asks for the true ones. Such a
+        /// renderer is no geometry and casts no shadow.
+        bool isRough = false;
+        /// The renderer's place among all, which names its items from frame to frame for sorting.
+        uint32_t index = 0;
     };
 
 private:
     mutable std::vector<ListSizes> _lastSizes;
+    /// Room for the candidates of a frame, reused from frame to frame.
+    mutable std::vector<Candidate> _candidates;
 };
 
 }  // namespace vosk

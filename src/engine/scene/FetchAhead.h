@@ -24,6 +24,8 @@ inline void FetchLines(const void* object, size_t bytes) {
 #if defined(__GNUC__)
     constexpr size_t kLine = 64;
     const auto* first = static_cast<const char*>(object);
+    // Unrolled, so that asking for a known number of lines costs one instruction a line rather than a loop's four.
+#pragma GCC unroll 8
     for (size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(first + offset);
 #else
     static_cast<void>(object);

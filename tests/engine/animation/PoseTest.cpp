@@ -873,6 +873,26 @@ TEST_F(Skeleton, ABoneAskedForWhileAPoseWaitsFollowsTheClipInEveryFrameAfter) {
     EXPECT_NE(lower->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
+TEST_F(Skeleton, ABoneThatOnlyALaterClipMovesFollowsItWhenAskedForWhileThePoseWaits) {
+    const std::shared_ptr<ModelData> arm = LiftingArm();
+    Model &atOnce = Playing("AtOnce", arm, "lift"), &whenRead = Playing("WhenRead", arm, "lift");
+    const Ref<SceneObject> shown = atOnce.Object().Find("Upper");
+    ASSERT_TRUE(shown);
+    // "lift" leaves Upper alone, so the pose of the model whose Upper is no object waits; "swing" then adds Upper to
+    // the nodes that its player's clips have moved, and Upper, whose child Lower stays no object, is asked for while
+    // that pose waits.
+    RunFrames(3);
+    for (Model* model : {&atOnce, &whenRead}) model->Object().Get<Animation>()->Play("swing");
+    RunFrames(3);
+    const Ref<SceneObject> upper = whenRead.Object().Find("Upper");
+    ASSERT_TRUE(upper);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(upper->LocalRotation(), shown->LocalRotation()) << "in frame " << frame;
+        RunFrames(1);
+    }
+    EXPECT_NE(upper->LocalRotation(), Quat(1, 0, 0, 0));
+}
+
 TEST_F(Skeleton, TheDrawListHoldsTheSkinsRowsWhileThePoseMovesAndOnceItStands) {
     player->Play("swing");
     // The clip ends after a second; the skin is read before the frame is planned now and then.
@@ -1117,6 +1137,52 @@ TEST_F(Skeleton, ACopyHasItsOwnBones) {
     RunSeconds(1);
     EXPECT_EQ(tip->Position(), Vec3(2, 3, 1));
     EXPECT_NEAR(copiedTip->Position().x, -3.5f, 1e-5f);
+}
+
+TEST_F(Skeleton, AnObjectOnABoneOfAWideSkeletonFollowsTheClipAboveNodeSixtyFourAsBelowIt) {
+    // Root and 68 bones beside each other under it, the skin on the first few: a clip turns one bone, whose object,
+    // asked for before the clip plays, follows it in every frame, as one asked for while the pose waits does.
+    auto wide = std::make_shared<ModelData>();
+    wide->nodes.push_back(
+        {.name = "Mesh", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}, .skin = 0});
+    wide->nodes.push_back({.name = "Root"});
+    for (int node = 2; node < 70; ++node) {
+        wide->nodes.push_back({.name = fmt::format("Bone{}", node), .parent = 1, .position = {0, 1, 0}});
+    }
+    Skin& skin = wide->skins.emplace_back();
+    for (int joint = 1; joint <= 5; ++joint) {
+        skin.joints.push_back(joint);
+        skin.inverseBindMatrices.emplace_back(1);
+    }
+    const Quat quarter = FromEuler({0, 0, 90});
+    for (const int moved : {66, 63, 5}) {
+        wide->clips.push_back({fmt::format("turn{}", moved),
+                               1,
+                               true,
+                               {{moved,
+                                 ClipTrack::Property::kRotation,
+                                 false,
+                                 {0, 1},
+                                 {{0, 0, 0, 1}, {quarter.x, quarter.y, quarter.z, quarter.w}}}}});
+    }
+    for (const int moved : {66, 63, 5}) {
+        SCOPED_TRACE(moved);
+        const std::string clip = fmt::format("turn{}", moved), bone = fmt::format("Bone{}", moved);
+        Model &atOnce = Playing("AtOnce", wide, clip), &whenRead = Playing("WhenRead", wide, clip);
+        const Ref<SceneObject> shown = atOnce.Object().Find(bone);
+        // The other has an object, on a bone that no clip moves.
+        ASSERT_TRUE(shown && whenRead.Object().Find("Bone3"));
+        RunFrames(5);
+        for (int frame = 0; frame < 20; ++frame) {
+            const Ref<SceneObject> asked = whenRead.Object().Find(bone);
+            ASSERT_TRUE(asked);
+            EXPECT_EQ(asked->LocalRotation(), shown->LocalRotation()) << "in frame " << frame;
+            EXPECT_NE(shown->LocalRotation(), Quat(1, 0, 0, 0)) << "in frame " << frame;
+            RunFrames(1);
+        }
+        atOnce.Object().DestroyNow();
+        whenRead.Object().DestroyNow();
+    }
 }
 
 }  // namespace

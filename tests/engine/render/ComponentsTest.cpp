@@ -870,6 +870,70 @@ TEST(ParticleQuads, OnePassPlacesAndWritesWhatPlacingThenWritingAndOrdinaryCodeD
     }
 }
 
+TEST(ParticleQuads, UprightOnesPlacedFourAtATimeWriteWhatOrdinaryCodeDoesForEveryCount) {
+    // Upright ones are placed four at a time, with the last one to three on their own or in four lanes: bursts of one
+    // to nine, dying over a played clip, give every count of fours and leftovers. The billboards and the
+    // bounds of the one pass must be, byte for byte, those of ordinary code, for each kind of step and emitter.
+    using Emitter = ParticleSettings::Emitter;
+    using Facing = ParticleSettings::Facing;
+    struct Case {
+        const char* name;
+        Emitter emitter;
+        Facing facing;
+        float orbit, gravity, drag;
+        bool worldSpace;
+        float endSize;
+    };
+    const Case cases[] = {
+        {"orbiting glitter from a column", Emitter::kColumn, Facing::kCamera, 140, 0, 0, false, 0.3f},
+        {"orbiting back from a sphere, falling", Emitter::kSphere, Facing::kCamera, -75, 3, 0, false, 1},
+        {"rising from a cone, growing", Emitter::kCone, Facing::kCamera, 0, 0, 0, false, 2.5f},
+        {"slowed and falling from a box, lying flat", Emitter::kBox, Facing::kUp, 30, 2, 1.5f, false, 0.5f},
+        {"orbiting in the world from a ring", Emitter::kRing, Facing::kCamera, 90, 1, 0, true, 0.3f},
+        {"slowed in the world", Emitter::kSphere, Facing::kCamera, 0, 0, 2, true, 1},
+    };
+    const Mat4 look = glm::lookAt(Vec3(2, 5, -8), Vec3(0, 1, 0), Vec3(0, 1, 0));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<bool> seen(10);
+        for (int count = 1; count <= 9; ++count) {
+            SCOPED_TRACE(count);
+            ParticleSettings settings = ShrinkingTintedSparks(test.facing, {}, {}, test.orbit, test.gravity);
+            settings.emitter = test.emitter;
+            settings.radius = 0.4f;
+            settings.extent = Vec3(0.6f, 0.2f, 0.4f);
+            settings.speed = {0.3f, 1.5f};
+            settings.size = {0.1f, 0.5f};
+            settings.lifetime = {0.2f, 1.4f};
+            settings.drag = test.drag;
+            settings.worldSpace = test.worldSpace;
+            settings.endSize = test.endSize;
+            settings.rate = 0;
+            settings.loop = false;
+            settings.burst = count;
+            Particles particles(settings, 50 + count);
+            particles.Start();
+            Mat4 emitter = glm::scale(glm::translate(Mat4(1), Vec3(-1, 0.5f, 2)), Vec3(1.3f));
+            for (int frame = 0; frame < 200; ++frame) {
+                emitter = glm::rotate(glm::translate(emitter, Vec3(0.05f, 0.01f, 0)), 0.03f, Vec3(0, 1, 0));
+                particles.Advance(frame % 7 == 0 ? 0.02f : 1 / 120.0f, emitter);
+                if (particles.Count() == 0) break;
+                seen[particles.Count()] = true;
+                DrawList fast{.view = look}, portable = fast;
+                // What the list held before stays, and the new ones follow it.
+                fast.billboards.assign(3, Billboard{Vec3(5)});
+                portable.billboards = fast.billboards;
+                const Bounds bounds = particles.AppendBillboardsAndBounds(fast, emitter);
+                const Bounds portableBounds = particles.AppendPortableBillboards(portable, emitter);
+                ASSERT_EQ(std::memcmp(&bounds, &portableBounds, sizeof bounds), 0) << "frame " << frame;
+                ASSERT_EQ(fast.billboards.size(), 3 + particles.Count()) << "frame " << frame;
+                ASSERT_TRUE(SameBytes(fast.billboards, portable.billboards)) << "frame " << frame;
+            }
+        }
+        for (int alive = 1; alive <= 9; ++alive) EXPECT_TRUE(seen[alive]) << alive << " alive";
+    }
+}
+
 TEST(ParticleQuads, ColoursBecomeBytesAsASaturatingCastMakesThem) {
     const float kInfinity = std::numeric_limits<float>::infinity();
     for (const float value : {-kInfinity, -1.0f, -0.0f, 0.0f, 0.001f, 0.002f, 0.5f, 0.998f, 0.999f, 1.0f, 1.001f, 7.0f,
@@ -1445,6 +1509,172 @@ TEST_F(Rendering, ASkinnedMeshThatAClipCarriesFarFromItsRestPoseIsDrawnWhereverT
     EXPECT_TRUE(holds(renderer.WorldBounds(), {{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}}));
 }
 
+/// A looping clip of a second that turns the bone at `root` by an angle of the file's own, and slides the bone after
+/// it, so that the files of a crowd pose apart.
+ModelClip SwayClip(int file, int root) {
+    const float turn = 0.2f + 0.1f * static_cast<float>(file);
+    return {"sway",
+            1,
+            true,
+            {{root,
+              ClipTrack::Property::kRotation,
+              false,
+              {0, 0.5f, 1},
+              {{0, 0, 0, 1}, {0, std::sin(turn), 0, std::cos(turn)}, {0, 0, 0, 1}}},
+             {root + 1,
+              ClipTrack::Property::kPosition,
+              false,
+              {0, 1},
+              {{0, 0.5f, 0, 0}, {static_cast<float>(file), 1, 0, 0}}}}};
+}
+
+TEST_F(Rendering, ACrowdOfSeveralModelFilesPosedByClipsGetsTheRowsOfEachOfItsOwnModels) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
+    // Files of two bones each, which differ in their binds and clips; models of each file stand among those of the
+    // others, so that each file's models are placed apart, and each plays its clip from its own time.
+    std::vector<std::shared_ptr<ModelData>> files;
+    for (int f = 0; f < 3; ++f) {
+        auto data = std::make_shared<ModelData>();
+        data->nodes.push_back(
+            {.name = "Mesh", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}, .skin = 0});
+        data->nodes.push_back({.name = "Root", .position = {0, 0.5f, 0}});
+        data->nodes.push_back({.name = "Tip", .parent = 1, .position = {0, 0.5f + 0.25f * f, 0}});
+        data->skins.push_back({.joints = {1, 2},
+                               .inverseBindMatrices = {glm::translate(Mat4(1), Vec3(0, -0.5f, 0)),
+                                                       glm::translate(Mat4(1), Vec3(0.1f * f, -1.0f - 0.25f * f, 0))}});
+        data->clips.push_back(SwayClip(f, 1));
+        files.push_back(std::move(data));
+    }
+    std::vector<Model*> models;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& figure = SceneObject::Create("Figure");
+        figure.SetPosition({1.5f * (i % 6) - 4, 0, 2.0f * (i / 6)});
+        Model& model = figure.Add<Model>();
+        model.SetData(files[i % 3]);
+        Animation& clips = figure.Add<Animation>();
+        clips.Play("sway");
+        clips.SetTime("sway", 0.07f * i);
+        models.push_back(&model);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        // One model's bone is asked for, which makes its pose at once, as code that reads a bone does.
+        if (frame == 1) {
+            ASSERT_TRUE(models[4]->Object().Find("Root"));
+        }
+        const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{}, 0);
+        const FramePlan actual = RenderScene::Get().Plan(Quality{}, 0);
+        const DrawList& list = actual.views.at(0).list;
+        ASSERT_TRUE(SameItems(list.items, expected.views.at(0).list.items)) << "frame " << frame;
+        EXPECT_TRUE(SameBytes(list.matrixRows, expected.views.at(0).list.matrixRows)) << "frame " << frame;
+        // Each model's skin is among the items, with the rows of its own pose: rows that went to another model's
+        // place would leave some model unmatched.
+        std::vector<bool> matched(list.items.size());
+        size_t skinned = 0;
+        for (const Model* model : models) {
+            const std::span<const Mat4> skin = model->SkinMatrices(0);
+            for (size_t i = 0; i < list.items.size(); ++i) {
+                const DrawItem& item = list.items[i];
+                if (!item.skinned || matched[i] || item.matrixCount != skin.size()) continue;
+                bool same = true;
+                for (size_t j = 0; j < skin.size(); ++j) {
+                    for (int row = 0; row < 3; ++row) {
+                        const Vec4 expectedRow(skin[j][0][row], skin[j][1][row], skin[j][2][row], skin[j][3][row]);
+                        same = same && glm::all(glm::epsilonEqual(list.matrixRows[3 * (item.firstMatrix + j) + row],
+                                                                  expectedRow, 1e-4f));
+                    }
+                }
+                if (same) {
+                    matched[i] = true;
+                    ++skinned;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(skinned, models.size()) << "frame " << frame;
+    }
+}
+
+TEST_F(Rendering, SkinnedMeshesSeenByTwoCamerasOrOnlyByTheirShadowsGetTheRowsOfTheirOwnModelsPoses) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
+            <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 30 0"/>
+            <Light shadowStrength="1"/>)");
+    std::vector<std::shared_ptr<ModelData>> files;
+    for (int f = 0; f < 3; ++f) {
+        auto data = std::make_shared<ModelData>();
+        // Two meshes on one skin, but for the last file, whose second mesh has a skin of its own.
+        data->nodes.push_back(
+            {.name = "Mesh", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}, .skin = 0});
+        data->nodes.push_back({.name = "Mesh2",
+                               .mesh = ShapeMesh(Shape::kCube),
+                               .materials = {std::make_shared<Material>()},
+                               .skin = f == 2 ? 1 : 0});
+        data->nodes.push_back({.name = "Root", .position = {0, 0.5f, 0}});
+        data->nodes.push_back({.name = "Tip", .parent = 2, .position = {0, 0.5f + 0.25f * f, 0}});
+        data->skins.push_back({.joints = {2, 3},
+                               .inverseBindMatrices = {glm::translate(Mat4(1), Vec3(0, -0.5f, 0)),
+                                                       glm::translate(Mat4(1), Vec3(0.1f * f, -1.0f, 0))}});
+        if (f == 2) data->skins.push_back({.joints = {3}, .inverseBindMatrices = {Mat4(1)}});
+        data->clips.push_back(SwayClip(f, 2));
+        files.push_back(std::move(data));
+    }
+    std::vector<Model*> models;
+    for (int i = 0; i < 15; ++i) {
+        SceneObject& figure = SceneObject::Create("Figure");
+        // Some stand behind the camera, so that only their shadows fall into view.
+        figure.SetPosition({1.5f * (i % 5) - 4, 0, i >= 10 ? -20.0f : 2.0f * (i / 5)});
+        Model& model = figure.Add<Model>();
+        model.SetData(files[i % 3]);
+        Animation& clips = figure.Add<Animation>();
+        clips.Play("sway");
+        clips.SetTime("sway", 0.07f * i);
+        models.push_back(&model);
+    }
+    // A weapon on a bone of one figure.
+    SceneObject& weapon = Layouts::LoadText(R"(<MeshRenderer shape="cube"/>)", models[4]->Object().Find("Tip"));
+    weapon.SetLocalPosition({0, 0.3f, 0});
+    // Each skinned item holds the rows of one skin of one of the models as it is posed now: rows left unwritten, or
+    // written for another model or another view, match none.
+    const auto check = [&](const DrawList& list, const std::vector<DrawItem>& items, int frame) {
+        size_t skinned = 0;
+        for (const DrawItem& item : items) {
+            if (!item.skinned) continue;
+            ++skinned;
+            bool any = false;
+            for (const Model* model : models) {
+                for (size_t s = 0; s < model->Data()->skins.size() && !any; ++s) {
+                    const std::span<const Mat4> skin = model->SkinMatrices(s);
+                    if (skin.size() != item.matrixCount) continue;
+                    bool same = true;
+                    for (size_t j = 0; j < skin.size(); ++j) {
+                        for (int row = 0; row < 3; ++row) {
+                            const Vec4 e(skin[j][0][row], skin[j][1][row], skin[j][2][row], skin[j][3][row]);
+                            same = same && glm::all(glm::epsilonEqual(list.matrixRows[3 * (item.firstMatrix + j) + row],
+                                                                      e, 1e-4f));
+                        }
+                    }
+                    any = same;
+                }
+            }
+            EXPECT_TRUE(any) << "frame " << frame << " item at " << item.firstMatrix;
+        }
+        return skinned;
+    };
+    size_t total = 0, shadowed = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames(1);
+        if (frame == 2) weapon.SetLocalPosition({0, 0.4f, 0});
+        const FramePlan plan = RenderScene::Get().Plan(Quality{.shadowMapSize = 512}, 40);
+        ASSERT_EQ(plan.views.size(), 2u);
+        for (const ViewPlan& view : plan.views) {
+            total += check(view.list, view.list.items, frame);
+            if (view.shadows) shadowed += check(view.list, view.shadows->unseenCasters, frame);
+        }
+    }
+    EXPECT_GT(total, 40u);
+    EXPECT_GT(shadowed, 4u);
+}
+
 TEST_F(Rendering, ASkinnedMeshIsPlacedByItsOwnModelThroughCopiesNewDataAndTheModelsEnd) {
     Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>)");
     SceneObject& figure = SceneObject::Create("Figure");
@@ -1700,6 +1930,34 @@ TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCu
     }
     EXPECT_GT(drawn, 500u);
     EXPECT_GT(culled, 500u);
+}
+
+TEST_F(Rendering, WhatCullingKeptOfARendererInOneFrameIsNotLentToTheOneInItsPlaceTheNext) {
+    Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
+            <Light shadowStrength="1"/>)");
+    // A wall, which throws shadows and so brings them into the view, and sparks in front of it, which do not.
+    SceneObject& wall = Layouts::LoadText(R"(<MeshRenderer shape="cube"/>)");
+    SceneObject& sparks = Layouts::LoadText(R"(<ParticleSystem rate="40" speed="0.5" lifetime="2"/>)");
+    sparks.SetPosition({0, 1, -2});
+    const Quality quality{.shadowMapSize = 512};
+    const auto expectPlanned = [&](const char* when) {
+        const FramePlan expected = RenderScene::Get().PlanByAsking(quality, 40);
+        const FramePlan actual = RenderScene::Get().Plan(quality, 40);
+        ASSERT_EQ(actual.views.size(), 1u) << when;
+        ASSERT_TRUE(SameItems(actual.views[0].list.items, expected.views[0].list.items)) << when;
+        EXPECT_EQ(actual.views[0].shadows.has_value(), expected.views[0].shadows.has_value()) << when;
+    };
+    RunFrames(10);
+    expectPlanned("with the wall");
+    // The sparks alone: nothing in view throws a shadow, whatever stood in their place among the renderers before.
+    wall.SetActive(false);
+    RunFrames(1);
+    expectPlanned("without the wall");
+    EXPECT_FALSE(RenderScene::Get().Plan(quality, 40).views[0].shadows.has_value());
+    EXPECT_FALSE(RenderScene::Get().Plan(quality, 40).views[0].list.items.empty());
+    wall.SetActive(true);
+    RunFrames(1);
+    expectPlanned("with the wall again");
 }
 
 TEST_F(Rendering, ShadowTexelsStandStillWhileTheCameraMoves) {
