@@ -19,8 +19,9 @@ inline void FetchAhead(const void* object) {
 #endif
 }
 
-/// Asks for every cache line of the `bytes` from `object` on; a hint only.
-inline void FetchLines(const void* object, size_t bytes) {
+/// Asks for every cache line of the `bytes` from `object` on; a hint only. Always inlined: the compiler takes a call
+/// that only asks for memory for one that does nothing, and drops it.
+[[gnu::always_inline]] inline void FetchLines(const void* object, size_t bytes) {
 #if defined(__GNUC__)
     constexpr size_t kLine = 64;
     const auto* first = static_cast<const char*>(object);

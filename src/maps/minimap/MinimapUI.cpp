@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "combat/settings/HunttingSettingUI.h"
+#include "engine/scene/FetchAhead.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/GlobalTable.h"
 #include "maps/minimap/MinimapPoint.h"
@@ -73,9 +74,44 @@ void MinimapUI::OnUpdate() {
             ~Done() { ui._isWalking = false; }
         } done{*this};
         const size_t count = _dots.size();
-        for (size_t i = 0; i < count && i < _dots.size(); ++i) FollowDot(i, isReclassifying);
+        for (size_t i = 0; i < count && i < _dots.size(); ++i) {
+            FetchDot(i);
+            FollowDot(i, isReclassifying);
+        }
     }
     EraseEmptied();
+}
+
+void MinimapUI::FetchDot(size_t index) const {
+    // The actors and the dots lie far apart, and the walk reads a few lines of each: they are asked for some turns
+    // ahead, where the record saw them, and the components through which a move finds the dot's widget half as many
+    // turns ahead, once the object that holds their list has come.
+    if (index + 2 * kFetchAhead < _dots.size()) {
+        const Dot& far = _dots[index + 2 * kFetchAhead];
+        far.actor.FetchCell();
+        // The actor's place in the tree and its transform, and its matrix.
+        if (far.actorObject) FetchLines(far.actorObject, 2 * 64);
+        // Whether it has a move record and whether that hides it lie in the record's last line.
+        if (far.actorSeen)
+            __builtin_prefetch(reinterpret_cast<const char*>(&far.actorSeen->_characterMoveInfo + 1) - 1);
+        if (far.point) {
+            // The dot's place in the tree and its transform, its children and components, its flags.
+            const auto* dot = reinterpret_cast<const char*>(far.object);
+            __builtin_prefetch(dot);
+            FetchLines(dot + 2 * 64, 2 * 64);
+            // The widget's class, and its state for the collection.
+            if (far.widgetSeen) {
+                __builtin_prefetch(far.widgetSeen);
+                __builtin_prefetch(&far.widgetSeen->Collection());
+            }
+        }
+    }
+    if (index + kFetchAhead < _dots.size()) {
+        if (const Dot& near = _dots[index + kFetchAhead]; near.point)
+            __builtin_prefetch(near.object->Components().data());
+    }
+    // The compiler takes a function that only asks for memory for one without effect, and would drop its calls.
+    asm volatile("");
 }
 
 void MinimapUI::FollowDot(size_t index, bool isReclassifying) {
@@ -96,7 +132,7 @@ void MinimapUI::FollowDot(size_t index, bool isReclassifying) {
     const Vec3 at = dot().actorObject->Position();
     const Vec2 placed(at.x * _miniMapScale, at.z * _miniMapScale);
     if (std::exchange(dot().placedAt, placed) != placed) {
-        point->Object().SetLocalPosition(Vec3(placed, 0));
+        dot().object->SetLocalPosition(Vec3(placed, 0));
         if (index >= _dots.size() || dot().point != point) return;
     }
     const bool isSpriteShown = dot().hasPicture && CanActivate(dot().pointType);
@@ -139,6 +175,9 @@ MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
     _dots.push_back({.point = &point,
                      .actor = *character,
                      .actorObject = &character->Object(),
+                     .object = &point.Object(),
+                     .actorSeen = character,
+                     .widgetSeen = Widget::Of(point.Object()),
                      .pointType = point.PointType,
                      .hasPicture = point._hasPicture,
                      .isSpriteShown = point._hasPicture});

@@ -71,6 +71,12 @@ private:
         Ref<Character> actor;
         /// The actor's object, which lives as long as the actor.
         const SceneObject* actorObject = nullptr;
+        /// The dot's object, which lives as long as the dot.
+        SceneObject* object = nullptr;
+        /// Where the actor and the dot's widget lay when they were noted, for asking for their memory ahead of the
+        /// walk without a look at the reference; never read through, as either may have gone since.
+        const Character* actorSeen = nullptr;
+        Widget* widgetSeen = nullptr;
         /// Where the dot was put last, on the map's plane; no spot at first, as a NaN equals nothing.
         Vec2 placedAt{std::numeric_limits<float>::quiet_NaN()};
         /// The dot's classification: its kind and whether it gave the sprite a picture.
@@ -80,6 +86,8 @@ private:
         std::optional<bool> isShownOnMap;
     };
 
+    /// Asks for the memory that the walk reads of the dots a few turns after the one at `index`.
+    void FetchDot(size_t index) const;
     /// Follows the actor of the dot at `index`, once its turn comes in the frame's walk.
     void FollowDot(size_t index, bool isReclassifying);
     /// Takes the dot out of the list. Its record is only emptied, so that no record moves while the list is walked.

@@ -1,6 +1,7 @@
 #include "world/actor/NicknameUI.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/FetchAhead.h"
 #include "engine/scene/Guard.h"
 #include "foundation/util/ColorString.h"
 #include "guild/core/GuildUI.h"
@@ -63,8 +64,14 @@ void NicknameUI::OnEnable() {
 
 void NicknameUI::OnStart() {
     if (std::exchange(_isListed, true)) return;
-    sWalk->plates.push_back(
-        {.plate = this, .actor = _ownerCharacter, .topBone = _characterTopBone, .object = &Object(), .shown = _shown});
+    sWalk->plates.push_back({.plate = this,
+                             .actor = _ownerCharacter,
+                             .topBone = _characterTopBone,
+                             .object = &Object(),
+                             .shown = _shown,
+                             .actorSeen = _ownerCharacter.Get(),
+                             .topBoneSeen = _characterTopBone.Get(),
+                             .widgetSeen = Widget::Of(Object())});
 }
 
 void NicknameUI::OnDisable() { Forget(); }
@@ -106,10 +113,46 @@ void NicknameUI::FollowAll() {
         } done;
         const size_t count = sWalk->plates.size();
         for (size_t i = 0; i < count && i < sWalk->plates.size(); ++i) {
+            FetchPlate(i);
             Guarded(kClassName, [i] { FollowPlate(i); });
         }
     }
     EraseEmptied();
+}
+
+void NicknameUI::FetchPlate(size_t index) {
+    // The actors, their bones and the plates lie far apart, and the walk reads a few lines of each: they are asked for
+    // some turns ahead, where the record saw them, and the components through which a move finds the plate's widget
+    // half as many turns ahead, once the object that holds their list has come.
+    const std::vector<Plate>& plates = sWalk->plates;
+    if (index + 2 * kFetchAhead < plates.size()) {
+        const Plate& far = plates[index + 2 * kFetchAhead];
+        far.actor.FetchCell();
+        far.topBone.FetchCell();
+        // The plate's place in the tree and its transform, its children and components, its flags.
+        const auto* plate = reinterpret_cast<const char*>(far.object);
+        __builtin_prefetch(plate);
+        FetchLines(plate + 2 * 64, 2 * 64);
+        // The bone's place in the tree and its transform, its matrix, its scale and its flags.
+        if (far.topBoneSeen) FetchLines(far.topBoneSeen, 4 * 64);
+        // The actor's kind and uid, and its move record with the guild in it.
+        if (const Character* actor = far.actorSeen) {
+            __builtin_prefetch(&actor->_uid);
+            FetchLines(&actor->_characterMoveInfo, sizeof actor->_characterMoveInfo);
+        }
+        // The widget's class, and its state for the collection.
+        if (Widget* widget = far.widgetSeen; widget && far.plate) {
+            __builtin_prefetch(widget);
+            __builtin_prefetch(&widget->Collection());
+        }
+    }
+    if (index + kFetchAhead < plates.size()) {
+        if (const Plate& near = plates[index + kFetchAhead]; near.plate) {
+            __builtin_prefetch(near.object->Components().data());
+        }
+    }
+    // The compiler takes a function that only asks for memory for one without effect, and would drop its calls.
+    asm volatile("");
 }
 
 void NicknameUI::FollowPlate(size_t index) {
@@ -137,7 +180,10 @@ void NicknameUI::SetCharacter(Character& owner) {
     Label_Nickname->SetText(owner.GetNickname());
     Obj_NpcMark->SetActive(HasNpcMark(owner));
     if (HasNpcMark(owner)) Sprite_NpcMark->SetSpriteName(owner._npcTableData->Icon);
-    if (Plate* record = Record()) record->actor = owner;
+    if (Plate* record = Record()) {
+        record->actor = owner;
+        record->actorSeen = &owner;
+    }
     UpdateTopBone();
     Follow();
 }
@@ -146,7 +192,10 @@ void NicknameUI::UpdateTopBone() {
     if (!_ownerCharacter) return;
     _characterTopBone = _ownerCharacter->Object().Find("ui_top");
     if (!_characterTopBone) _characterTopBone = _ownerCharacter->Object().Find("Top");
-    if (Plate* record = Record()) record->topBone = _characterTopBone;
+    if (Plate* record = Record()) {
+        record->topBone = _characterTopBone;
+        record->topBoneSeen = _characterTopBone.Get();
+    }
 }
 
 void NicknameUI::Follow() {

@@ -11,6 +11,7 @@ namespace vosk {
 class Character;
 class Label;
 class Sprite;
+class Widget;
 
 /// The plate over an actor: its name, its guild's emblem, the bars of the player and the party, an NPC's mark. The
 /// running plates follow their actors together, each from a record of its own, once the actors and the camera have
@@ -51,8 +52,15 @@ private:
         /// The plate's object, which lives as long as the plate.
         SceneObject* object = nullptr;
         Shown shown;
+        /// Where the actor, its bone and the plate's widget lay when they were noted, for asking for their memory
+        /// ahead of the walk without a look at the references; never read through, as any may have gone since.
+        const Character* actorSeen = nullptr;
+        const SceneObject* topBoneSeen = nullptr;
+        Widget* widgetSeen = nullptr;
     };
 
+    /// Asks for the memory that the walk reads of the plates a few turns after the one at `index`.
+    static void FetchPlate(size_t index);
     /// Follows the actor of the plate at `index`, once its turn comes in the frame's walk.
     static void FollowPlate(size_t index);
     /// Places the plate and shows or hides its name; true when it is shown.
