@@ -92,8 +92,7 @@ void MinimapUI::FetchDot(size_t index) const {
         // The actor's place in the tree and its transform, and its matrix.
         if (far.actorObject) FetchLines(far.actorObject, 2 * 64);
         // Whether it has a move record and whether that hides it lie in the record's last line.
-        if (far.actorSeen)
-            __builtin_prefetch(reinterpret_cast<const char*>(&far.actorSeen->_characterMoveInfo + 1) - 1);
+        if (far.moveRecordSeen) __builtin_prefetch(far.moveRecordSeen);
         if (far.point) {
             // The dot's place in the tree and its transform, its children and components, its flags.
             const auto* dot = reinterpret_cast<const char*>(far.object);
@@ -176,7 +175,7 @@ MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
                      .actor = *character,
                      .actorObject = &character->Object(),
                      .object = &point.Object(),
-                     .actorSeen = character,
+                     .moveRecordSeen = reinterpret_cast<const char*>(&character->_characterMoveInfo + 1) - 1,
                      .widgetSeen = Widget::Of(point.Object()),
                      .pointType = point.PointType,
                      .hasPicture = point._hasPicture,

@@ -73,9 +73,10 @@ private:
         const SceneObject* actorObject = nullptr;
         /// The dot's object, which lives as long as the dot.
         SceneObject* object = nullptr;
-        /// Where the actor and the dot's widget lay when they were noted, for asking for their memory ahead of the
-        /// walk without a look at the reference; never read through, as either may have gone since.
-        const Character* actorSeen = nullptr;
+        /// Where the last line of the actor's move record lay when it was noted, for asking for it ahead of the walk
+        /// without a look at the reference: only an address, as the actor may have gone since.
+        const void* moveRecordSeen = nullptr;
+        /// The dot's widget, which lives as long as the dot.
         Widget* widgetSeen = nullptr;
         /// Where the dot was put last, on the map's plane; no spot at first, as a NaN equals nothing.
         Vec2 placedAt{std::numeric_limits<float>::quiet_NaN()};

@@ -69,9 +69,14 @@ void NicknameUI::OnStart() {
                              .topBone = _characterTopBone,
                              .object = &Object(),
                              .shown = _shown,
-                             .actorSeen = _ownerCharacter.Get(),
                              .topBoneSeen = _characterTopBone.Get(),
                              .widgetSeen = Widget::Of(Object())});
+    sWalk->plates.back().SeeActor(_ownerCharacter.Get());
+}
+
+void NicknameUI::Plate::SeeActor(const Character* actor) {
+    uidSeen = actor ? &actor->_uid : nullptr;
+    moveRecordSeen = actor ? &actor->_characterMoveInfo : nullptr;
 }
 
 void NicknameUI::OnDisable() { Forget(); }
@@ -136,10 +141,8 @@ void NicknameUI::FetchPlate(size_t index) {
         // The bone's place in the tree and its transform, its matrix, its scale and its flags.
         if (far.topBoneSeen) FetchLines(far.topBoneSeen, 4 * 64);
         // The actor's kind and uid, and its move record with the guild in it.
-        if (const Character* actor = far.actorSeen) {
-            __builtin_prefetch(&actor->_uid);
-            FetchLines(&actor->_characterMoveInfo, sizeof actor->_characterMoveInfo);
-        }
+        if (far.uidSeen) __builtin_prefetch(far.uidSeen);
+        if (far.moveRecordSeen) FetchLines(far.moveRecordSeen, sizeof(Character::_characterMoveInfo));
         // The widget's class, and its state for the collection.
         if (Widget* widget = far.widgetSeen; widget && far.plate) {
             __builtin_prefetch(widget);
@@ -182,7 +185,7 @@ void NicknameUI::SetCharacter(Character& owner) {
     if (HasNpcMark(owner)) Sprite_NpcMark->SetSpriteName(owner._npcTableData->Icon);
     if (Plate* record = Record()) {
         record->actor = owner;
-        record->actorSeen = &owner;
+        record->SeeActor(&owner);
     }
     UpdateTopBone();
     Follow();

@@ -52,11 +52,15 @@ private:
         /// The plate's object, which lives as long as the plate.
         SceneObject* object = nullptr;
         Shown shown;
-        /// Where the actor, its bone and the plate's widget lay when they were noted, for asking for their memory
-        /// ahead of the walk without a look at the references; never read through, as any may have gone since.
-        const Character* actorSeen = nullptr;
-        const SceneObject* topBoneSeen = nullptr;
+        /// Where the actor's uid and move record and its bone lay when they were noted, for asking for their memory
+        /// ahead of the walk without a look at the references: only addresses, as any may have gone since.
+        const void* uidSeen = nullptr;
+        const void* moveRecordSeen = nullptr;
+        const void* topBoneSeen = nullptr;
+        /// The plate's widget, which lives as long as the plate.
         Widget* widgetSeen = nullptr;
+        /// Notes where the lines of `actor` that the walk reads lie.
+        void SeeActor(const Character* actor);
     };
 
     /// Asks for the memory that the walk reads of the plates a few turns after the one at `index`.
