@@ -70,10 +70,10 @@ void MagicDollCharacter::SetMagicDoll(int32_t magicDollTableID, Character& owner
     }
     DisableCapsuleCollider();
     FollowPetSetting();
-    // With the settings window, the pet-effect setting decides alone, so a doll made again after a map change shows
-    // its entrance too.
+    // The entrance belongs to a summons, not to a doll that comes into view with its owner or is made again after a
+    // map change; and with the settings window it shows only while pet effects do.
     const GameSettingUI* settings = surroundings::GameSettings();
-    if (settings ? settings->_effect_Pet == 0 : showAppearEffect) CharacterAddEffect("summon_magicdoll", true);
+    if (showAppearEffect && (!settings || settings->_effect_Pet == 0)) CharacterAddEffect("summon_magicdoll", true);
 }
 
 void MagicDollCharacter::SetPosition(Vec3 pos) {

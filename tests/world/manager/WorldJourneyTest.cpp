@@ -1293,6 +1293,32 @@ TEST_F(WorldJourney, ADollsBodyAndGradeEffectFollowThePetSettingAsItChanges) {
     EXPECT_EQ(shown(*doll), std::pair(true, true));
 }
 
+// The entrance shows only for a summons, and only while pet effects are on: not for a doll made again after a map
+// change or coming into view with its owner.
+TEST_F(WorldJourney, ADollsEntranceNeedsBothASummonsAndPetEffects) {
+    constexpr int32_t kEmberDragonling = 3;
+    GameSettingUI& settings = *GameSettingUI::Instance;
+    const auto hasEntrance = [](const MagicDollCharacter& doll) { return doll.Object().Find("fx_summon") != nullptr; };
+    struct Case {
+        bool summoned;
+        int petEffects;
+        bool entrance;
+    };
+    for (const Case& row : {Case{true, 0, true}, Case{true, 1, false}, Case{false, 0, false}, Case{false, 1, false}}) {
+        settings._effect_Pet = row.petEffects;
+        MagicDollCharacter* doll = nullptr;
+        if (row.summoned) {
+            server.Push(S2C_MagicDoll_Info_Send, me._chrUID, kEmberDragonling, true);
+            doll = World()._mgdCharacter.Get();
+        } else {
+            doll = Me().CreateMagicDoll(kEmberDragonling, false);
+        }
+        ASSERT_TRUE(doll);
+        EXPECT_EQ(hasEntrance(*doll), row.entrance)
+            << (row.summoned ? "summoned" : "made again") << ", pet effects " << (row.petEffects == 0 ? "on" : "off");
+    }
+}
+
 // A doll's glitter is a single object on its ground, whose own particles the pet setting clears and starts again; a
 // blessed doll's stars, a second such object on its body, go on while its grade effect is hidden.
 TEST_F(WorldJourney, ADollsGlitterIsOneObjectWhoseSparksThePetSettingClearsAndStartsAgain) {
