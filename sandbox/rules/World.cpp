@@ -30,7 +30,7 @@ Cell CellOf(const XmlNode& node) { return {Number(node, "x"), Number(node, "z")}
 
 }  // namespace
 
-World::World(const std::filesystem::path& site, uint64_t seed) : data(site), random(seed) {
+World::World(const std::filesystem::path& site, uint64_t seed) : data(site), random(seed), seed(seed) {
     for (const XmlNode& place : data.Places().children) Populate(place);
 }
 

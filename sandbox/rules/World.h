@@ -77,6 +77,8 @@ public:
 
     const GameData data;
     RandomSource random;
+    /// The seed of `random`, from which rules that keep dice of their own make them.
+    const uint64_t seed;
     /// The chance, from 0 to 1, that an enchant past the safe range succeeds, whatever the scroll; below 0 the
     /// scroll's own odds hold (`--enchant-odds`, and tests).
     double enchantOdds = -1;
