@@ -123,8 +123,8 @@ struct ClipEvent {
 /// loops, the tracks, the nodes that they move and the events; the name and what sampling alone reads come after.
 struct alignas(64) ModelClip {
     ModelClip() = default;
-    ModelClip(std::string name, float length = 0, bool loop = false, SharedList<ClipTrack> tracks = {},
-              std::vector<ClipEvent> events = {})
+    explicit ModelClip(std::string name, float length = 0, bool loop = false, SharedList<ClipTrack> tracks = {},
+                       std::vector<ClipEvent> events = {})
         : length(length), loop(loop), tracks(std::move(tracks)), events(std::move(events)), name(std::move(name)) {}
 
     float length = 0;

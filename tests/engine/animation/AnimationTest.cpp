@@ -29,16 +29,16 @@ std::shared_ptr<ModelData> Puppet() {
     auto model = std::make_shared<ModelData>();
     model->nodes.push_back(
         {.name = "Bone", .mesh = ShapeMesh(Shape::kCube), .materials = {std::make_shared<Material>()}});
-    model->clips.push_back({"attack",
-                            1,
-                            false,
-                            {{0, Property::kPosition, false, {0, 1}, {{0, 0, 0, 0}, {2, 0, 0, 0}}}},
-                            {{0, "Note", "a"}, {0.5f, "Note", "b"}, {0.5f, "Unheard"}, {1, "Note", "c"}}});
-    model->clips.push_back({"idle",
-                            1,
-                            true,
-                            {{0, Property::kRotation, false, {0, 1}, {{0, 0, 0, 1}, {0, 1, 0, 0}}}},
-                            {{0.5f, "Note", "i"}}});
+    model->clips.push_back(ModelClip{"attack",
+                                     1,
+                                     false,
+                                     {{0, Property::kPosition, false, {0, 1}, {{0, 0, 0, 0}, {2, 0, 0, 0}}}},
+                                     {{0, "Note", "a"}, {0.5f, "Note", "b"}, {0.5f, "Unheard"}, {1, "Note", "c"}}});
+    model->clips.push_back(ModelClip{"idle",
+                                     1,
+                                     true,
+                                     {{0, Property::kRotation, false, {0, 1}, {{0, 0, 0, 1}, {0, 1, 0, 0}}}},
+                                     {{0.5f, "Note", "i"}}});
     return model;
 }
 
@@ -201,7 +201,8 @@ TEST_F(Clips, AnEventMayChangeTheClipOrDestroyThePlayer) {
 TEST_F(Clips, AnswerToTheFirstOfTheirNameTheLayoutsBeforeTheModels) {
     std::shared_ptr<ModelData> data = Puppet();
     // Enough clips that names share slots of the table that finds them, and several of one name.
-    for (int i = 0; i < 40; ++i) data->clips.push_back({fmt::format("clip{}", i % 30), 2.0f + static_cast<float>(i)});
+    for (int i = 0; i < 40; ++i)
+        data->clips.push_back(ModelClip{fmt::format("clip{}", i % 30), 2.0f + static_cast<float>(i)});
     SceneObject& original =
         Layouts::LoadText("<Model class='Animation' blend='0'><Clip name='idle' length='7'/></Model>");
     original.Get<Model>()->SetData(data);
@@ -236,7 +237,7 @@ TEST_F(Clips, AnswerToTheFirstOfTheirNameTheLayoutsBeforeTheModels) {
     EXPECT_EQ(player->TimeOf("clip4"), 0);
     EXPECT_EQ(player->Speed("clip4"), 2);
 
-    data->clips.push_back({"late", 9});
+    data->clips.push_back(ModelClip{"late", 9});
     EXPECT_EQ(original.Copy().Get<Animation>()->Length("late"), 9)
         << "a player that comes later sees a clip added since";
 }

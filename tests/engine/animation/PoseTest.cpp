@@ -124,7 +124,7 @@ TEST_F(Rotations, BetweenKeysHaveTheBitsOfASphericalBlend) {
         track.times.push_back(static_cast<float>(i) * 0.25f);
         track.values.emplace_back(keys[i].x, keys[i].y, keys[i].z, keys[i].w);
     }
-    data->clips.push_back({"turn", 3, false, {track}});
+    data->clips.push_back(ModelClip{"turn", 3, false, {track}});
 
     Model& model = SceneObject::Create("Figure").Add<Model>();
     model.SetData(data);
@@ -260,14 +260,14 @@ std::shared_ptr<ModelData> Arm() {
         skin.inverseBindMatrices.emplace_back(1);
     }
     const Quat quarter = FromEuler({0, 0, 90});
-    arm->clips.push_back({"swing",
-                          1,
-                          false,
-                          {{2,
-                            ClipTrack::Property::kRotation,
-                            false,
-                            {0, 1},
-                            {{0, 0, 0, 1}, {quarter.x, quarter.y, quarter.z, quarter.w}}}}});
+    arm->clips.push_back(ModelClip{"swing",
+                                   1,
+                                   false,
+                                   {{2,
+                                     ClipTrack::Property::kRotation,
+                                     false,
+                                     {0, 1},
+                                     {{0, 0, 0, 1}, {quarter.x, quarter.y, quarter.z, quarter.w}}}}});
     return arm;
 }
 
@@ -356,11 +356,11 @@ TEST_F(Skeleton, AnUnseenModelIsPosedWhenABoneIsAskedFor) {
 std::shared_ptr<ModelData> LiftingArm() {
     std::shared_ptr<ModelData> arm = Arm();
     const Quat bent = FromEuler({-60, 0, 0});
-    arm->clips.push_back(
-        {"lift",
-         0.8f,
-         true,
-         {{3, ClipTrack::Property::kRotation, false, {0, 0.8f}, {{0, 0, 0, 1}, {bent.x, bent.y, bent.z, bent.w}}}}});
+    arm->clips.push_back(ModelClip{
+        "lift",
+        0.8f,
+        true,
+        {{3, ClipTrack::Property::kRotation, false, {0, 0.8f}, {{0, 0, 0, 1}, {bent.x, bent.y, bent.z, bent.w}}}}});
     return arm;
 }
 
@@ -397,12 +397,13 @@ TEST_F(Skeleton, AClipWhoseTracksAreReplacedAfterItPlayedPosesAsItsNewTracksSay)
     };
     const auto clipped = [&] {
         std::shared_ptr<ModelData> data = Arm();
-        data->clips = {{"bend",
-                        1,
-                        false,
-                        {turn(2, quarter),
-                         {2, ClipTrack::Property::kPosition, false, {0, 1}, {{0, 0.5f, 0, 0}, {1, 0.5f, 0, 0}}}}},
-                       {"both", 1, false, {turn(2, quarter), turn(3, bent)}}};
+        data->clips = {
+            ModelClip{"bend",
+                      1,
+                      false,
+                      {turn(2, quarter),
+                       {2, ClipTrack::Property::kPosition, false, {0, 1}, {{0, 0.5f, 0, 0}, {1, 0.5f, 0, 0}}}}},
+            ModelClip{"both", 1, false, {turn(2, quarter), turn(3, bent)}}};
         return data;
     };
     const auto make = [](const std::shared_ptr<ModelData>& data) -> Model& {
@@ -960,9 +961,9 @@ std::shared_ptr<ModelData> Blob() {
                         false,
                         {0, 0.25f, 0.5f},
                         {turn({0, 0, 0}), turn({20, 0, 0}), turn({0, 0, 0})}};
-    blob->clips.push_back({"hop", 0.6f, true, {rise, tilt}});
-    blob->clips.push_back({"lean", 0.8f, true, {tilt, rise}});
-    blob->clips.push_back({"nod", 0.5f, true, {bow}});
+    blob->clips.push_back(ModelClip{"hop", 0.6f, true, {rise, tilt}});
+    blob->clips.push_back(ModelClip{"lean", 0.8f, true, {tilt, rise}});
+    blob->clips.push_back(ModelClip{"nod", 0.5f, true, {bow}});
     return blob;
 }
 
@@ -1156,14 +1157,14 @@ TEST_F(Skeleton, AnObjectOnABoneOfAWideSkeletonFollowsTheClipAboveNodeSixtyFourA
     }
     const Quat quarter = FromEuler({0, 0, 90});
     for (const int moved : {66, 63, 5}) {
-        wide->clips.push_back({fmt::format("turn{}", moved),
-                               1,
-                               true,
-                               {{moved,
-                                 ClipTrack::Property::kRotation,
-                                 false,
-                                 {0, 1},
-                                 {{0, 0, 0, 1}, {quarter.x, quarter.y, quarter.z, quarter.w}}}}});
+        wide->clips.push_back(ModelClip{fmt::format("turn{}", moved),
+                                        1,
+                                        true,
+                                        {{moved,
+                                          ClipTrack::Property::kRotation,
+                                          false,
+                                          {0, 1},
+                                          {{0, 0, 0, 1}, {quarter.x, quarter.y, quarter.z, quarter.w}}}}});
     }
     for (const int moved : {66, 63, 5}) {
         SCOPED_TRACE(moved);

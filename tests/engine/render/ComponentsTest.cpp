@@ -1463,14 +1463,14 @@ TEST_F(Rendering, ASkinnedMeshThatAClipCarriesFarFromItsRestPoseIsDrawnWhereverT
     // The clip carries the bone 30 across and holds it there; the model stands 30 the other way, out of view, so
     // that only the posed cube lies in view.
     auto data = SkinnedCube();
-    data->clips.push_back({"reach",
-                           2,
-                           false,
-                           {{1,
-                             ClipTrack::Property::kPosition,
-                             false,
-                             {0, 1, 2},
-                             {{0, 0.5f, 0, 0}, {30, 0.5f, 0, 0}, {30, 0.5f, 0, 0}}}}});
+    data->clips.push_back(ModelClip{"reach",
+                                    2,
+                                    false,
+                                    {{1,
+                                      ClipTrack::Property::kPosition,
+                                      false,
+                                      {0, 1, 2},
+                                      {{0, 0.5f, 0, 0}, {30, 0.5f, 0, 0}, {30, 0.5f, 0, 0}}}}});
     SceneObject& figure = SceneObject::Create("Figure");
     figure.SetPosition({-30, 0, 0});
     figure.Add<Model>().SetData(data);
@@ -1513,19 +1513,19 @@ TEST_F(Rendering, ASkinnedMeshThatAClipCarriesFarFromItsRestPoseIsDrawnWhereverT
 /// it, so that the files of a crowd pose apart.
 ModelClip SwayClip(int file, int root) {
     const float turn = 0.2f + 0.1f * static_cast<float>(file);
-    return {"sway",
-            1,
-            true,
-            {{root,
-              ClipTrack::Property::kRotation,
-              false,
-              {0, 0.5f, 1},
-              {{0, 0, 0, 1}, {0, std::sin(turn), 0, std::cos(turn)}, {0, 0, 0, 1}}},
-             {root + 1,
-              ClipTrack::Property::kPosition,
-              false,
-              {0, 1},
-              {{0, 0.5f, 0, 0}, {static_cast<float>(file), 1, 0, 0}}}}};
+    return ModelClip{"sway",
+                     1,
+                     true,
+                     {{root,
+                       ClipTrack::Property::kRotation,
+                       false,
+                       {0, 0.5f, 1},
+                       {{0, 0, 0, 1}, {0, std::sin(turn), 0, std::cos(turn)}, {0, 0, 0, 1}}},
+                      {root + 1,
+                       ClipTrack::Property::kPosition,
+                       false,
+                       {0, 1},
+                       {{0, 0.5f, 0, 0}, {static_cast<float>(file), 1, 0, 0}}}}};
 }
 
 TEST_F(Rendering, ACrowdOfSeveralModelFilesPosedByClipsGetsTheRowsOfEachOfItsOwnModels) {

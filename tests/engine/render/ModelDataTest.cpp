@@ -11,6 +11,10 @@ using Json = nlohmann::json;
 constexpr const char* kSkinSample = "simple_skin/simple_skin.gltf";
 constexpr const char* kBinarySample = "BoxTextured-glTF-Binary/BoxTextured.glb";
 
+// A name is no clip: one passed where a clip is asked for must not quietly become an empty clip of that name.
+static_assert(!std::is_convertible_v<std::string, ModelClip> && !std::is_convertible_v<const char*, ModelClip>);
+static_assert(std::is_constructible_v<ModelClip, std::string, float, bool>);
+
 /// Loads a sample after a JSON patch.
 std::shared_ptr<ModelData> LoadPatched(const char* sample, const std::string& patch) {
     const std::string text = Json::parse(SampleBytes(sample)).patch(Json::parse(patch)).dump();
