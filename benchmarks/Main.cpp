@@ -137,6 +137,26 @@ void Report(const Timing& timing) {
     std::fflush(stdout);
 }
 
+constexpr std::string_view kUsage = R"(Usage: vosk-bench [PATTERN] [--soak] [benchmark library options]
+
+  PATTERN    a regular expression, matched without regard to case, that picks the ratios, growth tables and
+             timings (or, with --soak, the soaks) whose description it finds; all of them when left out.
+             --benchmark_filter=PATTERN says the same.
+  --soak     runs only the long soaks, each printing its own figures, and exits with 1 when one missed its aim.
+
+Without --soak it prints, a line each and in this order:
+  each ratio:    the ratio, its target, "met" or "MISSED", its description, and the time of each side in us;
+  each growth:   its description, a row for each load (ms a frame, actors, us an actor, the widgets' share of the
+                 frame), then each check beside its target;
+  each timing:   the best of 5 samples in ms, their median and the processor time, and its description.
+Figures are only printed; the exit status is 0 however they fall.
+
+The benchmark library's own options follow; its --benchmark_filter is the PATTERN above.
+
+)";
+
+bool IsHelp(std::string_view argument) { return argument == "--help" || argument == "-help" || argument == "-h"; }
+
 }  // namespace
 
 Timing::Timing(std::string description, std::function<Sample()> measure)
@@ -193,6 +213,16 @@ int main(int argc, char** argv) {
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (IsHelp(argument)) {
+            fmt::print("{}", kUsage);
+            std::fflush(stdout);
+            // The library prints its own options and exits.
+            char help[] = "--help";
+            char* helpArguments[] = {argv[0], help, nullptr};
+            int helpCount = 2;
+            benchmark::Initialize(&helpCount, helpArguments);
+            return 0;
+        }
         if (argument == "--soak") {
             soaks = true;
         } else if (argument.starts_with(kFilter)) {
