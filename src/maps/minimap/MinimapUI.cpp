@@ -267,7 +267,7 @@ void MinimapUI::UpdateZoneType() {
     const ZoneText* text = FindZoneText(map->ZoneType);
     if (!text) return;
     Label_NormalZone->SetTextKey(text->caption);
-    Toast(text->toast);
+    WorldToast(text->toast);
 }
 
 void MinimapUI::UpdateMinimap(float x, float y) {

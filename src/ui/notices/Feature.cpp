@@ -10,7 +10,7 @@
 namespace vosk {
 
 VOSK_FEATURE(ui_notices) {
-    registry.Add<BattleStartUI, BattleUI, GlobalToastMessageUI, ToastMessageUI, WaitUI>();
+    registry.Add<BattleStartUI, BattleUI, GlobalToastMessageUI, ToastMessageUI, WaitUI, WorldToastUI>();
     registry.AddSetUp([] {
         BackKey::Declare(BackRank::kRefusal, 50, BackKey::RefuseWhenVisible<WaitUI>);
         PlatformSdkManager::ShowBusy.Declare(WaitUI::Show);

@@ -13,6 +13,8 @@ constexpr double kShownSeconds = 2;
 
 void ToastMessageUI::Declare(ClassInfo& type) { VOSK_FIELDS(ToastMessageList, _banner); }
 
+void WorldToastUI::Declare(ClassInfo&) {}
+
 void ToastMessageUI::OnCreate() { _banner->SetActive(false); }
 
 void ToastMessageUI::AddToastMessage(std::string_view msg) {

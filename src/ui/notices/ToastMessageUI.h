@@ -22,4 +22,13 @@ private:
     RoutineHandle _toastTimerHandle;
 };
 
+/// The same lines for news of the world around the player, such as the zone just entered. They show over the HUD and
+/// under the windows, so that a window's title stays readable while they are up; refusals keep to the toast line.
+class WorldToastUI : public ToastMessageUI {
+    VOSK_COMPONENT(WorldToastUI, ToastMessageUI)
+
+public:
+    static inline Ref<WorldToastUI> Instance;
+};
+
 }  // namespace vosk

@@ -8,6 +8,10 @@ void ToastText(std::string_view text) {
     if (ToastMessageUI::Instance) ToastMessageUI::Instance->AddToastMessage(text);
 }
 
+void WorldToast(std::string_view key) {
+    if (WorldToastUI::Instance) WorldToastUI::Instance->AddToastMessage(GetText(key));
+}
+
 std::string_view ResultKey(std::span<const ResultText> texts, int result, std::string_view fallback) {
     for (const ResultText& text : texts) {
         if (text.code == result) return text.key;

@@ -21,6 +21,9 @@ void Toast(std::string_view key, const Args&... args) {
     ToastText(GetText(key, args...));
 }
 
+/// Shows the text of a message key as news of the world, under the windows.
+void WorldToast(std::string_view key);
+
 /// The message of one result code of a reply. A feature lists those of each reply in a constant array.
 struct ResultText {
     template <class Code>

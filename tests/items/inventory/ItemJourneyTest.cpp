@@ -33,7 +33,6 @@ TEST_F(ItemJourney, ThePlayerUsesWearsAndStoresItemsInTown) {
     choose(*slotOf(kNovicePotion));
     ASSERT_TRUE(game.RunUntil([&] { return Held(kNovicePotion) == potions - 1; }));
     choose(*slotOf(kNovicePotion));
-    // The minimap's news of the safe zone may still be on the toast line.
     EXPECT_TRUE(game.RunUntil([] {
         return Ui::IsShown("ToastMessageUI") &&
                Ui::Text("ToastMessageUI").find(GetText("kSkill_Use_Result_WaitDelay")) != std::string::npos;

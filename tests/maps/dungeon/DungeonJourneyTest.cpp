@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         DirectedJourney::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(game.RunUntil([] { return Toast().empty(); })) << "the news of the safe zone";
+        ASSERT_TRUE(game.RunUntil([] { return Toast().empty(); })) << "the arrival's toasts";
     }
 
     /// The dungeon's button leaves the extended menu open.

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "combat/settings/HunttingSettingUI.h"
+#include "engine/text/Markup.h"
 #include "foundation/tables/GlobalTable.h"
 #include "foundation/tables/InGameMessageTable.h"
 #include "foundation/util/ColorString.h"
@@ -10,13 +11,17 @@
 #include "maps/minimap/MinimapUI.h"
 #include "maps/worldmap/MinimapDepth.h"
 #include "maps/worldmap/WorldMapTable.h"
+#include "maps/worldmap/ZoneCaptions.h"
 #include "network/PacketManager.h"
+#include "quests/window/QuestUI.h"
 #include "social/party/PartyUI.h"
 #include "tests/network/NetworkFixture.h"
 #include "tests/support/game/Arena.h"
 #include "ui/hud/MainUI.h"
 #include "ui/settings/SettingUI.h"
+#include "ui/shared/Messages.h"
 #include "widgets/Label.h"
+#include "widgets/Panel.h"
 #include "widgets/Slider.h"
 #include "widgets/Sprite.h"
 #include "wire/GuildMessages.h"
@@ -405,6 +410,26 @@ TEST_F(Minimap, TheZoneCaptionFollowsTheMap) {
         EXPECT_EQ(ui.Text("Label_NormalZone"), InGameMessageTable::GetText(caption));
         WorldManager::Instance->_currentWorldmapData = WorldMapTable::GetProperty(kField);
     }
+}
+
+// The news of the zone is the world's, not a window's: it stands under the windows, where it hides no window's title,
+// while a refusal still shows over the window that it answers.
+TEST_F(Minimap, TheZonesNewsShowsUnderTheWindowsAndRefusalsOverThem) {
+    QuestUI::Instance->Show();
+    minimap->UpdateZoneType();
+    game.RunFrames(1);
+    ASSERT_TRUE(Ui::IsShown("QuestUI"));
+    const std::string news =
+        StripMarkup(InGameMessageTable::GetText(FindZoneText(WorldMapTable::GetProperty(kField)->ZoneType)->toast));
+    EXPECT_EQ(StripMarkup(ui.Text("WorldToastUI")), news);
+    EXPECT_FALSE(Ui::IsShown("ToastMessageUI/_banner")) << "the toast line over the windows is kept for refusals";
+    const auto depth = [](std::string_view panel) { return Ui::Find(panel)->Get<Panel>()->Depth(); };
+    EXPECT_LT(depth("WorldToastUI"), depth("QuestUI"));
+    EXPECT_GT(depth("WorldToastUI"), depth("MainUI")) << "over the HUD";
+
+    ToastText("Not now.");
+    EXPECT_TRUE(Ui::IsShown("ToastMessageUI/_banner"));
+    EXPECT_GT(depth("ToastMessageUI"), depth("QuestUI"));
 }
 
 }  // namespace

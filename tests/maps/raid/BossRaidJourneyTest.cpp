@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         DirectedJourney::SetUp();
         if (HasFatalFailure()) return;
-        // The news of the safe zone leaves the toast line first.
+        // Whatever the arrival toasted leaves the toast line first.
         ASSERT_TRUE(game.RunUntil([] { return !Ui::IsShown("ToastMessageUI") || Ui::Text("ToastMessageUI").empty(); }));
         heard.clear();
     }

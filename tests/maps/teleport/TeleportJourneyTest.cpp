@@ -331,7 +331,7 @@ TEST_F(TeleportJourney, APointShowsItsDropsOnceByGradeAndItsMonstersWithTheirDet
 
 TEST_F(TeleportJourney, EachRefusalOfTheServerHasItsToastAndAnUnknownCodeNone) {
     OpenFromHud();
-    // The news of the safe zone leaves the toast line first.
+    // Whatever the arrival toasted leaves the toast line first.
     const auto toasts = [] { return Ui::IsShown("ToastMessageUI") ? Ui::Text("ToastMessageUI") : ""; };
     ASSERT_TRUE(game.RunUntil([&] { return toasts().empty(); }));
     const std::pair<int16_t, std::string> replies[] = {
