@@ -19,6 +19,8 @@ namespace {
 constexpr double kLifetime = 60;
 /// In the name of a model that is a flat picture.
 constexpr std::string_view PROP_STR = "prop_";
+/// Between two names stacked over each other, in canvas units.
+constexpr float kNameGap = 2;
 
 }  // namespace
 
@@ -46,6 +48,46 @@ void DropItem::SetDropItem(const DropItemInfo& info) {
     if (_itemData->Grade < 2 || _itemData->Grade > 6) return;
     const GlobalTableData* glow = GlobalTable::GetProperty(fmt::format("DropItemEffect_Grade{}", _itemData->Grade));
     if (glow) AddEffect(glow->StringNote, true);
+}
+
+void DropItem::LayOutNames() {
+    if (!WorldManager::Instance) return;
+    struct Name {
+        SceneObject* object;
+        Box box;
+    };
+    std::vector<Name> names;
+    for (DropItem* drop : WorldManager::Instance->_dropItemList) {
+        if (!drop) continue;
+        drop->ShowAndHideDropItemName();
+        if (!drop->Obj_NameLabel || !drop->Obj_NameLabel->IsActive()) continue;
+        Label* label = drop->Obj_NameLabel->GetInChildren<Label>();
+        if (label) names.push_back({drop->Obj_NameLabel.Get(), label->CanvasBox()});
+    }
+    // From the bottom of the screen up, so that a name is only ever lifted over those already placed; the order
+    // holds still while the names stand as they are, so that none jumps over another from one frame to the next.
+    std::ranges::sort(names, [](const Name& a, const Name& b) {
+        return a.box.min.y != b.box.min.y ? a.box.min.y < b.box.min.y : a.box.min.x < b.box.min.x;
+    });
+    const auto covers = [](const Box& a, const Box& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        float lift = 0;
+        for (bool isLifted = true; isLifted;) {
+            isLifted = false;
+            for (auto below = names.begin(); below != name; ++below) {
+                if (!covers(below->box, name->box)) continue;
+                const float step = below->box.max.y + kNameGap - name->box.min.y;
+                name->box.min.y += step;
+                name->box.max.y += step;
+                lift += step;
+                isLifted = true;
+            }
+        }
+        if (lift > 0)
+            name->object->SetPosition(name->object->Position() + Vec3(0, lift / Canvas::kUnitsPerWorldUnit, 0));
+    }
 }
 
 void DropItem::SetPosition(Vec3 cell) {
@@ -84,7 +126,6 @@ void DropItem::OnLateUpdate() {
     if (Age() >= kLifetime) return WorldManager::Instance->RemoveDropItem(_info._uid);
     const Camera* camera = Camera::Main();
     if (camera && _facesAwayFromCamera) Object().LookAt(Object().Position() * 2.0f - camera->Object().Position());
-    ShowAndHideDropItemName();
     ShowAndHideDropItemEffect();
 }
 

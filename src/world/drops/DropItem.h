@@ -16,6 +16,11 @@ public:
     void OnLateUpdate() override;
     void OnDestroy() override;
 
+    /// Places the names of the drops in view over their drops, then lifts each name that would cover another, one
+    /// lower on the screen, until it lies just above it, so that the names of drops lying close together all read.
+    /// The frame's walk over the drops, once the camera has moved.
+    static void LayOutNames();
+
     void SetDropItem(const DropItemInfo& info);
     void SetPosition(Vec3 cell);
     /// Null when the row or its template is missing, or the settings hide the effect.

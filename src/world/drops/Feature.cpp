@@ -3,6 +3,10 @@
 
 namespace vosk {
 
-VOSK_FEATURE(world_drops) { registry.Add<DropItem>(); }
+VOSK_FEATURE(world_drops) {
+    registry.Add<DropItem>();
+    // After the late updates have moved the camera, before the interface is laid out.
+    registry.AddStep(FramePhase::kLayout, DropItem::LayOutNames);
+}
 
 }  // namespace vosk

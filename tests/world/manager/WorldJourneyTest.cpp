@@ -39,6 +39,7 @@
 #include "ui/settings/GameSettingUI.h"
 #include "ui/settings/GameSoundNotiUI.h"
 #include "ui/shared/Messages.h"
+#include "widgets/Label.h"
 #include "widgets/Toggle.h"
 #include "wire/AttackInfo.h"
 #include "wire/CompanionMessages.h"
@@ -565,6 +566,46 @@ TEST_F(WorldJourney, ThePlayerDiesAndTheServerRestartsItInTown) {
     EXPECT_FALSE(World().FindCharacterFromUID(700));
     ui.Tap("DeathPenaltyUI/Btn_Confirm");
     EXPECT_FALSE(Ui::IsShown("DeathPenaltyUI"));
+}
+
+TEST_F(WorldJourney, TheNamesOfDropsLyingCloseTogetherStackWithoutCoveringEachOther) {
+    const Cell here = CellOf(Me());
+    const auto drop = [&](int64_t uid, int32_t item, Cell at) {
+        return DropItemInfo{
+            ._uid = uid, ._itemTableID = item, ._itemCount = 1, ._x = here.x + at.x, ._z = here.z + at.z};
+    };
+    const auto names = [] {
+        std::vector<Box> boxes;
+        for (DropItem* item : World()._dropItemList) {
+            const SceneObject* name = item->NameLabel();
+            if (name && name->IsActive()) boxes.push_back(name->GetInChildren<Label>()->CanvasBox());
+        }
+        return boxes;
+    };
+    server.Push(S2C_WorldMap_DropItemList_Send, {drop(950, 26108, {-5, 3})});
+    game.RunFrames(2);
+    ASSERT_EQ(names().size(), 1u);
+    const Box apart = names().front();
+
+    server.Push(S2C_WorldMap_DropItemList_Send, {drop(951, 26105, {1, 2}), drop(952, 26103, {2, 2}),
+                                                 drop(953, 26106, {1, 3}), drop(954, 40102, {2, 3})});
+    game.RunFrames(2);
+    SavePicture("DropNames");
+    const std::vector<Box> boxes = names();
+    ASSERT_EQ(boxes.size(), 5u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const bool covers = boxes[i].min.x < boxes[j].max.x && boxes[j].min.x < boxes[i].max.x &&
+                                boxes[i].min.y < boxes[j].max.y && boxes[j].min.y < boxes[i].max.y;
+            EXPECT_FALSE(covers) << "the names of drops " << 950 + i << " and " << 950 + j;
+        }
+    }
+    EXPECT_EQ(boxes.front().min, apart.min) << "a name that covers none stays over its drop";
+
+    // Lifted names start again from their drops in every frame, so they stand still and do not climb.
+    game.RunFrames(3);
+    const std::vector<Box> later = names();
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(later[i].min, boxes[i].min) << 950 + i;
 }
 
 TEST_F(WorldJourney, OthersAppearWalkFightAndLeaveWithTheirChunk) {
