@@ -158,7 +158,8 @@ struct Player : Actor {
     std::array<int64_t, 3> dollFails{}, cardFails{};
     /// The drawn dolls and cards of high grade that wait to be kept or redrawn, in order of arrival.
     std::vector<MagicDollTempInfo> pendingDolls, pendingCards;
-    /// How many boxes and redraws it has drawn from: with the world's seed and its uid, the dice of its next draw.
+    /// How many boxes, redraws, syntheses and decompositions it has rolled for: with the world's seed and its uid, the
+    /// dice of its next one.
     uint64_t companionDraws = 0;
     /// The doll that walks beside it, and the card whose figure it has; -1 for none.
     int32_t summonedDoll = -1;

@@ -61,16 +61,6 @@ std::vector<int32_t> Prizes(const World& world, CompanionKind kind, int32_t boxT
     return prizes;
 }
 
-/// The dice of the player's next box or redraw. They are the player's own, made from the world's seed, so that what a
-/// draw gives depends on the player's draws alone and not on how often monsters have strolled and fought before it.
-RandomSource DrawDice(const World& world, Player& player) {
-    uint64_t seed = world.seed;
-    for (const uint64_t part : {static_cast<uint64_t>(player.uid), player.companionDraws++}) {
-        seed = (seed ^ part) * 0x9E3779B97F4A7C15ULL + 0xBF58476D1CE4E5B9ULL;
-    }
-    return RandomSource(seed);
-}
-
 int32_t Pick(RandomSource& dice, const std::vector<int32_t>& prizes) {
     return prizes[dice.Range(0, static_cast<int>(prizes.size()))];
 }
@@ -131,7 +121,7 @@ DrawResult OpenDrawBox(World& world, Player& player, CompanionKind kind, int32_t
     const std::vector<int32_t> prizes = Prizes(world, kind, boxTID);
     if (!box || prizes.empty()) return result;
     const int32_t draws = DrawsOf(*box);
-    RandomSource dice = DrawDice(world, player);
+    RandomSource dice = CompanionDice(world, player);
     std::vector<int32_t> drawn;
     for (int32_t i = 0; i < draws; ++i) drawn.push_back(Pick(dice, prizes));
     // A bundle holds at least one of the announced grade.
@@ -195,7 +185,7 @@ std::optional<RerollResult> Reroll(World& world, Player& player, CompanionKind k
     if (price->CostItem_Count > 0 && !Pay(player, price->CostItem_Id, price->CostItem_Count)) {
         return RerollResult::kNotEnoughCostItem;
     }
-    RandomSource dice = DrawDice(world, player);
+    RandomSource dice = CompanionDice(world, player);
     draw->_tableID = Pick(dice, prizes);
     --draw->_retryCount;
     draw->_retryEndSeconds = SecondsLeft(*draw);

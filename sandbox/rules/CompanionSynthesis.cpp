@@ -99,8 +99,8 @@ CompanionOutcome Apply(World& world, Player& player, CompanionKind kind, const s
     return outcome;
 }
 
-int32_t Pick(World& world, const std::vector<int32_t>& ids) {
-    return ids[static_cast<size_t>(world.random.Range(0, static_cast<int>(ids.size())))];
+int32_t Pick(RandomSource& dice, const std::vector<int32_t>& ids) {
+    return ids[static_cast<size_t>(dice.Range(0, static_cast<int>(ids.size())))];
 }
 
 }  // namespace
@@ -120,13 +120,14 @@ CompanionOutcome Synthesise(World& world, Player& player, CompanionKind kind, st
     if (grade == 0 || total % kSynthesisSetSize != 0 || total / kSynthesisSetSize > kMaxSets) return {};
     const std::vector<int32_t> better = RowsOfGrade(world, kind, grade + 1, false);
     const std::vector<int32_t> same = RowsOfGrade(world, kind, grade, false);
+    RandomSource dice = CompanionDice(world, player);
     std::vector<int32_t> gains;
     for (int64_t set = 0; set < total / kSynthesisSetSize; ++set) {
-        if (!better.empty() && world.random.Value() < kSynthesisSuccessRate) {
-            gains.push_back(Pick(world, better));
+        if (!better.empty() && dice.Value() < kSynthesisSuccessRate) {
+            gains.push_back(Pick(dice, better));
             continue;
         }
-        gains.push_back(Pick(world, same));
+        gains.push_back(Pick(dice, same));
         if (grade + 1 >= kFirstCountedGrade && grade + 1 <= kLastGrade) {
             ++FailCounts(player, kind)[grade + 1 - kFirstCountedGrade];
         }
@@ -146,8 +147,9 @@ CompanionOutcome BlessSynthesise(World& world, Player& player, CompanionKind kin
     if (size <= 0 || total % size != 0 || total / size > kMaxSets) return {};
     std::vector<int32_t> blessed = RowsOfGrade(world, kind, grade, true);
     if (blessed.empty()) blessed = RowsOfGrade(world, kind, grade, false);
+    RandomSource dice = CompanionDice(world, player);
     std::vector<int32_t> gains;
-    for (int64_t set = 0; set < total / size; ++set) gains.push_back(Pick(world, blessed));
+    for (int64_t set = 0; set < total / size; ++set) gains.push_back(Pick(dice, blessed));
     return Apply(world, player, kind, takings, gains, grade);
 }
 
@@ -157,12 +159,13 @@ CompanionOutcome Decompose(World& world, Player& player, CompanionKind kind, std
     });
     const int64_t total = Total(takings);
     if (total == 0 || total > kMaxDecomposed) return {};
+    RandomSource dice = CompanionDice(world, player);
     std::vector<int32_t> gains;
     for (const auto& [tableID, count] : takings) {
         const int grade = std::max(RowOf(world, kind, tableID)->Grade - 1, 1);
         const std::vector<int32_t> lower = RowsOfGrade(world, kind, grade, false);
         if (lower.empty()) return {};
-        for (int64_t unit = 0; unit < 2 * count; ++unit) gains.push_back(Pick(world, lower));
+        for (int64_t unit = 0; unit < 2 * count; ++unit) gains.push_back(Pick(dice, lower));
     }
     return Apply(world, player, kind, takings, gains, 0);
 }

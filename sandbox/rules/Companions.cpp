@@ -29,6 +29,14 @@ std::vector<MagicDollInfo> ListCompanions(const Player& player, CompanionKind ki
     return listed;
 }
 
+RandomSource CompanionDice(const World& world, Player& player) {
+    uint64_t seed = world.seed;
+    for (const uint64_t part : {static_cast<uint64_t>(player.uid), player.companionDraws++}) {
+        seed = (seed ^ part) * 0x9E3779B97F4A7C15ULL + 0xBF58476D1CE4E5B9ULL;
+    }
+    return RandomSource(seed);
+}
+
 MagicDollInfo& GiveCompanion(World& world, Player& player, CompanionKind kind, int32_t tableID, int64_t count) {
     auto [found, isNew] = StacksOf(player, kind).try_emplace(tableID);
     MagicDollInfo& stack = found->second;

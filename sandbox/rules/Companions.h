@@ -13,6 +13,11 @@ enum class CompanionKind { kDoll, kCard };
 /// The scrolls that summon a doll and transform into a card.
 inline constexpr int32_t kDollScrollTID = 40001, kCardScrollTID = 50001;
 
+/// The dice of the player's next box, redraw, synthesis or decomposition. They are the player's own, made from the
+/// world's seed, so that what such a request gives depends on the player's earlier ones alone and not on how often
+/// monsters have strolled and fought before it.
+RandomSource CompanionDice(const World& world, Player& player);
+
 std::vector<MagicDollInfo> ListCompanions(const Player& player, CompanionKind kind);
 /// Adds copies to a stack, or makes the stack; returns it.
 MagicDollInfo& GiveCompanion(World& world, Player& player, CompanionKind kind, int32_t tableID, int64_t count);
