@@ -18,6 +18,8 @@ namespace vosk {
 namespace {
 
 constexpr int kPotionPanelInHud = 10;
+/// The HP-potion slot stays in sight and in reach over full-screen windows: the potion is drunk by itself at the HP
+/// share the slot shows, and a tap on the slot opens the recovery settings.
 constexpr int kPotionPanelAboveWindows = 200;
 constexpr int kShopCurrencyTab = 5;
 constexpr int kShopRubySubTab = 5000;
