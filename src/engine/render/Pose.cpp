@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/Lanes.h"
@@ -9,9 +10,22 @@
 namespace vosk {
 namespace {
 
+/// Whether a bone stands just where its parent does, as a rig's root stands at its model's origin: its world matrix is
+/// then its parent's, which the product would come to but for the sign of a zero.
+bool IsAtParent(const BoneTransform& local) {
+    const Vec3 &p = local.position, &s = local.scale;
+    const Quat& q = local.rotation;
+    return ((p.x == 0) & (p.y == 0) & (p.z == 0)) & ((q.w == 1) & (q.x == 0) & (q.y == 0) & (q.z == 0)) &
+           ((s.x == 1) & (s.y == 1) & (s.z == 1));
+}
+
 void PortableChain(const int* parents, const BoneTransform* locals, size_t count, const Mat4& root, Mat4* worlds) {
     for (size_t i = 0; i < count; ++i) {
         const BoneTransform& local = locals[i];
+        if (parents[i] < 0 && IsAtParent(local)) {
+            worlds[i] = root;
+            continue;
+        }
         worlds[i] =
             (parents[i] < 0 ? root : worlds[parents[i]]) * TransformMatrix(local.position, local.rotation, local.scale);
     }
@@ -69,7 +83,15 @@ using namespace lanes;
 }
 
 void FastChain(const int* parents, const BoneTransform* locals, size_t count, const Mat4& root, Mat4* worlds) {
-    for (size_t i = 0; i < count; ++i) ChainOne(parents[i] < 0 ? root : worlds[parents[i]], locals[i], worlds[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (parents[i] >= 0) {
+            ChainOne(worlds[parents[i]], locals[i], worlds[i]);
+        } else if (IsAtParent(locals[i])) {
+            std::memcpy(static_cast<void*>(&worlds[i]), &root, sizeof root);
+        } else {
+            ChainOne(root, locals[i], worlds[i]);
+        }
+    }
 }
 
 void FastSkin(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Mat4* out) {

@@ -25,7 +25,7 @@ inline void CopyBone(const BoneTransform& from, BoneTransform& to) {
 /// them, in the same order of operations, so that both give the same bits.
 struct PoseKernels {
     /// worlds[i] := (parents[i] < 0 ? root : worlds[parents[i]]) * the matrix of locals[i]; a parent comes before its
-    /// children.
+    /// children. A root that stands at the origin, as a rig's mostly does, takes `root` as it is.
     void (*chain)(const int* parents, const BoneTransform* locals, size_t count, const Mat4& root, Mat4* worlds);
     /// out[j] := worlds[joints[j]] * inverseBinds[j].
     void (*skin)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Mat4* out);

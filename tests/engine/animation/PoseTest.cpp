@@ -101,6 +101,34 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
     }
 }
 
+TEST(PoseKernels, ARootAtTheOriginTakesTheModelsPlaceAsTheProductWouldGiveIt) {
+    // A root that stands at the origin, with its rotation's zeros negative as a file's often are, one a hair away from
+    // it, and one that is turned, scaled or moved; each with a child, under a turned and mirrored place and a plain.
+    const BoneTransform child{{0.2f, 0.7f, -0.1f}, glm::normalize(Quat(0.9f, 0.1f, -0.3f, 0.2f)), {1, 1.2f, 1}};
+    const BoneTransform roots[] = {
+        {},
+        {{0, -0.0f, 0}, Quat(1, 0, -0.0f, -0.0f), Vec3(1)},
+        {{0, 0, 1e-7f}, Quat(1, 0, 0, 0), Vec3(1)},
+        {{}, FromEuler({0, 30, 0}), Vec3(1)},
+        {{}, Quat(1, 0, 0, 0), {1, -1, 1}},
+        {{1, 2, 3}, Quat(1, 0, 0, 0), Vec3(1)},
+    };
+    const int parents[] = {-1, 0};
+    for (const Mat4& place : {TransformMatrix({3, -1, 8}, FromEuler({10, 200, 5}), {1.5f, 1.5f, -1.5f}), Mat4(1)}) {
+        for (const BoneTransform& root : roots) {
+            const BoneTransform locals[] = {root, child};
+            const Mat4 rootWorld = place * TransformMatrix(root.position, root.rotation, root.scale);
+            const Mat4 childWorld = rootWorld * TransformMatrix(child.position, child.rotation, child.scale);
+            for (const PoseKernels* kernels : {&PoseKernels::Portable(), &PoseKernels::Fast()}) {
+                Mat4 worlds[2];
+                kernels->chain(parents, locals, 2, place, worlds);
+                EXPECT_EQ(worlds[0], rootWorld);
+                EXPECT_EQ(worlds[1], childWorld);
+            }
+        }
+    }
+}
+
 struct Rotations : EngineTest {
     Rotations() { StartEngine(); }
 };
