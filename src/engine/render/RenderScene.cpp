@@ -18,22 +18,32 @@ using Candidate = RenderScene::Candidate;
 
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
 /// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
-/// have come, for the rest of the one the usual distance ahead, its own lines and its object's first three, which hold
-/// what a frame reads of an object. A renderer's own lines are those of its base, for a mesh the one after them, which
-/// keeps what its materials make of its items, and for a skinned mesh its last, which holds where placing finds its
-/// model's data: read first thing when it is placed, that line would otherwise come in only then, one skinned renderer
-/// after another. Always inlined: the compiler takes a function that only asks for memory for one without effects, and
-/// drops the call.
-template <class List, class RendererOf>
-[[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf) {
+/// have come, for the rest of the one the usual distance ahead, its own lines and the first three of the object that
+/// drawing it reads, `objectOf`, which hold what a frame reads of an object: for a skinned mesh its model's object,
+/// whose matrix placing reads, and not its own, which placing never reads. A renderer's own lines are those of its
+/// base, for a mesh the one after them, which keeps what its materials make of its items, and for a skinned mesh its
+/// last, which holds where placing finds its model's data: read first thing when it is placed, that line would
+/// otherwise come in only then, one skinned renderer after another. Always inlined: the compiler takes a function that
+/// only asks for memory for one without effects, and drops the call.
+template <class List, class RendererOf, class ObjectOf>
+[[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf,
+                                                   ObjectOf objectOf) {
     constexpr size_t kObjectFrameBytes = 3 * 64;
     constexpr size_t kRendererFrameBytes = std::max(sizeof(Renderer) + 64, sizeof(SkinnedMeshRenderer));
     if (at + 2 * kFetchAhead < list.size()) FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
     if (at + kFetchAhead < list.size()) {
-        const Renderer* renderer = rendererOf(list[at + kFetchAhead]);
-        FetchLines(renderer, kRendererFrameBytes);
-        FetchLines(&renderer->Object(), kObjectFrameBytes);
+        const auto& ahead = list[at + kFetchAhead];
+        FetchLines(rendererOf(ahead), kRendererFrameBytes);
+        FetchLines(objectOf(ahead), kObjectFrameBytes);
     }
+}
+
+/// For a list of candidates' places: their renderers, and the objects that drawing them reads.
+auto RendererAt(std::span<const Candidate> candidates) {
+    return [candidates](uint32_t place) { return candidates[place].renderer; };
+}
+auto DrawnObjectAt(std::span<const Candidate> candidates) {
+    return [candidates](uint32_t place) { return candidates[place].drawnObject; };
 }
 
 /// Calls `visit(i, touches)` for each of `count` boxes in their order, `boxOf(i)` the box of the i-th, with the
@@ -80,7 +90,7 @@ void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std
         });
     unseen.resize(kept);
     for (size_t i = 0; i < unseen.size(); ++i) {
-        FetchStateAhead(unseen, i, [&](uint32_t place) { return candidates[place].renderer; });
+        FetchStateAhead(unseen, i, RendererAt(candidates), DrawnObjectAt(candidates));
         const Candidate& caster = candidates[unseen[i]];
         if (caster.renderer->CastsShadows()) caster.renderer->AddTo(view.list, caster.bounds);
     }
@@ -128,7 +138,7 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
     sizes.waitingSkins.Clear();
     view.list.waitingSkins = &sizes.waitingSkins;
     for (size_t i = 0; i < shown.size(); ++i) {
-        FetchStateAhead(shown, i, [&](uint32_t place) { return candidates[place].renderer; });
+        FetchStateAhead(shown, i, RendererAt(candidates), DrawnObjectAt(candidates));
         const Candidate& candidate = candidates[shown[i]];
         if (!candidate.isRough) {
             candidate.renderer->AddTo(view.list, candidate.bounds);
@@ -264,6 +274,7 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
         // all its parts had been stored, which costs more than all the rest of the step.
         Candidate& candidate = candidates[kept++];
         candidate.renderer = record.renderer;
+        candidate.drawnObject = record.boundsSource ? record.boundsSource : &record.renderer->Object();
         candidate.layer = record.layer;
         candidate.index = static_cast<uint32_t>(i);
         // Particles out of view are told apart by their rough bounds, without placing each one.
@@ -289,14 +300,16 @@ FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance
     const uint32_t shownLayers = ShownLayers(order);
     std::vector<Candidate> candidates;
     for (size_t i = 0, count = renderers.size(); i < count; ++i) {
-        FetchStateAhead(renderers, i, [](const Renderer* renderer) { return renderer; });
+        FetchStateAhead(
+            renderers, i, [](const Renderer* renderer) { return renderer; },
+            [](const Renderer* renderer) { return &renderer->Object(); });
         const Renderer* renderer = renderers[i];
         if (renderer->IsInOverlay(overlayVersion)) continue;
         const int layer = renderer->Object().Layer();
         if (!(shownLayers >> layer & 1)) continue;
         if (candidates.empty()) candidates.reserve(renderers.size());
-        candidates.push_back({renderer, renderer->WorldBounds(), static_cast<uint8_t>(layer), renderer->IsGeometry(),
-                              renderer->CastsShadows(), false, static_cast<uint32_t>(i)});
+        candidates.push_back({renderer, &renderer->Object(), renderer->WorldBounds(), static_cast<uint8_t>(layer),
+                              renderer->IsGeometry(), renderer->CastsShadows(), false, static_cast<uint32_t>(i)});
     }
     return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
 }

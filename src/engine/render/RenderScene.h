@@ -74,6 +74,9 @@ struct RenderScene {
     /// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
     struct Candidate {
         const Renderer* renderer;
+        /// The object whose lines drawing the renderer reads, asked for ahead of it: the source of its bounds, which
+        /// for a skinned mesh is its model's object and not its own, or its own object where it has no source.
+        const SceneObject* drawnObject;
         Bounds bounds;
         uint8_t layer;
         bool isGeometry;
