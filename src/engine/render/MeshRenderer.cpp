@@ -53,7 +53,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 MeshRenderer::Placement MeshRenderer::Place(DrawList& list) const {
-    return {.firstMatrix = list.AddMatrix(Object().WorldMatrix()), .mirrored = IsMirrored(Object().WorldMatrix())};
+    return Placement::Of(list.AddMatrix(Object().WorldMatrix()), 1, false, IsMirrored(Object().WorldMatrix()));
 }
 
 bool MeshRenderer::Keep() const {
@@ -88,10 +88,10 @@ void MeshRenderer::AddKeptItems(std::vector<DrawItem>& items, float distance, Pl
         item.surface = kept.surface;
         item.queue = kept.queue;
         item.distance = distance;
-        item.firstMatrix = placed.firstMatrix;
-        item.matrixCount = placed.matrixCount;
-        item.skinned = placed.skinned;
-        item.mirrored = placed.mirrored;
+        item.firstMatrix = placed.FirstMatrix();
+        item.matrixCount = placed.MatrixCount();
+        item.skinned = placed.IsSkinned();
+        item.mirrored = placed.IsMirrored();
         item.castsShadow = mayThrowShadow && kept.throwsShadow;
     }
 }
@@ -119,10 +119,10 @@ void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
         item.surface = &surface;
         item.queue = queue;
         item.distance = distance;
-        item.firstMatrix = placed.firstMatrix;
-        item.matrixCount = placed.matrixCount;
-        item.skinned = placed.skinned;
-        item.mirrored = placed.mirrored;
+        item.firstMatrix = placed.FirstMatrix();
+        item.matrixCount = placed.MatrixCount();
+        item.skinned = placed.IsSkinned();
+        item.mirrored = placed.IsMirrored();
         item.castsShadow = castShadows && !extra && ThrowsShadow(surface, queue);
     }
 }
@@ -218,10 +218,7 @@ MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
     _lastPlaces[1] = &skin;
     _lastPlaces[2] = skin.joints.data();
     _lastPlaces[3] = skin.inverseBindMatrices.data();
-    return {.firstMatrix = first,
-            .matrixCount = static_cast<uint32_t>(count),
-            .skinned = true,
-            .mirrored = IsMirrored(modelObject->WorldMatrix())};
+    return Placement::Of(first, static_cast<uint32_t>(count), true, IsMirrored(modelObject->WorldMatrix()));
 }
 
 void WriteWaitingSkins(DrawList& list) {

@@ -24,12 +24,23 @@ public:
     bool castShadows = true;
 
 protected:
-    /// Where the matrices that place the mesh lie in a list, and what the items that draw with them say of them.
+    /// Where the matrices that place the mesh lie in a list, and what the items that draw with them say of them. Two
+    /// plain numbers, which are made and returned in registers: with a field for each, the compiler stores the fields
+    /// apart and reads them back together, and such a read waits until the stores are done, at every placing.
     struct Placement {
-        uint32_t firstMatrix = 0;
-        uint32_t matrixCount = 1;
-        bool skinned = false;
-        bool mirrored = false;
+        static constexpr uint32_t kSkinned = 1, kMirrored = 2;
+
+        static Placement Of(uint32_t firstMatrix, uint32_t matrixCount, bool skinned, bool mirrored) {
+            return {uint64_t{matrixCount} << 32 | firstMatrix, (skinned ? kSkinned : 0u) | (mirrored ? kMirrored : 0u)};
+        }
+        uint32_t FirstMatrix() const { return static_cast<uint32_t>(matrices); }
+        uint32_t MatrixCount() const { return static_cast<uint32_t>(matrices >> 32); }
+        bool IsSkinned() const { return (flags & kSkinned) != 0; }
+        bool IsMirrored() const { return (flags & kMirrored) != 0; }
+
+        /// The first matrix in the low half, their count in the high half.
+        uint64_t matrices = uint64_t{1} << 32;
+        uint32_t flags = 0;
     };
 
     /// Adds the matrices that place the mesh.
