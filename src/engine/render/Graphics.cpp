@@ -32,6 +32,8 @@ struct GraphicsState {
     std::function<void(Painter&)> overlay;
     std::unique_ptr<gl::Device> device;
     int drawCalls = 0;
+    /// The last frame's plan, whose lists the next frame's fills again in the room they have.
+    FramePlan plan;
 };
 
 RunState<GraphicsState> g_state;
@@ -123,11 +125,12 @@ void Graphics::TakePicture(const std::filesystem::path& file) {
 
 int Graphics::DrawCalls() { return g_state->drawCalls; }
 
-FramePlan Graphics::PlanFrame() {
-    const GraphicsState& state = *g_state;
+const FramePlan& Graphics::PlanFrame() {
+    GraphicsState& state = *g_state;
     for (const auto& action : state.beforeDrawing) action();
     const Quality* levels = state.device && state.device->IsSoftware() ? kSoftwareLevels : kHardwareLevels;
-    return RenderScene::Get().Plan(levels[state.qualityLevel], state.shadows ? state.shadowDistance : 0);
+    RenderScene::Get().Plan(levels[state.qualityLevel], state.shadows ? state.shadowDistance : 0, state.plan);
+    return state.plan;
 }
 
 void Graphics::RunFrame() {

@@ -53,8 +53,9 @@ public:
     /// The calls to the graphics driver that drew the last frame or picture.
     static int DrawCalls();
 
-    /// The main thread's share of drawing the world: posing, culling and sorting.
-    static FramePlan PlanFrame();
+    /// The main thread's share of drawing the world: posing, culling and sorting. The plan is planned again, in the
+    /// same room, by the next call, and lasts until then; a copy lasts as long as what it points into.
+    static const FramePlan& PlanFrame();
     /// The engine's drawing step.
     static void RunFrame();
 };

@@ -76,10 +76,12 @@ size_t WithRoom(size_t count) { return count + count / 4; }
 /// Adds the shadows of the renderers that are out of view, `unseen` by their places among the candidates, but not the
 /// renderers themselves. Leaves in `unseen` those whose shadows may fall into view.
 void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std::vector<uint32_t>& unseen,
-                      size_t lastCount) {
+                      RenderScene::ListSizes& sizes) {
     const Frustum lit(view.shadows->viewProjection);
-    std::vector<DrawItem> seen = std::exchange(view.list.items, {});
-    view.list.items.reserve(WithRoom(lastCount));
+    // The casters' list is built in the room the last one left.
+    std::vector<DrawItem> seen = std::exchange(view.list.items, std::move(sizes.spareCasters));
+    view.list.items.clear();
+    view.list.items.reserve(WithRoom(sizes.unseenCasters));
     // Those are found from the candidates alone, and then visited, each asked for ahead.
     size_t kept = 0;
     // A place is moved down only after the group of four that holds it has been answered.
@@ -97,9 +99,24 @@ void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std
     view.shadows->unseenCasters = std::exchange(view.list.items, std::move(seen));
 }
 
-ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, const FramePlan& frame,
-                  float shadowDistance, RenderScene::ListSizes& sizes) {
-    ViewPlan view{EmptyList(camera), camera.clear, ToVec4(camera.background)};
+/// Plans `view` afresh in the room its lists had: all that it held before is gone.
+void PlanView(const Camera& camera, std::span<const Candidate> candidates, const FramePlan& frame, float shadowDistance,
+              RenderScene::ListSizes& sizes, ViewPlan& view) {
+    view.list.view = camera.ViewMatrix();
+    view.list.projection = camera.ProjectionMatrix();
+    view.list.items.clear();
+    view.list.matrixRows.clear();
+    view.list.quadVertices.clear();
+    view.list.billboards.clear();
+    view.list.waitingSkins = nullptr;
+    view.list.quadMatrix.reset();
+    view.clear = camera.clear;
+    view.background = ToVec4(camera.background);
+    if (view.shadows) {
+        if (view.shadows->unseenCasters.capacity() > sizes.spareCasters.capacity())
+            sizes.spareCasters = std::move(view.shadows->unseenCasters);
+        view.shadows.reset();
+    }
     // A view needs about what it needed in the last frame; growing step by step would copy it several times over.
     view.list.items.reserve(WithRoom(sizes.items));
     view.list.matrixRows.reserve(WithRoom(sizes.matrixRows));
@@ -159,14 +176,13 @@ ViewPlan PlanView(const Camera& camera, std::span<const Candidate> candidates, c
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
         view.shadows = FitShadowMap(view.list, frame.lighting.sunDirection, shadowDistance, floorHeight,
                                     frame.quality.shadowMapSize);
-        AddUnseenCasters(view, candidates, unseenCasters, sizes.unseenCasters);
+        AddUnseenCasters(view, candidates, unseenCasters, sizes);
     }
     sizes.items = view.list.items.size();
     sizes.matrixRows = view.list.matrixRows.size();
     sizes.quadVertices = view.list.quadVertices.size();
     sizes.billboards = view.list.billboards.size();
     sizes.unseenCasters = view.shadows ? view.shadows->unseenCasters.size() : 0;
-    return view;
 }
 
 void PlanPostProcessing(const Camera& camera, FramePlan& frame) {
@@ -197,9 +213,9 @@ bool RenderScene::IsInOverlay(const SceneObject& object) const {
 
 namespace {
 
-/// The cameras that draw, in the order they draw, from the last that clears the colours on.
-std::vector<const Camera*> DrawingCameras(const std::vector<Camera*>& cameras) {
-    std::vector<const Camera*> order;
+/// The cameras that draw, in the order they draw, from the last that clears the colours on, into `order`.
+void DrawingCameras(const std::vector<Camera*>& cameras, std::vector<const Camera*>& order) {
+    order.clear();
     std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(order),
                  [](const Camera* camera) { return camera->draws && !std::isnan(camera->depth); });
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -207,7 +223,6 @@ std::vector<const Camera*> DrawingCameras(const std::vector<Camera*>& cameras) {
     const auto last = std::find_if(order.rbegin(), order.rend(),
                                    [](const Camera* camera) { return camera->clear != ClearMode::kDepth; });
     if (last != order.rend()) order.erase(order.begin(), std::prev(last.base()));
-    return order;
 }
 
 /// A renderer on a layer that none of the cameras shows is neither drawn nor casts a shadow into their views, so its
@@ -218,16 +233,21 @@ uint32_t ShownLayers(std::span<const Camera* const> cameras) {
     return shownLayers;
 }
 
-FramePlan PlanViews(std::span<const Camera* const> order, std::span<const Candidate> candidates, const Quality& quality,
-                    float shadowDistance, std::vector<RenderScene::ListSizes>& lastSizes) {
-    FramePlan frame{quality, CurrentLighting()};
+/// Plans the frame into `frame`, whose views' lists are filled afresh in the room they had.
+void PlanViews(std::span<const Camera* const> order, std::span<const Candidate> candidates, const Quality& quality,
+               float shadowDistance, std::vector<RenderScene::ListSizes>& lastSizes, FramePlan& frame) {
+    frame.quality = quality;
+    frame.lighting = CurrentLighting();
+    frame.bloom.reset();
+    frame.highDynamicRange = false;
+    frame.motionBlur = 0;
     if (lastSizes.size() < order.size()) lastSizes.resize(order.size());
+    frame.views.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const Camera* camera = order[i];
-        frame.views.push_back(PlanView(*camera, candidates, frame, shadowDistance, lastSizes[i]));
+        PlanView(*camera, candidates, frame, shadowDistance, lastSizes[i], frame.views[i]);
         PlanPostProcessing(*camera, frame);
     }
-    return frame;
 }
 
 /// The record's bounds, worked out again when its source has moved or when it has none.
@@ -246,7 +266,14 @@ const Bounds& CurrentBounds(CullRecord& record) {
 }  // namespace
 
 FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const {
-    const std::vector<const Camera*> order = DrawingCameras(cameras);
+    FramePlan frame;
+    Plan(quality, shadowDistance, frame);
+    return frame;
+}
+
+void RenderScene::Plan(const Quality& quality, float shadowDistance, FramePlan& frame) const {
+    std::vector<const Camera*>& order = _order;
+    DrawingCameras(cameras, order);
     const uint32_t shownLayers = ShownLayers(order);
     // Room for a candidate of every record, kept from frame to frame: each candidate is written whole, in place, and
     // the list is only as long as those written.
@@ -292,11 +319,12 @@ FramePlan RenderScene::Plan(const Quality& quality, float shadowDistance) const 
         candidate.mayCastShadows = record.isGeometry;
         candidate.isRough = false;
     }
-    return PlanViews(order, {candidates, kept}, quality, shadowDistance, _lastSizes);
+    PlanViews(order, {candidates, kept}, quality, shadowDistance, _lastSizes, frame);
 }
 
 FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance) const {
-    const std::vector<const Camera*> order = DrawingCameras(cameras);
+    std::vector<const Camera*> order;
+    DrawingCameras(cameras, order);
     const uint32_t shownLayers = ShownLayers(order);
     std::vector<Candidate> candidates;
     for (size_t i = 0, count = renderers.size(); i < count; ++i) {
@@ -311,7 +339,9 @@ FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance
         candidates.push_back({renderer, &renderer->Object(), renderer->WorldBounds(), static_cast<uint8_t>(layer),
                               renderer->IsGeometry(), renderer->CastsShadows(), false, static_cast<uint32_t>(i)});
     }
-    return PlanViews(order, candidates, quality, shadowDistance, _lastSizes);
+    FramePlan frame;
+    PlanViews(order, candidates, quality, shadowDistance, _lastSizes, frame);
+    return frame;
 }
 
 DrawList RenderScene::PlanList(const Camera& camera, std::span<Renderer* const> renderers) {

@@ -36,6 +36,9 @@ struct RenderScene {
 
     /// Culls and sorts what the cameras see. A shadow distance of 0 leaves the shadows out.
     FramePlan Plan(const Quality& quality, float shadowDistance) const;
+    /// The same into `frame`, whose lists are emptied and filled again in the room they have: a plan handed back
+    /// from frame to frame is planned without asking for memory.
+    void Plan(const Quality& quality, float shadowDistance, FramePlan& frame) const;
     /// For the overlay, which chooses its renderers itself.
     static DrawList PlanList(const Camera& camera, std::span<Renderer* const> renderers);
     /// The same frame, culled by asking each renderer rather than reading the records; the reference for `Plan`.
@@ -69,6 +72,8 @@ struct RenderScene {
         std::vector<uint32_t> unseen;
         /// The skins of the view's list while its renderers are placed.
         WaitingSkins waitingSkins;
+        /// The room of a list of shadows' casters that a plan left, for the next to build its own in.
+        std::vector<DrawItem> spareCasters;
     };
 
     /// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
@@ -94,6 +99,8 @@ private:
     mutable std::vector<ListSizes> _lastSizes;
     /// Room for the candidates of a frame, reused from frame to frame.
     mutable std::vector<Candidate> _candidates;
+    /// The cameras of the frame being planned, in their order, reused from frame to frame.
+    mutable std::vector<const Camera*> _order;
 };
 
 }  // namespace vosk

@@ -1251,6 +1251,9 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
     for (int i = 0; i < 60; ++i) add();
 
     size_t seen = 0, unseenCasters = 0;
+    // Planned again in its own room each step, now and then without shadows in between: it must come out as a fresh
+    // plan does.
+    FramePlan kept;
     for (int step = 0; step < 80; ++step) {
         for (int change = 0; change < 12; ++change) {
             std::erase_if(objects, [](const Ref<SceneObject>& object) { return !object; });
@@ -1304,10 +1307,20 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
         RunFrames(1);
         const FramePlan expected = RenderScene::Get().PlanByAsking(Quality{.shadowMapSize = 512}, 40);
         const FramePlan actual = RenderScene::Get().Plan(Quality{.shadowMapSize = 512}, 40);
+        if (step % 4 == 3) RenderScene::Get().Plan(Quality{.shadowMapSize = 512}, 0, kept);
+        RenderScene::Get().Plan(Quality{.shadowMapSize = 512}, 40, kept);
         ASSERT_EQ(actual.views.size(), 2u);
         ASSERT_EQ(expected.views.size(), 2u);
+        ASSERT_EQ(kept.views.size(), 2u);
         for (size_t v = 0; v < 2; ++v) {
-            const ViewPlan &a = actual.views[v], &e = expected.views[v];
+            const ViewPlan &a = actual.views[v], &e = expected.views[v], &k = kept.views[v];
+            ASSERT_TRUE(SameItems(k.list.items, a.list.items)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(k.list.matrixRows, a.list.matrixRows)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(k.list.quadVertices, a.list.quadVertices)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(k.list.billboards, a.list.billboards)) << "view " << v << " at step " << step;
+            EXPECT_EQ(k.list.quadMatrix, a.list.quadMatrix) << "view " << v << " at step " << step;
+            ASSERT_EQ(k.shadows.has_value(), a.shadows.has_value());
+            if (k.shadows) EXPECT_TRUE(SameItems(k.shadows->unseenCasters, a.shadows->unseenCasters));
             ASSERT_TRUE(SameItems(a.list.items, e.list.items)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.matrixRows, e.list.matrixRows)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.quadVertices, e.list.quadVertices)) << "view " << v << " at step " << step;
