@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <algorithm>
+
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshFile.h"
 #include "engine/scene/FetchAhead.h"
@@ -94,8 +96,13 @@ void NavMeshAgent::OnDisable() {
 
 void NavMeshAgent::SetDestination(Vec3 point) {
     if (!IsWithinWorld(point)) return;
-    const std::vector<Vec3> path = CalculatePath(point);
-    _corners.assign(path.rbegin(), path.rend());
+    // The path is found straight into the corners' room, and turned round there: the next corner is the last.
+    if (const NavMeshData* ground = NavMesh::Current()) {
+        ground->FindPath(Object().Position(), point, _ground, _goal, _corners);
+    } else {
+        _corners.clear();
+    }
+    std::reverse(_corners.begin(), _corners.end());
     if (_corners.size() > 1) _corners.pop_back();
     if (_corners.empty()) _corners.push_back(point);
     _destination = _corners.front();

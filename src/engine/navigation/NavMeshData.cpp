@@ -793,28 +793,39 @@ std::vector<Vec3> NavMeshData::FindPath(Vec3 from, Vec3 to) const {
 }
 
 std::vector<Vec3> NavMeshData::FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint) const {
-    if (!Hinted(from, kPathReach, fromHint) || !Hinted(to, kPathReach, toHint)) return {};
+    std::vector<Vec3> corners;
+    FindPath(from, to, fromHint, toHint, corners);
+    return corners;
+}
+
+void NavMeshData::FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint,
+                           std::vector<Vec3>& corners) const {
+    corners.clear();
+    if (!Hinted(from, kPathReach, fromHint) || !Hinted(to, kPathReach, toHint)) return;
     const Spot start{static_cast<dtPolyRef>(fromHint.polygon), *fromHint.answer};
     Spot goal{static_cast<dtPolyRef>(toHint.polygon), *toHint.answer};
 
     // The search goes by the middles of edges and may miss the straight way across open ground.
-    if (_query->IsInSight(start, goal)) return {start.point, goal.point};
+    if (_query->IsInSight(start, goal)) {
+        corners.push_back(start.point);
+        corners.push_back(goal.point);
+        return;
+    }
 
     const dtNavMeshQuery& query = _query->query;
     dtPolyRef corridor[kLongestPath];
     int length = 0;
     query.findPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, &_query->filter, corridor, &length,
                    kLongestPath);
-    if (length == 0) return {};
+    if (length == 0) return;
     if (corridor[length - 1] != goal.polygon) {
         query.closestPointOnPoly(corridor[length - 1], &to.x, &goal.point.x, nullptr);
     }
-    std::vector<Vec3> corners(length + 2);
+    corners.resize(length + 2);
     int count = 0;
     query.findStraightPath(&start.point.x, &goal.point.x, corridor, length, &corners[0].x, nullptr, nullptr, &count,
                            length + 2);
     corners.resize(count);
-    return corners;
 }
 
 }  // namespace vosk

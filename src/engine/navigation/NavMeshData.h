@@ -65,6 +65,8 @@ public:
     /// either point is far from the mesh. Hints for its ends leave the walk as it is.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint) const;
+    /// The same into `corners`, emptied first, in the room it has: none when there is no way.
+    void FindPath(Vec3 from, Vec3 to, GroundHint& fromHint, GroundHint& toHint, std::vector<Vec3>& corners) const;
 
 private:
     /// Answers into the hint; whether there is ground.
