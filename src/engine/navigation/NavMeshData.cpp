@@ -331,15 +331,20 @@ struct NavMeshData::Query {
     /// How far along the line from `from` to `to`, as a share of it, `polygon` is the column's answer at its level for
     /// every point within `room` of the line, seen from above, and the level; none where it is not so at `from`. A
     /// point there is deep inside a level polygon that no other can be near, and so over it for the library too.
-    std::optional<Along> LevelAlong(dtPolyRef polygon, Vec2 from, Vec2 to, float room) const {
+    /// `isNearEdge` tells whether that failed only because `from` lies too near an edge of such a polygon.
+    std::optional<Along> LevelAlong(dtPolyRef polygon, Vec2 from, Vec2 to, float room, bool& isNearEdge) const {
+        isNearEdge = false;
         unsigned number;
         const dtPoly* poly = IndexedPolygon(polygon, number);
         if (!IsGround(poly)) return std::nullopt;
         const Known& known = KnownOf(polygon, number, *index.tile, *poly);
         // Twice the room covers the corners of a box of that room around the line.
         const float margin = kInside + 2 * room;
-        if (!known.alone || !known.level || !known.convex || !known.outline->HoldsDeep(from, margin))
+        if (!known.alone || !known.level || !known.convex) return std::nullopt;
+        if (!known.outline->HoldsDeep(from, margin)) {
+            isNearEdge = true;
             return std::nullopt;
+        }
         // The end found by the sum is checked as the start is, and drawn in where rounding left it short.
         float share = known.outline->DeepShare(from, to, margin);
         for (int attempt = 0; attempt < 4; ++attempt, share *= 0.99f) {
@@ -733,10 +738,11 @@ bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, Ground
     if (!Hinted(point, maxDistance, hint)) return false;
 
     // A stretch is looked for once for each polygon that the search lands on along a leg, and again when the
-    // walker leaves a stretch that held.
+    // walker leaves a stretch that held. Where it began too near an edge of its polygon, as a leg that sets out from
+    // a corner does, it is looked for again from the next point, which a step has most often taken deep inside.
     const Vec2 from(point.x, point.z), to(toward.x, toward.z);
-    const bool isTried = !stretch._holds && stretch._mesh == _number && stretch._polygon == hint.polygon &&
-                         stretch._to == to && stretch._reach == maxDistance;
+    const bool isTried = !stretch._holds && !stretch._nearEdge && stretch._mesh == _number &&
+                         stretch._polygon == hint.polygon && stretch._to == to && stretch._reach == maxDistance;
     if (isTried) return true;
     stretch = {};
     stretch._mesh = _number;
@@ -748,13 +754,17 @@ bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, Ground
     const float scale = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
     const auto polygon = static_cast<dtPolyRef>(hint.polygon);
     float room = kStretchRoom + kStretchRoomPerUnit * scale;
-    std::optional<Query::Along> along = _query->LevelAlong(polygon, from, to, room);
+    bool isNearEdge;
+    std::optional<Query::Along> along = _query->LevelAlong(polygon, from, to, room, isNearEdge);
     if (along && along->level != hint.answer->y) return true;
     if (!along) {
         // Along an edge the answer may be another polygon than the one that the search found here.
         room = kEdgeRoom + kEdgeRoomPerUnit * scale;
         if (room <= kLargestEdgeRoom) along = _query->EdgeAlong(polygon, from, to, room);
-        if (!along) return true;
+        if (!along) {
+            stretch._nearEdge = isNearEdge;
+            return true;
+        }
     }
     const Vec2 start = along->from > 0 ? glm::mix(from, to, along->from) : from;
     const Vec2 end = glm::mix(from, to, along->to);

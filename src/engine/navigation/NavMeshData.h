@@ -47,6 +47,8 @@ public:
         float _length = 0, _room = 0;
         float _level = 0, _reach = 0;
         bool _holds = false;
+        /// Whether none held only because the walker was too near an edge of a polygon deep inside which one may.
+        bool _nearEdge = false;
     };
 
     /// The ground straight above or below `point`, or else the nearest ground, within `maxDistance`.

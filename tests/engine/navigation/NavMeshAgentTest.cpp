@@ -278,6 +278,33 @@ TEST_F(Agents, FollowTheGroundBetweenCorners) {
     EXPECT_NEAR(Position().y, 2, 0.2f);
 }
 
+// Round a wall on raised ground, each leg sets out from a corner of the path, near the edges of its polygons, and goes
+// on deep inside them: at every step between corners the agent stands where the library's own search finds the
+// ground under the point it stepped to.
+TEST_F(Agents, StepOntoTheGroundThatTheSearchFindsAlongEveryLeg) {
+    LoadGround({10, 10, [](int x, int z) { return (x != 4 || z >= 7) && (z != 3 || x < 7); },
+                [](float, float) { return 1.5f; }});
+    agent->Warp({1, 1.5f, 1});
+    int steps = 0;
+    for (const Vec3 goal : {Vec3(8, 0, 1), Vec3(8, 0, 8), Vec3(1, 0, 1)}) {
+        agent->SetDestination(goal);
+        for (int frame = 0; agent->HasPath(); ++frame) {
+            ASSERT_LT(frame, 600);
+            const Vec3 start = Position(), corner = agent->SteeringTarget();
+            RunFrames();
+            const float stride = agent->Speed() * Time::Delta();
+            const float distance = glm::length(Vec2(corner.x - start.x, corner.z - start.z));
+            if (distance <= stride + 1e-3f) continue;
+            const Vec3 point = glm::mix(start, corner, stride / distance);
+            const std::optional<Vec3> searched = NavMesh::Current()->SearchPosition(point, 4);
+            ASSERT_TRUE(searched);
+            ASSERT_EQ(Position(), *searched) << frame << " at " << point.x << ", " << point.z;
+            ++steps;
+        }
+    }
+    EXPECT_GT(steps, 100);
+}
+
 TEST_F(Agents, WithoutAMeshWalkStraightAndNeverGetStuck) {
     agent->SetDestination({0, 0, 4});
     RunSeconds(1);

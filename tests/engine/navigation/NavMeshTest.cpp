@@ -195,6 +195,50 @@ TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
     }
 }
 
+// A walker on a path sets out on each leg from a corner of the path, which is a corner of polygons, too near their
+// edges for a stretch; a step or two on, deep inside its polygon, it finds one there, and every point it asks about on
+// the way, on the stretch or off it, is answered with the point and the polygon that a search from nothing finds.
+TEST(NavMesh, AWalkerThatSetsOutFromACornerFindsItsStretchAStepLater) {
+    constexpr int kSide = 32;
+    std::mt19937 random(13);
+    std::vector<bool> walkable(kSide * kSide);
+    for (size_t i = 0; i < walkable.size(); ++i) walkable[i] = random() % 9 != 0;
+    const auto isWalkable = [&](int x, int z) -> bool { return walkable[z * kSide + x] && (z != 16 || x < 6); };
+    const NavMeshData mesh(BuildNavMesh({kSide, kSide, isWalkable, [](float, float) { return 1.5f; }}));
+
+    std::uniform_real_distribution<float> inside(1, kSide - 1);
+    NavMeshData::GroundHint hint;
+    NavMeshData::Stretch stretch;
+    int legs = 0, later = 0, held = 0;
+    Vec3 point = *mesh.SamplePosition({inside(random), 0, inside(random)}, 100);
+    for (int walk = 0; walk < 200; ++walk) {
+        const std::vector<Vec3> path = mesh.FindPath(point, {inside(random), 0, inside(random)});
+        for (size_t corner = 1; corner < path.size(); ++corner, ++legs) {
+            const Vec3 to = path[corner];
+            for (int step = 0; GroundDistanceOf(point, to) > 1e-3f; ++step) {
+                // As an agent steps, and lifted now and then within the reach.
+                point = glm::mix(point, to, std::min(0.06f / GroundDistanceOf(point, to), 1.0f));
+                if (step % 13 == 6) point.y += 2;
+                const std::optional<Vec3> searched = mesh.SearchPosition(point, 4);
+                NavMeshData::GroundHint fresh;
+                mesh.SamplePosition(point, 4, fresh);
+                const std::optional<Vec3> along =
+                    mesh.SampleAlong(point, 4, to, hint, stretch) ? hint.answer : std::nullopt;
+                ASSERT_EQ(along, searched) << legs << ", " << step << " at " << point.x << ", " << point.y << ", "
+                                           << point.z << " to " << to.x << ", " << to.z;
+                ASSERT_EQ(hint.polygon, fresh.polygon) << legs << ", " << step;
+                if (along) point.y = along->y;
+                if (step >= 2 && GroundDistanceOf(point, to) > 0.1f) {
+                    ++later;
+                    held += stretch.Holds();
+                }
+            }
+        }
+    }
+    EXPECT_GT(legs, 200);
+    EXPECT_GT(held, later * 9 / 10) << held << " of " << later << " steps along " << legs << " legs";
+}
+
 // Paths go round corners, so walkers go along the edges of polygons: along walls, along the edges that two polygons
 // share, straight or slanting. There a walker finds its ground on a stretch along the edge, with the point and the
 // polygon that a search from nothing finds, also when it is lifted or asks with another reach; but never where the
