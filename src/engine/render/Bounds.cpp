@@ -74,42 +74,6 @@ bool Frustum::Touches(const Bounds& bounds) const {
 #endif
 }
 
-unsigned Frustum::TouchesFour(const Bounds* const (&boxes)[4]) const {
-#if defined(VOSK_LANES)
-    using lanes::Load;
-    static_assert(sizeof(Bounds) == 6 * sizeof(float));
-    // One box in each lane: the first four numbers of each box, and its last four, turned across.
-    Lanes low[4], high[4];
-    for (int k = 0; k < 4; ++k) {
-        const float* const box = reinterpret_cast<const float*>(boxes[k]);
-        low[k] = Load(box);
-        high[k] = Load(box + 2);
-    }
-    Lanes lowRows[4], highRows[4];
-    lanes::Transpose(low, lowRows);
-    lanes::Transpose(high, highRows);
-    const Lanes &minX = lowRows[0], &minY = lowRows[1], &minZ = lowRows[2], &maxX = lowRows[3];
-    const Lanes &maxY = highRows[2], &maxZ = highRows[3];
-    // An empty box touches nothing.
-    lanes::Ints touched = ~(minX > maxX);
-    for (size_t i = 0; i < 6; ++i) {
-        const float(&plane)[4][4] = _repeated.coordinates[i];
-        const bool(&atMax)[3] = _repeated.atMax[i];
-        // The farthest corner along the plane's normal is the same for all four boxes.
-        const Lanes farthest =
-            ((Load(plane[0]) * (atMax[0] ? maxX : minX) + Load(plane[1]) * (atMax[1] ? maxY : minY)) +
-             Load(plane[2]) * (atMax[2] ? maxZ : minZ)) +
-            Load(plane[3]);
-        touched &= farthest >= 0;
-    }
-    return lanes::SignBits(touched);
-#else
-    unsigned touched = 0;
-    for (unsigned i = 0; i < 4; ++i) touched |= TouchesPlainly(*boxes[i]) ? 1u << i : 0u;
-    return touched;
-#endif
-}
-
 bool Frustum::TouchesPlainly(const Bounds& bounds) const {
     if (bounds.IsEmpty()) return false;
     for (const Vec4& plane : _planes) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Lanes.h"
 #include "engine/Math.h"
 
 namespace vosk {
@@ -34,8 +35,10 @@ public:
     /// May also accept a box that lies just outside a corner.
     bool Touches(const Bounds& bounds) const;
     /// What `Touches` answers for each of four boxes, as bit i for `boxes[i]`: one plane at a time against the four,
-    /// with the same sums as the plain loop, which costs far less a box than four planes at a time against one.
-    unsigned TouchesFour(const Bounds* const (&boxes)[4]) const;
+    /// with the same sums as the plain loop, which costs far less a box than four planes at a time against one. Inlined
+    /// into the culling loops, which ask it for every renderer of a frame, and unrolled, so that the boxes' numbers and
+    /// the planes stay in registers in place of going to and from the stack for each group of four.
+    [[gnu::always_inline]] unsigned TouchesFour(const Bounds* const (&boxes)[4]) const;
     /// The same answer, plane by plane in ordinary code: the reference, and the way where the compiler offers no
     /// vector registers.
     bool TouchesPlainly(const Bounds& bounds) const;
@@ -55,5 +58,44 @@ private:
         bool atMax[6][3];
     } _repeated;
 };
+
+inline unsigned Frustum::TouchesFour(const Bounds* const (&boxes)[4]) const {
+#if defined(VOSK_LANES)
+    using lanes::Lanes;
+    using lanes::Load;
+    static_assert(sizeof(Bounds) == 6 * sizeof(float));
+    // One box in each lane: the first four numbers of each box, and its last four, turned across.
+    Lanes low[4], high[4];
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        const float* const box = reinterpret_cast<const float*>(boxes[k]);
+        low[k] = Load(box);
+        high[k] = Load(box + 2);
+    }
+    Lanes lowRows[4], highRows[4];
+    lanes::Transpose(low, lowRows);
+    lanes::Transpose(high, highRows);
+    const Lanes &minX = lowRows[0], &minY = lowRows[1], &minZ = lowRows[2], &maxX = lowRows[3];
+    const Lanes &maxY = highRows[2], &maxZ = highRows[3];
+    // An empty box touches nothing.
+    lanes::Ints touched = ~(minX > maxX);
+#pragma GCC unroll 6
+    for (size_t i = 0; i < 6; ++i) {
+        const float(&plane)[4][4] = _repeated.coordinates[i];
+        const bool(&atMax)[3] = _repeated.atMax[i];
+        // The farthest corner along the plane's normal is the same for all four boxes.
+        const Lanes farthest =
+            ((Load(plane[0]) * (atMax[0] ? maxX : minX) + Load(plane[1]) * (atMax[1] ? maxY : minY)) +
+             Load(plane[2]) * (atMax[2] ? maxZ : minZ)) +
+            Load(plane[3]);
+        touched &= farthest >= 0;
+    }
+    return lanes::SignBits(touched);
+#else
+    unsigned touched = 0;
+    for (unsigned i = 0; i < 4; ++i) touched |= TouchesPlainly(*boxes[i]) ? 1u << i : 0u;
+    return touched;
+#endif
+}
 
 }  // namespace vosk
