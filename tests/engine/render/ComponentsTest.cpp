@@ -1320,7 +1320,9 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
             EXPECT_TRUE(SameBytes(k.list.billboards, a.list.billboards)) << "view " << v << " at step " << step;
             EXPECT_EQ(k.list.quadMatrix, a.list.quadMatrix) << "view " << v << " at step " << step;
             ASSERT_EQ(k.shadows.has_value(), a.shadows.has_value());
-            if (k.shadows) EXPECT_TRUE(SameItems(k.shadows->unseenCasters, a.shadows->unseenCasters));
+            if (k.shadows) {
+                EXPECT_TRUE(SameItems(k.shadows->unseenCasters, a.shadows->unseenCasters)) << "at step " << step;
+            }
             ASSERT_TRUE(SameItems(a.list.items, e.list.items)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.matrixRows, e.list.matrixRows)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.quadVertices, e.list.quadVertices)) << "view " << v << " at step " << step;
