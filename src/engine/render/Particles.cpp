@@ -63,7 +63,7 @@ void Particles::Start() {
     _emitting = _burstDue = true;
     _time = -_settings.delay;
     _owed = 0;
-    _lastPosition.reset();
+    _hasLastPosition = false;
 }
 
 void Particles::Advance(float seconds, const Mat4& emitter) {
@@ -107,7 +107,7 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     }
     if (kept == 0) _reach = {};
     // Ages that went back may lie beyond the lives.
-    if (!(seconds >= 0)) _reach.way = std::numeric_limits<float>::infinity();
+    if (!(seconds >= 0)) _reach.across = std::numeric_limits<float>::infinity();
     if (!_emitting) return;
 
     const float duration = std::max(_settings.duration, kShortestCycle);
@@ -120,6 +120,7 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     // only note where the emitter was. (What is owed is never -0, which `EmitOwed` would make +0.)
     if (_owed >= 0 && _owed < 1) [[likely]] {
         _lastPosition = Vec3(emitter[3]);
+        _hasLastPosition = true;
     } else {
         EmitOwed(step, emitter);
     }
@@ -134,8 +135,9 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
 
 void Particles::EmitOwed(float seconds, const Mat4& emitter) {
     const Vec3 position = emitter[3];
-    const Vec3 previous = _lastPosition.value_or(position);
+    const Vec3 previous = _hasLastPosition ? _lastPosition : position;
     _lastPosition = position;
+    _hasLastPosition = true;
     const int count = std::clamp(SaturatingCast(_owed), 0, kMostParticles);
     _owed -= std::floor(_owed);
     // Spread over the step, so that a fast emitter leaves an even trail at any frame rate.
@@ -193,7 +195,16 @@ void Particles::Emit(float age, Vec3 emitterPosition, const Mat4& emitter) {
         const auto widen = [](float& most, float value) {
             if (!(value <= most) && !std::isnan(most)) most = value;
         };
-        widen(_reach.way, glm::length(particle.start) + glm::length(particle.velocity) * particle.lifetime);
+        const auto lower = [](float& least, float value) {
+            if (!(value >= least) && !std::isnan(least)) least = value;
+        };
+        const Vec3 end = particle.start + particle.velocity * particle.lifetime;
+        const auto across = [](Vec3 offset) { return std::sqrt(offset.x * offset.x + offset.z * offset.z); };
+        for (const Vec3 offset : {particle.start, end}) {
+            widen(_reach.across, across(offset));
+            lower(_reach.low, offset.y);
+            widen(_reach.high, offset.y);
+        }
         widen(_reach.life, particle.lifetime);
         widen(_reach.size, std::abs(particle.size));
     }
@@ -535,19 +546,28 @@ Bounds Particles::WorldBounds(const Mat4& emitter) const {
 std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
     if (_living.empty()) return Bounds{};
     if (_settings.worldSpace || _settings.drag > 0.01f) return std::nullopt;
-    // A particle's offset is its start and its way so far, perhaps turned about the emitter's upward axis: no longer
-    // than `_reach.way`, since it travels its age, which is less than its life. The emitter stretches it along each
-    // axis by at most the sum of that row of its matrix; a fall is at most half the square of the life; each quad
-    // reaches out by its size. The slack covers the rounding of both this and the places. The three axes go in the
-    // lanes of one register.
+    // A particle's offset is its start and its way so far, perhaps turned about the emitter's upward axis: within the
+    // cylinder of `_reach`, since it travels its age, which is less than its life. The emitter takes the cylinder's
+    // middle to its centre, and along each axis of the world reaches out by its height times that axis's share of the
+    // emitter's upward column and by its radius times the length of that axis's shares of the other two, the most that
+    // any point of a circle about the axis reaches; a fall is at most half the square of the life; each quad reaches
+    // out by its size. The slack covers the rounding of both this and the places. The three axes go in the lanes of
+    // one register.
     const float scale = ScaleOf(emitter);
     const float size = _reach.size * (std::max(_settings.endSize, 1.0f) * scale);
     const float fall = std::abs(_settings.gravity) * (_reach.life * _reach.life / 2) * scale;
+    const float middle = (_reach.low + _reach.high) / 2, height = (_reach.high - _reach.low) / 2;
 #if defined(VOSK_LANES)
-    const Lanes centre = Load(emitter[3]);
-    const Lanes stretch = lanes::Abs(Load(emitter[0])) + lanes::Abs(Load(emitter[1])) + lanes::Abs(Load(emitter[2]));
-    Lanes half = stretch * _reach.way + size + Lanes{0, fall, 0, 0};
-    half += half * (1 / 256.0f) + (lanes::Abs(centre) + half) * 1e-5f + 1e-6f;
+    const Lanes upward = Load(emitter[1]), aside = Load(emitter[0]), ahead = Load(emitter[2]);
+    const Lanes raised = upward * middle, centre = Load(emitter[3]) + raised;
+    Lanes flat = aside * aside + ahead * ahead;
+#if defined(__SSE__)
+    flat = __builtin_ia32_sqrtps(flat);
+#else
+    flat = Lanes{std::sqrt(flat[0]), std::sqrt(flat[1]), std::sqrt(flat[2]), std::sqrt(flat[3])};
+#endif
+    Lanes half = lanes::Abs(upward) * height + flat * _reach.across + size + Lanes{0, fall, 0, 0};
+    half += half * (1 / 256.0f) + (lanes::Abs(Load(emitter[3])) + lanes::Abs(raised) + half) * 1e-5f + 1e-6f;
     // A number that is none, or endless, spreads to the sums.
     const Lanes low = centre - half, high = centre + half;
     if (!std::isfinite(low[0] + low[1] + low[2]) || !std::isfinite(high[0] + high[1] + high[2])) return std::nullopt;
@@ -555,10 +575,11 @@ std::optional<Bounds> Particles::RoughWorldBounds(const Mat4& emitter) const {
 #else
     // The same sums, one axis at a time.
     const auto abs = [](Vec3 value) { return Vec3(std::fabs(value.x), std::fabs(value.y), std::fabs(value.z)); };
-    const Vec3 centre(emitter[3]);
-    const Vec3 stretch = abs(Vec3(emitter[0])) + abs(Vec3(emitter[1])) + abs(Vec3(emitter[2]));
-    Vec3 half = stretch * _reach.way + size + Vec3(0, fall, 0);
-    half += half * (1 / 256.0f) + (abs(centre) + half) * 1e-5f + 1e-6f;
+    const Vec3 upward(emitter[1]), aside(emitter[0]), ahead(emitter[2]);
+    const Vec3 raised = upward * middle, centre = Vec3(emitter[3]) + raised;
+    const Vec3 flat = glm::sqrt(aside * aside + ahead * ahead);
+    Vec3 half = abs(upward) * height + flat * _reach.across + size + Vec3(0, fall, 0);
+    half += half * (1 / 256.0f) + (abs(Vec3(emitter[3])) + abs(raised) + half) * 1e-5f + 1e-6f;
     const Vec3 low = centre - half, high = centre + half;
     if (!std::isfinite(low.x + low.y + low.z) || !std::isfinite(high.x + high.y + high.z)) return std::nullopt;
     return Bounds{low, high};

@@ -231,18 +231,24 @@ private:
     static bool IsTurned(const Particle& particle) { return particle.angle != 0 || particle.spin != 0; }
     static bool IsTurned(const Rest& rest) { return rest.angle != 0 || rest.spin != 0; }
 
-    // What each step reads comes first, within the first 64 bytes, and what culling reads among it.
+    // What each step reads comes first, and what culling and placing read among it: in a particle system, all of it
+    // from the particles' count to the count of turned ones shares one cache line.
     const ParticleSettings& _settings;
     Living _living;
     /// Into the present cycle; negative during the delay.
     float _time = 0;
     float _owed = 0;
-    std::optional<Vec3> _lastPosition;
-    /// The most that any particle born since none lived reaches, as its own numbers stand: the length of its start
-    /// and of its way over its whole life, that life, and its size. A particle's offset from the emitter, turned or
-    /// not, is never longer than the first, so these hold the living ones as long as any lives.
+    /// Where the emitter was at the last step, once `_hasLastPosition`: kept apart from its flag, which lies with the
+    /// other flags, so that all that a step reads of these fits in the line that holds the particles' count.
+    Vec3 _lastPosition{};
+    /// The most that any particle born since none lived reaches, as its own numbers stand: how far from the emitter's
+    /// upward axis, and how low and high along it, its way over its whole life runs, that life, and its size. A way is
+    /// straight, so that it lies nearest and farthest at its ends, and a turn about that axis keeps both distances: a
+    /// particle's offset from the emitter, turned or not, lies within the upright cylinder of these, so they hold the
+    /// living ones as long as any lives. The cylinder always takes in the emitter itself.
     struct Reach {
-        float way = 0;
+        float across = 0;
+        float low = 0, high = 0;
         float life = 0;
         float size = 0;
     } _reach;
@@ -250,6 +256,7 @@ private:
     bool _burstDue = false;
     /// Whether `_bounds` and the places in `_living` hold, as placed under `_placedUnder`.
     mutable bool _placed = false;
+    bool _hasLastPosition = false;
     /// How many of `_living` have a turn or spin.
     uint32_t _turned = 0;
     RandomSource _random;
