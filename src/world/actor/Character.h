@@ -178,48 +178,58 @@ public:
     void AddPoisonEffect() { SetStatusEffect(Status::kPoison, true); }
     void RemovePoisonEffect() { SetStatusEffect(Status::kPoison, false); }
 
+    // What each frame reads of the actor lies in three cache lines besides the component's first. The move record
+    // leads, so that its start, which no frame reads, fills the line that the component's own fields end in; its
+    // guild lies in the next line. Its last line, which says whether there is one and whether it hides, holds the
+    // uid and the kinds that the plate and the minimap dot read as well; the line after it, what the actor's own
+    // steps read.
+    /// A player's last move record.
+    std::optional<CharacterMoveInfo> _characterMoveInfo;
     int64_t _uid = 0;
-    /// The class row of a player, the NPC row of any other actor.
-    int32_t _tableID = 0;
-    int32_t _curChunk = 0;
-    /// The cell that the actor stands on or walks to.
-    Vec3 _curPos{0};
 
 private:
-    // Beside the uid, in the cache line that each frame's plate and minimap dot read of the actor.
     CharacterTypeEnum _characterType = CharacterTypeEnum::kPlayer;
 
 public:
+    /// The type of `_currentState`, kept here so that asking for it reads nothing of the state.
+    CharacterStateType _currentStateType{};
+    /// Null for a player.
+    const NPCTableData* _npcTableData = nullptr;
+
+private:
+    /// The type of the state whose step waits for a clip to start or stop, none when negative, and that step.
+    int8_t _clipWaiter = -1;
+    uint8_t _clipWaiterStep = ClassInfo::kUpdate;
+    Ref<SceneObject> Obj_TransformEffect;
+
+public:
+    Ref<Animation> _animation;
+    Ref<CharacterState> _currentState;
+
+private:
+    Ref<NavMeshAgent> _navAgent;
+
+public:
+    // What a move reads besides, and after it what no frame reads.
+    /// The cell that the actor stands on or walks to.
+    Vec3 _curPos{0};
+    /// The class row of a player, the NPC row of any other actor.
+    int32_t _tableID = 0;
+    int32_t _curChunk = 0;
     bool _isPortal = false;
 
 private:
-    // What the actor's own frame steps read, in the next cache line.
-    Ref<NavMeshAgent> _navAgent;
-    Ref<SceneObject> Obj_TransformEffect;
+    int32_t _moveSpeed = 0;
     double _lastActionTime = 0;
-
-public:
-    /// Null for a player.
-    const NPCTableData* _npcTableData = nullptr;
-    Ref<Animation> _animation;
-
-private:
-    // And in the line after that, what its states' frame steps and its plate read of it.
     /// Kept from the last search until the model is built again, so that a hit needs no search of the actor's objects.
     Ref<SceneObject> _topBone;
     const TransformTableData* _transformTableData = nullptr;
-    int32_t _moveSpeed = 0;
 
 public:
-    /// A player's last move record. Whether there is one and whether it hides the actor lie in one cache line.
-    std::optional<CharacterMoveInfo> _characterMoveInfo;
     std::string _nickname;
     /// Another actor than the player has hit it within the last five seconds.
     bool IsDamaged = false;
 
-    Ref<CharacterState> _currentState;
-    /// The type of `_currentState`, beside it, so that asking for it reads nothing of the state.
-    CharacterStateType _currentStateType{};
     /// A player's model. Monsters and NPCs are their own.
     Ref<SceneObject> Obj_Character;
     Ref<SceneObject> HitBone;
@@ -275,9 +285,6 @@ private:
     std::array<Ref<CharacterState>, kStateCount> _stateDic;
     bool _hasPendingDamage = false;
     bool _isDeadWaiting = false;
-    /// The type of the state whose step waits for a clip to start or stop, none when negative, and that step.
-    int8_t _clipWaiter = -1;
-    uint8_t _clipWaiterStep = ClassInfo::kUpdate;
     /// Attacks that wait for their turn.
     int32_t _coStartAttackCount = 0;
     RoutineHandle _mannerModeDamagedCoroutine;
