@@ -82,11 +82,22 @@ using namespace lanes;
     StoreColumns(out, world);
 }
 
+/// `IsAtParent` in three comparisons of four lanes: the position and the rotation's x, the rotation, and its w with
+/// the scale, which overlap. Equal lanes compare as `==` does, so a negative zero is at the parent too.
+[[gnu::always_inline]] inline bool IsAtParentInLanes(const BoneTransform& local) {
+    static_assert(sizeof(BoneTransform) == 10 * sizeof(float) && offsetof(BoneTransform, rotation) == 12 &&
+                  offsetof(BoneTransform, scale) == 28 && offsetof(Quat, w) == 3 * sizeof(float));
+    const auto* bone = reinterpret_cast<const float*>(&local);
+    constexpr Lanes kStill{0, 0, 0, 0}, kTurn{0, 0, 0, 1}, kSize{1, 1, 1, 1};
+    const Ints same = (Load(bone) == kStill) & (Load(bone + 3) == kTurn) & (Load(bone + 6) == kSize);
+    return SignBits(same) == 0xf;
+}
+
 void FastChain(const int* parents, const BoneTransform* locals, size_t count, const Mat4& root, Mat4* worlds) {
     for (size_t i = 0; i < count; ++i) {
         if (parents[i] >= 0) {
             ChainOne(worlds[parents[i]], locals[i], worlds[i]);
-        } else if (IsAtParent(locals[i])) {
+        } else if (IsAtParentInLanes(locals[i])) {
             std::memcpy(static_cast<void*>(&worlds[i]), &root, sizeof root);
         } else {
             ChainOne(root, locals[i], worlds[i]);
