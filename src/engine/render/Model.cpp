@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/Lanes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/RunState.h"
@@ -49,6 +50,43 @@ Bounds ReachOf(const ModelData& data, size_t node, const std::vector<Mat4>& rest
         reach.Add({posed.min - side * kBetweenKeysAllowance, posed.max + side * kBetweenKeysAllowance});
     }
     return reach;
+}
+
+/// Whether `matrix` is the identity, as a rig's root's bind is; a negative zero counts as a zero.
+[[gnu::always_inline]] inline bool IsIdentity(const Mat4& matrix) {
+#if defined(VOSK_LANES)
+    using namespace lanes;
+    const Ints same = (Load(&matrix[0][0]) == Lanes{1, 0, 0, 0}) & (Load(&matrix[1][0]) == Lanes{0, 1, 0, 0}) &
+                      (Load(&matrix[2][0]) == Lanes{0, 0, 1, 0}) & (Load(&matrix[3][0]) == Lanes{0, 0, 0, 1});
+    return SignBits(same) == 0xf;
+#else
+    return matrix == Mat4(1);
+#endif
+}
+
+/// 1 when the skin's first joint has the identity for its bind, as a rig's root has, and 0 otherwise. Such a joint's
+/// skin matrix is its world as it stands, which the product would give but for the signs of zeros: a skinned model
+/// pays one product less a frame, which counts most on a small rig.
+size_t PlainJoints(const Skin& skin) { return !skin.joints.empty() && IsIdentity(skin.inverseBindMatrices[0]) ? 1 : 0; }
+
+/// The top three rows of each of the skin's matrices, three `Vec4` apiece, from the joints' worlds.
+[[gnu::always_inline]] inline void WriteSkinRows(const Mat4* worlds, const Skin& skin, Vec4* rows) {
+    const PoseKernels& kernels = PoseKernels::Fast();
+    const size_t plain = PlainJoints(skin);
+    if (plain) {
+#if defined(VOSK_LANES)
+        // The rows of one matrix in registers, as the kernel would write them, without a call.
+        using namespace lanes;
+        Lanes columns[4], transposed[4];
+        LoadColumns(worlds[skin.joints[0]], columns);
+        Transpose(columns, transposed);
+        for (int row = 0; row < 3; ++row) Store(transposed[row], &rows[row].x);
+#else
+        kernels.rows(&worlds[skin.joints[0]], 1, rows);
+#endif
+    }
+    kernels.skinRows(worlds, skin.joints.data() + plain, skin.inverseBindMatrices.data() + plain,
+                     skin.joints.size() - plain, rows + 3 * plain);
 }
 
 std::vector<MaterialPtr> Tinted(std::vector<MaterialPtr> materials, Color tint) {
@@ -350,8 +388,11 @@ void Model::StoreSkins() const {
     const std::vector<size_t>& starts = _data->SkinStarts();
     for (size_t i = 0; i < _data->skins.size(); ++i) {
         const Skin& skin = _data->skins[i];
-        PoseKernels::Fast().skin(nodeWorlds, skin.joints.data(), skin.inverseBindMatrices.data(), skin.joints.size(),
-                                 _skinMatrices.data() + starts[i]);
+        Mat4* out = _skinMatrices.data() + starts[i];
+        const size_t plain = PlainJoints(skin);
+        if (plain) std::memcpy(static_cast<void*>(out), &nodeWorlds[skin.joints[0]], sizeof(Mat4));
+        PoseKernels::Fast().skin(nodeWorlds, skin.joints.data() + plain, skin.inverseBindMatrices.data() + plain,
+                                 skin.joints.size() - plain, out + plain);
     }
     _isSkinStored = true;
 }
@@ -372,16 +413,14 @@ void Model::WriteSkin(size_t skin, Vec4* rows) const {
             // The skin that is kept no longer holds the pose, which is all that whoever reads the matrices next needs
             // to know: the changes that it notes then make no other matrices.
             _isSkinStored = false;
-            PoseKernels::Fast().skinRows(ChainWorlds(lent), joints.joints.data(), joints.inverseBindMatrices.data(),
-                                         joints.joints.size(), rows);
+            WriteSkinRows(ChainWorlds(lent), joints, rows);
             return;
         }
     }
     // A pose that moves from frame to frame, as a clip's does, goes straight to the draw list: keeping it would only
     // cost its writing and reading. One that stands still is kept once and copied from then on.
     if (NoteChanges() && _data->skins.size() == 1) {
-        PoseKernels::Fast().skinRows(ChainWorlds(), joints.joints.data(), joints.inverseBindMatrices.data(),
-                                     joints.joints.size(), rows);
+        WriteSkinRows(ChainWorlds(), joints, rows);
         return;
     }
     if (!_isSkinStored) StoreSkins();

@@ -1120,6 +1120,43 @@ TEST_F(Skeleton, NewDataWithMoreSkinsLaysItsSkinsOutAnew) {
     EXPECT_EQ(model->SkinMatrices(0).size(), 5u);
 }
 
+TEST_F(Skeleton, EveryJointsSkinMatrixIsItsWorldTimesItsBindWhateverTheFirstBindIs) {
+    // The first joint's bind as a rig's root has it, the same with negative zeros, as files write it, and two that
+    // are not the identity; under a model that is turned, and with a bone turned by code.
+    Mat4 signedZeros(1);
+    signedZeros[0][1] = signedZeros[3][0] = signedZeros[3][2] = -0.0f;
+    const Mat4 firstBinds[] = {Mat4(1), signedZeros, glm::translate(Mat4(1), Vec3(0, -1, 0)),
+                               TransformMatrix({0.5f, 0, 0}, FromEuler({0, 40, 0}), Vec3(2))};
+    const char* const paths[] = {"Root", "Root/Upper", "Root/Upper/Lower", "Root/Upper/Lower/Tip", "Root/Spare"};
+    model->Object().SetRotation(FromEuler({0, 30, 0}));
+    for (const Mat4& first : firstBinds) {
+        auto arm = Arm();
+        arm->skins[0].inverseBindMatrices[0] = first;
+        arm->skins[0].inverseBindMatrices[2] = glm::translate(Mat4(1), Vec3(0, -2.5f, 0));
+        model->SetData(arm);
+        std::vector<SceneObject*> bones;
+        for (const char* path : paths) bones.push_back(model->Object().Find(path));
+        bones[1]->SetLocalRotation(FromEuler({0, 0, 20}));
+        RunFrames(1);
+        const FramePlan plan = Graphics::PlanFrame();
+        const std::vector<DrawItem>& items = plan.views.at(0).list.items;
+        const auto skinned = std::ranges::find(items, true, &DrawItem::skinned);
+        ASSERT_NE(skinned, items.end());
+        const Vec4* rows = plan.views.at(0).list.matrixRows.data() + 3 * skinned->firstMatrix;
+        const std::span<const Mat4> matrices = model->SkinMatrices(0);
+        for (size_t j = 0; j < std::size(paths); ++j) {
+            const Mat4 expected = bones[j]->WorldMatrix() * arm->skins[0].inverseBindMatrices[j];
+            const size_t bind = &first - firstBinds;
+            EXPECT_EQ(matrices[j], expected) << paths[j] << " under first bind " << bind;
+            for (int row = 0; row < 3; ++row) {
+                EXPECT_EQ(rows[3 * j + row],
+                          Vec4(expected[0][row], expected[1][row], expected[2][row], expected[3][row]))
+                    << paths[j] << " row " << row << " under first bind " << bind;
+            }
+        }
+    }
+}
+
 TEST_F(Skeleton, SkinsAndJointsThatCodeAddsToSharedDataAfterADrawAreLaidOutAsInAFreshModel) {
     const std::shared_ptr<ModelData> arm = Arm();
     model->SetData(arm);
