@@ -401,11 +401,15 @@ void BonePoser::BeginBlend(const Model* model) {
     }
 }
 
+bool BonePoser::HasNoted(const Model& model, const ModelClip& clip) const {
+    return &clip == _noted && _moved && IsOf(_movedData, model.Data()) && clip.tracks.IsWatchedBy(_notedTracks);
+}
+
 void BonePoser::Note(const Model& model, const ModelClip& clip) {
-    const std::shared_ptr<const ModelData>& data = model.Data();
     // A clip that plays on, noted again, moves no node that it did not move before.
+    if (HasNoted(model, clip)) return;
+    const std::shared_ptr<const ModelData>& data = model.Data();
     const bool isSameData = _moved && IsOf(_movedData, data);
-    if (&clip == _noted && isSameData && clip.tracks.IsWatchedBy(_notedTracks)) return;
     _noted = nullptr;
     // A twin holds for the tracks of one clip on one data, as they were.
     _twin.reset();
@@ -457,7 +461,8 @@ void BonePoser::Note(const Model& model, const ModelClip& clip) {
 }
 
 void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weight) {
-    Note(model, clip);
+    // A clip that plays on, as it does in nearly every frame, is known without a call.
+    if (!HasNoted(model, clip)) Note(model, clip);
     const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys, _twin);
     const bool blends = weight < 1 && _blendFrom.size() == _nodeCount;
     if (!blends && _animatedCount == clip.movedNodes.size()) {

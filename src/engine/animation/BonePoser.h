@@ -34,6 +34,8 @@ public:
     struct MovedNodes;
 
 private:
+    /// Whether `clip` on the data of `model` is the clip noted last, as it was then, so that noting it changes nothing.
+    [[gnu::always_inline]] inline bool HasNoted(const Model& model, const ModelClip& clip) const;
     /// Makes `moved` this poser's, with what a pose reads of it kept beside it.
     void Take(std::shared_ptr<const MovedNodes> moved);
 

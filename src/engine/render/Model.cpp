@@ -316,7 +316,7 @@ void Model::CopyLocals(std::vector<BoneTransform>& out) const {
     for (size_t node = 0; node < out.size(); ++node) CopyBone(locals[node], out[node]);
 }
 
-bool Model::HasObjectAmong(std::span<const uint8_t> which, uint64_t among) const {
+bool Model::HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const {
     if (_objectMask == kAllNodes) {
         // A copy has its list and not the set, which is made once from the list when all of it is below 64.
         uint64_t mask = 0;

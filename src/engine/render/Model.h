@@ -58,7 +58,11 @@ public:
     void CopyLocals(std::vector<BoneTransform>& out) const;
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`. `among`, a set of nodes
     /// that holds every node marked there, spares reading `which` when it holds no node that has an object.
-    bool HasObjectAmong(std::span<const uint8_t> which, uint64_t among = kAllNodes) const;
+    bool HasObjectAmong(std::span<const uint8_t> which, uint64_t among = kAllNodes) const {
+        // The set, once known, answers at once for a pose that moves none of them, as a crowd's posing asks.
+        if (_objectMask != kAllNodes && (_objectMask & among) == 0) return false;
+        return HasObjectAmongListed(which, among);
+    }
 
     /// A set of nodes below 64, a bit each, in which every bit stands for "any node".
     static constexpr uint64_t kAllNodes = ~uint64_t{0};
@@ -105,6 +109,8 @@ private:
     /// Null when none waits, or when it moves a node's object.
     const BoneTransform* LendPose() const;
     void StoreSkins() const;
+    /// `HasObjectAmong` in full: the set made from the list when it is not known yet, and the nodes marked read.
+    bool HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const;
     /// Tells its skinned renderers that it no longer keeps them, so that they reach it by reference from then on.
     void LetGoOfRenderers();
     /// Gives up the pose that waits, unmade, and tells its keeper.
