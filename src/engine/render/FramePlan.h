@@ -33,15 +33,18 @@ struct DrawItem {
     int queue = 0;
     /// From the camera, along its view.
     float distance = 0;
-    /// The matrices that take the vertices to the world: one, or one for each joint.
+    /// The matrices that take the vertices to the world: one, or one for each joint, which a skin holds few of.
     uint32_t firstMatrix = 0;
-    uint32_t matrixCount = 1;
+    uint16_t matrixCount = 1;
     bool skinned = false;
-    bool mirrored = false;
-    bool castsShadow = false;
+    // One bit each, so that an item takes 40 bytes: a view's list is written, read for its keys and moved into its
+    // order in every frame, and a crowd's items fill a sixth fewer cache lines than with a byte for each.
+    bool mirrored : 1 = false;
+    bool castsShadow : 1 = false;
     /// Without a mesh: `part` counts the list's billboards, not its quads.
-    bool billboards = false;
+    bool billboards : 1 = false;
 };
+static_assert(sizeof(DrawItem) == 40);
 
 /// A quad as one short record, which the device spreads into its corners: `center - right + up`, `center + right +
 /// up`, `center + right - up` and `center - right - up`, at the texture's (0, 0), (1, 0), (1, 1) and (0, 1), each in

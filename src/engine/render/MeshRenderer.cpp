@@ -16,6 +16,9 @@ namespace {
     return determinant < 0;
 }
 
+// A draw item counts the matrices of a skin in 16 bits.
+static_assert(Skin::kMaxJoints <= std::numeric_limits<decltype(DrawItem::matrixCount)>::max());
+
 /// A wall that fades keeps its shadow; glows, water and cloaked actors have none.
 bool ThrowsShadow(const Surface& surface, int queue) {
     if (surface.outline != Shader::Outline::kNone || surface.color.a < surface.cutoff) return false;
@@ -89,7 +92,7 @@ void MeshRenderer::AddKeptItems(std::vector<DrawItem>& items, float distance, Pl
         item.queue = kept.queue;
         item.distance = distance;
         item.firstMatrix = placed.FirstMatrix();
-        item.matrixCount = placed.MatrixCount();
+        item.matrixCount = static_cast<uint16_t>(placed.MatrixCount());
         item.skinned = placed.IsSkinned();
         item.mirrored = placed.IsMirrored();
         item.castsShadow = mayThrowShadow && kept.throwsShadow;
@@ -120,7 +123,7 @@ void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
         item.queue = queue;
         item.distance = distance;
         item.firstMatrix = placed.FirstMatrix();
-        item.matrixCount = placed.MatrixCount();
+        item.matrixCount = static_cast<uint16_t>(placed.MatrixCount());
         item.skinned = placed.IsSkinned();
         item.mirrored = placed.IsMirrored();
         item.castsShadow = castShadows && !extra && ThrowsShadow(surface, queue);
