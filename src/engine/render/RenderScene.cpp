@@ -15,6 +15,7 @@ namespace {
 RunState<RenderScene> g_scene;
 
 using Candidate = RenderScene::Candidate;
+static_assert(sizeof(Candidate) == 32);
 
 /// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
 /// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
@@ -38,12 +39,29 @@ template <class List, class RendererOf, class ObjectOf>
     }
 }
 
+/// What drawing reads besides the candidates: the renderers, and their records for asking ahead, by the candidates'
+/// `index`.
+struct Drawn {
+    std::span<const Candidate> candidates;
+    std::span<Renderer* const> renderers;
+    std::span<const CullRecord> records;
+
+    const Renderer* RendererOf(uint32_t place) const { return renderers[candidates[place].index]; }
+    /// The object whose lines drawing the renderer reads: the source of its bounds, which for a skinned mesh is its
+    /// model's object and not its own, or its own object where it has no source.
+    const SceneObject* ObjectOf(uint32_t place) const {
+        const uint32_t index = candidates[place].index;
+        const SceneObject* const source = records[index].boundsSource;
+        return source ? source : &renderers[index]->Object();
+    }
+};
+
 /// For a list of candidates' places: their renderers, and the objects that drawing them reads.
-auto RendererAt(std::span<const Candidate> candidates) {
-    return [candidates](uint32_t place) { return candidates[place].renderer; };
+auto RendererAt(const Drawn& drawn) {
+    return [&drawn](uint32_t place) { return drawn.RendererOf(place); };
 }
-auto DrawnObjectAt(std::span<const Candidate> candidates) {
-    return [candidates](uint32_t place) { return candidates[place].drawnObject; };
+auto DrawnObjectAt(const Drawn& drawn) {
+    return [&drawn](uint32_t place) { return drawn.ObjectOf(place); };
 }
 
 /// Calls `visit(i, touches)` for each of `count` boxes in their order, `boxOf(i)` the box of the i-th, with the
@@ -75,8 +93,9 @@ size_t WithRoom(size_t count) { return count + count / 4; }
 
 /// Adds the shadows of the renderers that are out of view, `unseen` by their places among the candidates, but not the
 /// renderers themselves. Leaves in `unseen` those whose shadows may fall into view.
-void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std::vector<uint32_t>& unseen,
+void AddUnseenCasters(ViewPlan& view, const Drawn& drawn, std::vector<uint32_t>& unseen,
                       RenderScene::ListSizes& sizes) {
+    const std::span<const Candidate> candidates = drawn.candidates;
     const Frustum lit(view.shadows->viewProjection);
     // The casters' list is built in the room the last one left.
     std::vector<DrawItem> seen = std::exchange(view.list.items, std::move(sizes.spareCasters));
@@ -92,16 +111,17 @@ void AddUnseenCasters(ViewPlan& view, std::span<const Candidate> candidates, std
         });
     unseen.resize(kept);
     for (size_t i = 0; i < unseen.size(); ++i) {
-        FetchStateAhead(unseen, i, RendererAt(candidates), DrawnObjectAt(candidates));
-        const Candidate& caster = candidates[unseen[i]];
-        if (caster.renderer->CastsShadows()) caster.renderer->AddTo(view.list, caster.bounds);
+        FetchStateAhead(unseen, i, RendererAt(drawn), DrawnObjectAt(drawn));
+        const Renderer* const caster = drawn.RendererOf(unseen[i]);
+        if (caster->CastsShadows()) caster->AddTo(view.list, candidates[unseen[i]].bounds);
     }
     view.shadows->unseenCasters = std::exchange(view.list.items, std::move(seen));
 }
 
 /// Plans `view` afresh in the room its lists had: all that it held before is gone.
-void PlanView(const Camera& camera, std::span<const Candidate> candidates, const FramePlan& frame, float shadowDistance,
+void PlanView(const Camera& camera, const Drawn& drawn, const FramePlan& frame, float shadowDistance,
               RenderScene::ListSizes& sizes, ViewPlan& view) {
+    const std::span<const Candidate> candidates = drawn.candidates;
     view.list.view = camera.ViewMatrix();
     view.list.projection = camera.ProjectionMatrix();
     view.list.items.clear();
@@ -155,17 +175,18 @@ void PlanView(const Camera& camera, std::span<const Candidate> candidates, const
     sizes.waitingSkins.Clear();
     view.list.waitingSkins = &sizes.waitingSkins;
     for (size_t i = 0; i < shown.size(); ++i) {
-        FetchStateAhead(shown, i, RendererAt(candidates), DrawnObjectAt(candidates));
+        FetchStateAhead(shown, i, RendererAt(drawn), DrawnObjectAt(drawn));
         const Candidate& candidate = candidates[shown[i]];
+        const Renderer* const renderer = drawn.RendererOf(shown[i]);
         if (!candidate.isRough) {
-            candidate.renderer->AddTo(view.list, candidate.bounds);
+            renderer->AddTo(view.list, candidate.bounds);
         } else {
-            candidate.renderer->AddToIfTouching(view.list, frustum);
+            renderer->AddToIfTouching(view.list, frustum);
         }
         const size_t end = view.list.items.size();
         if (end > names.size()) names.resize(2 * end);
-        const uint32_t renderer = candidate.index << 8;
-        for (uint32_t own = 0; named < end; ++named, own += own < 255) names[named] = renderer | own;
+        const uint32_t name = candidate.index << 8;
+        for (uint32_t own = 0; named < end; ++named, own += own < 255) names[named] = name | own;
     }
     names.resize(named);
     WriteWaitingSkins(view.list);
@@ -176,7 +197,7 @@ void PlanView(const Camera& camera, std::span<const Candidate> candidates, const
         const float floorHeight = std::floor(seen.min.y / 2) * 2;
         view.shadows = FitShadowMap(view.list, frame.lighting.sunDirection, shadowDistance, floorHeight,
                                     frame.quality.shadowMapSize);
-        AddUnseenCasters(view, candidates, unseenCasters, sizes);
+        AddUnseenCasters(view, drawn, unseenCasters, sizes);
     }
     sizes.items = view.list.items.size();
     sizes.matrixRows = view.list.matrixRows.size();
@@ -234,8 +255,8 @@ uint32_t ShownLayers(std::span<const Camera* const> cameras) {
 }
 
 /// Plans the frame into `frame`, whose views' lists are filled afresh in the room they had.
-void PlanViews(std::span<const Camera* const> order, std::span<const Candidate> candidates, const Quality& quality,
-               float shadowDistance, std::vector<RenderScene::ListSizes>& lastSizes, FramePlan& frame) {
+void PlanViews(std::span<const Camera* const> order, const Drawn& drawn, const Quality& quality, float shadowDistance,
+               std::vector<RenderScene::ListSizes>& lastSizes, FramePlan& frame) {
     frame.quality = quality;
     frame.lighting = CurrentLighting();
     frame.bloom.reset();
@@ -245,7 +266,7 @@ void PlanViews(std::span<const Camera* const> order, std::span<const Candidate> 
     frame.views.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const Camera* camera = order[i];
-        PlanView(*camera, candidates, frame, shadowDistance, lastSizes[i], frame.views[i]);
+        PlanView(*camera, drawn, frame, shadowDistance, lastSizes[i], frame.views[i]);
         PlanPostProcessing(*camera, frame);
     }
 }
@@ -300,8 +321,6 @@ void RenderScene::Plan(const Quality& quality, float shadowDistance, FramePlan& 
         // Each field is stored straight into its place: a candidate made aside and copied in would be read back before
         // all its parts had been stored, which costs more than all the rest of the step.
         Candidate& candidate = candidates[kept++];
-        candidate.renderer = record.renderer;
-        candidate.drawnObject = record.boundsSource ? record.boundsSource : &record.renderer->Object();
         candidate.layer = record.layer;
         candidate.index = static_cast<uint32_t>(i);
         // Particles out of view are told apart by their rough bounds, without placing each one.
@@ -319,7 +338,8 @@ void RenderScene::Plan(const Quality& quality, float shadowDistance, FramePlan& 
         candidate.mayCastShadows = record.isGeometry;
         candidate.isRough = false;
     }
-    PlanViews(order, {candidates, kept}, quality, shadowDistance, _lastSizes, frame);
+    PlanViews(order, {.candidates = {candidates, kept}, .renderers = renderers, .records = cullRecords}, quality,
+              shadowDistance, _lastSizes, frame);
 }
 
 FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance) const {
@@ -336,11 +356,12 @@ FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance
         const int layer = renderer->Object().Layer();
         if (!(shownLayers >> layer & 1)) continue;
         if (candidates.empty()) candidates.reserve(renderers.size());
-        candidates.push_back({renderer, &renderer->Object(), renderer->WorldBounds(), static_cast<uint8_t>(layer),
-                              renderer->IsGeometry(), renderer->CastsShadows(), false, static_cast<uint32_t>(i)});
+        candidates.push_back({renderer->WorldBounds(), static_cast<uint32_t>(i), static_cast<uint8_t>(layer),
+                              renderer->IsGeometry(), renderer->CastsShadows(), false});
     }
     FramePlan frame;
-    PlanViews(order, candidates, quality, shadowDistance, _lastSizes, frame);
+    PlanViews(order, {.candidates = candidates, .renderers = renderers, .records = cullRecords}, quality,
+              shadowDistance, _lastSizes, frame);
     return frame;
 }
 

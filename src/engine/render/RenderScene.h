@@ -77,12 +77,13 @@ struct RenderScene {
     };
 
     /// What culling reads of a renderer, gathered in one pass, so that a renderer out of view is not visited again.
+    /// Only what culling itself reads, in 32 bytes: the renderer, and the object that drawing it reads, are found by
+    /// its place among all renderers when it is drawn, so that the walk over all of them reads two to a cache line.
     struct Candidate {
-        const Renderer* renderer;
-        /// The object whose lines drawing the renderer reads, asked for ahead of it: the source of its bounds, which
-        /// for a skinned mesh is its model's object and not its own, or its own object where it has no source.
-        const SceneObject* drawnObject;
         Bounds bounds;
+        /// The renderer's place among all, which names it in `renderers` and `cullRecords`, and its items from frame to
+        /// frame for sorting.
+        uint32_t index = 0;
         uint8_t layer;
         bool isGeometry;
         /// Whether it may throw a shadow into a view that does not show it; the renderer is asked only when the shadow
@@ -91,8 +92,6 @@ struct RenderScene {
         /// Whether `bounds` only hold the renderer's bounds: a view that they touch asks for the true ones. Such a
         /// renderer is no geometry and casts no shadow.
         bool isRough = false;
-        /// The renderer's place among all, which names its items from frame to frame for sorting.
-        uint32_t index = 0;
     };
 
 private:
