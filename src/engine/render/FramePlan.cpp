@@ -21,14 +21,18 @@ bool ComesBefore(const DrawItem& a, const DrawItem& b) {
     return std::pair(a.queue, OrderingDistance(a)) < std::pair(b.queue, OrderingDistance(b));
 }
 
-/// The bits of the item's `OrderingDistance`, turned so that their unsigned order is the order of the distances.
-/// Worked out on the bits, without a branch: a list's queues take turns, and which way each item goes is not foretold.
-uint32_t OrderedBits(const DrawItem& item) {
-    const uint32_t bits = std::bit_cast<uint32_t>(item.distance);
+/// What `OrderedBits` flips of the distance's bits for an item of `queue`: the sign, where its queue goes far to near.
+uint32_t FlipOf(int queue) { return queue <= Material::kLastSolidQueue ? 0u : 0x80000000u; }
+
+/// The bits of an item's `OrderingDistance`, from its `distance` and the `FlipOf` its queue, turned so that their
+/// unsigned order is the order of the distances. Worked out on the bits, without a branch: a list's queues take turns,
+/// and which way each item goes is not foretold.
+uint32_t OrderedBits(float distance, uint32_t flip) {
+    const uint32_t bits = std::bit_cast<uint32_t>(distance);
     const uint32_t magnitude = bits & 0x7fffffffu;
     // An unknown distance counts as 0, and -0 is equal to 0 and must not come before it.
     const uint32_t known = magnitude != 0 && magnitude <= 0x7f800000u ? ~0u : 0u;
-    const uint32_t turned = (bits ^ (item.queue <= Material::kLastSolidQueue ? 0u : 0x80000000u)) & known;
+    const uint32_t turned = (bits ^ flip) & known;
     return turned ^ (static_cast<uint32_t>(static_cast<int32_t>(turned) >> 31) | 0x80000000u);
 }
 
@@ -174,22 +178,26 @@ namespace {
 /// Writes the key of each item: the rank of its queue among `queues`, which rise, its ordering distance, and its
 /// place. Returns false, with the keys unfinished, where an item's queue is not among them.
 bool WriteKeys(const std::vector<DrawItem>& items, std::span<const int> queues, uint64_t* keys) {
-    // The ranks of the last two queues met: a list mostly goes back and forth between two.
+    // The last two queues met, each with its rank, already in its place in a key, and the way its distances go: a list
+    // mostly goes back and forth between two, and those are worked out only when it meets another.
     int queue = queues[0], otherQueue = queues[0];
     uint64_t rank = 0, otherRank = 0;
+    uint32_t flip = FlipOf(queue), otherFlip = flip;
     for (size_t i = 0, count = items.size(); i < count; ++i) {
         const DrawItem& item = items[i];
         if (item.queue != queue) {
             std::swap(queue, otherQueue);
             std::swap(rank, otherRank);
+            std::swap(flip, otherFlip);
             if (item.queue != queue) {
                 const auto found = std::lower_bound(queues.begin(), queues.end(), item.queue);
                 if (found == queues.end() || *found != item.queue) return false;
                 queue = item.queue;
-                rank = static_cast<uint64_t>(found - queues.begin());
+                rank = static_cast<uint64_t>(found - queues.begin()) << 56;
+                flip = FlipOf(queue);
             }
         }
-        keys[i] = rank << 56 | uint64_t{OrderedBits(item)} << kPlaceBits | i;
+        keys[i] = rank | uint64_t{OrderedBits(item.distance, flip)} << kPlaceBits | i;
     }
     return true;
 }
