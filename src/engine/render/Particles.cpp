@@ -23,6 +23,77 @@ float ScaleOf(const Mat4& matrix) { return glm::length(Vec3(matrix[1])); }
 /// Goes from 0 to 1 over `length`, or is 1 at once when there is none.
 float Ramp(float value, float length) { return length > 0 ? std::min(value / length, 1.0f) : 1; }
 
+/// Half of the orbit's turn after `age`, as `glm::angleAxis` halves it.
+[[gnu::always_inline]] inline float HalfTurn(float orbit, float age) { return glm::radians(orbit * age) * 0.5f; }
+
+// The sine and cosine of an orbit's half turn, for every particle every frame, from short polynomials in place of the
+// library's: the angle less the nearest whole number of quarter turns (a quarter turn taken in three parts, the first
+// two short enough that their multiples are exact), then the sine and the cosine of what is left, which lies within an
+// eighth of a turn, swapped and signed by the quarter. The ordinary code and the four lanes take the same operations in
+// the same order, so that they give the same numbers bit for bit; they lie within a float's rounding or two of the
+// library's. Beyond `kMostPolynomialAngle`, where the quarters would lose their exactness, and for numbers that are
+// none or endless, the library's serve.
+constexpr float kMostPolynomialAngle = 8192;
+constexpr float kQuartersInRadian = 0.636619772f;
+/// Added and taken away again, rounds a number below 2^22 to the nearest whole one, whose bits then end its own.
+constexpr float kRounder = 12582912;
+constexpr float kQuarterTurn[3] = {1.5703125f, 4.837512969970703125e-4f, 7.54978995489188216e-8f};
+constexpr float kSineTerms[3] = {-1.6666654611e-1f, 8.3321608736e-3f, -1.9515295891e-4f};
+constexpr float kCosineTerms[3] = {4.166664568298827e-2f, -1.388731625493765e-3f, 2.443315711809948e-5f};
+
+/// `value`, in each lane of a `T` that has them: a constant that the compiler loads whole rather than spreads.
+template <class T>
+[[gnu::always_inline]] constexpr T Each(float value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return value;
+    } else {
+        return T{value, value, value, value};
+    }
+}
+
+/// The sine and cosine of `angle` less its nearest whole quarters, and the bits whose last two count those quarters.
+/// `T` is a float, or four lanes, and `Bits` its integers.
+template <class T, class Bits>
+[[gnu::always_inline]] inline void LeftOfQuarters(T angle, T& sine, T& cosine, Bits& quarters) {
+    const T rounded = angle * Each<T>(kQuartersInRadian) + Each<T>(kRounder);
+    quarters = std::bit_cast<Bits>(rounded);
+    const T whole = rounded - Each<T>(kRounder);
+    const T left = ((angle - whole * Each<T>(kQuarterTurn[0])) - whole * Each<T>(kQuarterTurn[1])) -
+                   whole * Each<T>(kQuarterTurn[2]);
+    const T square = left * left;
+    sine =
+        ((Each<T>(kSineTerms[2]) * square + Each<T>(kSineTerms[1])) * square + Each<T>(kSineTerms[0])) * square * left +
+        left;
+    cosine = (((Each<T>(kCosineTerms[2]) * square + Each<T>(kCosineTerms[1])) * square + Each<T>(kCosineTerms[0])) *
+                  square * square -
+              Each<T>(0.5f) * square) +
+             Each<T>(1);
+}
+
+/// `std::sin(angle)` and `std::cos(angle)`, within a rounding or two (see `kMostPolynomialAngle`).
+[[gnu::always_inline]] inline void SineAndCosine(float angle, float& sine, float& cosine) {
+    if (!(std::fabs(angle) <= kMostPolynomialAngle)) [[unlikely]] {
+        sine = std::sin(angle);
+        cosine = std::cos(angle);
+        return;
+    }
+    float leftSine, leftCosine;
+    uint32_t quarters;
+    LeftOfQuarters(angle, leftSine, leftCosine, quarters);
+    const bool swapped = quarters & 1;
+    sine =
+        std::bit_cast<float>(std::bit_cast<uint32_t>(swapped ? leftCosine : leftSine) ^ (quarters << 30 & 0x80000000u));
+    cosine = std::bit_cast<float>(std::bit_cast<uint32_t>(swapped ? leftSine : leftCosine) ^
+                                  ((quarters + 1) << 30 & 0x80000000u));
+}
+
+/// `offset` turned by `glm::angleAxis(glm::radians(orbit * age), up)`, with the sine and cosine of `SineAndCosine`.
+Vec3 Orbited(Vec3 offset, float orbit, float age) {
+    float sine, cosine;
+    SineAndCosine(HalfTurn(orbit, age), sine, cosine);
+    return glm::quat(cosine, Vec3(0, 1, 0) * sine) * offset;
+}
+
 }  // namespace
 
 void ParseValue(std::string_view text, FloatRange& range) {
@@ -222,7 +293,7 @@ struct Particles::Placer {
         const float fall = slowed ? (age - travel) / drag : age * age / 2;
 
         Vec3 offset = particle.start + particle.velocity * travel;
-        if (orbit != 0) offset = glm::angleAxis(glm::radians(orbit * age), Vec3(0, 1, 0)) * offset;
+        if (orbit != 0) offset = Orbited(offset, orbit, age);
         Vec3 place = worldSpace ? particle.emitterPosition + offset : Vec3(emitter * Vec4(offset, 1));
         if (gravity != 0) place.y -= gravity * fall * scale;
         return place;
@@ -313,6 +384,26 @@ static_assert(sizeof(Vertex) == 44 && sizeof(Rgba8) == 4 && offsetof(Vertex, nor
 /// The same number in each lane, bit for bit (an addition to zeros would make -0 +0).
 [[gnu::always_inline]] inline Lanes Same(float value) { return Lanes{value, value, value, value}; }
 
+/// `SineAndCosine` of each lane, stored into `sines` and `cosines`.
+[[gnu::always_inline]] inline void StoreSinesAndCosines(const Lanes& angles, float* sines, float* cosines) {
+    Lanes sine, cosine;
+    lanes::Ints quarters;
+    LeftOfQuarters(angles, sine, cosine, quarters);
+    const lanes::Ints swapped = quarters << 31 >> 31;
+    const lanes::Ints sineSign = quarters << 30 & std::numeric_limits<int32_t>::min();
+    const lanes::Ints cosineSign = (quarters + 1) << 30 & std::numeric_limits<int32_t>::min();
+    lanes::Store(std::bit_cast<Lanes>(std::bit_cast<lanes::Ints>(lanes::Select(swapped, cosine, sine)) ^ sineSign),
+                 sines);
+    lanes::Store(std::bit_cast<Lanes>(std::bit_cast<lanes::Ints>(lanes::Select(swapped, sine, cosine)) ^ cosineSign),
+                 cosines);
+    const lanes::Ints far = ~(lanes::Abs(angles) <= kMostPolynomialAngle);
+    if (lanes::SignBits(far)) [[unlikely]] {
+        for (int k = 0; k < 4; ++k) {
+            if (far[k]) SineAndCosine(angles[k], sines[k], cosines[k]);
+        }
+    }
+}
+
 /// Four particles: where each is placed, one register each, and what their quads read of them side by side, lane k
 /// for the k-th.
 struct Four {
@@ -370,19 +461,21 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
         const Bounds empty;
         Lanes low = Load(empty.min, 0), high = Load(empty.max, 0);
         static_assert(offsetof(Motion, velocity) + sizeof(Lanes) <= sizeof(Motion));
-        // The calls of the library's functions come first for a group of them, so that the placing, and what `put`
-        // keeps in registers, never lives across a call. Lanes past the count read numbers set before.
+        // The ways, which may call the library's functions, and the orbit's sines and cosines come first for a group
+        // of them, so that the placing, and what `put` keeps in registers, never lives across a call. Lanes past the
+        // count read numbers set before.
         constexpr size_t kGroup = 8;
         alignas(16) float travels[kGroup] = {}, sines[kGroup] = {}, cosines[kGroup] = {};
         for (size_t first = 0; first < count; first += kGroup) {
             const size_t end = std::min(count, first + kGroup);
-            for (size_t i = first; i < end; ++i) {
-                const float age = clocks[i].age;
-                travels[i - first] = travelled(age);
-                if constexpr (kOrbits) {
-                    const float half = glm::radians(placer.orbit * age) * 0.5f;
-                    sines[i - first] = std::sin(half);
-                    cosines[i - first] = std::cos(half);
+            for (size_t i = first; i < end; ++i) travels[i - first] = travelled(clocks[i].age);
+            if constexpr (kOrbits) {
+                // Four ages at a time from two clocks each, as `HalfTurn` halves their turns.
+                const Lanes orbit = Same(placer.orbit);
+                for (size_t k = 0; first + k < end; k += 4) {
+                    const Lanes ages = __builtin_shufflevector(Load(&clocks[first + k].age),
+                                                               Load(&clocks[first + k + 2].age), 0, 2, 4, 6);
+                    StoreSinesAndCosines(orbit * ages * glm::radians(1.0f) * 0.5f, &sines[k], &cosines[k]);
                 }
             }
             size_t i = first;
@@ -496,7 +589,7 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
             const Motion& motion = motions[i];
             const float age = clocks[i].age, travel = travelled(age);
             Vec3 place = motion.start + motion.velocity * travel;
-            if constexpr (kOrbits) place = glm::angleAxis(glm::radians(placer.orbit * age), Vec3(0, 1, 0)) * place;
+            if constexpr (kOrbits) place = Orbited(place, placer.orbit, age);
             if constexpr (kInWorld) {
                 place = rests[i].emitterPosition + place;
             } else {

@@ -574,6 +574,51 @@ TEST(ParticlePlaces, BoundsAndQuadsAreTheSameWhateverWasAskedBefore) {
     EXPECT_EQ(quads(asked, here), quads(changed, here)) << "a step later";
 }
 
+TEST(ParticlePlaces, OrbitingOnesStandWhereTheLibrarysTurnOfTheirAngleWouldPutThem) {
+    // A burst born at once, that never dies: every particle has the same age, and its place is that of its twin that
+    // does not orbit, turned about the emitter's upward axis by the orbit's angle. The ages run through every quarter
+    // of the half turns many times over, and at last past the angles that the polynomials take. A sine or cosine a
+    // rounding or two off moves a place by a few of its own roundings; one of the wrong quarter, by its whole length.
+    ParticleSettings settings;
+    settings.rate = 0;
+    settings.loop = false;
+    settings.burst = 7;
+    settings.lifetime = {1e6f};
+    settings.speed = {0.5f, 2};
+    settings.radius = 0.5f;
+    for (const float orbit : {140.0f, -75.0f, 500.0f}) {
+        SCOPED_TRACE(orbit);
+        settings.orbit = orbit;
+        Particles orbiting(settings, 13);
+        ParticleSettings still = settings;
+        still.orbit = 0;
+        Particles twin(still, 13);
+        orbiting.Start();
+        twin.Start();
+        float age = 0;
+        for (int step = 0; step < 120; ++step) {
+            // The burst is born at the end of the first step.
+            const float seconds = step == 119 ? 9000 : 0.37f;
+            if (step > 0) age += seconds;
+            orbiting.Advance(seconds, Mat4(1));
+            twin.Advance(seconds, Mat4(1));
+            const Quat turn = glm::angleAxis(glm::radians(orbit * age), Vec3(0, 1, 0));
+            DrawList placed, unturned, portable;
+            orbiting.AppendBillboards(placed, Mat4(1));
+            orbiting.AppendPortableBillboards(portable, Mat4(1));
+            twin.AppendBillboards(unturned, Mat4(1));
+            ASSERT_EQ(placed.billboards.size(), 7u);
+            for (size_t i = 0; i < 7; ++i) {
+                const Vec3 expected = turn * unturned.billboards[i].center;
+                const Vec3 place = placed.billboards[i].center;
+                ASSERT_LE(glm::distance(place, expected), 1e-6f * glm::length(expected))
+                    << "step " << step << ", particle " << i;
+                ASSERT_TRUE(place == portable.billboards[i].center) << "step " << step << ", particle " << i;
+            }
+        }
+    }
+}
+
 /// Many short-lived sparks that shrink, change colour and fade in, facing, turning and falling as given.
 ParticleSettings ShrinkingTintedSparks(ParticleSettings::Facing facing, FloatRange angle, FloatRange spin, float orbit,
                                        float gravity) {
