@@ -18,6 +18,9 @@ constexpr int kMapChanges = 50, kLogins = 20;
 /// What happens first fills caches and pools; what comes after must not grow.
 constexpr int kWarmUp = 4;
 constexpr double kGrowth = 1.05;
+/// What 200 more actors may add to the town's resident size: measured from the town's own level, not from nothing, as
+/// whatever ran before in the same process leaves its own share resident.
+constexpr double kCrowdMegabytes = 80;
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -91,7 +94,7 @@ TEST_F(LongRun, MapChangesAndLoginsLeaveObjectsAndMemoryLevel) {
     const double crowded = ResidentMegabytes();
     fmt::print("with 200 more actors: {} objects, {:.1f} MB\n", SceneObject::Count(), crowded);
     if (!kSanitizerAllocator) {
-        EXPECT_LT(crowded, 200);
+        EXPECT_LT(crowded - afterLogins.back().megabytes, kCrowdMegabytes);
     }
 }
 
