@@ -169,7 +169,8 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
         kept = 0;
         for (size_t i = 0; i < count; ++i) {
             if (!(clocks[i].age < clocks[i].lifetime)) {
-                _turned -= IsTurned(_living.Rests()[i]);
+                // With none turned, the spent one's turn is not looked up.
+                if (_turned != 0) _turned -= IsTurned(_living.Rests()[i]);
             } else if (kept++ != i) {
                 _living.MoveDown(i, kept - 1);
             }
@@ -300,7 +301,7 @@ struct Particles::Placer {
     }
 };
 
-Particles::Placer Particles::PlacerUnder(const Mat4& emitter) const {
+[[gnu::always_inline]] inline Particles::Placer Particles::PlacerUnder(const Mat4& emitter) const {
     return {.emitter = emitter,
             .drag = _settings.drag,
             .orbit = _settings.orbit,
@@ -461,14 +462,17 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
         const Bounds empty;
         Lanes low = Load(empty.min, 0), high = Load(empty.max, 0);
         static_assert(offsetof(Motion, velocity) + sizeof(Lanes) <= sizeof(Motion));
-        // The ways, which may call the library's functions, and the orbit's sines and cosines come first for a group
-        // of them, so that the placing, and what `put` keeps in registers, never lives across a call. Lanes past the
-        // count read numbers set before.
+        // The ways of slowed ones, which call the library's functions, and the orbit's sines and cosines come first
+        // for a group of them, so that the placing, and what `put` keeps in registers, never lives across a call; the
+        // way of one that is not slowed is its age. Lanes past the count read numbers set before: the ways set at the
+        // start, and the sines and cosines of each four stored whole from the room's clocks.
         constexpr size_t kGroup = 8;
-        alignas(16) float travels[kGroup] = {}, sines[kGroup] = {}, cosines[kGroup] = {};
+        alignas(16) float travels[kSlowed ? kGroup : 1] = {}, sines[kGroup], cosines[kGroup];
         for (size_t first = 0; first < count; first += kGroup) {
             const size_t end = std::min(count, first + kGroup);
-            for (size_t i = first; i < end; ++i) travels[i - first] = travelled(clocks[i].age);
+            if constexpr (kSlowed) {
+                for (size_t i = first; i < end; ++i) travels[i - first] = travelled(clocks[i].age);
+            }
             if constexpr (kOrbits) {
                 // Four ages at a time from two clocks each, as `HalfTurn` halves their turns.
                 const Lanes orbit = Same(placer.orbit);
@@ -499,7 +503,8 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
                                       Load(&motions[i + 2].velocity.x), Load(&motions[i + 3].velocity.x)},
                                      columns);
                     four.size = columns[3];
-                    const Lanes travel = kSlowed ? Load(&travels[i - first]) : four.age;
+                    Lanes travel = four.age;
+                    if constexpr (kSlowed) travel = Load(&travels[i - first]);
                     Lanes x = startX + columns[0] * travel, y = startY + columns[1] * travel;
                     Lanes z = startZ + columns[2] * travel;
                     if constexpr (kOrbits) {
@@ -558,7 +563,7 @@ Bounds Particles::PlaceEach(const Placer& placer, const Living& living, float gr
             }
             for (; i < end; ++i) {
                 const Motion& motion = motions[i];
-                const float travel = travels[i - first];
+                const float travel = kSlowed ? travels[i - first] : clocks[i].age;
                 // Sixteen bytes from each, within the motion: the last lane, which the place's three never take
                 // from, holds what follows.
                 Lanes place = Load(&motion.start.x) + Load(&motion.velocity.x) * travel;
