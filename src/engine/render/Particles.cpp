@@ -167,12 +167,17 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
     size_t kept = count;
     if (spent) {
         kept = 0;
+        Motion* const motions = _living.Motions();
+        Rest* const rests = _living.Rests();
         for (size_t i = 0; i < count; ++i) {
             if (!(clocks[i].age < clocks[i].lifetime)) {
                 // With none turned, the spent one's turn is not looked up.
-                if (_turned != 0) _turned -= IsTurned(_living.Rests()[i]);
+                if (_turned != 0) _turned -= IsTurned(rests[i]);
             } else if (kept++ != i) {
-                _living.MoveDown(i, kept - 1);
+                // The one at i moves down into the first place that a spent one left.
+                clocks[kept - 1] = clocks[i];
+                motions[kept - 1] = motions[i];
+                rests[kept - 1] = rests[i];
             }
         }
         _living.Shrink(kept);

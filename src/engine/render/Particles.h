@@ -156,12 +156,6 @@ private:
         void PushBack(const Particle& particle);
         /// The whole of the one at `i`.
         Particle operator[](size_t i) const;
-        /// The one at `from` takes the place of the one at `to`, before it.
-        void MoveDown(size_t from, size_t to) {
-            Clocks()[to] = Clocks()[from];
-            Motions()[to] = Motions()[from];
-            Rests()[to] = Rests()[from];
-        }
         void Shrink(size_t count) { _count = static_cast<uint32_t>(std::min<size_t>(_count, count)); }
         /// The room grows by doubling from this, so that it is always a whole number of them.
         static constexpr uint32_t kRoomStep = 8;
