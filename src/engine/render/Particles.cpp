@@ -104,6 +104,8 @@ void ParseValue(std::string_view text, FloatRange& range) {
 void Particles::Living::PushBack(const Particle& particle) {
     if (_count == _room) {
         // Each kind moves to its own array of the larger block.
+        // A room of twice the most particles would still be counted.
+        static_assert(2 * std::bit_ceil(unsigned{kMostParticles}) <= std::numeric_limits<uint16_t>::max());
         const uint32_t room = std::max<uint32_t>(kRoomStep, 2 * _room);
         auto block = MakeBlock(room);
         auto* const to = reinterpret_cast<std::byte*>(block.get());
@@ -114,7 +116,7 @@ void Particles::Living::PushBack(const Particle& particle) {
             before += size;
         }
         _block = std::move(block);
-        _room = room;
+        _room = static_cast<uint16_t>(room);
     }
     const size_t i = _count++;
     Clocks()[i] = {particle.age, particle.lifetime};
@@ -206,7 +208,8 @@ void Particles::Advance(float seconds, const Mat4& emitter) {
         _burstDue |= _settings.loop;
         _time = std::fmod(_time, duration);
     }
-    if (!std::exchange(_burstDue, false)) return;
+    if (!_burstDue) return;
+    _burstDue = false;
     for (int i = std::min(_settings.burst, kMostParticles); i > 0; --i) Emit(0, emitter[3], emitter);
 }
 

@@ -156,7 +156,7 @@ private:
         void PushBack(const Particle& particle);
         /// The whole of the one at `i`.
         Particle operator[](size_t i) const;
-        void Shrink(size_t count) { _count = static_cast<uint32_t>(std::min<size_t>(_count, count)); }
+        void Shrink(size_t count) { _count = static_cast<uint16_t>(std::min<size_t>(_count, count)); }
         /// The room grows by doubling from this, so that it is always a whole number of them.
         static constexpr uint32_t kRoomStep = 8;
 
@@ -186,7 +186,9 @@ private:
         }
 
         std::unique_ptr<Line[]> _block;
-        uint32_t _count = 0, _room = 0;
+        /// Short, so that what follows them in a system fills the rest of their eight bytes: a system holds far fewer
+        /// than the most that these count.
+        uint16_t _count = 0, _room = 0;
     };
     struct Placer;
     struct Tint;
@@ -225,12 +227,13 @@ private:
     static bool IsTurned(const Particle& particle) { return particle.angle != 0 || particle.spin != 0; }
     static bool IsTurned(const Rest& rest) { return rest.angle != 0 || rest.spin != 0; }
 
-    // What each step reads comes first, and what culling and placing read among it: in a particle system, all of it
-    // from the particles' count to the count of turned ones shares one cache line.
+    // What each step reads comes first, and what culling, placing and emitting read among it: in a particle system,
+    // all of it from the particles' count to the flags shares one cache line.
     const ParticleSettings& _settings;
-    Living _living;
+    [[no_unique_address]] Living _living;
     /// Into the present cycle; negative during the delay.
     float _time = 0;
+    RandomSource _random;
     float _owed = 0;
     /// Where the emitter was at the last step, once `_hasLastPosition`: kept apart from its flag, which lies with the
     /// other flags, so that all that a step reads of these fits in the line that holds the particles' count.
@@ -246,14 +249,13 @@ private:
         float life = 0;
         float size = 0;
     } _reach;
-    bool _emitting = false;
-    bool _burstDue = false;
-    /// Whether `_bounds` and the places in `_living` hold, as placed under `_placedUnder`.
-    mutable bool _placed = false;
-    bool _hasLastPosition = false;
     /// How many of `_living` have a turn or spin.
-    uint32_t _turned = 0;
-    RandomSource _random;
+    uint16_t _turned = 0;
+    bool _emitting : 1 = false;
+    bool _burstDue : 1 = false;
+    /// Whether `_bounds` and the places in `_living` hold, as placed under `_placedUnder`.
+    mutable bool _placed : 1 = false;
+    bool _hasLastPosition : 1 = false;
     /// What the places and bounds depend on besides the particles.
     struct Placing {
         Mat4 emitter{1};
