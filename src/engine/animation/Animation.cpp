@@ -186,7 +186,7 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     _needsPose = true;
     _blendLength = seconds;
     _blendTime = 0;
-    _poser.BeginBlend(_model);
+    _poser.BeginBlend(_model, _playing.clip);
     TellPlayChange();
 }
 

@@ -390,15 +390,35 @@ void BonePoser::Take(std::shared_ptr<const MovedNodes> moved) {
 
 std::span<const uint8_t> BonePoser::Animated() const { return {_isAnimated, _nodeCount}; }
 
-void BonePoser::BeginBlend(const Model* model) {
+void BonePoser::BeginBlend(const Model* model, const ModelClip* next) {
+    _blendSet.reset();
     // Before the first pose there is nothing of the clips' to blend from. A pose that waits may blend from the
     // present buffer, so it is made before the buffer is written.
-    if (model && _moved && !_moved->isAnimated.empty()) {
-        model->CopyLocals(_blendFrom);
-        if (_blendFrom.size() != _moved->isAnimated.size()) _blendFrom.clear();
-    } else {
+    if (!model || !_moved || _moved->isAnimated.empty()) {
         _blendFrom.clear();
+        return;
     }
+    // A clip that moves no node beyond those that clips have moved blends only those: a crowd's cross-fades keep
+    // the nodes that they blend, in the order that they are blended, and not every node of the model.
+    const std::shared_ptr<const MovedNodes> set = _moved;
+    const auto isCovered = [&] {
+        if (!next || !IsOf(_movedData, model->Data())) return false;
+        if (!AreMovedNodesListed(*next)) ListMovedNodes(*next);
+        const std::vector<uint8_t>& isAnimated = set->isAnimated;
+        return std::ranges::all_of(next->movedNodes, [&](int node) {
+            return static_cast<size_t>(node) < isAnimated.size() && isAnimated[node];
+        });
+    };
+    if (isCovered()) {
+        model->CopyLocals(set->animated, _blendFrom);
+        // Making the pose that waited notes nothing new, unless its clip's tracks have changed.
+        if (_moved == set) {
+            _blendSet = set;
+            return;
+        }
+    }
+    model->CopyLocals(_blendFrom);
+    if (_blendFrom.size() != _moved->isAnimated.size()) _blendFrom.clear();
 }
 
 bool BonePoser::HasNoted(const Model& model, const ModelClip& clip) const {
@@ -464,7 +484,9 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     // A clip that plays on, as it does in nearly every frame, is known without a call.
     if (!HasNoted(model, clip)) Note(model, clip);
     const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys, _twin);
-    const bool blends = weight < 1 && _blendFrom.size() == _nodeCount;
+    // A blend of the set's nodes holds while the set does: a clip that moves others, or other data, leaves it.
+    const bool blends =
+        weight < 1 && !_blendFrom.empty() && (_blendSet ? _blendSet == _moved : _blendFrom.size() == _nodeCount);
     if (!blends && _animatedCount == clip.movedNodes.size()) {
         // The clip moves every node that clips have moved, so its samples are the pose as they stand.
         model.SetLocals(clip.movedNodes, std::span(sampled, clip.movedNodes.size()), Animated(), _animatedSet);
@@ -482,7 +504,10 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     }
     for (size_t i = 0; i < clip.movedNodes.size(); ++i) CopyBone(sampled[i], pose[slots[clip.movedNodes[i]]]);
 
-    if (blends) PoseKernels::Fast().blend(_blendFrom.data(), animated.data(), animated.size(), weight, pose.data());
+    if (blends) {
+        PoseKernels::Fast().blend(_blendFrom.data(), _blendSet ? nullptr : animated.data(), animated.size(), weight,
+                                  pose.data());
+    }
     model.SetLocals(animated, pose, Animated(), _animatedSet);
 }
 

@@ -299,21 +299,32 @@ void Model::SettlePose() const {
     if (_poseKeeper) pose(*_poseKeeper, const_cast<Model&>(*this));
 }
 
+const BoneTransform* Model::LendWholePose() const {
+    Component* keeper = _poseKeeper;
+    if (!_pendingPose || !keeper) return nullptr;
+    _isLending = _isLendingAll = true;
+    _lent = nullptr;
+    _pendingPose(*keeper, const_cast<Model&>(*this));
+    _isLending = _isLendingAll = false;
+    return std::exchange(_lent, nullptr);
+}
+
 void Model::CopyLocals(std::vector<BoneTransform>& out) const {
-    if (Component* keeper = _poseKeeper; _pendingPose && keeper) {
-        _isLending = _isLendingAll = true;
-        _lent = nullptr;
-        _pendingPose(*keeper, const_cast<Model&>(*this));
-        _isLending = _isLendingAll = false;
-        if (const BoneTransform* lent = std::exchange(_lent, nullptr)) {
-            out.resize(_locals.size());
-            for (size_t node = 0; node < out.size(); ++node) CopyBone(lent[node], out[node]);
-            return;
-        }
+    if (const BoneTransform* lent = LendWholePose()) {
+        out.resize(_locals.size());
+        for (size_t node = 0; node < out.size(); ++node) CopyBone(lent[node], out[node]);
+        return;
     }
     const std::vector<BoneTransform>& locals = Locals();
     out.resize(locals.size());
     for (size_t node = 0; node < out.size(); ++node) CopyBone(locals[node], out[node]);
+}
+
+void Model::CopyLocals(std::span<const int> nodes, std::vector<BoneTransform>& out) const {
+    const BoneTransform* locals = LendWholePose();
+    if (!locals) locals = Locals().data();
+    out.resize(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) CopyBone(locals[nodes[i]], out[i]);
 }
 
 bool Model::HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const {

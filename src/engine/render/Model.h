@@ -56,6 +56,9 @@ public:
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
     /// written, which a crowd's models would each pay for in memory that nothing else reads.
     void CopyLocals(std::vector<BoneTransform>& out) const;
+    /// The locals of `nodes`, in their order, into `out`, as `CopyLocals` takes them: a crowd's cross-fades then keep
+    /// only the nodes that they blend.
+    void CopyLocals(std::span<const int> nodes, std::vector<BoneTransform>& out) const;
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`. `among`, a set of nodes
     /// that holds every node marked there, spares reading `which` when it holds no node that has an object.
     bool HasObjectAmong(std::span<const uint8_t> which, uint64_t among = kAllNodes) const {
@@ -108,6 +111,8 @@ private:
     /// `SetLocals` when that holds the chain's nodes in order; it still waits. Read it before anything poses again.
     /// Null when none waits, or when it moves a node's object.
     const BoneTransform* LendPose() const;
+    /// The pose that waits, as `LendPose` lends it but with every node; null when none waits.
+    const BoneTransform* LendWholePose() const;
     void StoreSkins() const;
     /// `HasObjectAmong` in full: the set made from the list when it is not known yet, and the nodes marked read.
     bool HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const;

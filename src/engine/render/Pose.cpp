@@ -55,7 +55,7 @@ Quat PortableSlerp(Quat from, Quat to, float share) {
 
 void PortableBlend(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose) {
     for (size_t i = 0; i < count; ++i) {
-        const BoneTransform& start = from[nodes[i]];
+        const BoneTransform& start = from[nodes ? static_cast<size_t>(nodes[i]) : i];
         BoneTransform& bone = pose[i];
         bone = {glm::mix(start.position, bone.position, weight), PortableSlerp(start.rotation, bone.rotation, weight),
                 glm::mix(start.scale, bone.scale, weight)};
@@ -154,7 +154,7 @@ void FastBlend(const BoneTransform* from, const int* nodes, size_t count, float 
                   offsetof(BoneTransform, scale) == 28);
     const float rest = 1 - weight;
     for (size_t i = 0; i < count; ++i) {
-        const auto* start = reinterpret_cast<const float*>(&from[nodes[i]]);
+        const auto* start = reinterpret_cast<const float*>(&from[nodes ? static_cast<size_t>(nodes[i]) : i]);
         auto* bone = reinterpret_cast<float*>(&pose[i]);
         // The position with the rotation's x, and the rotation's w with the scale: the lanes past the position and
         // before the scale are written over by the rotation.

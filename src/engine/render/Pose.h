@@ -34,7 +34,8 @@ struct PoseKernels {
     /// `skin` and then `rows`, with no matrix stored between them: the skin written straight into a draw list.
     void (*skinRows)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Vec4* out);
     /// pose[i] := the blend from `from[nodes[i]]` to pose[i] by `weight`: straight for the position and scale,
-    /// spherical and normalised for the rotation, which stays `from`'s at weight 0.
+    /// spherical and normalised for the rotation, which stays `from`'s at weight 0. Null `nodes` blends from `from[i]`,
+    /// a start kept in the pose's own order.
     void (*blend)(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose);
 
     static const PoseKernels& Portable();

@@ -98,6 +98,13 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
         PoseKernels::Portable().blend(starts.data(), nodes.data(), kBones, weight, portable.data());
         PoseKernels::Fast().blend(starts.data(), nodes.data(), kBones, weight, fast.data());
         EXPECT_EQ(std::memcmp(portable.data(), fast.data(), kBones * sizeof(BoneTransform)), 0) << "at " << weight;
+        // The same starts kept in the pose's order, as a cross-fade keeps those of the nodes that it blends.
+        std::vector<BoneTransform> inOrder, portableInOrder = targets, fastInOrder = targets;
+        for (const int node : nodes) inOrder.push_back(starts[node]);
+        PoseKernels::Portable().blend(inOrder.data(), nullptr, kBones, weight, portableInOrder.data());
+        PoseKernels::Fast().blend(inOrder.data(), nullptr, kBones, weight, fastInOrder.data());
+        EXPECT_EQ(std::memcmp(portable.data(), portableInOrder.data(), kBones * sizeof(BoneTransform)), 0);
+        EXPECT_EQ(std::memcmp(fast.data(), fastInOrder.data(), kBones * sizeof(BoneTransform)), 0);
     }
 }
 
