@@ -437,7 +437,8 @@ void Animation::Show(bool evenIfUnseen) {
         _poser.Note(*_model, *state.clip);
         if (!_model->HasObjectAmong(_poser.Animated(), _poser.AnimatedSet())) {
             _putOff = {state.clip, time, weight};
-            _model->PoseWhenRead(*this, &Animation::PoseWhenRead, &Animation::PoseDropped);
+            static constexpr Model::PoseCalls kCalls{&Animation::PoseWhenRead, &Animation::PoseDropped};
+            _model->PoseWhenRead(*this, kCalls);
             _poseWaits = true;
             return;
         }

@@ -270,33 +270,30 @@ void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
     _catchUp = catchUp;
 }
 
-void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&, Model&), void (*dropped)(Component&)) {
+void Model::PoseWhenRead(Component& keeper, const PoseCalls& calls) {
     if (_poseKeeper != &keeper) {
         DropPose();
         _poseKeeper = &keeper;
     }
-    _pendingPose = pose;
-    _poseDropped = dropped;
+    _pendingPose = &calls;
 }
 
 void Model::ForgetPoseKeeper(const Component& keeper) {
     if (_poseKeeper != &keeper) return;
     _poseKeeper = nullptr;
     _pendingPose = nullptr;
-    _poseDropped = nullptr;
 }
 
 void Model::DropPose() {
-    if (!std::exchange(_pendingPose, nullptr)) return;
-    const auto dropped = std::exchange(_poseDropped, nullptr);
-    if (dropped && _poseKeeper) dropped(*_poseKeeper);
+    const PoseCalls* calls = std::exchange(_pendingPose, nullptr);
+    if (calls && calls->dropped && _poseKeeper) calls->dropped(*_poseKeeper);
 }
 
 void Model::SettlePose() const {
     if (!_pendingPose) return;
-    const auto pose = std::exchange(_pendingPose, nullptr);
+    const PoseCalls* calls = std::exchange(_pendingPose, nullptr);
     // Settling changes what the pose is made of, not what it is.
-    if (_poseKeeper) pose(*_poseKeeper, const_cast<Model&>(*this));
+    if (_poseKeeper) calls->pose(*_poseKeeper, const_cast<Model&>(*this));
 }
 
 const BoneTransform* Model::LendWholePose() const {
@@ -304,7 +301,7 @@ const BoneTransform* Model::LendWholePose() const {
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = _isLendingAll = true;
     _lent = nullptr;
-    _pendingPose(*keeper, const_cast<Model&>(*this));
+    _pendingPose->pose(*keeper, const_cast<Model&>(*this));
     _isLending = _isLendingAll = false;
     return std::exchange(_lent, nullptr);
 }
@@ -389,7 +386,7 @@ const BoneTransform* Model::LendPose() const {
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = true;
     _lent = nullptr;
-    _pendingPose(*keeper, const_cast<Model&>(*this));
+    _pendingPose->pose(*keeper, const_cast<Model&>(*this));
     _isLending = false;
     return std::exchange(_lent, nullptr);
 }

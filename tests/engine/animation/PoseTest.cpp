@@ -804,8 +804,8 @@ class PoseKeeper : public Component {
 public:
     void PutOff(Model& model) {
         _model = model;
-        model.PoseWhenRead(
-            *this, [](Component&, Model&) { ++made; }, [](Component&) { ++dropped; });
+        static constexpr Model::PoseCalls kCalls{[](Component&, Model&) { ++made; }, [](Component&) { ++dropped; }};
+        model.PoseWhenRead(*this, kCalls);
     }
     void OnDestroy() override {
         if (_model) _model->ForgetPoseKeeper(*this);
