@@ -190,23 +190,18 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     TellPlayChange();
 }
 
-struct Animation::PlayListener {
-    Ref<Component> listener;
-    void (*told)(Component&) = nullptr;
-};
-
 Animation::Animation() = default;
 Animation::~Animation() = default;
 
 void Animation::TellPlayChangesTo(Component& listener, void (*told)(Component&)) {
-    if (!_playListener) _playListener = std::make_unique<PlayListener>();
-    *_playListener = {listener, told};
+    _playListener = listener;
+    _toldOfPlay = told;
 }
 
 void Animation::TellPlayChange() {
     _playChanges.Tell();
-    if (!_playListener) return;
-    if (Component* listener = _playListener->listener.Get()) _playListener->told(*listener);
+    if (!_toldOfPlay) return;
+    if (Component* listener = _playListener.Get()) _toldOfPlay(*listener);
 }
 
 void Animation::OnDestroy() {

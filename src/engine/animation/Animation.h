@@ -154,9 +154,10 @@ private:
     bool _autoPlay = true;
     float _blend = 0.12f;
     WakeSignal _playChanges;
-    struct PlayListener;
-    /// Apart, as few players have one and a crowd's players then stay as small as before.
-    std::unique_ptr<PlayListener> _playListener;
+    /// Told after `_playChanges`, on the same cache line, which a player's size left unused before: a crowd's players
+    /// are no larger for it, and a change that is told reads no memory of its own for the listener.
+    Ref<Component> _playListener;
+    void (*_toldOfPlay)(Component&) = nullptr;
 };
 
 }  // namespace vosk
