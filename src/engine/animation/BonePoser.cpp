@@ -334,6 +334,22 @@ RunState<SampledPoses> sampledPoses;
 RunState<std::vector<FirstMovedNodes>> firstMovedNodes;
 /// The pose that a poser hands its model, which every poser works in, so that posing a crowd stays in the same memory.
 RunState<std::vector<BoneTransform>> scratchPose;
+/// The pose that a blend starts from, as the model hands it over, before the poser keeps what it blends of it.
+RunState<std::vector<BoneTransform>> blendStarts;
+
+constexpr size_t kBoneFloats = sizeof(BoneTransform) / sizeof(float);
+static_assert(offsetof(BoneTransform, scale) == PoseKernels::kUnscaledFloats * sizeof(float));
+
+/// The first `kFloats` floats of each of `bones`, one after another.
+template <size_t kFloats>
+void KeepFloats(const std::vector<BoneTransform>& bones, std::vector<float>& out) {
+    out.resize(bones.size() * kFloats);
+    float* kept = out.data();
+    for (const BoneTransform& bone : bones) {
+        std::memcpy(kept, &bone, kFloats * sizeof(float));
+        kept += kFloats;
+    }
+}
 
 const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
                                  std::vector<uint32_t>& keys, std::weak_ptr<const ModelData>& twin) {
@@ -409,16 +425,26 @@ void BonePoser::BeginBlend(const Model* model, const ModelClip* next) {
             return static_cast<size_t>(node) < isAnimated.size() && isAnimated[node];
         });
     };
+    std::vector<BoneTransform>& starts = *blendStarts;
     if (isCovered()) {
-        model->CopyLocals(set->animated, _blendFrom);
+        model->CopyLocals(set->animated, starts);
         // Making the pose that waited notes nothing new, unless its clip's tracks have changed.
         if (_moved == set) {
             _blendSet = set;
+            // A player's bones mostly keep their size, which then takes a blend no memory.
+            const bool isUnscaled =
+                std::ranges::all_of(starts, [](const BoneTransform& start) { return start.scale == Vec3(1); });
+            isUnscaled ? KeepFloats<PoseKernels::kUnscaledFloats>(starts, _blendFrom)
+                       : KeepFloats<kBoneFloats>(starts, _blendFrom);
             return;
         }
     }
-    model->CopyLocals(_blendFrom);
-    if (_blendFrom.size() != _moved->isAnimated.size()) _blendFrom.clear();
+    model->CopyLocals(starts);
+    if (starts.size() != _moved->isAnimated.size()) {
+        _blendFrom.clear();
+        return;
+    }
+    KeepFloats<kBoneFloats>(starts, _blendFrom);
 }
 
 bool BonePoser::HasNoted(const Model& model, const ModelClip& clip) const {
@@ -485,8 +511,8 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     if (!HasNoted(model, clip)) Note(model, clip);
     const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys, _twin);
     // A blend of the set's nodes holds while the set does: a clip that moves others, or other data, leaves it.
-    const bool blends =
-        weight < 1 && !_blendFrom.empty() && (_blendSet ? _blendSet == _moved : _blendFrom.size() == _nodeCount);
+    const bool blends = weight < 1 && !_blendFrom.empty() &&
+                        (_blendSet ? _blendSet == _moved : _blendFrom.size() == kBoneFloats * _nodeCount);
     if (!blends && _animatedCount == clip.movedNodes.size()) {
         // The clip moves every node that clips have moved, so its samples are the pose as they stand.
         model.SetLocals(clip.movedNodes, std::span(sampled, clip.movedNodes.size()), Animated(), _animatedSet);
@@ -505,8 +531,13 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     for (size_t i = 0; i < clip.movedNodes.size(); ++i) CopyBone(sampled[i], pose[slots[clip.movedNodes[i]]]);
 
     if (blends) {
-        PoseKernels::Fast().blend(_blendFrom.data(), _blendSet ? nullptr : animated.data(), animated.size(), weight,
-                                  pose.data());
+        const PoseKernels& kernels = PoseKernels::Fast();
+        if (_blendSet && _blendFrom.size() == PoseKernels::kUnscaledFloats * animated.size()) {
+            kernels.blendUnscaled(_blendFrom.data(), animated.size(), weight, pose.data());
+        } else {
+            kernels.blend(reinterpret_cast<const BoneTransform*>(_blendFrom.data()),
+                          _blendSet ? nullptr : animated.data(), animated.size(), weight, pose.data());
+        }
     }
     model.SetLocals(animated, pose, Animated(), _animatedSet);
 }

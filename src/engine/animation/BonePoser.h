@@ -63,8 +63,10 @@ private:
     /// For each track of the clip last sampled, the first key after that moment, where the next sample looks first.
     std::vector<uint32_t> _keys;
     /// Empty unless a blend has begun; after the rest, as only a blend reads it. The nodes of `_blendSet` in its order
-    /// when that is set, as it is for a clip whose nodes the set holds already; otherwise every node of the model.
-    std::vector<BoneTransform> _blendFrom;
+    /// when that is set, as it is for a clip whose nodes the set holds already, and without their scales when these
+    /// are all one (`PoseKernels::blendUnscaled`); otherwise every node of the model. As floats, a bone's one after
+    /// another.
+    std::vector<float> _blendFrom;
     std::shared_ptr<const MovedNodes> _blendSet;
 };
 

@@ -37,6 +37,11 @@ struct PoseKernels {
     /// spherical and normalised for the rotation, which stays `from`'s at weight 0. Null `nodes` blends from `from[i]`,
     /// a start kept in the pose's own order.
     void (*blend)(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose);
+    /// `blend` from starts whose scales are all one, kept in the pose's order without them: `kUnscaledFloats` floats
+    /// apiece, a bone's first ones, its position and rotation. The same bits as `blend` from the whole starts.
+    void (*blendUnscaled)(const float* from, size_t count, float weight, BoneTransform* pose);
+
+    static constexpr size_t kUnscaledFloats = 7;
 
     static const PoseKernels& Portable();
     /// The portable ones where the processor has nothing faster. Inline, as every skinned renderer asks for them

@@ -105,6 +105,21 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
         PoseKernels::Fast().blend(inOrder.data(), nullptr, kBones, weight, fastInOrder.data());
         EXPECT_EQ(std::memcmp(portable.data(), portableInOrder.data(), kBones * sizeof(BoneTransform)), 0);
         EXPECT_EQ(std::memcmp(fast.data(), fastInOrder.data(), kBones * sizeof(BoneTransform)), 0);
+        // And without their scales, where these are all one.
+        std::vector<float> unscaled;
+        std::vector<BoneTransform> ofOne = inOrder, portableOfOne = targets;
+        for (BoneTransform& start : ofOne) {
+            start.scale = Vec3(1);
+            const auto* floats = reinterpret_cast<const float*>(&start);
+            unscaled.insert(unscaled.end(), floats, floats + PoseKernels::kUnscaledFloats);
+        }
+        PoseKernels::Portable().blend(ofOne.data(), nullptr, kBones, weight, portableOfOne.data());
+        for (const PoseKernels* kernels : {&PoseKernels::Portable(), &PoseKernels::Fast()}) {
+            std::vector<BoneTransform> blended = targets;
+            kernels->blendUnscaled(unscaled.data(), kBones, weight, blended.data());
+            EXPECT_EQ(std::memcmp(blended.data(), portableOfOne.data(), kBones * sizeof(BoneTransform)), 0)
+                << "at " << weight;
+        }
     }
 }
 
