@@ -215,6 +215,7 @@ void Animation::Stop() {
     EndRest();
     if (!_isPlaying) return;
     _isPlaying = false;
+    _states[_playingIndex].speed = _playing.speed;
     ++_interruptions;
     TellPlayChange();
 }
@@ -234,8 +235,14 @@ void Animation::SetSpeed(std::string_view clip, float speed) {
     const uint32_t index = Find(clip);
     if (index == kNoClip) return;
     EndRest();
-    _states[index].speed = speed >= 0 ? speed : 1;
-    if (_isPlaying && index == _playingIndex) _playing.speed = _states[index].speed;
+    // The playing clip's speed is kept beside the player's other hot fields, and its state takes it when it stops: a
+    // walker that changes its pace reads nothing else.
+    const float kept = speed >= 0 ? speed : 1;
+    if (_isPlaying && index == _playingIndex) {
+        _playing.speed = kept;
+    } else {
+        _states[index].speed = kept;
+    }
 }
 
 float Animation::TimeOf(std::string_view clip) const {

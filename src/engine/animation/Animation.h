@@ -67,9 +67,9 @@ private:
         uint32_t nextEvent = 0;
     };
     /// The playing clip's own state, kept beside the player's other hot fields so that a frame reads no `ClipState`.
-    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is. Which clip it is in `_states`,
-    /// and its objects, lie apart, so that a pose made when it is read finds all that it reads of the player on two
-    /// lines.
+    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is, and takes its speed when it
+    /// stops. Which clip it is in `_states`, and its objects, lie apart, so that a pose made when it is read finds all
+    /// that it reads of the player on two lines.
     struct Playing {
         const ModelClip* clip = nullptr;
         double time = 0;
