@@ -407,10 +407,10 @@ void BonePoser::Take(std::shared_ptr<const MovedNodes> moved) {
 std::span<const uint8_t> BonePoser::Animated() const { return {_isAnimated, _nodeCount}; }
 
 void BonePoser::BeginBlend(const Model* model, const ModelClip* next) {
-    _blendSet.reset();
     // Before the first pose there is nothing of the clips' to blend from. A pose that waits may blend from the
-    // present buffer, so it is made before the buffer is written.
+    // present buffer, so it is made before the buffer, or which nodes it holds, is written.
     if (!model || !_moved || _moved->isAnimated.empty()) {
+        _blendSet.reset();
         _blendFrom.clear();
         return;
     }
@@ -440,6 +440,7 @@ void BonePoser::BeginBlend(const Model* model, const ModelClip* next) {
         }
     }
     model->CopyLocals(starts);
+    _blendSet.reset();
     if (starts.size() != _moved->isAnimated.size()) {
         _blendFrom.clear();
         return;

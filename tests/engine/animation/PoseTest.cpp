@@ -986,6 +986,38 @@ TEST_F(Skeleton, ASkinWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
     EXPECT_EQ(Skinned(5), Vec3(-2, 1.5f, 0) + Vec3(2, 0, 1)) << "the bone that code moved";
 }
 
+TEST_F(Skeleton, AFadeBegunDuringAnotherStartsFromThePoseAsItWasDrawn) {
+    // Once both clips have played, a fade between them keeps the start of only the nodes that they move.
+    model->SetData(LiftingArm());
+    player->Play("swing");
+    RunSeconds(0.3);
+    player->CrossFade("lift", 0.1f);
+    RunSeconds(0.3);
+    player->CrossFade("swing", 0.4f);
+    RunSeconds(0.2);
+    const auto drawn = [] {
+        const FramePlan plan = Graphics::PlanFrame();
+        const std::vector<DrawItem>& items = plan.views.at(0).list.items;
+        const auto skinned = std::ranges::find(items, true, &DrawItem::skinned);
+        if (skinned == items.end()) return std::vector<Vec4>();
+        const Vec4* rows = plan.views.at(0).list.matrixRows.data() + 3 * skinned->firstMatrix;
+        return std::vector<Vec4>(rows, rows + 3 * 5);
+    };
+    const std::vector<Vec4> halfway = drawn();
+    ASSERT_EQ(halfway.size(), 15u);
+    ASSERT_TRUE(model->IsPoseWaitingFor(*player)) << "the fade that follows starts from a pose that waits";
+    // With time standing still, the new fade stays at its start.
+    Time::SetScale(0);
+    player->CrossFade("lift", 0.4f);
+    RunFrames(1);
+    const std::vector<Vec4> started = drawn();
+    Time::SetScale(1);
+    ASSERT_EQ(started.size(), 15u);
+    for (size_t i = 0; i < started.size(); ++i) {
+        for (int lane = 0; lane < 4; ++lane) EXPECT_NEAR(started[i][lane], halfway[i][lane], 1e-5f) << "row " << i;
+    }
+}
+
 /// A small skinned creature whose skin has all its bones, in node order: Root > Top, and Mesh. "hop" moves both in
 /// node order, "lean" moves both with Top first, "nod" moves Top alone.
 std::shared_ptr<ModelData> Blob() {
