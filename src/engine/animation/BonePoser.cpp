@@ -334,19 +334,19 @@ RunState<SampledPoses> sampledPoses;
 RunState<std::vector<FirstMovedNodes>> firstMovedNodes;
 /// The pose that a poser hands its model, which every poser works in, so that posing a crowd stays in the same memory.
 RunState<std::vector<BoneTransform>> scratchPose;
-/// The pose that a blend starts from, as the model hands it over, before the poser keeps what it blends of it.
+/// The pose that a blend of every node starts from, as the model hands it over, before the poser keeps it.
 RunState<std::vector<BoneTransform>> blendStarts;
 
 constexpr size_t kBoneFloats = sizeof(BoneTransform) / sizeof(float);
 static_assert(offsetof(BoneTransform, scale) == PoseKernels::kUnscaledFloats * sizeof(float));
 
-/// The first `kFloats` floats of each of `bones`, one after another.
+/// The first `kFloats` floats of each of `bones[nodes[i]]`, one after another.
 template <size_t kFloats>
-void KeepFloats(const std::vector<BoneTransform>& bones, std::vector<float>& out) {
-    out.resize(bones.size() * kFloats);
+void KeepFloats(const BoneTransform* bones, std::span<const int> nodes, std::vector<float>& out) {
+    out.resize(nodes.size() * kFloats);
     float* kept = out.data();
-    for (const BoneTransform& bone : bones) {
-        std::memcpy(kept, &bone, kFloats * sizeof(float));
+    for (const int node : nodes) {
+        std::memcpy(kept, &bones[node], kFloats * sizeof(float));
         kept += kFloats;
     }
 }
@@ -425,27 +425,28 @@ void BonePoser::BeginBlend(const Model* model, const ModelClip* next) {
             return static_cast<size_t>(node) < isAnimated.size() && isAnimated[node];
         });
     };
-    std::vector<BoneTransform>& starts = *blendStarts;
     if (isCovered()) {
-        model->CopyLocals(set->animated, starts);
+        const BoneTransform* locals = model->LocalsAsTheyStand();
         // Making the pose that waited notes nothing new, unless its clip's tracks have changed.
         if (_moved == set) {
             _blendSet = set;
             // A player's bones mostly keep their size, which then takes a blend no memory.
-            const bool isUnscaled =
-                std::ranges::all_of(starts, [](const BoneTransform& start) { return start.scale == Vec3(1); });
-            isUnscaled ? KeepFloats<PoseKernels::kUnscaledFloats>(starts, _blendFrom)
-                       : KeepFloats<kBoneFloats>(starts, _blendFrom);
+            const std::vector<int>& nodes = set->animated;
+            const bool isUnscaled = std::ranges::all_of(nodes, [&](int node) { return locals[node].scale == Vec3(1); });
+            isUnscaled ? KeepFloats<PoseKernels::kUnscaledFloats>(locals, nodes, _blendFrom)
+                       : KeepFloats<kBoneFloats>(locals, nodes, _blendFrom);
             return;
         }
     }
+    std::vector<BoneTransform>& starts = *blendStarts;
     model->CopyLocals(starts);
     _blendSet.reset();
     if (starts.size() != _moved->isAnimated.size()) {
         _blendFrom.clear();
         return;
     }
-    KeepFloats<kBoneFloats>(starts, _blendFrom);
+    _blendFrom.resize(starts.size() * kBoneFloats);
+    std::memcpy(_blendFrom.data(), starts.data(), _blendFrom.size() * sizeof(float));
 }
 
 bool BonePoser::HasNoted(const Model& model, const ModelClip& clip) const {

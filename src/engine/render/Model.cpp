@@ -317,11 +317,9 @@ void Model::CopyLocals(std::vector<BoneTransform>& out) const {
     for (size_t node = 0; node < out.size(); ++node) CopyBone(locals[node], out[node]);
 }
 
-void Model::CopyLocals(std::span<const int> nodes, std::vector<BoneTransform>& out) const {
-    const BoneTransform* locals = LendWholePose();
-    if (!locals) locals = Locals().data();
-    out.resize(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) CopyBone(locals[nodes[i]], out[i]);
+const BoneTransform* Model::LocalsAsTheyStand() const {
+    const BoneTransform* lent = LendWholePose();
+    return lent ? lent : Locals().data();
 }
 
 bool Model::HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const {

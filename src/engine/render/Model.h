@@ -63,9 +63,9 @@ public:
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
     /// written, which a crowd's models would each pay for in memory that nothing else reads.
     void CopyLocals(std::vector<BoneTransform>& out) const;
-    /// The locals of `nodes`, in their order, into `out`, as `CopyLocals` takes them: a crowd's cross-fades then keep
-    /// only the nodes that they blend.
-    void CopyLocals(std::span<const int> nodes, std::vector<BoneTransform>& out) const;
+    /// `Locals` as `CopyLocals` takes them, in node order, without a copy: a pose that waits is lent, and waits on.
+    /// Read them before anything poses again. So a crowd's cross-fades keep only the nodes that they blend.
+    const BoneTransform* LocalsAsTheyStand() const;
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`. `among`, a set of nodes
     /// that holds every node marked there, spares reading `which` when it holds no node that has an object.
     bool HasObjectAmong(std::span<const uint8_t> which, uint64_t among = kAllNodes) const {
