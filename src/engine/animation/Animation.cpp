@@ -186,27 +186,22 @@ void Animation::CrossFade(std::string_view clip, float seconds) {
     _needsPose = true;
     _blendLength = seconds;
     _blendTime = 0;
-    _poser.BeginBlend(_model);
+    _poser.BeginBlend(_model, _playing.clip);
     TellPlayChange();
 }
-
-struct Animation::PlayListener {
-    Ref<Component> listener;
-    void (*told)(Component&) = nullptr;
-};
 
 Animation::Animation() = default;
 Animation::~Animation() = default;
 
 void Animation::TellPlayChangesTo(Component& listener, void (*told)(Component&)) {
-    if (!_playListener) _playListener = std::make_unique<PlayListener>();
-    *_playListener = {listener, told};
+    _playListener = listener;
+    _toldOfPlay = told;
 }
 
 void Animation::TellPlayChange() {
     _playChanges.Tell();
-    if (!_playListener) return;
-    if (Component* listener = _playListener->listener.Get()) _playListener->told(*listener);
+    if (!_toldOfPlay) return;
+    if (Component* listener = _playListener.Get()) _toldOfPlay(*listener);
 }
 
 void Animation::OnDestroy() {
@@ -220,6 +215,7 @@ void Animation::Stop() {
     EndRest();
     if (!_isPlaying) return;
     _isPlaying = false;
+    _states[_playingIndex].speed = _playing.speed;
     ++_interruptions;
     TellPlayChange();
 }
@@ -239,8 +235,14 @@ void Animation::SetSpeed(std::string_view clip, float speed) {
     const uint32_t index = Find(clip);
     if (index == kNoClip) return;
     EndRest();
-    _states[index].speed = speed >= 0 ? speed : 1;
-    if (_isPlaying && index == _playingIndex) _playing.speed = _states[index].speed;
+    // The playing clip's speed is kept beside the player's other hot fields, and its state takes it when it stops: a
+    // walker that changes its pace reads nothing else.
+    const float kept = speed >= 0 ? speed : 1;
+    if (_isPlaying && index == _playingIndex) {
+        _playing.speed = kept;
+    } else {
+        _states[index].speed = kept;
+    }
 }
 
 float Animation::TimeOf(std::string_view clip) const {
@@ -437,7 +439,8 @@ void Animation::Show(bool evenIfUnseen) {
         _poser.Note(*_model, *state.clip);
         if (!_model->HasObjectAmong(_poser.Animated(), _poser.AnimatedSet())) {
             _putOff = {state.clip, time, weight};
-            _model->PoseWhenRead(*this, &Animation::PoseWhenRead, &Animation::PoseDropped);
+            static constexpr Model::PoseCalls kCalls{&Animation::PoseWhenRead, &Animation::PoseDropped};
+            _model->PoseWhenRead(*this, kCalls);
             _poseWaits = true;
             return;
         }

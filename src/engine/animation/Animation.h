@@ -67,9 +67,9 @@ private:
         uint32_t nextEvent = 0;
     };
     /// The playing clip's own state, kept beside the player's other hot fields so that a frame reads no `ClipState`.
-    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is. Which clip it is in `_states`,
-    /// and its objects, lie apart, so that a pose made when it is read finds all that it reads of the player on two
-    /// lines.
+    /// The clip's `ClipState` stands rewound while it plays, as a clip that stops is, and takes its speed when it
+    /// stops. Which clip it is in `_states`, and its objects, lie apart, so that a pose made when it is read finds all
+    /// that it reads of the player on two lines.
     struct Playing {
         const ModelClip* clip = nullptr;
         double time = 0;
@@ -139,24 +139,26 @@ private:
     /// Where a resting player is listed: the list, and its place there.
     uint8_t _restList = 0;
     uint32_t _restIndex = 0;
+    float _blend = 0.12f;
+    bool _autoPlay = true;
+    bool _hasReceivers = false;
+    uint32_t _receiversStamp = 0;
+    // A search by name reads the three that follow, which share a cache line, and nothing else of the player.
     /// The model's clips by name, shared by the players of its data.
     mutable std::shared_ptr<const ClipNames> _clipNames;
     /// One for each clip of the layout, then one for each of the model.
     mutable std::vector<ClipState> _states;
-    /// The layout's own clips, which come before the model's. A search by name reads them beside the two above.
+    /// The layout's own clips, which come before the model's.
     std::vector<std::shared_ptr<const ObjectClip>> _objectClips;
     /// Those of the object's components whose classes have methods, as of `_receiversStamp` of the object's list.
     std::vector<Component*> _receivers;
-    uint32_t _receiversStamp = 0;
-    bool _hasReceivers = false;
 
     std::string _defaultClip;
-    bool _autoPlay = true;
-    float _blend = 0.12f;
     WakeSignal _playChanges;
-    struct PlayListener;
-    /// Apart, as few players have one and a crowd's players then stay as small as before.
-    std::unique_ptr<PlayListener> _playListener;
+    /// Told after `_playChanges`, on the same cache line, which a player's size left unused before: a crowd's players
+    /// are no larger for it, and a change that is told reads no memory of its own for the listener.
+    Ref<Component> _playListener;
+    void (*_toldOfPlay)(Component&) = nullptr;
 };
 
 }  // namespace vosk

@@ -334,6 +334,22 @@ RunState<SampledPoses> sampledPoses;
 RunState<std::vector<FirstMovedNodes>> firstMovedNodes;
 /// The pose that a poser hands its model, which every poser works in, so that posing a crowd stays in the same memory.
 RunState<std::vector<BoneTransform>> scratchPose;
+/// The pose that a blend of every node starts from, as the model hands it over, before the poser keeps it.
+RunState<std::vector<BoneTransform>> blendStarts;
+
+constexpr size_t kBoneFloats = sizeof(BoneTransform) / sizeof(float);
+static_assert(offsetof(BoneTransform, scale) == PoseKernels::kUnscaledFloats * sizeof(float));
+
+/// The first `kFloats` floats of each of `bones[nodes[i]]`, one after another.
+template <size_t kFloats>
+void KeepFloats(const BoneTransform* bones, std::span<const int> nodes, std::vector<float>& out) {
+    out.resize(nodes.size() * kFloats);
+    float* kept = out.data();
+    for (const int node : nodes) {
+        std::memcpy(kept, &bones[node], kFloats * sizeof(float));
+        kept += kFloats;
+    }
+}
 
 const BoneTransform* SampledPose(const std::shared_ptr<const ModelData>& data, const ModelClip& clip, float time,
                                  std::vector<uint32_t>& keys, std::weak_ptr<const ModelData>& twin) {
@@ -390,15 +406,47 @@ void BonePoser::Take(std::shared_ptr<const MovedNodes> moved) {
 
 std::span<const uint8_t> BonePoser::Animated() const { return {_isAnimated, _nodeCount}; }
 
-void BonePoser::BeginBlend(const Model* model) {
+void BonePoser::BeginBlend(const Model* model, const ModelClip* next) {
     // Before the first pose there is nothing of the clips' to blend from. A pose that waits may blend from the
-    // present buffer, so it is made before the buffer is written.
-    if (model && _moved && !_moved->isAnimated.empty()) {
-        model->CopyLocals(_blendFrom);
-        if (_blendFrom.size() != _moved->isAnimated.size()) _blendFrom.clear();
-    } else {
+    // present buffer, so it is made before the buffer, or which nodes it holds, is written.
+    if (!model || !_moved || _moved->isAnimated.empty()) {
+        _blendSet.reset();
         _blendFrom.clear();
+        return;
     }
+    // A clip that moves no node beyond those that clips have moved blends only those: a crowd's cross-fades keep
+    // the nodes that they blend, in the order that they are blended, and not every node of the model.
+    const std::shared_ptr<const MovedNodes> set = _moved;
+    const auto isCovered = [&] {
+        if (!next || !IsOf(_movedData, model->Data())) return false;
+        if (!AreMovedNodesListed(*next)) ListMovedNodes(*next);
+        const std::vector<uint8_t>& isAnimated = set->isAnimated;
+        return std::ranges::all_of(next->movedNodes, [&](int node) {
+            return static_cast<size_t>(node) < isAnimated.size() && isAnimated[node];
+        });
+    };
+    if (isCovered()) {
+        const BoneTransform* locals = model->LocalsAsTheyStand();
+        // Making the pose that waited notes nothing new, unless its clip's tracks have changed.
+        if (_moved == set) {
+            _blendSet = set;
+            // A player's bones mostly keep their size, which then takes a blend no memory.
+            const std::vector<int>& nodes = set->animated;
+            const bool isUnscaled = std::ranges::all_of(nodes, [&](int node) { return locals[node].scale == Vec3(1); });
+            isUnscaled ? KeepFloats<PoseKernels::kUnscaledFloats>(locals, nodes, _blendFrom)
+                       : KeepFloats<kBoneFloats>(locals, nodes, _blendFrom);
+            return;
+        }
+    }
+    std::vector<BoneTransform>& starts = *blendStarts;
+    model->CopyLocals(starts);
+    _blendSet.reset();
+    if (starts.size() != _moved->isAnimated.size()) {
+        _blendFrom.clear();
+        return;
+    }
+    _blendFrom.resize(starts.size() * kBoneFloats);
+    std::memcpy(_blendFrom.data(), starts.data(), _blendFrom.size() * sizeof(float));
 }
 
 bool BonePoser::HasNoted(const Model& model, const ModelClip& clip) const {
@@ -464,7 +512,9 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     // A clip that plays on, as it does in nearly every frame, is known without a call.
     if (!HasNoted(model, clip)) Note(model, clip);
     const BoneTransform* sampled = SampledPose(model.Data(), clip, time, _keys, _twin);
-    const bool blends = weight < 1 && _blendFrom.size() == _nodeCount;
+    // A blend of the set's nodes holds while the set does: a clip that moves others, or other data, leaves it.
+    const bool blends = weight < 1 && !_blendFrom.empty() &&
+                        (_blendSet ? _blendSet == _moved : _blendFrom.size() == kBoneFloats * _nodeCount);
     if (!blends && _animatedCount == clip.movedNodes.size()) {
         // The clip moves every node that clips have moved, so its samples are the pose as they stand.
         model.SetLocals(clip.movedNodes, std::span(sampled, clip.movedNodes.size()), Animated(), _animatedSet);
@@ -482,7 +532,15 @@ void BonePoser::Pose(Model& model, const ModelClip& clip, float time, float weig
     }
     for (size_t i = 0; i < clip.movedNodes.size(); ++i) CopyBone(sampled[i], pose[slots[clip.movedNodes[i]]]);
 
-    if (blends) PoseKernels::Fast().blend(_blendFrom.data(), animated.data(), animated.size(), weight, pose.data());
+    if (blends) {
+        const PoseKernels& kernels = PoseKernels::Fast();
+        if (_blendSet && _blendFrom.size() == PoseKernels::kUnscaledFloats * animated.size()) {
+            kernels.blendUnscaled(_blendFrom.data(), animated.size(), weight, pose.data());
+        } else {
+            kernels.blend(reinterpret_cast<const BoneTransform*>(_blendFrom.data()),
+                          _blendSet ? nullptr : animated.data(), animated.size(), weight, pose.data());
+        }
+    }
     model.SetLocals(animated, pose, Animated(), _animatedSet);
 }
 

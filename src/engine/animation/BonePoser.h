@@ -18,8 +18,8 @@ struct ModelData;
 /// has ever moved them: those belong to the game.
 class BonePoser {
 public:
-    /// Takes the present pose of `model` as the one to blend away from.
-    void BeginBlend(const Model* model);
+    /// Takes the present pose of `model` as the one to blend away from, towards `next` when it is known.
+    void BeginBlend(const Model* model, const ModelClip* next = nullptr);
     /// `weight` runs from 0, the pose at `BeginBlend`, to 1, the clip alone.
     void Pose(Model& model, const ModelClip& clip, float time, float weight);
     /// Takes the nodes that `clip` moves as this poser's, as `Pose` does, without posing.
@@ -62,8 +62,12 @@ private:
     std::weak_ptr<const ModelData> _twin;
     /// For each track of the clip last sampled, the first key after that moment, where the next sample looks first.
     std::vector<uint32_t> _keys;
-    /// Empty unless a blend has begun; after the rest, as only a blend reads it.
-    std::vector<BoneTransform> _blendFrom;
+    /// Empty unless a blend has begun; after the rest, as only a blend reads it. The nodes of `_blendSet` in its order
+    /// when that is set, as it is for a clip whose nodes the set holds already, and without their scales when these
+    /// are all one (`PoseKernels::blendUnscaled`); otherwise every node of the model. As floats, a bone's one after
+    /// another.
+    std::vector<float> _blendFrom;
+    std::shared_ptr<const MovedNodes> _blendSet;
 };
 
 }  // namespace vosk

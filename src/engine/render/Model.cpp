@@ -270,50 +270,56 @@ void Model::LagBehind(Component& keeper, void (*catchUp)(Component&)) {
     _catchUp = catchUp;
 }
 
-void Model::PoseWhenRead(Component& keeper, void (*pose)(Component&, Model&), void (*dropped)(Component&)) {
+void Model::PoseWhenRead(Component& keeper, const PoseCalls& calls) {
     if (_poseKeeper != &keeper) {
         DropPose();
         _poseKeeper = &keeper;
     }
-    _pendingPose = pose;
-    _poseDropped = dropped;
+    _pendingPose = &calls;
 }
 
 void Model::ForgetPoseKeeper(const Component& keeper) {
     if (_poseKeeper != &keeper) return;
     _poseKeeper = nullptr;
     _pendingPose = nullptr;
-    _poseDropped = nullptr;
 }
 
 void Model::DropPose() {
-    if (!std::exchange(_pendingPose, nullptr)) return;
-    const auto dropped = std::exchange(_poseDropped, nullptr);
-    if (dropped && _poseKeeper) dropped(*_poseKeeper);
+    const PoseCalls* calls = std::exchange(_pendingPose, nullptr);
+    if (calls && calls->dropped && _poseKeeper) calls->dropped(*_poseKeeper);
 }
 
 void Model::SettlePose() const {
     if (!_pendingPose) return;
-    const auto pose = std::exchange(_pendingPose, nullptr);
+    const PoseCalls* calls = std::exchange(_pendingPose, nullptr);
     // Settling changes what the pose is made of, not what it is.
-    if (_poseKeeper) pose(*_poseKeeper, const_cast<Model&>(*this));
+    if (_poseKeeper) calls->pose(*_poseKeeper, const_cast<Model&>(*this));
+}
+
+const BoneTransform* Model::LendWholePose() const {
+    Component* keeper = _poseKeeper;
+    if (!_pendingPose || !keeper) return nullptr;
+    _isLending = _isLendingAll = true;
+    _lent = nullptr;
+    _pendingPose->pose(*keeper, const_cast<Model&>(*this));
+    _isLending = _isLendingAll = false;
+    return std::exchange(_lent, nullptr);
 }
 
 void Model::CopyLocals(std::vector<BoneTransform>& out) const {
-    if (Component* keeper = _poseKeeper; _pendingPose && keeper) {
-        _isLending = _isLendingAll = true;
-        _lent = nullptr;
-        _pendingPose(*keeper, const_cast<Model&>(*this));
-        _isLending = _isLendingAll = false;
-        if (const BoneTransform* lent = std::exchange(_lent, nullptr)) {
-            out.resize(_locals.size());
-            for (size_t node = 0; node < out.size(); ++node) CopyBone(lent[node], out[node]);
-            return;
-        }
+    if (const BoneTransform* lent = LendWholePose()) {
+        out.resize(_locals.size());
+        for (size_t node = 0; node < out.size(); ++node) CopyBone(lent[node], out[node]);
+        return;
     }
     const std::vector<BoneTransform>& locals = Locals();
     out.resize(locals.size());
     for (size_t node = 0; node < out.size(); ++node) CopyBone(locals[node], out[node]);
+}
+
+const BoneTransform* Model::LocalsAsTheyStand() const {
+    const BoneTransform* lent = LendWholePose();
+    return lent ? lent : Locals().data();
 }
 
 bool Model::HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const {
@@ -378,7 +384,7 @@ const BoneTransform* Model::LendPose() const {
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = true;
     _lent = nullptr;
-    _pendingPose(*keeper, const_cast<Model&>(*this));
+    _pendingPose->pose(*keeper, const_cast<Model&>(*this));
     _isLending = false;
     return std::exchange(_lent, nullptr);
 }

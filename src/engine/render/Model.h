@@ -40,12 +40,19 @@ public:
     /// Until the pose is next set, `catchUp(keeper)` is called when a node is handed out by name, so that a pose that
     /// was left behind for an unseen model is right when code asks for a bone.
     void LagBehind(Component& keeper, void (*catchUp)(Component&));
-    /// Until the pose is next set, `pose(keeper, model)` is called before the pose is read: its locals, its matrices,
-    /// or a node handed out by name. For a pose that moves no node's object, which nothing else sees.
-    /// `dropped(keeper)`, when given, is called if the pose is given up unmade: another pose set, another keeper's put
-    /// off, new data or the model gone. So the keeper knows that its pose still waits without reading the model. The
-    /// keeper calls `ForgetPoseKeeper` when it goes, since the model holds it without asking a reference.
-    void PoseWhenRead(Component& keeper, void (*pose)(Component&, Model&), void (*dropped)(Component&) = nullptr);
+    /// What the keeper of a pose put off is called on.
+    struct PoseCalls {
+        void (*pose)(Component& keeper, Model& model) = nullptr;
+        void (*dropped)(Component& keeper) = nullptr;
+    };
+    /// Until the pose is next set, `calls.pose(keeper, model)` is called before the pose is read: its locals, its
+    /// matrices, or a node handed out by name. For a pose that moves no node's object, which nothing else sees.
+    /// `calls.dropped(keeper)`, when given, is called if the pose is given up unmade: another pose set, another
+    /// keeper's put off, new data or the model gone. So the keeper knows that its pose still waits without reading the
+    /// model. The keeper calls `ForgetPoseKeeper` when it goes, since the model holds it without asking a reference.
+    /// `calls` is held as it is, and so lasts as long as the model may call it, as a constant does: a pose put off
+    /// writes one pointer of the model.
+    void PoseWhenRead(Component& keeper, const PoseCalls& calls);
     /// Told by a keeper of `PoseWhenRead` that goes while the model may outlive it: the pose that it put off, if any,
     /// is given up without a word to it, and nothing of it is read again.
     void ForgetPoseKeeper(const Component& keeper);
@@ -56,6 +63,9 @@ public:
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
     /// written, which a crowd's models would each pay for in memory that nothing else reads.
     void CopyLocals(std::vector<BoneTransform>& out) const;
+    /// `Locals` as `CopyLocals` takes them, in node order, without a copy: a pose that waits is lent, and waits on.
+    /// Read them before anything poses again. So a crowd's cross-fades keep only the nodes that they blend.
+    const BoneTransform* LocalsAsTheyStand() const;
     /// Whether a node that has an object is marked in `which`, which is as long as `Locals`. `among`, a set of nodes
     /// that holds every node marked there, spares reading `which` when it holds no node that has an object.
     bool HasObjectAmong(std::span<const uint8_t> which, uint64_t among = kAllNodes) const {
@@ -108,6 +118,8 @@ private:
     /// `SetLocals` when that holds the chain's nodes in order; it still waits. Read it before anything poses again.
     /// Null when none waits, or when it moves a node's object.
     const BoneTransform* LendPose() const;
+    /// The pose that waits, as `LendPose` lends it but with every node; null when none waits.
+    const BoneTransform* LendWholePose() const;
     void StoreSkins() const;
     /// `HasObjectAmong` in full: the set made from the list when it is not known yet, and the nodes marked read.
     bool HasObjectAmongListed(std::span<const uint8_t> which, uint64_t among) const;
@@ -137,7 +149,8 @@ private:
     /// Held as it is, as a reference would cost a frame the read of the keeper's cell, far from both: the keeper says
     /// when it goes.
     Component* _poseKeeper = nullptr;
-    mutable void (*_pendingPose)(Component&, Model&) = nullptr;
+    /// The calls of the pose that waits; null when none waits.
+    mutable const PoseCalls* _pendingPose = nullptr;
     /// Its object, the same for all its life, set when first asked for.
     mutable const SceneObject* _ownObject = nullptr;
     /// The pose that came while `LendPose` asked, in node order; null when none came.
@@ -165,8 +178,6 @@ private:
     Color _tint;
     Ref<Component> _keeper;
     void (*_catchUp)(Component&) = nullptr;
-    /// Told when the pose that waits is given up; apart from the pose that waits, as only a drop reads it.
-    void (*_poseDropped)(Component&) = nullptr;
     /// Every skin's matrices, one after another, as the data's `SkinStarts` lays them out.
     mutable std::vector<Mat4> _skinMatrices;
 };

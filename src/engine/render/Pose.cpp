@@ -55,10 +55,18 @@ Quat PortableSlerp(Quat from, Quat to, float share) {
 
 void PortableBlend(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose) {
     for (size_t i = 0; i < count; ++i) {
-        const BoneTransform& start = from[nodes[i]];
+        const BoneTransform& start = from[nodes ? static_cast<size_t>(nodes[i]) : i];
         BoneTransform& bone = pose[i];
         bone = {glm::mix(start.position, bone.position, weight), PortableSlerp(start.rotation, bone.rotation, weight),
                 glm::mix(start.scale, bone.scale, weight)};
+    }
+}
+
+void PortableBlendUnscaled(const float* from, size_t count, float weight, BoneTransform* pose) {
+    for (size_t i = 0; i < count; ++i, from += PoseKernels::kUnscaledFloats) {
+        BoneTransform start;
+        std::memcpy(static_cast<void*>(&start), from, PoseKernels::kUnscaledFloats * sizeof(float));
+        PortableBlend(&start, nullptr, 1, weight, &pose[i]);
     }
 }
 
@@ -149,47 +157,61 @@ void FastSkinRows(const Mat4* worlds, const int* joints, const Mat4* inverseBind
     return (products[3] + products[0]) + (products[1] + products[2]);
 }
 
+/// One bone of `FastBlend`, from `start`'s position and rotation and `startScale`, whose first lane is not read.
+[[gnu::always_inline]] inline void FastBlendOne(const float* start, const Lanes& startScale, float weight, float rest,
+                                                float* bone) {
+    // The position with the rotation's x, and the rotation's w with the scale: the lanes past the position and
+    // before the scale are written over by the rotation.
+    const Lanes position = Load(start) * rest + Load(bone) * weight;
+    const Lanes scale = startScale * rest + Load(bone + 6) * weight;
+    const Lanes x = Load(start + 3);
+    Lanes rotation = x;
+    if (weight > 0) {
+        // glm's slerp and normalize.
+        Lanes z = Load(bone + 3);
+        float cosTheta = Dot(x, z);
+        if (cosTheta < 0) {
+            z = -z;
+            cosTheta = -cosTheta;
+        }
+        if (cosTheta > 1 - glm::epsilon<float>()) {
+            rotation = x * rest + z * weight;
+        } else {
+            const float angle = std::acos(cosTheta);
+            rotation = (x * std::sin(rest * angle) + z * std::sin(weight * angle)) / std::sin(angle);
+        }
+        const float length = std::sqrt(Dot(rotation, rotation));
+        rotation = length <= 0 ? Lanes{0, 0, 0, 1} : rotation * (1 / length);
+    }
+    Store(scale, bone + 6);
+    Store(position, bone);
+    Store(rotation, bone + 3);
+}
+
 void FastBlend(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose) {
     static_assert(sizeof(BoneTransform) == 10 * sizeof(float) && offsetof(BoneTransform, rotation) == 12 &&
                   offsetof(BoneTransform, scale) == 28);
     const float rest = 1 - weight;
     for (size_t i = 0; i < count; ++i) {
-        const auto* start = reinterpret_cast<const float*>(&from[nodes[i]]);
-        auto* bone = reinterpret_cast<float*>(&pose[i]);
-        // The position with the rotation's x, and the rotation's w with the scale: the lanes past the position and
-        // before the scale are written over by the rotation.
-        const Lanes position = Load(start) * rest + Load(bone) * weight;
-        const Lanes scale = Load(start + 6) * rest + Load(bone + 6) * weight;
-        const Lanes x = Load(start + 3);
-        Lanes rotation = x;
-        if (weight > 0) {
-            // glm's slerp and normalize.
-            Lanes z = Load(bone + 3);
-            float cosTheta = Dot(x, z);
-            if (cosTheta < 0) {
-                z = -z;
-                cosTheta = -cosTheta;
-            }
-            if (cosTheta > 1 - glm::epsilon<float>()) {
-                rotation = x * rest + z * weight;
-            } else {
-                const float angle = std::acos(cosTheta);
-                rotation = (x * std::sin(rest * angle) + z * std::sin(weight * angle)) / std::sin(angle);
-            }
-            const float length = std::sqrt(Dot(rotation, rotation));
-            rotation = length <= 0 ? Lanes{0, 0, 0, 1} : rotation * (1 / length);
-        }
-        Store(scale, bone + 6);
-        Store(position, bone);
-        Store(rotation, bone + 3);
+        const auto* start = reinterpret_cast<const float*>(&from[nodes ? static_cast<size_t>(nodes[i]) : i]);
+        FastBlendOne(start, Load(start + 6), weight, rest, reinterpret_cast<float*>(&pose[i]));
     }
 }
 
-constexpr PoseKernels kFast{FastChain, FastSkin, FastRows, FastSkinRows, FastBlend};
+void FastBlendUnscaled(const float* from, size_t count, float weight, BoneTransform* pose) {
+    const float rest = 1 - weight;
+    constexpr Lanes kOnes{1, 1, 1, 1};
+    for (size_t i = 0; i < count; ++i, from += PoseKernels::kUnscaledFloats) {
+        FastBlendOne(from, kOnes, weight, rest, reinterpret_cast<float*>(&pose[i]));
+    }
+}
+
+constexpr PoseKernels kFast{FastChain, FastSkin, FastRows, FastSkinRows, FastBlend, FastBlendUnscaled};
 
 #endif
 
-constexpr PoseKernels kPortable{PortableChain, PortableSkin, PortableRows, PortableSkinRows, PortableBlend};
+constexpr PoseKernels kPortable{PortableChain,    PortableSkin,  PortableRows,
+                                PortableSkinRows, PortableBlend, PortableBlendUnscaled};
 
 }  // namespace
 

@@ -34,8 +34,14 @@ struct PoseKernels {
     /// `skin` and then `rows`, with no matrix stored between them: the skin written straight into a draw list.
     void (*skinRows)(const Mat4* worlds, const int* joints, const Mat4* inverseBinds, size_t count, Vec4* out);
     /// pose[i] := the blend from `from[nodes[i]]` to pose[i] by `weight`: straight for the position and scale,
-    /// spherical and normalised for the rotation, which stays `from`'s at weight 0.
+    /// spherical and normalised for the rotation, which stays `from`'s at weight 0. Null `nodes` blends from `from[i]`,
+    /// a start kept in the pose's own order.
     void (*blend)(const BoneTransform* from, const int* nodes, size_t count, float weight, BoneTransform* pose);
+    /// `blend` from starts whose scales are all one, kept in the pose's order without them: `kUnscaledFloats` floats
+    /// apiece, a bone's first ones, its position and rotation. The same bits as `blend` from the whole starts.
+    void (*blendUnscaled)(const float* from, size_t count, float weight, BoneTransform* pose);
+
+    static constexpr size_t kUnscaledFloats = 7;
 
     static const PoseKernels& Portable();
     /// The portable ones where the processor has nothing faster. Inline, as every skinned renderer asks for them

@@ -98,6 +98,28 @@ TEST(PoseKernels, TheFastOnesGiveThePortableBits) {
         PoseKernels::Portable().blend(starts.data(), nodes.data(), kBones, weight, portable.data());
         PoseKernels::Fast().blend(starts.data(), nodes.data(), kBones, weight, fast.data());
         EXPECT_EQ(std::memcmp(portable.data(), fast.data(), kBones * sizeof(BoneTransform)), 0) << "at " << weight;
+        // The same starts kept in the pose's order, as a cross-fade keeps those of the nodes that it blends.
+        std::vector<BoneTransform> inOrder, portableInOrder = targets, fastInOrder = targets;
+        for (const int node : nodes) inOrder.push_back(starts[node]);
+        PoseKernels::Portable().blend(inOrder.data(), nullptr, kBones, weight, portableInOrder.data());
+        PoseKernels::Fast().blend(inOrder.data(), nullptr, kBones, weight, fastInOrder.data());
+        EXPECT_EQ(std::memcmp(portable.data(), portableInOrder.data(), kBones * sizeof(BoneTransform)), 0);
+        EXPECT_EQ(std::memcmp(fast.data(), fastInOrder.data(), kBones * sizeof(BoneTransform)), 0);
+        // And without their scales, where these are all one.
+        std::vector<float> unscaled;
+        std::vector<BoneTransform> ofOne = inOrder, portableOfOne = targets;
+        for (BoneTransform& start : ofOne) {
+            start.scale = Vec3(1);
+            const auto* floats = reinterpret_cast<const float*>(&start);
+            unscaled.insert(unscaled.end(), floats, floats + PoseKernels::kUnscaledFloats);
+        }
+        PoseKernels::Portable().blend(ofOne.data(), nullptr, kBones, weight, portableOfOne.data());
+        for (const PoseKernels* kernels : {&PoseKernels::Portable(), &PoseKernels::Fast()}) {
+            std::vector<BoneTransform> blended = targets;
+            kernels->blendUnscaled(unscaled.data(), kBones, weight, blended.data());
+            EXPECT_EQ(std::memcmp(blended.data(), portableOfOne.data(), kBones * sizeof(BoneTransform)), 0)
+                << "at " << weight;
+        }
     }
 }
 
@@ -797,8 +819,8 @@ class PoseKeeper : public Component {
 public:
     void PutOff(Model& model) {
         _model = model;
-        model.PoseWhenRead(
-            *this, [](Component&, Model&) { ++made; }, [](Component&) { ++dropped; });
+        static constexpr Model::PoseCalls kCalls{[](Component&, Model&) { ++made; }, [](Component&) { ++dropped; }};
+        model.PoseWhenRead(*this, kCalls);
     }
     void OnDestroy() override {
         if (_model) _model->ForgetPoseKeeper(*this);
@@ -962,6 +984,38 @@ TEST_F(Skeleton, ASkinWrittenWhileItsPoseWaitsHasTheBitsOfThePoseMadeLater) {
         ASSERT_EQ(std::memcmp(rows, expected.data(), expected.size() * sizeof(Vec4)), 0) << "in frame " << frame;
     }
     EXPECT_EQ(Skinned(5), Vec3(-2, 1.5f, 0) + Vec3(2, 0, 1)) << "the bone that code moved";
+}
+
+TEST_F(Skeleton, AFadeBegunDuringAnotherStartsFromThePoseAsItWasDrawn) {
+    // Once both clips have played, a fade between them keeps the start of only the nodes that they move.
+    model->SetData(LiftingArm());
+    player->Play("swing");
+    RunSeconds(0.3);
+    player->CrossFade("lift", 0.1f);
+    RunSeconds(0.3);
+    player->CrossFade("swing", 0.4f);
+    RunSeconds(0.2);
+    const auto drawn = [] {
+        const FramePlan plan = Graphics::PlanFrame();
+        const std::vector<DrawItem>& items = plan.views.at(0).list.items;
+        const auto skinned = std::ranges::find(items, true, &DrawItem::skinned);
+        if (skinned == items.end()) return std::vector<Vec4>();
+        const Vec4* rows = plan.views.at(0).list.matrixRows.data() + 3 * skinned->firstMatrix;
+        return std::vector<Vec4>(rows, rows + 3 * 5);
+    };
+    const std::vector<Vec4> halfway = drawn();
+    ASSERT_EQ(halfway.size(), 15u);
+    ASSERT_TRUE(model->IsPoseWaitingFor(*player)) << "the fade that follows starts from a pose that waits";
+    // With time standing still, the new fade stays at its start.
+    Time::SetScale(0);
+    player->CrossFade("lift", 0.4f);
+    RunFrames(1);
+    const std::vector<Vec4> started = drawn();
+    Time::SetScale(1);
+    ASSERT_EQ(started.size(), 15u);
+    for (size_t i = 0; i < started.size(); ++i) {
+        for (int lane = 0; lane < 4; ++lane) EXPECT_NEAR(started[i][lane], halfway[i][lane], 1e-5f) << "row " << i;
+    }
 }
 
 /// A small skinned creature whose skin has all its bones, in node order: Root > Top, and Mesh. "hop" moves both in
