@@ -154,8 +154,9 @@ void NavMeshAgent::Move() {
         const float distance = GroundDistance(position, _corners.back());
         if (distance > stride + kArrivalTolerance) {
             position = glm::mix(position, _corners.back(), stride / distance);
-            if (NavMesh::SampleAlong(position, kGroundReach, _corners.back(), _ground, _stretch))
-                position.y = _ground.answer->y;
+            if (const std::optional<float> height =
+                    NavMesh::HeightAlong(position, kGroundReach, _corners.back(), _ground, _stretch))
+                position.y = *height;
             break;
         }
         stride = std::max(stride - distance, 0.0f);

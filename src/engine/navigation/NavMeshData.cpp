@@ -735,6 +735,17 @@ bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, Ground
         hint.answer.emplace(point.x, stretch._level, point.z);
         return true;
     }
+    return SearchAlong(point, maxDistance, toward, hint, stretch);
+}
+
+std::optional<float> NavMeshData::HeightAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint,
+                                              Stretch& stretch) const {
+    if (AnswersAlong(point, maxDistance, stretch)) return stretch._level;
+    if (!SearchAlong(point, maxDistance, toward, hint, stretch)) return std::nullopt;
+    return hint.answer->y;
+}
+
+bool NavMeshData::SearchAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const {
     if (!Hinted(point, maxDistance, hint)) return false;
 
     // A stretch is looked for once for each polygon that the search lands on along a leg, and again when the
