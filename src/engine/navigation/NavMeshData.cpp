@@ -217,17 +217,19 @@ struct NavMeshData::Query {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    /// What is known of a polygon once it was first walked on.
-    struct Known {
-        std::optional<Outline> outline;
+    /// What is known of a polygon once it was first walked on. A search over it reads all of it, so that it takes
+    /// three whole cache lines rather than parts of four.
+    struct alignas(64) Known {
         /// Whether every column through its inside finds it among its candidates and no other polygon there.
         bool alone = false;
         bool convex = false;
         /// The height everywhere over it, when every corner of its height mesh is at one height.
         std::optional<float> level;
+        std::optional<Outline> outline;
         /// As the library keeps them.
         std::array<float, 3 * DT_VERTS_PER_POLYGON> corners{};
     };
+    static_assert(sizeof(Known) == 3 * 64);
     /// Of the indexed tile's polygons, by their number there.
     mutable std::vector<Known> known;
     /// Of a level polygon's edge, by its number in the outline, once a walker went along it: from `low` to `high`
