@@ -28,10 +28,10 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance, NavMe
     return ground ? ground->SamplePosition(point, maxDistance, hint) : std::nullopt;
 }
 
-bool NavMesh::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, NavMeshData::GroundHint& hint,
-                          NavMeshData::Stretch& stretch) {
+std::optional<float> NavMesh::HeightAlong(Vec3 point, float maxDistance, Vec3 toward, NavMeshData::GroundHint& hint,
+                                          NavMeshData::Stretch& stretch) {
     const NavMeshData* ground = Current();
-    return ground && ground->SampleAlong(point, maxDistance, toward, hint, stretch);
+    return ground ? ground->HeightAlong(point, maxDistance, toward, hint, stretch) : std::nullopt;
 }
 
 }  // namespace vosk

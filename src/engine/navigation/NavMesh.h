@@ -20,9 +20,9 @@ public:
     /// The ground straight above or below `point`, or else the nearest ground, within `maxDistance`.
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance, NavMeshData::GroundHint& hint);
-    /// As `NavMeshData::SampleAlong`, on the ground in force.
-    static bool SampleAlong(Vec3 point, float maxDistance, Vec3 toward, NavMeshData::GroundHint& hint,
-                            NavMeshData::Stretch& stretch);
+    /// As `NavMeshData::HeightAlong`, on the ground in force.
+    static std::optional<float> HeightAlong(Vec3 point, float maxDistance, Vec3 toward, NavMeshData::GroundHint& hint,
+                                            NavMeshData::Stretch& stretch);
 
 private:
     std::shared_ptr<NavMeshData> _data;

@@ -116,6 +116,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 void NavMeshAgent::PathChanged() {
+    if (HasPath()) _next = _corners.back();
     sEnabled->Note(*this);
     ++_leg;
     _pathChanges.Tell();
@@ -151,15 +152,16 @@ void NavMeshAgent::Move() {
     Vec3 position = start;
     float stride = _speed >= 0 ? _speed * Time::Delta() : INFINITY;
     while (HasPath()) {
-        const float distance = GroundDistance(position, _corners.back());
+        const float distance = GroundDistance(position, _next);
         if (distance > stride + kArrivalTolerance) {
-            position = glm::mix(position, _corners.back(), stride / distance);
-            if (NavMesh::SampleAlong(position, kGroundReach, _corners.back(), _ground, _stretch))
-                position.y = _ground.answer->y;
+            position = glm::mix(position, _next, stride / distance);
+            if (const std::optional<float> height =
+                    NavMesh::HeightAlong(position, kGroundReach, _next, _ground, _stretch))
+                position.y = *height;
             break;
         }
         stride = std::max(stride - distance, 0.0f);
-        position = _corners.back();
+        position = _next;
         _corners.pop_back();
         PathChanged();
     }

@@ -28,7 +28,7 @@ public:
     /// Until the frame of the arrival.
     bool HasPath() const { return !_corners.empty(); }
     /// The next corner of the path; the position when there is none.
-    Vec3 SteeringTarget() const { return HasPath() ? _corners.back() : Object().Position(); }
+    Vec3 SteeringTarget() const { return HasPath() ? _next : Object().Position(); }
     /// Along the path, as seen from above.
     float RemainingDistance() const;
     /// The corners of a walk from here, both ends included. It may stop short of `point`, or be empty.
@@ -74,26 +74,30 @@ private:
     /// The next corner, or whether there is one, changed.
     void PathChanged();
 
+    // A step reads and writes only the first four cache lines: the component's own, the settings with the corners
+    // and the leg, the way it last turned with the next corner, and the stretch of its leg. What a step on a stretch
+    // needs not, such as the rest of the path and the hints of the searches, lies after them.
     float _speed = 3.5f;
     float _angularSpeed = 720;
-    float _radius = 0.5f;
-    float _height = 2;
-
     /// The next one is last. In the cache line of the settings, so that asking whether there is a path reads one line.
     std::vector<Vec3> _corners;
-    /// What a step reads and writes besides, side by side so that they take three lines: where it walks, the number
-    /// of the leg it walks along, the way it last turned and the stretch of its leg. The hint and the stretch only
-    /// spare searches.
-    mutable NavMeshData::GroundHint _ground;
     /// Counts the changes of the next corner: each leg of each path has its own number.
     uint32_t _leg = 0;
+    float _radius = 0.5f;
     std::optional<Facing> _facing;
+    /// While there is a path, its next corner, as `_corners.back()`: a step reads the corners' room only when it
+    /// reaches one.
+    Vec3 _next{0};
+    /// Spares the searches of the ground along the leg it walks.
     NavMeshData::Stretch _stretch;
+    /// Where it found the ground last, which only spares searches; a step that the stretch answers leaves it alone.
+    mutable NavMeshData::GroundHint _ground;
     std::optional<Vec3> _destination;
     WakeSignal _pathChanges;
     /// Its place among the enabled agents, which keep beside it whether it has a path; `kNoPlace` while disabled.
     /// Beside the signal, the one other field that a change of the path reads.
     uint32_t _place = kNoPlace;
+    float _height = 2;
     /// Where the ground at the end of the latest path was found last, which only spares searches.
     mutable NavMeshData::GroundHint _goal;
 };

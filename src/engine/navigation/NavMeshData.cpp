@@ -217,17 +217,24 @@ struct NavMeshData::Query {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    /// What is known of a polygon once it was first walked on.
-    struct Known {
-        std::optional<Outline> outline;
+    /// What is known of a polygon once it was first walked on. A search over it reads all of it, so that it takes
+    /// three whole cache lines rather than parts of four.
+    struct alignas(64) Known {
         /// Whether every column through its inside finds it among its candidates and no other polygon there.
         bool alone = false;
         bool convex = false;
+        /// Whether a search over it has looked at it, and whether it is ground that the filter lets walkers on: the
+        /// search then reads no more of the library's polygon.
+        bool isSeen = false;
+        bool isGround = false;
         /// The height everywhere over it, when every corner of its height mesh is at one height.
         std::optional<float> level;
-        /// As the library keeps them.
+        std::optional<Outline> outline;
+        /// As the library keeps them, and how many.
         std::array<float, 3 * DT_VERTS_PER_POLYGON> corners{};
+        uint8_t cornerCount = 0;
     };
+    static_assert(sizeof(Known) == 3 * 64);
     /// Of the indexed tile's polygons, by their number there.
     mutable std::vector<Known> known;
     /// Of a level polygon's edge, by its number in the outline, once a walker went along it: from `low` to `high`
@@ -261,8 +268,23 @@ struct NavMeshData::Query {
             found.level = LevelOf(tile, poly);
             for (int i = 0; i < std::min<int>(poly.vertCount, DT_VERTS_PER_POLYGON); ++i)
                 std::copy_n(&tile.verts[poly.verts[i] * 3], 3, &found.corners[i * 3]);
+            found.cornerCount = poly.vertCount;
         }
         return found;
+    }
+
+    /// What is known of the indexed tile's polygon that `polygon` names when it is ground (`IsGround`), or null.
+    const Known* GroundKnownOf(dtPolyRef polygon) const {
+        unsigned number;
+        const dtPoly* poly = IndexedPolygon(polygon, number);
+        if (!poly) return nullptr;
+        Known& found = known[number];
+        if (!found.isSeen) {
+            found.isSeen = true;
+            found.isGround = IsGround(poly);
+            if (found.isGround) KnownOf(polygon, number, *index.tile, *poly);
+        }
+        return found.isGround ? &found : nullptr;
     }
 
     /// The corners of a polygon's height mesh, as the library finds them.
@@ -451,15 +473,14 @@ struct NavMeshData::Query {
     /// The column's answer when the point lies deep inside `polygon` and no other polygon can be there, which spares
     /// the search; otherwise none, and the search decides.
     std::optional<Spot> OnPolygon(dtPolyRef polygon, Vec3 point, float reach) const {
-        unsigned number;
-        const dtPoly* poly = IndexedPolygon(polygon, number);
-        if (!IsGround(poly)) return std::nullopt;
-        const Known& known = KnownOf(polygon, number, *index.tile, *poly);
+        const Known* found = GroundKnownOf(polygon);
+        if (!found) return std::nullopt;
+        const Known& known = *found;
         if (!known.alone || !known.outline->HoldsDeep({point.x, point.z}, kInside)) return std::nullopt;
         // Over the polygon, the library's closest point is the point at the polygon's height there.
         float height;
         if (known.level) {
-            if (!dtPointInPolygon(&point.x, known.corners.data(), poly->vertCount)) return std::nullopt;
+            if (!dtPointInPolygon(&point.x, known.corners.data(), known.cornerCount)) return std::nullopt;
             height = *known.level;
         } else if (dtStatusFailed(query.getPolyHeight(polygon, &point.x, &height))) {
             return std::nullopt;
@@ -735,6 +756,17 @@ bool NavMeshData::SampleAlong(Vec3 point, float maxDistance, Vec3 toward, Ground
         hint.answer.emplace(point.x, stretch._level, point.z);
         return true;
     }
+    return SearchAlong(point, maxDistance, toward, hint, stretch);
+}
+
+std::optional<float> NavMeshData::HeightAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint,
+                                              Stretch& stretch) const {
+    if (AnswersAlong(point, maxDistance, stretch)) return stretch._level;
+    if (!SearchAlong(point, maxDistance, toward, hint, stretch)) return std::nullopt;
+    return hint.answer->y;
+}
+
+bool NavMeshData::SearchAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const {
     if (!Hinted(point, maxDistance, hint)) return false;
 
     // A stretch is looked for once for each polygon that the search lands on along a leg, and again when the

@@ -58,6 +58,10 @@ public:
     /// there is ground. While it stays on the stretch it found, which it looks for once from where its search lands,
     /// its point is answered without a search.
     bool SampleAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const;
+    /// The height of the ground that `SampleAlong` finds, or none. A point that the stretch answers writes nothing:
+    /// the hint stays as it was, which a walker that needs only the height spares.
+    std::optional<float> HeightAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint,
+                                     Stretch& stretch) const;
     /// Whether `SampleAlong` answers `point` from the stretch alone, without a search.
     bool AnswersAlong(Vec3 point, float maxDistance, const Stretch& stretch) const;
     /// The same answer as `SamplePosition`, found by the library's own search alone, with neither hint nor index:
@@ -73,6 +77,8 @@ public:
 private:
     /// Answers into the hint; whether there is ground.
     bool Hinted(Vec3 point, float maxDistance, GroundHint& hint) const;
+    /// `SampleAlong` for a point that the stretch does not answer: the search, and the stretch looked for from there.
+    bool SearchAlong(Vec3 point, float maxDistance, Vec3 toward, GroundHint& hint, Stretch& stretch) const;
 
     struct Query;
     std::unique_ptr<Query> _query;

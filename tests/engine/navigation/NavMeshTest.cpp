@@ -136,7 +136,8 @@ TEST(NavMesh, TheIndexHintsAndRepeatsAnswerAsTheLibrarysOwnSearch) {
 
 // Walkers on their way to a corner, stepping as agents do, are answered as the library's own search answers them:
 // across the edges of polygons, to corners on edges and off the mesh, when they jump or ask with another reach, and
-// when the mesh they found their stretch on is swapped for another at the same place.
+// when the mesh they found their stretch on is swapped for another at the same place. A walker beside it that asks
+// only for the height, whose hint its stretch leaves alone, finds the same heights.
 TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
     constexpr int kSide = 40;
     std::mt19937 random(3);
@@ -160,8 +161,8 @@ TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
         const NavMeshData* other;
     };
     for (const auto& [first, second] : {Walk{&field, &raised}, Walk{&hills, &field}, Walk{&bridge, &field}}) {
-        NavMeshData::GroundHint hint;
-        NavMeshData::Stretch stretch;
+        NavMeshData::GroundHint hint, heightHint;
+        NavMeshData::Stretch stretch, heightStretch;
         Vec3 point(inside(random), 0, inside(random));
         int steps = 0, held = 0;
         for (int leg = 0; leg < 600; ++leg) {
@@ -182,6 +183,9 @@ TEST(NavMesh, AWalkerOnItsStretchFindsTheGroundAsTheSearchDoes) {
                     mesh.SampleAlong(point, reach, corner, hint, stretch) ? hint.answer : std::nullopt;
                 ASSERT_EQ(along, searched) << leg << ", " << step << " at " << point.x << ", " << point.y << ", "
                                            << point.z << " to " << corner.x << ", " << corner.z;
+                ASSERT_EQ(mesh.HeightAlong(point, reach, corner, heightHint, heightStretch),
+                          searched ? std::optional(searched->y) : std::nullopt)
+                    << leg << ", " << step;
                 held += stretch.Holds();
                 if (along) point.y = along->y;
             }
