@@ -7,6 +7,7 @@ namespace vosk {
 
 struct DrawItem;
 class Model;
+struct ModelData;
 
 /// Draws a mesh: part n with material n, and the whole mesh again for each further material.
 class MeshRenderer : public Renderer {
@@ -22,6 +23,19 @@ public:
     bool CastsShadows() const override { return castShadows; }
 
     bool castShadows = true;
+
+    // For drawing, which knows a renderer to be a mesh when culling calls it geometry. These read no line of the
+    // renderer but those that drawing reads of it: for one that follows a model, not the first, with the table of
+    // methods, so that a crowd's renderers take a cache line less each a frame.
+
+    /// What `AddTo` does.
+    void AddMeshTo(DrawList& list, const Bounds& bounds) const;
+    /// What `WorldBounds` gives.
+    Bounds MeshWorldBounds() const;
+    /// Where the lines that drawing reads of the renderer begin; a place to ask for memory ahead, read from nothing.
+    const void* DrawnLines() const { return &castShadows; }
+    /// The bytes of those lines from `DrawnLines` on, as many as the largest kind of mesh has.
+    size_t DrawnBytes() const;
 
 protected:
     /// Where the matrices that place the mesh lie in a list, and what the items that draw with them say of them. Two
@@ -117,8 +131,13 @@ protected:
 
 private:
     friend class Model;
+    friend class MeshRenderer;
 
     Placement Place(DrawList& list) const override;
+    /// `Place` and `WorldBounds` for one whose `_follows` is set.
+    Placement PlaceFollowed(DrawList& list) const;
+    Bounds FollowedBounds() const { return _reach.Transformed(_modelObject->WorldMatrix()); }
+    Placement Place(DrawList& list, const Model& model, const ModelData& data, const SceneObject& modelObject) const;
     /// The model that `_follows` should hold: the live model of `_model` once it is known to list this renderer.
     const Model* Followed() const;
     /// Called by the model when it is destroyed or drops its renderers: from then on it is reached by its reference.
@@ -145,5 +164,10 @@ private:
     /// reads no line of a followed model.
     mutable const void* _lastPlaces[4] = {};
 };
+
+inline size_t MeshRenderer::DrawnBytes() const {
+    return sizeof(SkinnedMeshRenderer) -
+           static_cast<size_t>(static_cast<const char*>(DrawnLines()) - reinterpret_cast<const char*>(this));
+}
 
 }  // namespace vosk
