@@ -171,7 +171,7 @@ const Model* SkinnedMeshRenderer::Followed() const {
     if (model->HasRenderer(*this)) {
         _follows = model;
         _modelObject = &model->Object();
-        _lastPlaces[0] = model->Data().get();
+        _lastData = model->Data().get();
     }
     return _follows;
 }
@@ -208,12 +208,11 @@ MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
 }
 
 MeshRenderer::Placement SkinnedMeshRenderer::PlaceFollowed(DrawList& list) const {
-    // What the skin's matrices are made from lies in five places far apart, each found through the one before.
-    for (const void* place : _lastPlaces) FetchAhead(place);
+    FetchAhead(_lastData);
     // A followed model's data and object are known here, so a skin that waits to be written reads nothing of the
     // model until then. One written at once reads the model's one line that drawing reads of it.
     if (!list.waitingSkins) FetchLines(_follows->DrawnLine(), 64);
-    return Place(list, *_follows, *static_cast<const ModelData*>(_lastPlaces[0]), *_modelObject);
+    return Place(list, *_follows, *static_cast<const ModelData*>(_lastData), *_modelObject);
 }
 
 MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list, const Model& model, const ModelData& data,
@@ -226,10 +225,7 @@ MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list, const Model& 
     } else {
         model.WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
     }
-    _lastPlaces[0] = &data;
-    _lastPlaces[1] = &skin;
-    _lastPlaces[2] = skin.joints.data();
-    _lastPlaces[3] = skin.inverseBindMatrices.data();
+    _lastData = &data;
     return Placement::Of(first, static_cast<uint32_t>(count), true, IsMirrored(modelObject.WorldMatrix()));
 }
 

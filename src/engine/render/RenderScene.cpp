@@ -38,7 +38,7 @@ template <class List, class RendererOf, class IsMesh, class ObjectOf>
         const auto& ahead = list[at + kFetchAhead];
         if (isMesh(ahead)) {
             const auto* const mesh = static_cast<const MeshRenderer*>(rendererOf(ahead));
-            FetchLines(mesh->DrawnLines(), mesh->DrawnBytes());
+            FetchLines(mesh->DrawnLines(), MeshRenderer::kDrawnBytes);
         } else {
             FetchLines(rendererOf(ahead), kRendererFrameBytes);
         }
