@@ -99,11 +99,20 @@ void MeshRenderer::AddKeptItems(std::vector<DrawItem>& items, float distance, Pl
     }
 }
 
-void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const {
+void MeshRenderer::AddTo(DrawList& list, const Bounds& bounds) const { AddMeshTo(list, bounds); }
+
+Bounds MeshRenderer::MeshWorldBounds() const {
+    // Only a skinned renderer follows a model.
+    if (_follows) return static_cast<const SkinnedMeshRenderer*>(this)->FollowedBounds();
+    return WorldBounds();
+}
+
+void MeshRenderer::AddMeshTo(DrawList& list, const Bounds& bounds) const {
     if (!_mesh) return;
     const float distance = list.DistanceTo(bounds.Center());
     if (_keptAt == Material::Changes() || Keep()) {
-        AddKeptItems(list.items, distance, Place(list));
+        AddKeptItems(list.items, distance,
+                     _follows ? static_cast<const SkinnedMeshRenderer*>(this)->PlaceFollowed(list) : Place(list));
         return;
     }
     // The list of materials lies apart from the renderer; it comes in while the mesh is placed, which for a skinned
@@ -162,7 +171,7 @@ const Model* SkinnedMeshRenderer::Followed() const {
     if (model->HasRenderer(*this)) {
         _follows = model;
         _modelObject = &model->Object();
-        _lastPlaces[0] = model->Data().get();
+        _lastData = model->Data().get();
     }
     return _follows;
 }
@@ -192,36 +201,32 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list) const {
-    const Model* model = _follows;
-    const ModelData* data;
-    const SceneObject* modelObject;
-    if (model) {
-        // What the skin's matrices are made from lies in five places far apart, each found through the one before.
-        for (const void* place : _lastPlaces) FetchAhead(place);
-        // A followed model's data and object are known here, so a skin that waits to be written reads nothing of the
-        // model until then. One written at once reads the model's one line that drawing reads of it.
-        if (!list.waitingSkins) FetchLines(model->DrawnLine(), 64);
-        data = static_cast<const ModelData*>(_lastPlaces[0]);
-        modelObject = _modelObject;
-    } else if ((model = Followed()) || (model = _model.Get())) {
-        data = model->Data().get();
-        modelObject = &model->OwnObject();
-    } else {
-        return MeshRenderer::Place(list);
-    }
-    const Skin& skin = data->skins.at(_skin);
+    if (_follows) return PlaceFollowed(list);
+    const Model* model;
+    if ((model = Followed()) || (model = _model.Get())) return Place(list, *model, *model->Data(), model->OwnObject());
+    return MeshRenderer::Place(list);
+}
+
+MeshRenderer::Placement SkinnedMeshRenderer::PlaceFollowed(DrawList& list) const {
+    FetchAhead(_lastData);
+    // A followed model's data and object are known here, so a skin that waits to be written reads nothing of the
+    // model until then. One written at once reads the model's one line that drawing reads of it.
+    if (!list.waitingSkins) FetchLines(_follows->DrawnLine(), 64);
+    return Place(list, *_follows, *static_cast<const ModelData*>(_lastData), *_modelObject);
+}
+
+MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list, const Model& model, const ModelData& data,
+                                                  const SceneObject& modelObject) const {
+    const Skin& skin = data.skins.at(_skin);
     const size_t count = skin.joints.size();
     const uint32_t first = list.AddUnsetMatrices(count);
     if (list.waitingSkins) {
-        list.waitingSkins->Add(data, *model, static_cast<uint32_t>(_skin), first);
+        list.waitingSkins->Add(&data, model, static_cast<uint32_t>(_skin), first);
     } else {
-        model->WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
+        model.WriteSkin(_skin, list.matrixRows.data() + 3 * size_t{first});
     }
-    _lastPlaces[0] = data;
-    _lastPlaces[1] = &skin;
-    _lastPlaces[2] = skin.joints.data();
-    _lastPlaces[3] = skin.inverseBindMatrices.data();
-    return Placement::Of(first, static_cast<uint32_t>(count), true, IsMirrored(modelObject->WorldMatrix()));
+    _lastData = &data;
+    return Placement::Of(first, static_cast<uint32_t>(count), true, IsMirrored(modelObject.WorldMatrix()));
 }
 
 void WriteWaitingSkins(DrawList& list) {

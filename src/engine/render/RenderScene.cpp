@@ -17,24 +17,31 @@ RunState<RenderScene> g_scene;
 using Candidate = RenderScene::Candidate;
 static_assert(sizeof(Candidate) == 32);
 
-/// A crowd's renderers and their objects lie far apart in memory, and a renderer is reached through its first line.
-/// So the loops over them ask for the first lines of the renderer twice the usual distance ahead, and then, once those
-/// have come, for the rest of the one the usual distance ahead, its own lines and the first three of the object that
-/// drawing it reads, `objectOf`, which hold what a frame reads of an object: for a skinned mesh its model's object,
-/// whose matrix placing reads, and not its own, which placing never reads. A renderer's own lines are those of its
-/// base, for a mesh the one after them, which keeps what its materials make of its items, and for a skinned mesh its
-/// last, which holds where placing finds its model's data: read first thing when it is placed, that line would
-/// otherwise come in only then, one skinned renderer after another. Always inlined: the compiler takes a function that
-/// only asks for memory for one without effects, and drops the call.
-template <class List, class RendererOf, class ObjectOf>
-[[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf,
+/// A crowd's renderers and their objects lie far apart in memory, and a renderer that is no mesh is reached through its
+/// first line. So the loops over them ask for the first lines of such a renderer twice the usual distance ahead, and
+/// then, once those have come, for the rest of the one the usual distance ahead, its own lines and the first three of
+/// the object that drawing it reads, `objectOf`, which hold what a frame reads of an object: for a skinned mesh its
+/// model's object, whose matrix placing reads, and not its own, which placing never reads. A mesh is drawn without
+/// its table of methods, so of one only the lines that drawing reads are asked for, from `DrawnLines` on: those that
+/// keep its mesh and what its materials make of its items, and for a skinned mesh its last, which holds where placing
+/// finds its model's data: read first thing when it is placed, that line would otherwise come in only then, one
+/// skinned renderer after another. Always inlined: the compiler takes a function that only asks for memory for one
+/// without effects, and drops the call.
+template <class List, class RendererOf, class IsMesh, class ObjectOf>
+[[gnu::always_inline]] inline void FetchStateAhead(const List& list, size_t at, RendererOf rendererOf, IsMesh isMesh,
                                                    ObjectOf objectOf) {
     constexpr size_t kObjectFrameBytes = 3 * 64;
     constexpr size_t kRendererFrameBytes = std::max(sizeof(Renderer) + 64, sizeof(SkinnedMeshRenderer));
-    if (at + 2 * kFetchAhead < list.size()) FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
+    if (at + 2 * kFetchAhead < list.size() && !isMesh(list[at + 2 * kFetchAhead]))
+        FetchAhead(rendererOf(list[at + 2 * kFetchAhead]));
     if (at + kFetchAhead < list.size()) {
         const auto& ahead = list[at + kFetchAhead];
-        FetchLines(rendererOf(ahead), kRendererFrameBytes);
+        if (isMesh(ahead)) {
+            const auto* const mesh = static_cast<const MeshRenderer*>(rendererOf(ahead));
+            FetchLines(mesh->DrawnLines(), MeshRenderer::kDrawnBytes);
+        } else {
+            FetchLines(rendererOf(ahead), kRendererFrameBytes);
+        }
         FetchLines(objectOf(ahead), kObjectFrameBytes);
     }
 }
@@ -56,13 +63,21 @@ struct Drawn {
     }
 };
 
-/// For a list of candidates' places: their renderers, and the objects that drawing them reads.
+/// For a list of candidates' places: their renderers, whether they are meshes, and the objects that drawing them
+/// reads.
 auto RendererAt(const Drawn& drawn) {
     return [&drawn](uint32_t place) { return drawn.RendererOf(place); };
+}
+auto IsMeshAt(const Drawn& drawn) {
+    return [&drawn](uint32_t place) { return drawn.candidates[place].isGeometry; };
 }
 auto DrawnObjectAt(const Drawn& drawn) {
     return [&drawn](uint32_t place) { return drawn.ObjectOf(place); };
 }
+
+/// A renderer that culling takes for geometry, which only a mesh is: drawn or bounded through this, it is not asked
+/// through its table of methods.
+const MeshRenderer& AsMesh(const Renderer& renderer) { return static_cast<const MeshRenderer&>(renderer); }
 
 /// Calls `visit(i, touches)` for each of `count` boxes in their order, `boxOf(i)` the box of the i-th, with the
 /// frustum's answer for it; the frustum answers for four at a time.
@@ -111,9 +126,14 @@ void AddUnseenCasters(ViewPlan& view, const Drawn& drawn, std::vector<uint32_t>&
         });
     unseen.resize(kept);
     for (size_t i = 0; i < unseen.size(); ++i) {
-        FetchStateAhead(unseen, i, RendererAt(drawn), DrawnObjectAt(drawn));
+        FetchStateAhead(unseen, i, RendererAt(drawn), IsMeshAt(drawn), DrawnObjectAt(drawn));
+        const Candidate& candidate = candidates[unseen[i]];
         const Renderer* const caster = drawn.RendererOf(unseen[i]);
-        if (caster->CastsShadows()) caster->AddTo(view.list, candidates[unseen[i]].bounds);
+        if (!candidate.isGeometry) {
+            if (caster->CastsShadows()) caster->AddTo(view.list, candidate.bounds);
+        } else if (AsMesh(*caster).castShadows) {
+            AsMesh(*caster).AddMeshTo(view.list, candidate.bounds);
+        }
     }
     view.shadows->unseenCasters = std::exchange(view.list.items, std::move(seen));
 }
@@ -175,10 +195,12 @@ void PlanView(const Camera& camera, const Drawn& drawn, const FramePlan& frame, 
     sizes.waitingSkins.Clear();
     view.list.waitingSkins = &sizes.waitingSkins;
     for (size_t i = 0; i < shown.size(); ++i) {
-        FetchStateAhead(shown, i, RendererAt(drawn), DrawnObjectAt(drawn));
+        FetchStateAhead(shown, i, RendererAt(drawn), IsMeshAt(drawn), DrawnObjectAt(drawn));
         const Candidate& candidate = candidates[shown[i]];
         const Renderer* const renderer = drawn.RendererOf(shown[i]);
-        if (!candidate.isRough) {
+        if (candidate.isGeometry) {
+            AsMesh(*renderer).AddMeshTo(view.list, candidate.bounds);
+        } else if (!candidate.isRough) {
             renderer->AddTo(view.list, candidate.bounds);
         } else {
             renderer->AddToIfTouching(view.list, frustum);
@@ -271,13 +293,18 @@ void PlanViews(std::span<const Camera* const> order, const Drawn& drawn, const Q
     }
 }
 
+/// The renderer's world bounds, asked of a mesh without reading its first line.
+Bounds WorldBoundsOf(const CullRecord& record) {
+    return record.isGeometry ? AsMesh(*record.renderer).MeshWorldBounds() : record.renderer->WorldBounds();
+}
+
 /// The record's bounds, worked out again when its source has moved or when it has none.
 const Bounds& CurrentBounds(CullRecord& record) {
     if (!record.boundsSource) {
-        record.bounds = record.renderer->WorldBounds();
+        record.bounds = WorldBoundsOf(record);
     } else if (const uint32_t version = record.boundsSource->TransformVersion();
                !record.boundsKnown || record.boundsVersion != version) {
-        record.bounds = record.renderer->WorldBounds();
+        record.bounds = WorldBoundsOf(record);
         record.boundsVersion = version;
         record.boundsKnown = true;
     }
@@ -349,7 +376,7 @@ FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance
     std::vector<Candidate> candidates;
     for (size_t i = 0, count = renderers.size(); i < count; ++i) {
         FetchStateAhead(
-            renderers, i, [](const Renderer* renderer) { return renderer; },
+            renderers, i, [](const Renderer* renderer) { return renderer; }, [](const Renderer*) { return false; },
             [](const Renderer* renderer) { return &renderer->Object(); });
         const Renderer* renderer = renderers[i];
         if (renderer->IsInOverlay(overlayVersion)) continue;
