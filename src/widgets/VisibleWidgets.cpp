@@ -114,6 +114,12 @@ constexpr size_t kMovedKeptAhead = 24, kMovedEntriesAhead = 16, kMovedFoundAhead
 /// The least room that the ordered list keeps on either side when it outgrows what it has.
 constexpr size_t kLeastListRoom = 64;
 
+/// Whether changes below a collection wait in its notes: pieces to visit again, children to place, leaves to give
+/// anew. Their lists are read only while some may.
+bool HasNotes(const CollectedWidgets& kept) {
+    return kept.mayHaveNotes && (!kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty());
+}
+
 /// Where `widget`, whose collection is `piece`, is among the pieces of `owner`, if it is one: near the place where it
 /// was last found, since pieces that came or went before it shift it by a few. The search starts `shift` places on
 /// from there, where the caller expects those to have moved it.
@@ -160,6 +166,7 @@ bool PlacesChildrenAlone(const CollectedWidgets& kept) {
 void NoteChangedChild(CollectedWidgets& kept, const SceneObject& parent, const SceneObject& child) {
     std::vector<Ref<const SceneObject>>& changed = kept.changedChildren;
     changed.emplace_back(child);
+    kept.mayHaveNotes = true;
     std::vector<CollectedWidgets::NotedPiece>& noted = kept.notedPieces;
     if (Widget* widget = Widget::Of(child)) {
         CollectedWidgets* piece = widget->Collection().kept.get();
@@ -200,7 +207,10 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
     const bool isPiece = place != kNoPiece;
     if (isPiece && kept->takesAllChildren) {
         piece->isMoved |= moved;
-        if (!std::exchange(piece->isDirty, true)) kept->dirty.push_back({child, &child, &child.Object(), piece, place});
+        if (!std::exchange(piece->isDirty, true)) {
+            kept->dirty.push_back({child, &child, &child.Object(), piece, place});
+            kept->mayHaveNotes = true;
+        }
         return;
     }
     if (!isPiece && child.Object().Parent() == &parent.Object() && PlacesChildrenAlone(*kept)) {
@@ -210,6 +220,7 @@ void TellParent(Widget& parent, Widget& child, bool moved) {
         // Once in a period between passes, however often it changes, even while no pass comes.
         if (child.Collection().staleEpoch != collected->epoch) {
             kept->changedLeaves.push_back({child, &child, &child.Object()});
+            kept->mayHaveNotes = true;
         }
         return;
     }
@@ -389,10 +400,7 @@ struct Earlier {
             // Another object may have come where one that went was.
             if (!pieces[at].alive) return nullptr;
             const CollectedWidgets* kept = pieces[at].kept;
-            if (!kept || !kept->isCurrent || kept->isDirty || !kept->dirty.empty() || !kept->changedChildren.empty() ||
-                !kept->changedLeaves.empty()) {
-                return nullptr;
-            }
+            if (!kept || !kept->isCurrent || kept->isDirty || HasNotes(*kept)) return nullptr;
             // Layout may have moved it during this visit, before it could tell; and a move of the widget that failed
             // below, or a layer that stood for its widgets, may have left it where it was.
             const Affine toCanvas = state.toCanvas * LocalTransform(child);
@@ -527,9 +535,8 @@ Showing ShowingAt(CollectedWidgets& kept, Vec2 origin, const Box& clip) {
 bool MoveKept(CollectedWidgets& kept, Vec2 origin, Showing showing = Showing::kSome, bool mayFold = true) {
     // Every entry below goes elsewhere.
     kept.isAssembledCurrent = false;
-    if (!kept.isMovable || !kept.dirty.empty() || !kept.changedChildren.empty() || !kept.changedLeaves.empty()) {
-        return kept.isCurrent = false;
-    }
+    if (!kept.isMovable || HasNotes(kept)) return kept.isCurrent = false;
+    kept.mayHaveNotes = false;
     kept.state.toCanvas.origin = origin;
     kept.inner.toCanvas.origin = origin;
     // Nothing below clips, so every entry has the clip of the state.
@@ -992,7 +999,7 @@ void FetchLeavesOf(const CollectedWidgets::DirtyPiece& ahead, bool leaves) {
     // Its handle and what it keeps were asked for earlier.
     if (!ahead.alive) return;
     const CollectedWidgets& next = *ahead.kept;
-    if (next.changedLeaves.empty()) return;
+    if (!next.mayHaveNotes || next.changedLeaves.empty()) return;
     if (leaves) return FetchLeaf(next.changedLeaves, 0);
     __builtin_prefetch(next.changedLeaves.data());
     __builtin_prefetch(&next.ownReach);
@@ -1015,14 +1022,16 @@ void Refresh(Widget& widget, const VisibleWidget& state, CollectedWidgets* known
     if (kept.isCurrent && !isInPlace) {
         if (!IsMoveOf(kept.state, state) || !MoveKept(kept, state.toCanvas.origin)) kept.isCurrent = false;
     }
-    if (kept.isCurrent && !kept.changedLeaves.empty() && !GiveLeaves(widget, kept)) kept.isCurrent = false;
+    if (kept.isCurrent && kept.mayHaveNotes && !kept.changedLeaves.empty() && !GiveLeaves(widget, kept)) {
+        kept.isCurrent = false;
+    }
     // The children that came or went, each alone, and then the pieces that changed, each where it is now.
-    const bool placesChildren = kept.isCurrent && !kept.changedChildren.empty();
+    const bool placesChildren = kept.isCurrent && kept.mayHaveNotes && !kept.changedChildren.empty();
     if (placesChildren && !PlaceChangedChildren(widget, kept)) kept.isCurrent = false;
     // Pieces that came or went before the ones marked shift them all alike, mostly: each is looked for first where
     // the one before it moved.
     ptrdiff_t shift = 0;
-    while (kept.isCurrent && !kept.dirty.empty()) {
+    while (kept.isCurrent && kept.mayHaveNotes && !kept.dirty.empty()) {
         // Those a few places on are asked for now: what a move reads of each lies in a few lines of what it keeps,
         // and in its object and its widget.
         if (kept.dirty.size() > kDirtyAhead) {
@@ -1030,12 +1039,12 @@ void Refresh(Widget& widget, const VisibleWidget& state, CollectedWidgets* known
             // Addresses only: nothing is read of one that has gone since.
             const CollectedWidgets* const next = ahead.kept;
             const auto fetch = [](const void* line) { __builtin_prefetch(line); };
-            // What a move reads and writes of what it keeps lies in these five lines.
+            // What a move reads and writes of what it keeps lies in these four lines; the notes of changes below are
+            // read only when its flags tell that some may wait.
             fetch(&next->state);
             fetch(&next->owner);
             fetch(&next->list);
             fetch(&next->pieces);
-            fetch(&next->changedLeaves);
             // A move reads the object's place, turn, scale, parent, children and whether it is active.
             for (size_t line = 0; line < std::min<size_t>(sizeof(SceneObject), 256); line += 64) {
                 fetch(reinterpret_cast<const char*>(ahead.object) + line);

@@ -33,9 +33,10 @@ struct VisibleWidget {
 enum class Showing : uint8_t { kAll, kNone, kSome };
 
 /// What one collection found below a widget that has children. A widget that only moved, or changed below, is brought
-/// up to date from what it kept here, so that what a move reads and writes of it lies together: the state, the
-/// flags and the owner's note first, then the lists that every move asks for, in the lines of memory after them, and
-/// what only a visit anew or the placing of children that came or went asks for last.
+/// up to date from what it kept here, so that what a move reads and writes of it lies together in four lines of
+/// memory: the state, the flags and the owner's note first, then the lists that every move asks for and the state
+/// given to the children, and what only changes below, a visit anew or the placing of children that came or went ask
+/// for last.
 struct alignas(64) CollectedWidgets {
     /// The widget's own, as the visit came to it.
     VisibleWidget state{};
@@ -70,6 +71,9 @@ struct alignas(64) CollectedWidgets {
     bool takesAllChildren = false;
     /// How many of the entries show in their clip: while it is `kSome`, each entry tells.
     Showing showing = Showing::kSome;
+    /// Whether `dirty`, `changedChildren` or `changedLeaves` may hold anything: set whenever one is noted, and cleared
+    /// once all three are found empty, so that a move of one in which nothing changed reads none of their lines.
+    bool mayHaveNotes = false;
     /// The assembly that last gave the entries their places in the tree's order, and for how many entries it did
     /// (see `Entry::tree`); the assembly of the ordered list in which those that show were last found, and for how many
     /// (see `Entry::foundAt`); the last pass in which it came among the pieces of another, and in which its entries
@@ -134,6 +138,14 @@ struct alignas(64) CollectedWidgets {
         size_t before;
     };
     std::vector<Piece> pieces;
+    /// The state that it gives its children, whose origin a move writes as it writes the state's, in the line of
+    /// memory of the pieces, which a move reads too; the lists of changes below come after it.
+    VisibleWidget inner{};
+    /// Where it lies in the tree's order as the ordered list knows it, so that what comes, goes or changes below it is
+    /// put in or taken out of that list in place: a stretch of that order for all below it, and the assembly that gave
+    /// it; each entry's place within it is its entry's `tree`. A visit of its owner copies these into its piece.
+    uint64_t treeBegin = 0, treeEnd = 0;
+    uint32_t rangeIn = 0;
     /// The pieces to visit again, the rest being as they were: each widget with what a visit of it reads first, its
     /// object and what it keeps, which live as long as it does, so that a pass over many that only moved asks for
     /// each one's memory at once and ahead, rather than one after the other.
@@ -159,17 +171,9 @@ struct alignas(64) CollectedWidgets {
         const SceneObject* object;
     };
     std::vector<ChangedLeaf> changedLeaves;
-    /// The state that it gives its children, whose origin a move writes as it writes the state's, in the line of
-    /// memory of the lists above.
-    VisibleWidget inner{};
     /// What the entries of `list` may draw on, from the state's origin, which a move asks for only once `reach` is
     /// out of date.
     Box ownReach;
-    /// Where it lies in the tree's order as the ordered list knows it, so that what comes, goes or changes below it is
-    /// put in or taken out of that list in place: a stretch of that order for all below it, and the assembly that gave
-    /// it; each entry's place within it is its entry's `tree`.
-    uint64_t treeBegin = 0, treeEnd = 0;
-    uint32_t rangeIn = 0;
     /// The children that the widget chose by the clip.
     std::vector<const SceneObject*> chosen;
     /// For one of many pieces: what the last assembly listed below it, in tree order, and whether that holds for the

@@ -84,15 +84,14 @@ void MinimapUI::OnUpdate() {
 
 void MinimapUI::FetchDot(size_t index) const {
     // The actors and the dots lie far apart, and the walk reads a few lines of each: they are asked for some turns
-    // ahead, where the record saw them, and the components through which a move finds the dot's widget half as many
-    // turns ahead, once the object that holds their list has come.
+    // ahead, where the record saw them, and half as many turns ahead, once the handle and the object have come, the
+    // actor's move record and the components through which a move finds the dot's widget.
+    static_assert(sizeof(Dot) <= 64);
     if (index + 2 * kFetchAhead < _dots.size()) {
         const Dot& far = _dots[index + 2 * kFetchAhead];
         far.actor.FetchCell();
         // The actor's place in the tree and its transform, and its matrix.
         if (far.actorObject) FetchLines(far.actorObject, 2 * 64);
-        // Whether it has a move record and whether that hides it lie in the record's last line.
-        if (far.moveRecordSeen) __builtin_prefetch(far.moveRecordSeen);
         if (far.point) {
             // The dot's place in the tree and its transform, its children and components, its flags.
             const auto* dot = reinterpret_cast<const char*>(far.object);
@@ -106,8 +105,13 @@ void MinimapUI::FetchDot(size_t index) const {
         }
     }
     if (index + kFetchAhead < _dots.size()) {
-        if (const Dot& near = _dots[index + kFetchAhead]; near.point)
+        if (const Dot& near = _dots[index + kFetchAhead]; near.point) {
             __builtin_prefetch(near.object->Components().data());
+            // Whether it has a move record and whether that hides it lie in the record's last line.
+            if (const Character* actor = near.actor.Get()) {
+                __builtin_prefetch(reinterpret_cast<const char*>(&actor->_characterMoveInfo + 1) - 1);
+            }
+        }
     }
     // The compiler takes a function that only asks for memory for one without effect, and would drop its calls.
     asm volatile("");
@@ -175,7 +179,6 @@ MinimapPoint* MinimapUI::CreateMinimapPoint(Character* character) {
                      .actor = *character,
                      .actorObject = &character->Object(),
                      .object = &point.Object(),
-                     .moveRecordSeen = reinterpret_cast<const char*>(&character->_characterMoveInfo + 1) - 1,
                      .widgetSeen = Widget::Of(point.Object()),
                      .pointType = point.PointType,
                      .hasPicture = point._hasPicture,

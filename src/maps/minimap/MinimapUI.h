@@ -64,7 +64,7 @@ private:
 
     /// What a frame reads and writes of a listed dot, side by side with the others' records, so that a frame in which
     /// nothing changed reads these and the actors, and nothing of the dots. Only this follows the actor with the dot,
-    /// so what it last did to the dot stands here.
+    /// so what it last did to the dot stands here. It fills one line of memory.
     struct Dot {
         /// Null once the dot has gone while the list was walked.
         MinimapPoint* point = nullptr;
@@ -73,9 +73,6 @@ private:
         const SceneObject* actorObject = nullptr;
         /// The dot's object, which lives as long as the dot.
         SceneObject* object = nullptr;
-        /// Where the last line of the actor's move record lay when it was noted, for asking for it ahead of the walk
-        /// without a look at the reference: only an address, as the actor may have gone since.
-        const void* moveRecordSeen = nullptr;
         /// The dot's widget, which lives as long as the dot.
         Widget* widgetSeen = nullptr;
         /// Where the dot was put last, on the map's plane; no spot at first, as a NaN equals nothing.

@@ -68,15 +68,8 @@ void NicknameUI::OnStart() {
                              .actor = _ownerCharacter,
                              .topBone = _characterTopBone,
                              .object = &Object(),
-                             .shown = _shown,
-                             .topBoneSeen = _characterTopBone.Get(),
-                             .widgetSeen = Widget::Of(Object())});
-    sWalk->plates.back().SeeActor(_ownerCharacter.Get());
-}
-
-void NicknameUI::Plate::SeeActor(const Character* actor) {
-    uidSeen = actor ? &actor->_uid : nullptr;
-    moveRecordSeen = actor ? &actor->_characterMoveInfo : nullptr;
+                             .widgetSeen = Widget::Of(Object()),
+                             .shown = _shown});
 }
 
 void NicknameUI::OnDisable() { Forget(); }
@@ -126,9 +119,11 @@ void NicknameUI::FollowAll() {
 }
 
 void NicknameUI::FetchPlate(size_t index) {
-    // The actors, their bones and the plates lie far apart, and the walk reads a few lines of each: they are asked for
-    // some turns ahead, where the record saw them, and the components through which a move finds the plate's widget
-    // half as many turns ahead, once the object that holds their list has come.
+    // The actors, their bones and the plates lie far apart, and the walk reads a few lines of each: the plate's and
+    // the handles of the actor and the bone are asked for some turns ahead, where the record saw them; half as many
+    // turns ahead, once those have come, the actor and the bone that the handles lead to, and the components through
+    // which a move finds the plate's widget.
+    static_assert(sizeof(Plate) <= 64);
     const std::vector<Plate>& plates = sWalk->plates;
     if (index + 2 * kFetchAhead < plates.size()) {
         const Plate& far = plates[index + 2 * kFetchAhead];
@@ -138,11 +133,6 @@ void NicknameUI::FetchPlate(size_t index) {
         const auto* plate = reinterpret_cast<const char*>(far.object);
         __builtin_prefetch(plate);
         FetchLines(plate + 2 * 64, 2 * 64);
-        // The bone's place in the tree and its transform, its matrix, its scale and its flags.
-        if (far.topBoneSeen) FetchLines(far.topBoneSeen, 4 * 64);
-        // The actor's kind and uid, and its move record with the guild in it.
-        if (far.uidSeen) __builtin_prefetch(far.uidSeen);
-        if (far.moveRecordSeen) FetchLines(far.moveRecordSeen, sizeof(Character::_characterMoveInfo));
         // The widget's class, and its state for the collection.
         if (Widget* widget = far.widgetSeen; widget && far.plate) {
             __builtin_prefetch(widget);
@@ -152,6 +142,12 @@ void NicknameUI::FetchPlate(size_t index) {
     if (index + kFetchAhead < plates.size()) {
         if (const Plate& near = plates[index + kFetchAhead]; near.plate) {
             __builtin_prefetch(near.object->Components().data());
+            // The bone's place in the tree and its transform, its matrix, its scale and its flags.
+            if (const SceneObject* bone = near.topBone.Get()) FetchLines(bone, 4 * 64);
+            // The actor's move record with the guild in it, and its kind and uid, which follow it.
+            if (const Character* actor = near.actor.Get()) {
+                FetchLines(&actor->_characterMoveInfo, sizeof(Character::_characterMoveInfo) + sizeof(Character::_uid));
+            }
         }
     }
     // The compiler takes a function that only asks for memory for one without effect, and would drop its calls.
@@ -185,7 +181,6 @@ void NicknameUI::SetCharacter(Character& owner) {
     if (HasNpcMark(owner)) Sprite_NpcMark->SetSpriteName(owner._npcTableData->Icon);
     if (Plate* record = Record()) {
         record->actor = owner;
-        record->SeeActor(&owner);
     }
     UpdateTopBone();
     Follow();
@@ -197,7 +192,6 @@ void NicknameUI::UpdateTopBone() {
     if (!_characterTopBone) _characterTopBone = _ownerCharacter->Object().Find("Top");
     if (Plate* record = Record()) {
         record->topBone = _characterTopBone;
-        record->topBoneSeen = _characterTopBone.Get();
     }
 }
 

@@ -43,7 +43,7 @@ private:
     };
     /// What the frame's walk reads and writes of a running plate, side by side with the others' records, so that a
     /// frame in which a plate shows what it showed reads nothing of the plate but its object. Only the walk follows
-    /// the actor while the plate runs, so what it last showed stands here.
+    /// the actor while the plate runs, so what it last showed stands here. It fills one line of memory.
     struct Plate {
         /// Null once the plate has stopped running while the plates were walked.
         NicknameUI* plate = nullptr;
@@ -51,16 +51,9 @@ private:
         Ref<SceneObject> topBone;
         /// The plate's object, which lives as long as the plate.
         SceneObject* object = nullptr;
-        Shown shown;
-        /// Where the actor's uid and move record and its bone lay when they were noted, for asking for their memory
-        /// ahead of the walk without a look at the references: only addresses, as any may have gone since.
-        const void* uidSeen = nullptr;
-        const void* moveRecordSeen = nullptr;
-        const void* topBoneSeen = nullptr;
         /// The plate's widget, which lives as long as the plate.
         Widget* widgetSeen = nullptr;
-        /// Notes where the lines of `actor` that the walk reads lie.
-        void SeeActor(const Character* actor);
+        Shown shown;
     };
 
     /// Asks for the memory that the walk reads of the plates a few turns after the one at `index`.
