@@ -216,7 +216,7 @@ MeshRenderer::Placement SkinnedMeshRenderer::PlaceFollowed(DrawList& list) const
 }
 
 MeshRenderer::Placement SkinnedMeshRenderer::Place(DrawList& list, const Model& model, const ModelData& data,
-                                                  const SceneObject& modelObject) const {
+                                                   const SceneObject& modelObject) const {
     const Skin& skin = data.skins.at(_skin);
     const size_t count = skin.joints.size();
     const uint32_t first = list.AddUnsetMatrices(count);
