@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -11,8 +10,8 @@ namespace vosk {
 namespace {
 
 struct CellPool {
-    std::deque<RefCell> cells;
-    std::vector<RefCell*> unused;
+    std::vector<uint32_t> generations;
+    std::vector<uint32_t> unused;
 };
 
 // Never freed: static handles may be tested until the process ends.
@@ -25,19 +24,24 @@ CellPool& Pool() {
 
 Referable::Referable() {
     CellPool& pool = Pool();
-    if (pool.unused.empty()) pool.unused.push_back(&pool.cells.emplace_back());
+    if (pool.unused.empty()) {
+        pool.unused.push_back(static_cast<uint32_t>(pool.generations.size()));
+        pool.generations.push_back(0);
+        RefBase::sGenerations = pool.generations.data();
+    }
     _cell = pool.unused.back();
     pool.unused.pop_back();
-    _cell->target = this;
 }
 
 Referable::~Referable() { EmptyReferences(); }
 
 void Referable::EmptyReferences() {
-    if (!_cell) return;
-    *_cell = {nullptr, _cell->generation + 1};
-    Pool().unused.push_back(_cell);
-    _cell = nullptr;
+    if (_cell == kNoCell) return;
+    CellPool& pool = Pool();
+    // A cell whose generations have run out is not used again, so that no handle ever takes a later target for the
+    // one it was made for.
+    if (++pool.generations[_cell] != UINT32_MAX) pool.unused.push_back(_cell);
+    _cell = kNoCell;
 }
 
 void RefBase::ThrowEmpty(const std::type_info& type) {

@@ -9,13 +9,9 @@ namespace vosk {
 
 class Referable;
 
-/// Outlives its target and is then reused under a new generation, which is how a `Ref` notices.
-struct RefCell {
-    Referable* target = nullptr;
-    uint64_t generation = 0;
-};
-
-/// Base of everything that a `Ref` can point to.
+/// Base of everything that a `Ref` can point to. Each one holds a cell, which outlives it and is then reused under a
+/// new generation, which is how a `Ref` notices. A cell is no more than its generation, so that the cells of a crowd
+/// that a frame tests take few cache lines; a `Ref` keeps its target's address itself.
 class Referable {
 public:
     Referable(const Referable&) = delete;
@@ -23,7 +19,7 @@ public:
     virtual ~Referable();
 
     /// True from destruction until the memory is freed at the end of the frame.
-    bool IsDestroyed() const { return _cell == nullptr; }
+    bool IsDestroyed() const { return _cell == kNoCell; }
 
 protected:
     Referable();
@@ -31,32 +27,45 @@ protected:
 
 private:
     friend class RefBase;
-    RefCell* _cell;
+    static constexpr uint32_t kNoCell = UINT32_MAX;
+    uint32_t _cell;
 };
 
 class RefBase {
 public:
     RefBase() = default;
-    explicit RefBase(const Referable* target)
-        : _cell(target ? target->_cell : nullptr), _generation(_cell ? _cell->generation : 0) {}
+    explicit RefBase(const Referable* target) {
+        if (!target || target->IsDestroyed()) return;
+        _target = const_cast<Referable*>(target);
+        _cell = target->_cell;
+        _generation = sGenerations[_cell];
+    }
 
-    explicit operator bool() const { return _cell && _cell->generation == _generation; }
-    Referable* Target() const { return _cell && _cell->generation == _generation ? _cell->target : nullptr; }
+    explicit operator bool() const { return IsCurrent(); }
+    Referable* Target() const { return IsCurrent() ? _target : nullptr; }
     /// Asks for the memory that a test of the handle reads, while other work goes on; a hint only.
-    void FetchCell() const { __builtin_prefetch(_cell); }
+    void FetchCell() const { __builtin_prefetch(sGenerations + _cell); }
 
 protected:
     Referable* TargetOrThrow(const std::type_info& type) const {
-        if (_cell && _cell->generation == _generation) [[likely]]
-            return _cell->target;
+        if (IsCurrent()) [[likely]]
+            return _target;
         ThrowEmpty(type);
     }
 
 private:
+    friend class Referable;
+
+    bool IsCurrent() const { return _target && sGenerations[_cell] == _generation; }
     [[noreturn]] static void ThrowEmpty(const std::type_info& type);
 
-    RefCell* _cell = nullptr;
-    uint64_t _generation = 0;
+    /// By cell, its generation. It moves when the cells grow in number, and is never freed: static handles may be
+    /// tested until the process ends.
+    static inline uint32_t* sGenerations = nullptr;
+
+    Referable* _target = nullptr;
+    uint32_t _cell = 0;
+    uint32_t _generation = 0;
 };
 
 /// A weak handle: it tests false once its target is destroyed, and using it then throws.
