@@ -262,8 +262,11 @@ private:
     // What every frame reads and writes comes first, in three cache lines: the place in the tree, the local position
     // and rotation and what a look at the matrix reads, so that a look up the tree reads one line of each object; the
     // world matrix; the children, the scale, the flags and the rest of what a move and a making of the matrix read, so
-    // that a move reads no fourth line to learn whom to tell. The components, which a search by type reads, begin the
-    // fourth.
+    // that a move reads no fourth line to learn whom to tell, and the components, which a search by type reads, so
+    // that an interface that looks for a widget on each of a crowd's name plates reads no fourth line either.
+    /// The parent's version that the matrix was made from. It fills the four bytes after the base's, which leaves the
+    /// third line room for the components.
+    mutable uint32_t _madeFrom = 0;
     SceneObject* _parent = nullptr;
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};
@@ -277,23 +280,21 @@ private:
     mutable Mat4 _worldMatrix{1};
     std::vector<SceneObject*> _children;
     Vec3 _scale{1};
-    /// The parent's version that the matrix was made from.
-    mutable uint32_t _madeFrom = 0;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
     bool _reportsChanges = false;
     /// Whether `_partOwner` hears of each move, so that a move of any other object looks no further.
     bool _tellsPartOwner = false;
+    std::vector<Component*> _components;
+
     int _layer = 0;
     bool _isDormant = true;
     bool _isDoomed = false;
     bool _createsWhenShown = false;
+    uint32_t _componentsStamp = 0;
     /// The object's place among those of its name in the index; `kUnindexed` once it is buried.
     static constexpr size_t kUnindexed = SIZE_MAX;
     size_t _nameSlot = kUnindexed;
-
-    std::vector<Component*> _components;
-    uint32_t _componentsStamp = 0;
     std::string _name;
     std::string _tag;
     Ref<Component> _partOwner;
