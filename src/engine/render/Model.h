@@ -44,6 +44,9 @@ public:
     struct PoseCalls {
         void (*pose)(Component& keeper, Model& model) = nullptr;
         void (*dropped)(Component& keeper) = nullptr;
+        /// Asks the memory for what `pose` reads of the keeper, so that a walk over models can have it come in while
+        /// it poses the one before; a hint only, which changes nothing.
+        void (*fetch)(const Component& keeper) = nullptr;
     };
     /// Until the pose is next set, `calls.pose(keeper, model)` is called before the pose is read: its locals, its
     /// matrices, or a node handed out by name. For a pose that moves no node's object, which nothing else sees.
@@ -58,6 +61,10 @@ public:
     void ForgetPoseKeeper(const Component& keeper);
     /// Whether a pose that `keeper` put off still waits: nothing has read it, asked for a node or set a pose since.
     bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper == &keeper; }
+    /// Asks the memory for what making the pose that waits reads of its keeper, if it says; a hint only.
+    void FetchPoseKeeper() const {
+        if (_pendingPose && _pendingPose->fetch && _poseKeeper) _pendingPose->fetch(*_poseKeeper);
+    }
     /// Makes the pose that waits to be read now.
     void SettlePose() const;
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
