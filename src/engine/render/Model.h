@@ -129,13 +129,11 @@ private:
     void DropPose();
 
     // What posing and drawing read every frame lies on the model's third cache line, which is all that a frame reads
-    // of it while its pose waits and goes to skinning as its clip's sample is: the data, the pose that waits, its
-    // object, the lent pose and the flags that lending sets. The line before holds what the model's own locals add:
-    // a pose lent in pieces or set, and the matrices that it keeps.
+    // of it while its pose waits and goes to skinning, as its clip's sample or in pieces of a clip that leaves some
+    // nodes at rest, as a small creature's often do: the data, the pose that waits, its object, the nodes away from
+    // rest and the flags that lending sets. The line before holds what the model's own locals add: a pose that moves
+    // nodes away from rest or is set, and the matrices that it keeps.
     std::vector<BoneTransform> _locals;
-    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
-    /// pose, which models share; any node until they are built.
-    uint64_t _awayFromRest = kAllNodes;
     // These, the flags of the line after and `_skinMatrices` at the end are worked out from the rest when they are
     // read, and never copied.
     /// The transform version of the object when the matrices were last worked out. The first call finds the pose
@@ -153,8 +151,9 @@ private:
     mutable const PoseCalls* _pendingPose = nullptr;
     /// Its object, the same for all its life, set when first asked for.
     mutable const SceneObject* _ownObject = nullptr;
-    /// The pose that came while `LendPose` asked, in node order; null when none came.
-    mutable const BoneTransform* _lent = nullptr;
+    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
+    /// pose, which models share; any node until they are built.
+    uint64_t _awayFromRest = kAllNodes;
     /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
     /// built, as in a copy, or when one of them is past 64, and then the list is read.
     mutable uint64_t _objectMask = kAllNodes;
