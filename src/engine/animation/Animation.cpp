@@ -6,6 +6,7 @@
 
 #include "engine/animation/ObjectClip.h"
 #include "engine/render/Model.h"
+#include "engine/scene/FetchAhead.h"
 #include "engine/scene/RunningSet.h"
 #include "platform/RunState.h"
 
@@ -439,7 +440,8 @@ void Animation::Show(bool evenIfUnseen) {
         _poser.Note(*_model, *state.clip);
         if (!_model->HasObjectAmong(_poser.Animated(), _poser.AnimatedSet())) {
             _putOff = {state.clip, time, weight};
-            static constexpr Model::PoseCalls kCalls{&Animation::PoseWhenRead, &Animation::PoseDropped};
+            static constexpr Model::PoseCalls kCalls{&Animation::PoseWhenRead, &Animation::PoseDropped,
+                                                     &Animation::FetchForPose};
             _model->PoseWhenRead(*this, kCalls);
             _poseWaits = true;
             return;
@@ -469,6 +471,14 @@ void Animation::PoseWhenRead(Component& player, Model& model) {
     // and a player that rested steps again from the next pass.
     self._poseWaits = model.IsPoseWaitingFor(self);
     if (!self._poseWaits) self.EndRest();
+}
+
+void Animation::FetchForPose(const Component& player) {
+    const auto& self = static_cast<const Animation&>(player);
+    // The player's two lines that catching up reads, and the poser's that the pose reads.
+    FetchLines(&self._isPlaying, sizeof(self._isPlaying));
+    FetchLines(&self._putOff, sizeof(self._putOff));
+    self._poser.Fetch();
 }
 
 void Animation::PoseDropped(Component& player) {

@@ -104,6 +104,8 @@ private:
     static void CatchUp(Component& player);
     /// Makes the pose that was put off until it is read, on the model that asks.
     static void PoseWhenRead(Component& player, Model& model);
+    /// Asks the memory for what `PoseWhenRead` reads of the player.
+    static void FetchForPose(const Component& player);
     /// The model gave up the pose that was put off.
     static void PoseDropped(Component& player);
 

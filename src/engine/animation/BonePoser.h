@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Pose.h"
+#include "engine/scene/FetchAhead.h"
 
 namespace vosk {
 
@@ -28,6 +29,11 @@ public:
     std::span<const uint8_t> Animated() const;
     /// Those nodes as a set, as `Model::HasObjectAmong` takes it.
     uint64_t AnimatedSet() const { return _animatedSet; }
+    /// Asks the memory for what a pose of the noted clip reads of the poser; a hint only.
+    void Fetch() const {
+        FetchLines(&_noted, sizeof(_noted));
+        FetchLines(&_animatedSet, sizeof(_animatedSet));
+    }
 
     /// The nodes that clips have moved. It never changes once made: posers that have played the same clips in the
     /// same order on one model's data share one, so that a crowd's posing reads one copy of it.

@@ -51,7 +51,8 @@ struct NavMeshAgent::Enabled {
     void Step() {
         if (gaps > 0) CloseGaps();
         for (size_t i = 0, count = agents.size(); i < count; ++i) {
-            if (i + kFetchAhead < count && walking[i + kFetchAhead]) FetchAhead(agents[i + kFetchAhead]);
+            // A step reads the first four lines of the agent.
+            if (i + kFetchAhead < count && walking[i + kFetchAhead]) FetchLines(agents[i + kFetchAhead], 4 * 64);
             if (!walking[i]) continue;
             NavMeshAgent* agent = agents[i];
             Guarded(kClassName, [agent] { agent->Move(); });

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "engine/navigation/NavMeshFile.h"
+#include "engine/scene/FetchAhead.h"
 
 namespace vosk {
 namespace {
@@ -701,6 +702,11 @@ struct NavMeshData::Query {
         unsigned number;
         if (const dtPoly* poly = IndexedPolygon(hint, number)) {
             const dtLink* links = index.tile->links;
+            // What is known of the neighbours is asked for all at once, as each is tested only after the one before.
+            for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = links[link].next) {
+                unsigned neighbour;
+                if (IndexedPolygon(links[link].ref, neighbour)) FetchLines(&known[neighbour], sizeof(Known));
+            }
             for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = links[link].next) {
                 if (const std::optional<Spot> spot = OnPolygon(links[link].ref, point, maxDistance)) return spot;
             }

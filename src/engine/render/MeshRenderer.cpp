@@ -236,8 +236,14 @@ void WriteWaitingSkins(DrawList& list) {
         for (uint32_t i = file.first; i != WaitingSkins::kNone;) {
             const WaitingSkins::Skin& skin = waiting->skins[i];
             i = skin.next;
-            // The next model's one line that skinning reads of it comes in while this one is posed.
-            if (i != WaitingSkins::kNone) FetchLines(waiting->skins[i].model->DrawnLine(), 64);
+            // The next model's one line that skinning reads of it comes in while this one is posed, and so does the
+            // one after that, while the pose that the next waits on, whose keeper its line names, is asked for.
+            if (i != WaitingSkins::kNone) {
+                const WaitingSkins::Skin& next = waiting->skins[i];
+                if (next.next != WaitingSkins::kNone) FetchLines(waiting->skins[next.next].model->DrawnLine(), 64);
+                FetchLines(next.model->DrawnLine(), 64);
+                next.model->FetchPoseKeeper();
+            }
             skin.model->WriteSkin(skin.skin, list.matrixRows.data() + 3 * size_t{skin.firstMatrix});
         }
     }

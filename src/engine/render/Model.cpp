@@ -16,6 +16,10 @@ namespace {
 RunState<std::vector<Mat4>> worlds;
 /// A pose lent to the chain while its model's locals wait, in node order: one buffer for every model.
 RunState<std::vector<BoneTransform>> lentLocals;
+/// The pose that `SetLocals` lends to the model that asks for it, in node order; null when none came. It holds a
+/// value only within the call that lends, so that a model keeps no field for it and nothing lasts from one call to
+/// the next: a plain pointer, as the check of a run state would cost every model that lends.
+const BoneTransform* lentPose = nullptr;
 
 /// Whether `nodes` begins with every node below `chained`, in order.
 bool IsChainInOrder(std::span<const int> nodes, size_t chained) {
@@ -231,7 +235,7 @@ void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform>
         if (IsChainInOrder(nodes, chained)) {
             // A clip that moves every node of the chain, listed in node order, as a small creature's clips do, has
             // the lent pose in its own sample: the chain reads that before anything poses again.
-            _lent = pose.data();
+            lentPose = pose.data();
             return;
         }
         std::vector<BoneTransform>& lent = *lentLocals;
@@ -244,7 +248,7 @@ void Model::SetLocals(std::span<const int> nodes, std::span<const BoneTransform>
         for (size_t i = 0; i < nodes.size(); ++i) {
             if (static_cast<size_t>(nodes[i]) < chained) CopyBone(pose[i], lent[nodes[i]]);
         }
-        _lent = lent.data();
+        lentPose = lent.data();
         return;
     }
     DropPose();
@@ -300,10 +304,11 @@ const BoneTransform* Model::LendWholePose() const {
     Component* keeper = _poseKeeper;
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = _isLendingAll = true;
-    _lent = nullptr;
+    // A keeper that reads another model's pose while it poses this one leaves that model's where it found it.
+    const BoneTransform* outer = std::exchange(lentPose, nullptr);
     _pendingPose->pose(*keeper, const_cast<Model&>(*this));
     _isLending = _isLendingAll = false;
-    return std::exchange(_lent, nullptr);
+    return std::exchange(lentPose, outer);
 }
 
 void Model::CopyLocals(std::vector<BoneTransform>& out) const {
@@ -383,10 +388,10 @@ const BoneTransform* Model::LendPose() const {
     Component* keeper = _poseKeeper;
     if (!_pendingPose || !keeper) return nullptr;
     _isLending = true;
-    _lent = nullptr;
+    const BoneTransform* outer = std::exchange(lentPose, nullptr);
     _pendingPose->pose(*keeper, const_cast<Model&>(*this));
     _isLending = false;
-    return std::exchange(_lent, nullptr);
+    return std::exchange(lentPose, outer);
 }
 
 void Model::StoreSkins() const {

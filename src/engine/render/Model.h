@@ -44,6 +44,9 @@ public:
     struct PoseCalls {
         void (*pose)(Component& keeper, Model& model) = nullptr;
         void (*dropped)(Component& keeper) = nullptr;
+        /// Asks the memory for what `pose` reads of the keeper, so that a walk over models can have it come in while
+        /// it poses the one before; a hint only, which changes nothing.
+        void (*fetch)(const Component& keeper) = nullptr;
     };
     /// Until the pose is next set, `calls.pose(keeper, model)` is called before the pose is read: its locals, its
     /// matrices, or a node handed out by name. For a pose that moves no node's object, which nothing else sees.
@@ -58,6 +61,10 @@ public:
     void ForgetPoseKeeper(const Component& keeper);
     /// Whether a pose that `keeper` put off still waits: nothing has read it, asked for a node or set a pose since.
     bool IsPoseWaitingFor(const Component& keeper) const { return _pendingPose && _poseKeeper == &keeper; }
+    /// Asks the memory for what making the pose that waits reads of its keeper, if it says; a hint only.
+    void FetchPoseKeeper() const {
+        if (_pendingPose && _pendingPose->fetch && _poseKeeper) _pendingPose->fetch(*_poseKeeper);
+    }
     /// Makes the pose that waits to be read now.
     void SettlePose() const;
     /// `Locals` into `out`. A pose that waits goes to `out` alone, and waits on: the model's own locals are not
@@ -129,13 +136,11 @@ private:
     void DropPose();
 
     // What posing and drawing read every frame lies on the model's third cache line, which is all that a frame reads
-    // of it while its pose waits and goes to skinning as its clip's sample is: the data, the pose that waits, its
-    // object, the lent pose and the flags that lending sets. The line before holds what the model's own locals add:
-    // a pose lent in pieces or set, and the matrices that it keeps.
+    // of it while its pose waits and goes to skinning, as its clip's sample or in pieces of a clip that leaves some
+    // nodes at rest, as a small creature's often do: the data, the pose that waits, its object, the nodes away from
+    // rest and the flags that lending sets. The line before holds what the model's own locals add: a pose that moves
+    // nodes away from rest or is set, and the matrices that it keeps.
     std::vector<BoneTransform> _locals;
-    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
-    /// pose, which models share; any node until they are built.
-    uint64_t _awayFromRest = kAllNodes;
     // These, the flags of the line after and `_skinMatrices` at the end are worked out from the rest when they are
     // read, and never copied.
     /// The transform version of the object when the matrices were last worked out. The first call finds the pose
@@ -153,8 +158,9 @@ private:
     mutable const PoseCalls* _pendingPose = nullptr;
     /// Its object, the same for all its life, set when first asked for.
     mutable const SceneObject* _ownObject = nullptr;
-    /// The pose that came while `LendPose` asked, in node order; null when none came.
-    mutable const BoneTransform* _lent = nullptr;
+    /// The nodes whose locals may be other than the rest pose, so that the others are read from the data's rest
+    /// pose, which models share; any node until they are built.
+    uint64_t _awayFromRest = kAllNodes;
     /// The nodes that were given objects as a set, so that asking about them reads no list; any node until they are
     /// built, as in a copy, or when one of them is past 64, and then the list is read.
     mutable uint64_t _objectMask = kAllNodes;
