@@ -209,6 +209,13 @@ void NicknameUI::Follow() {
     _shown = own.shown;
 }
 
+std::optional<Box> NicknameUI::ShownBox() const {
+    if (!Obj_NickName || !Obj_NickName->IsActiveInHierarchy()) return std::nullopt;
+    Widget* shown = Widget::Of(*Obj_NickName);
+    if (!shown) return std::nullopt;
+    return shown->CanvasBox();
+}
+
 bool NicknameUI::FollowTopBone(const SceneObject& topBone, SceneObject& plate) {
     const Camera* camera = Camera::Main();
     if (!camera || !topBone.IsActiveInHierarchy()) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "platform/RunState.h"
+#include "widgets/Geometry.h"
 
 namespace vosk {
 
@@ -31,6 +32,8 @@ public:
     /// For when the owner's model has been rebuilt.
     void UpdateTopBone();
     void UpdateNicknameColor();
+    /// The canvas box of the name, mark and bars as the plate shows them; none while they are hidden.
+    std::optional<Box> ShownBox() const;
 
     /// From white towards blue for the lawful, towards red for the chaotic.
     static Color LawfulColor(int32_t lawful);

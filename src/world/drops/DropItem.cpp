@@ -9,6 +9,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/Label.h"
 #include "world/actor/Character.h"
+#include "world/actor/NicknameUI.h"
 #include "world/actor/Surroundings.h"
 #include "world/effects/EffectInfoTable.h"
 #include "world/manager/WorldManager.h"
@@ -72,18 +73,23 @@ void DropItem::LayOutNames() {
     const auto covers = [](const Box& a, const Box& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
+    // The player's own plate stands where it is: a name that would cover it is lifted over it, as over a name below.
+    std::optional<Box> ownPlate;
+    if (const Character* own = WorldManager::Instance->_playerCharacter; own && own->_nicknameUI)
+        ownPlate = own->_nicknameUI->ShownBox();
     for (auto name = names.begin(); name != names.end(); ++name) {
         float lift = 0;
+        const auto liftOver = [&](const Box& below) {
+            if (!covers(below, name->box)) return false;
+            const float step = below.max.y + kNameGap - name->box.min.y;
+            name->box.min.y += step;
+            name->box.max.y += step;
+            lift += step;
+            return true;
+        };
         for (bool isLifted = true; isLifted;) {
-            isLifted = false;
-            for (auto below = names.begin(); below != name; ++below) {
-                if (!covers(below->box, name->box)) continue;
-                const float step = below->box.max.y + kNameGap - name->box.min.y;
-                name->box.min.y += step;
-                name->box.max.y += step;
-                lift += step;
-                isLifted = true;
-            }
+            isLifted = ownPlate && liftOver(*ownPlate);
+            for (auto below = names.begin(); below != name; ++below) isLifted |= liftOver(below->box);
         }
         if (lift > 0)
             name->object->SetPosition(name->object->Position() + Vec3(0, lift / Canvas::kUnitsPerWorldUnit, 0));

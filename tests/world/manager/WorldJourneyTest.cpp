@@ -601,6 +601,14 @@ TEST_F(WorldJourney, TheNamesOfDropsLyingCloseTogetherStackWithoutCoveringEachOt
         }
     }
     EXPECT_EQ(boxes.front().min, apart.min) << "a name that covers none stays over its drop";
+    // Nor do they cover the player's own name and bars, which the drops just behind the player would.
+    const std::optional<Box> plate = Me()._nicknameUI->ShownBox();
+    ASSERT_TRUE(plate);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const bool covers = boxes[i].min.x < plate->max.x && plate->min.x < boxes[i].max.x &&
+                            boxes[i].min.y < plate->max.y && plate->min.y < boxes[i].max.y;
+        EXPECT_FALSE(covers) << "the name of drop " << 950 + i << " and the player's plate";
+    }
 
     // Lifted names start again from their drops in every frame, so they stand still and do not climb.
     game.RunFrames(3);
