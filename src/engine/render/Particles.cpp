@@ -726,6 +726,35 @@ void Particles::AppendBillboards(DrawList& list, const Mat4& emitter) const {
     AppendTurnedBillboards(list, emitter, {_living.Places(), _living.size()});
 }
 
+std::optional<size_t> Particles::AppendRun(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty() || !IsPlacedByDevice()) return std::nullopt;
+    static_assert(sizeof(Clock) == sizeof(ParticleClock) && offsetof(ParticleClock, lifetime) == sizeof(float));
+    static_assert(sizeof(Motion) == sizeof(ParticleMotion) &&
+                  offsetof(Motion, velocity) == offsetof(ParticleMotion, velocity) &&
+                  offsetof(Motion, size) == offsetof(ParticleMotion, size));
+    const size_t count = _living.size(), first = list.particleClocks.size();
+    list.particleClocks.resize(first + count);
+    list.particleMotions.resize(first + count);
+    std::memcpy(list.particleClocks.data() + first, _living.Clocks(), count * sizeof(Clock));
+    std::memcpy(list.particleMotions.data() + first, _living.Motions(), count * sizeof(Motion));
+    const float scale = ScaleOf(emitter);
+    const auto [across, along] = UprightSides(_settings.facing, list, emitter, scale);
+    const Tint tint = PresentTint();
+    list.particleRuns.push_back({.first = static_cast<uint32_t>(first),
+                                 .count = static_cast<uint32_t>(count),
+                                 .orbit = _settings.orbit,
+                                 .gravity = _settings.gravity,
+                                 .scale = scale,
+                                 .endSize = _settings.endSize,
+                                 .from = tint.from,
+                                 .to = tint.to,
+                                 .fadeIn = tint.fadeIn,
+                                 .fadeOut = tint.fadeOut,
+                                 .across = across,
+                                 .along = along});
+    return list.particleRuns.size() - 1;
+}
+
 void Particles::AppendTurnedBillboards(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const {
     const size_t first = list.billboards.size();
     list.billboards.resize(first + places.size());
