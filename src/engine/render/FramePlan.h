@@ -203,7 +203,7 @@ struct DrawList {
     /// `quadVertices` is.
     std::vector<ParticleClock, UnsetAllocator<ParticleClock>> particleClocks;
     std::vector<ParticleMotion, UnsetAllocator<ParticleMotion>> particleMotions;
-    std::vector<ParticleRun> particleRuns;
+    std::vector<ParticleRun, UnsetAllocator<ParticleRun>> particleRuns;
     /// While set, a skinned mesh that is placed adds room for its rows and leaves them here, and whoever set it has
     /// them written (`WriteWaitingSkins`) before anything reads the rows. Null for a list whose rows are written as
     /// its meshes are placed.

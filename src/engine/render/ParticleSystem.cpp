@@ -78,8 +78,9 @@ std::optional<Bounds> ParticleSystem::RoughWorldBounds() const {
 void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
     if (SharedMaterials().empty() || !_particles.Count()) return;
     const Mat4& emitter = Object().WorldMatrix();
-    if (const std::optional<size_t> run = _particles.AppendRun(list, emitter))
-        return list.AddParticles(*run, *SharedMaterials().front(), emitter, Object().Position());
+    if (_particles.AppendRun(list, emitter))
+        return list.AddParticles(list.particleRuns.size() - 1, *SharedMaterials().front(), emitter,
+                                 Object().Position());
     const size_t first = list.billboards.size();
     _particles.AppendBillboards(list, emitter);
     list.AddBillboards(first, *SharedMaterials().front(), Object().Position());
@@ -92,8 +93,8 @@ void ParticleSystem::AddToIfTouching(DrawList& list, const Frustum& frustum) con
     if (SharedMaterials().empty() || !_particles.Count()) return;
     // The emitter's matrix, looked up once, also gives its position.
     const Mat4& emitter = Object().WorldMatrix();
-    if (const std::optional<size_t> run = _particles.AppendRun(list, emitter))
-        return list.AddParticles(*run, *SharedMaterials().front(), emitter, Vec3(emitter[3]));
+    if (_particles.AppendRun(list, emitter))
+        return list.AddParticles(list.particleRuns.size() - 1, *SharedMaterials().front(), emitter, Vec3(emitter[3]));
     const size_t first = list.billboards.size();
     if (_particles.AppendBillboardsIfTouching(list, emitter, frustum))
         list.AddBillboards(first, *SharedMaterials().front(), Vec3(emitter[3]));

@@ -726,8 +726,8 @@ void Particles::AppendBillboards(DrawList& list, const Mat4& emitter) const {
     AppendTurnedBillboards(list, emitter, {_living.Places(), _living.size()});
 }
 
-std::optional<size_t> Particles::AppendRun(DrawList& list, const Mat4& emitter) const {
-    if (_living.empty() || !IsPlacedByDevice()) return std::nullopt;
+bool Particles::AppendRun(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty() || !IsPlacedByDevice()) return false;
     static_assert(sizeof(Clock) == sizeof(ParticleClock) && offsetof(ParticleClock, lifetime) == sizeof(float));
     static_assert(sizeof(Motion) == sizeof(ParticleMotion) &&
                   offsetof(Motion, velocity) == offsetof(ParticleMotion, velocity) &&
@@ -737,22 +737,28 @@ std::optional<size_t> Particles::AppendRun(DrawList& list, const Mat4& emitter) 
     list.particleMotions.resize(first + count);
     std::memcpy(list.particleClocks.data() + first, _living.Clocks(), count * sizeof(Clock));
     std::memcpy(list.particleMotions.data() + first, _living.Motions(), count * sizeof(Motion));
-    const float scale = ScaleOf(emitter);
-    const auto [across, along] = UprightSides(_settings.facing, list, emitter, scale);
+    // Stored field by field into the room that the list grows by, unset: a run made aside and copied in would be read
+    // back before all its parts had been stored.
+    list.particleRuns.resize(list.particleRuns.size() + 1);
+    ParticleRun& run = list.particleRuns.back();
+    run.first = static_cast<uint32_t>(first);
+    run.count = static_cast<uint32_t>(count);
+    run.orbit = _settings.orbit;
+    run.gravity = _settings.gravity;
+    run.scale = ScaleOf(emitter);
+    run.endSize = _settings.endSize;
     const Tint tint = PresentTint();
-    list.particleRuns.push_back({.first = static_cast<uint32_t>(first),
-                                 .count = static_cast<uint32_t>(count),
-                                 .orbit = _settings.orbit,
-                                 .gravity = _settings.gravity,
-                                 .scale = scale,
-                                 .endSize = _settings.endSize,
-                                 .from = tint.from,
-                                 .to = tint.to,
-                                 .fadeIn = tint.fadeIn,
-                                 .fadeOut = tint.fadeOut,
-                                 .across = across,
-                                 .along = along});
-    return list.particleRuns.size() - 1;
+    run.from = tint.from;
+    run.to = tint.to;
+    run.fadeIn = tint.fadeIn;
+    run.fadeOut = tint.fadeOut;
+    // The sides of `UprightSides`, one number at a time, for the same reason.
+    const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
+    for (int k = 0; k < 3; ++k) {
+        run.across[k] = flat ? emitter[0][k] : list.view[k][0] * run.scale;
+        run.along[k] = flat ? emitter[2][k] : list.view[k][1] * run.scale;
+    }
+    return true;
 }
 
 void Particles::AppendTurnedBillboards(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const {

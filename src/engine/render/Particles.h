@@ -113,9 +113,9 @@ public:
     /// way, none slowed, in the emitter's space.
     bool IsPlacedByDevice() const { return IsUpright() && !_settings.worldSpace && !(_settings.drag > 0.01f); }
     /// With `IsPlacedByDevice`: appends how each was born to the list's particles, copied as the system keeps them,
-    /// and their run, and returns the run's place among `list.particleRuns`. The billboards that the device makes of
-    /// them are those of `AppendBillboards`. Appends nothing, and returns none, for other particles or none.
-    std::optional<size_t> AppendRun(DrawList& list, const Mat4& emitter) const;
+    /// and their run, last in `list.particleRuns`, and returns true. The billboards that the device makes of them are
+    /// those of `AppendBillboards`. Appends nothing, and returns false, for other particles or none.
+    bool AppendRun(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads as `AppendQuads`, and returns the same bounds as `WorldBounds`, placed and written in ordinary

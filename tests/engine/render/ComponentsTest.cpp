@@ -895,18 +895,19 @@ TEST(ParticleRuns, ARunStandsForTheBillboardsThatItsParticlesWouldWrite) {
 
         DrawList reference{.view = glm::lookAt(Vec3(3, 6, -9), Vec3(0), Vec3(0, 1, 0))}, list = reference;
         before.AppendBillboards(reference, beforeEmitter);
-        list.AddParticles(*before.AppendRun(list, beforeEmitter), material, beforeEmitter, Vec3(beforeEmitter[3]));
-        const std::optional<size_t> run = particles.AppendRun(list, emitter);
+        ASSERT_TRUE(before.AppendRun(list, beforeEmitter));
+        list.AddParticles(0, material, beforeEmitter, Vec3(beforeEmitter[3]));
+        const bool appended = particles.AppendRun(list, emitter);
         EXPECT_EQ(particles.IsPlacedByDevice(), test.placedByDevice);
+        EXPECT_EQ(appended, test.placedByDevice);
         if (!test.placedByDevice) {
-            EXPECT_FALSE(run);
             EXPECT_EQ(list.particleRuns.size(), 1u);
             EXPECT_EQ(list.particleClocks.size(), before.Count());
             EXPECT_EQ(list.particleMotions.size(), before.Count());
             continue;
         }
-        ASSERT_EQ(run, 1u);
-        list.AddParticles(*run, material, emitter, Vec3(emitter[3]));
+        ASSERT_EQ(list.particleRuns.size(), 2u);
+        list.AddParticles(1, material, emitter, Vec3(emitter[3]));
         ASSERT_EQ(list.items.size(), 2u);
         const DrawItem& item = list.items[1];
         EXPECT_TRUE(item.particles && !item.mesh && !item.billboards);
