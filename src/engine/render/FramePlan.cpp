@@ -173,6 +173,71 @@ void DrawList::AppendBillboardCorners(size_t firstBillboard) {
     for (size_t i = firstBillboard; i < billboards.size(); ++i, corner += 4) WriteCorners(billboards[i], corner);
 }
 
+void DrawList::AddParticles(size_t run, const Material& material, const Mat4& emitter, Vec3 center) {
+    const Surface& surface = material.Resolve();
+    const int queue = material.RenderQueue();
+    const float distance = DistanceTo(center);
+    const uint32_t matrix = AddMatrix(emitter);
+    DrawItem& item = items.emplace_back();
+    item.part = {static_cast<uint32_t>(run), particleRuns[run].count};
+    item.surface = &surface;
+    item.queue = queue;
+    item.distance = distance;
+    item.firstMatrix = matrix;
+    item.particles = true;
+}
+
+Mat4 DrawList::MatrixOf(const DrawItem& item) const {
+    const Vec4* const rows = matrixRows.data() + 3 * size_t{item.firstMatrix};
+    Mat4 matrix(1);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) matrix[column][row] = rows[row][column];
+    }
+    return matrix;
+}
+
+void DrawList::AppendRunBillboards(const ParticleRun& run, const Mat4& emitter,
+                                   std::vector<Billboard, UnsetAllocator<Billboard>>& into) const {
+    // In the order of the device's operations, in ordinary code.
+    const auto ramp = [](float value, float length) { return length > 0 ? std::min(value / length, 1.0f) : 1.0f; };
+    const size_t first = into.size();
+    into.resize(first + run.count);
+    for (uint32_t i = 0; i < run.count; ++i) {
+        const ParticleClock& clock = particleClocks[run.first + i];
+        const ParticleMotion& motion = particleMotions[run.first + i];
+        const float age = clock.age;
+        Vec3 offset = motion.start + motion.velocity * age;
+        const float halfTurn = glm::radians(run.orbit * age) * 0.5f;
+        offset = glm::quat(std::cos(halfTurn), Vec3(0, 1, 0) * std::sin(halfTurn)) * offset;
+        Vec3 place = Vec3(emitter * Vec4(offset, 1));
+        place.y -= run.gravity * (age * age / 2) * run.scale;
+        const float progress = age / clock.lifetime;
+        const float half = motion.size * glm::mix(1.0f, run.endSize, progress) / 2;
+        const float fade = ramp(progress, run.fadeIn) * ramp(1 - progress, run.fadeOut);
+        const Color color{glm::mix(run.from.r, run.to.r, progress), glm::mix(run.from.g, run.to.g, progress),
+                          glm::mix(run.from.b, run.to.b, progress), glm::mix(run.from.a, run.to.a, progress) * fade};
+        into[first + i] = {place, run.across * half, run.along * half, ToRgba8(color)};
+    }
+}
+
+void DrawList::AppendParticleBillboards(size_t firstItem) {
+    for (size_t i = firstItem; i < items.size(); ++i) {
+        if (!items[i].mesh && items[i].particles)
+            AppendRunBillboards(particleRuns[items[i].part.first], MatrixOf(items[i]), billboards);
+    }
+}
+
+void DrawList::AppendParticleCorners(size_t firstItem) {
+    std::vector<Billboard, UnsetAllocator<Billboard>> placed;
+    for (size_t i = firstItem; i < items.size(); ++i) {
+        if (!items[i].mesh && items[i].particles)
+            AppendRunBillboards(particleRuns[items[i].part.first], MatrixOf(items[i]), placed);
+    }
+    const size_t first = quadVertices.size();
+    quadVertices.resize(first + 4 * placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) WriteCorners(placed[i], quadVertices.data() + first + 4 * i);
+}
+
 namespace {
 
 /// Writes the key of each item: the rank of its queue among `queues`, which rise, its ordering distance, and its

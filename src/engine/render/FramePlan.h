@@ -43,6 +43,9 @@ struct DrawItem {
     bool castsShadow : 1 = false;
     /// Without a mesh: `part` counts the list's billboards, not its quads.
     bool billboards : 1 = false;
+    /// Without a mesh: `part` starts at the run of `DrawList::particleRuns` that it draws and counts its particles,
+    /// which the device places; the item's matrix is the run's emitter.
+    bool particles : 1 = false;
 };
 static_assert(sizeof(DrawItem) == 40);
 
@@ -75,6 +78,33 @@ static_assert(sizeof(Billboard) == 40);
         corner[k].weights = kMade.weights;
     }
 }
+
+/// How a particle that the device places was born, as its system keeps it: its age and life, then where it started
+/// and how fast it goes from there, and its size, all in its emitter's space.
+struct ParticleClock {
+    float age, lifetime;
+};
+struct ParticleMotion {
+    Vec3 start, velocity;
+    float size;
+};
+static_assert(sizeof(ParticleClock) == 8 && sizeof(ParticleMotion) == 28);
+
+/// What the device reads once for the particles of one system to place them: each stands upright, facing the camera
+/// or lying flat, in its emitter's space, and is not slowed. The emitter's matrix is the item's. A particle lies at
+/// `start + velocity * age`, turned about the emitter's upward axis by `orbit * age` degrees, taken into the world by
+/// the emitter and dropped by `gravity * age * age / 2 * scale`; its sides are `across` and `along` times its half
+/// size, which goes from its own to `endSize` times that over its life, and its colour goes from `from` to `to` with
+/// its alpha faded in over the first `fadeIn` and out over the last `fadeOut` of its life.
+struct ParticleRun {
+    /// The first of its particles in `DrawList::particleClocks` and `particleMotions`.
+    uint32_t first = 0;
+    uint32_t count = 0;
+    float orbit = 0, gravity = 0, scale = 1, endSize = 1;
+    Color from, to;
+    float fadeIn = 0, fadeOut = 0;
+    Vec3 across{0}, along{0};
+};
 
 /// A vector's allocator that leaves the elements it grows by unwritten, for a buffer of plain values whose writer fills
 /// them at once.
@@ -169,6 +199,11 @@ struct DrawList {
     std::vector<Vertex, UnsetAllocator<Vertex>> quadVertices;
     /// Quads that the device spreads into their corners, in world space; grown unset, as `quadVertices` is.
     std::vector<Billboard, UnsetAllocator<Billboard>> billboards;
+    /// The particles that the device places, how each was born, with one run for each system; grown unset, as
+    /// `quadVertices` is.
+    std::vector<ParticleClock, UnsetAllocator<ParticleClock>> particleClocks;
+    std::vector<ParticleMotion, UnsetAllocator<ParticleMotion>> particleMotions;
+    std::vector<ParticleRun, UnsetAllocator<ParticleRun>> particleRuns;
     /// While set, a skinned mesh that is placed adds room for its rows and leaves them here, and whoever set it has
     /// them written (`WriteWaitingSkins`) before anything reads the rows. Null for a list whose rows are written as
     /// its meshes are placed.
@@ -196,6 +231,21 @@ struct DrawList {
     /// The corners of the billboards from `firstBillboard` on, appended to `quadVertices`: the quads that the device
     /// draws for them.
     void AppendBillboardCorners(size_t firstBillboard = 0);
+    /// Adds one item for the particles of the run at `run` of `particleRuns`, which the caller has appended with
+    /// their run, placed under `emitter` and ordered by `center`.
+    void AddParticles(size_t run, const Material& material, const Mat4& emitter, Vec3 center);
+    /// The billboards that the particles of `run`, placed under `emitter`, stand for, appended to `into`: what the
+    /// device draws for them, worked out as it does.
+    void AppendRunBillboards(const ParticleRun& run, const Mat4& emitter,
+                             std::vector<Billboard, UnsetAllocator<Billboard>>& into) const;
+    /// The billboards of every particle item from the one at `firstItem` on, in the items' order, appended to
+    /// `billboards`.
+    void AppendParticleBillboards(size_t firstItem = 0);
+    /// The corners of the particles of the items from `firstItem` on, appended to `quadVertices`: the quads that the
+    /// device draws for them.
+    void AppendParticleCorners(size_t firstItem = 0);
+    /// The emitter of a particle item: its matrix.
+    Mat4 MatrixOf(const DrawItem& item) const;
     /// By queue; solid queues near to far, the others far to near, and equal items in the order they were added.
     /// `memory`, when given, holds what the last list sorted with it left there. A list much like it, as the next
     /// frame's of the same view is, sorts faster from there, to the same order, and leaves its own in turn.

@@ -77,17 +77,25 @@ std::optional<Bounds> ParticleSystem::RoughWorldBounds() const {
 
 void ParticleSystem::AddTo(DrawList& list, const Bounds&) const {
     if (SharedMaterials().empty() || !_particles.Count()) return;
+    const Mat4& emitter = Object().WorldMatrix();
+    if (_particles.AppendRun(list, emitter))
+        return list.AddParticles(list.particleRuns.size() - 1, *SharedMaterials().front(), emitter,
+                                 Object().Position());
     const size_t first = list.billboards.size();
-    _particles.AppendBillboards(list, Object().WorldMatrix());
+    _particles.AppendBillboards(list, emitter);
     list.AddBillboards(first, *SharedMaterials().front(), Object().Position());
 }
 
-// Each particle is placed and its billboard written in the same pass, which also finds the bounds.
+// Particles that the device places are drawn once their rough bounds, which culling found, touch the view: the device
+// leaves out what lies beyond it. For the others each particle is placed and its billboard written in the same pass,
+// which also finds the bounds.
 void ParticleSystem::AddToIfTouching(DrawList& list, const Frustum& frustum) const {
     if (SharedMaterials().empty() || !_particles.Count()) return;
-    const size_t first = list.billboards.size();
     // The emitter's matrix, looked up once, also gives its position.
     const Mat4& emitter = Object().WorldMatrix();
+    if (_particles.AppendRun(list, emitter))
+        return list.AddParticles(list.particleRuns.size() - 1, *SharedMaterials().front(), emitter, Vec3(emitter[3]));
+    const size_t first = list.billboards.size();
     if (_particles.AppendBillboardsIfTouching(list, emitter, frustum))
         list.AddBillboards(first, *SharedMaterials().front(), Vec3(emitter[3]));
 }

@@ -32,6 +32,8 @@ public:
     void AddTo(DrawList& list, const Bounds& bounds) const override;
     void AddToIfTouching(DrawList& list, const Frustum& frustum) const override;
     bool HasRoughBounds() const override { return true; }
+    /// Those that the device places.
+    bool IsDrawnByRoughBounds() const override { return _particles.IsPlacedByDevice(); }
 
     void OnEnable() override;
     void OnLateUpdate() override;

@@ -726,6 +726,41 @@ void Particles::AppendBillboards(DrawList& list, const Mat4& emitter) const {
     AppendTurnedBillboards(list, emitter, {_living.Places(), _living.size()});
 }
 
+bool Particles::AppendRun(DrawList& list, const Mat4& emitter) const {
+    if (_living.empty() || !IsPlacedByDevice()) return false;
+    static_assert(sizeof(Clock) == sizeof(ParticleClock) && offsetof(ParticleClock, lifetime) == sizeof(float));
+    static_assert(sizeof(Motion) == sizeof(ParticleMotion) &&
+                  offsetof(Motion, velocity) == offsetof(ParticleMotion, velocity) &&
+                  offsetof(Motion, size) == offsetof(ParticleMotion, size));
+    const size_t count = _living.size(), first = list.particleClocks.size();
+    list.particleClocks.resize(first + count);
+    list.particleMotions.resize(first + count);
+    std::memcpy(list.particleClocks.data() + first, _living.Clocks(), count * sizeof(Clock));
+    std::memcpy(list.particleMotions.data() + first, _living.Motions(), count * sizeof(Motion));
+    // Stored field by field into the room that the list grows by, unset: a run made aside and copied in would be read
+    // back before all its parts had been stored.
+    list.particleRuns.resize(list.particleRuns.size() + 1);
+    ParticleRun& run = list.particleRuns.back();
+    run.first = static_cast<uint32_t>(first);
+    run.count = static_cast<uint32_t>(count);
+    run.orbit = _settings.orbit;
+    run.gravity = _settings.gravity;
+    run.scale = ScaleOf(emitter);
+    run.endSize = _settings.endSize;
+    const Tint tint = PresentTint();
+    run.from = tint.from;
+    run.to = tint.to;
+    run.fadeIn = tint.fadeIn;
+    run.fadeOut = tint.fadeOut;
+    // The sides of `UprightSides`, one number at a time, for the same reason.
+    const bool flat = _settings.facing == ParticleSettings::Facing::kUp;
+    for (int k = 0; k < 3; ++k) {
+        run.across[k] = flat ? emitter[0][k] : list.view[k][0] * run.scale;
+        run.along[k] = flat ? emitter[2][k] : list.view[k][1] * run.scale;
+    }
+    return true;
+}
+
 void Particles::AppendTurnedBillboards(DrawList& list, const Mat4& emitter, std::span<const Vec3> places) const {
     const size_t first = list.billboards.size();
     list.billboards.resize(first + places.size());

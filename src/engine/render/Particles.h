@@ -107,6 +107,15 @@ public:
     /// The billboards of `AppendBillboards`, and returns the bounds of `WorldBounds`, as the one pass of
     /// `AppendBillboardsIfTouching` finds them whatever the frustum: what `AppendPortableBillboards` must match.
     Bounds AppendBillboardsAndBounds(DrawList& list, const Mat4& emitter) const;
+    /// Whether none is turned and none faces along its way.
+    bool IsUpright() const { return _turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity; }
+    /// Whether the device places these particles from how they were born: with none turned, none facing along its
+    /// way, none slowed, in the emitter's space.
+    bool IsPlacedByDevice() const { return IsUpright() && !_settings.worldSpace && !(_settings.drag > 0.01f); }
+    /// With `IsPlacedByDevice`: appends how each was born to the list's particles, copied as the system keeps them,
+    /// and their run, last in `list.particleRuns`, and returns true. The billboards that the device makes of them are
+    /// those of `AppendBillboards`. Appends nothing, and returns false, for other particles or none.
+    bool AppendRun(DrawList& list, const Mat4& emitter) const;
     /// The same quads, each particle placed and turned in full: what `AppendQuads` must match.
     void AppendPlainQuads(DrawList& list, const Mat4& emitter) const;
     /// The same quads as `AppendQuads`, and returns the same bounds as `WorldBounds`, placed and written in ordinary
@@ -213,7 +222,6 @@ private:
     /// With no particle turned or facing along its way: places each and appends its billboard in one pass, and
     /// returns the bounds.
     Bounds PlaceUprightBillboards(DrawList& list, const Mat4& emitter, bool portable) const;
-    bool IsUpright() const { return _turned == 0 && _settings.facing != ParticleSettings::Facing::kVelocity; }
     void AppendQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;
     /// With every particle upright and facing the camera or lying flat: the turn of each is left out.
     void AppendUprightQuads(DrawList& list, const Mat4& emitter, std::span<const Vec3> places, bool portable) const;

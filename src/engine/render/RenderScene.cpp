@@ -148,6 +148,9 @@ void PlanView(const Camera& camera, const Drawn& drawn, const FramePlan& frame, 
     view.list.matrixRows.clear();
     view.list.quadVertices.clear();
     view.list.billboards.clear();
+    view.list.particleClocks.clear();
+    view.list.particleMotions.clear();
+    view.list.particleRuns.clear();
     view.list.waitingSkins = nullptr;
     view.list.quadMatrix.reset();
     view.clear = camera.clear;
@@ -162,6 +165,9 @@ void PlanView(const Camera& camera, const Drawn& drawn, const FramePlan& frame, 
     view.list.matrixRows.reserve(WithRoom(sizes.matrixRows));
     view.list.quadVertices.reserve(WithRoom(sizes.quadVertices));
     view.list.billboards.reserve(WithRoom(sizes.billboards));
+    view.list.particleClocks.reserve(WithRoom(sizes.particles));
+    view.list.particleMotions.reserve(WithRoom(sizes.particles));
+    view.list.particleRuns.reserve(WithRoom(sizes.particleRuns));
     const Frustum frustum(view.list.projection * view.list.view);
     Bounds seen;
     // Culling reads the candidates alone. The renderers that it keeps, which lie far apart in memory, are visited
@@ -225,6 +231,8 @@ void PlanView(const Camera& camera, const Drawn& drawn, const FramePlan& frame, 
     sizes.matrixRows = view.list.matrixRows.size();
     sizes.quadVertices = view.list.quadVertices.size();
     sizes.billboards = view.list.billboards.size();
+    sizes.particles = view.list.particleClocks.size();
+    sizes.particleRuns = view.list.particleRuns.size();
     sizes.unseenCasters = view.shadows ? view.shadows->unseenCasters.size() : 0;
 }
 
@@ -383,8 +391,11 @@ FramePlan RenderScene::PlanByAsking(const Quality& quality, float shadowDistance
         const int layer = renderer->Object().Layer();
         if (!(shownLayers >> layer & 1)) continue;
         if (candidates.empty()) candidates.reserve(renderers.size());
-        candidates.push_back({renderer->WorldBounds(), static_cast<uint32_t>(i), static_cast<uint8_t>(layer),
-                              renderer->IsGeometry(), renderer->CastsShadows(), false});
+        // As culling takes them: the rough box of one that is drawn by it, where it has one.
+        std::optional<Bounds> rough;
+        if (renderer->HasRoughBounds() && renderer->IsDrawnByRoughBounds()) rough = renderer->RoughWorldBounds();
+        candidates.push_back({rough ? *rough : renderer->WorldBounds(), static_cast<uint32_t>(i),
+                              static_cast<uint8_t>(layer), renderer->IsGeometry(), renderer->CastsShadows(), false});
     }
     FramePlan frame;
     PlanViews(order, {.candidates = candidates, .renderers = renderers, .records = cullRecords}, quality,

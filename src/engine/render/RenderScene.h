@@ -41,7 +41,8 @@ struct RenderScene {
     void Plan(const Quality& quality, float shadowDistance, FramePlan& frame) const;
     /// For the overlay, which chooses its renderers itself.
     static DrawList PlanList(const Camera& camera, std::span<Renderer* const> renderers);
-    /// The same frame, culled by asking each renderer rather than reading the records; the reference for `Plan`.
+    /// The same frame, culled by asking each renderer rather than reading the records, for its true bounds, or for its
+    /// rough box where it is drawn by that; the reference for `Plan`.
     FramePlan PlanByAsking(const Quality& quality, float shadowDistance) const;
 
     bool IsInOverlay(const SceneObject& object) const;
@@ -63,6 +64,8 @@ struct RenderScene {
         size_t matrixRows = 0;
         size_t quadVertices = 0;
         size_t billboards = 0;
+        size_t particles = 0;
+        size_t particleRuns = 0;
         size_t unseenCasters = 0;
         /// What the list's sort left, from which the next frame's starts.
         DrawOrderMemory order;

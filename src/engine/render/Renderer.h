@@ -90,12 +90,16 @@ public:
     virtual void AddTo(DrawList& list, const Bounds& bounds) const = 0;
     /// For one whose rough box a view touches: adds its items if its true bounds touch `frustum` too, as
     /// `WorldBounds`, the frustum's answer for them and then `AddTo` would. A renderer that works out its bounds while
-    /// it writes its items, in one pass, takes them back when the answer is no.
+    /// it writes its items, in one pass, takes them back when the answer is no. One whose items the device places
+    /// may add them on the rough box alone, as `AddTo` would: the device leaves out what lies beyond the view.
     virtual void AddToIfTouching(DrawList& list, const Frustum& frustum) const;
     /// True for a mesh, false for particles and lines.
     virtual bool IsGeometry() const { return false; }
     /// Whether `RoughWorldBounds` may give a box.
     virtual bool HasRoughBounds() const { return false; }
+    /// Whether its items are drawn wherever its rough box touches a view, without asking for its true bounds: what
+    /// the device places, it also leaves out beyond the view.
+    virtual bool IsDrawnByRoughBounds() const { return false; }
     /// Only geometry casts shadows.
     virtual bool CastsShadows() const { return false; }
     static void SendVisibilityNotices();

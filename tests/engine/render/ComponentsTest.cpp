@@ -848,6 +848,98 @@ TEST(ParticleQuads, BillboardsSpreadIntoTheQuadsThatTheListWouldHold) {
     EXPECT_EQ(list.items[0].firstMatrix, list.quadMatrix);
 }
 
+TEST(ParticleRuns, ARunStandsForTheBillboardsThatItsParticlesWouldWrite) {
+    // The device places each particle of a run from how it was born, as the list's mirror of that work does: the mirror
+    // must give the billboards, and their corners, that the particles would write themselves, after the runs that the
+    // list held, for each kind that the device places; the others append nothing and stay with their billboards.
+    using Facing = ParticleSettings::Facing;
+    struct Case {
+        const char* name;
+        Facing facing;
+        FloatRange angle;
+        float orbit, gravity, drag;
+        bool worldSpace, placedByDevice;
+    };
+    const Case cases[] = {
+        {"upright, orbiting", Facing::kCamera, {}, 140, 0, 0, false, true},
+        {"orbiting back and falling", Facing::kCamera, {}, -75, 3, 0, false, true},
+        {"lying flat", Facing::kUp, {}, 30, 1, 0, false, true},
+        {"too little drag to slow them", Facing::kCamera, {}, 0, 2, 0.005f, false, true},
+        {"turned", Facing::kCamera, {-30, 60}, 0, 0, 0, false, false},
+        {"along their way", Facing::kVelocity, {}, 0, 0, 0, false, false},
+        {"slowed", Facing::kCamera, {}, 0, 0, 2, false, false},
+        {"in the world", Facing::kCamera, {}, 140, 0, 0, true, false},
+    };
+    const Mat4 emitter =
+        glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(2, 1, -3)), 0.7f, Vec3(0, 1, 0)), Vec3(1.5f, 1.2f, 1.5f));
+    const Material material("Additive");
+    // A run that the list holds first, under another emitter.
+    Particles before(ShrinkingTintedSparks(Facing::kCamera, {}, {}, 60, 1), 3);
+    const Mat4 beforeEmitter = glm::translate(Mat4(1), Vec3(-1, 0, 2));
+    before.Start();
+    for (int i = 0; i < 5; ++i) before.Advance(0.05f, beforeEmitter);
+    ASSERT_GT(before.Count(), 2u);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ParticleSettings settings = ShrinkingTintedSparks(test.facing, test.angle, {}, test.orbit, test.gravity);
+        settings.emitter = ParticleSettings::Emitter::kColumn;
+        settings.radius = 0.8f;
+        settings.speed = {0.5f, 2};
+        settings.fadeOut = 0.3f;
+        settings.drag = test.drag;
+        settings.worldSpace = test.worldSpace;
+        Particles particles(settings, 17);
+        particles.Start();
+        for (int i = 0; i < 14; ++i) particles.Advance(0.05f, emitter);
+        ASSERT_GT(particles.Count(), 10u);
+
+        DrawList reference{.view = glm::lookAt(Vec3(3, 6, -9), Vec3(0), Vec3(0, 1, 0))}, list = reference;
+        before.AppendBillboards(reference, beforeEmitter);
+        ASSERT_TRUE(before.AppendRun(list, beforeEmitter));
+        list.AddParticles(0, material, beforeEmitter, Vec3(beforeEmitter[3]));
+        const bool appended = particles.AppendRun(list, emitter);
+        EXPECT_EQ(particles.IsPlacedByDevice(), test.placedByDevice);
+        EXPECT_EQ(appended, test.placedByDevice);
+        if (!test.placedByDevice) {
+            EXPECT_EQ(list.particleRuns.size(), 1u);
+            EXPECT_EQ(list.particleClocks.size(), before.Count());
+            EXPECT_EQ(list.particleMotions.size(), before.Count());
+            continue;
+        }
+        ASSERT_EQ(list.particleRuns.size(), 2u);
+        list.AddParticles(1, material, emitter, Vec3(emitter[3]));
+        ASSERT_EQ(list.items.size(), 2u);
+        const DrawItem& item = list.items[1];
+        EXPECT_TRUE(item.particles && !item.mesh && !item.billboards);
+        EXPECT_EQ(item.part.first, 1u);
+        EXPECT_EQ(item.part.count, particles.Count());
+        EXPECT_EQ(list.MatrixOf(item), emitter);
+        EXPECT_EQ(list.particleRuns[1].first, before.Count());
+
+        particles.AppendBillboards(reference, emitter);
+        list.AppendParticleBillboards();
+        ASSERT_EQ(list.billboards.size(), reference.billboards.size());
+        const auto near = [](Vec3 a, Vec3 b) { return glm::distance(a, b) <= 1e-5f * (1 + glm::length(b)); };
+        for (size_t i = 0; i < list.billboards.size(); ++i) {
+            const Billboard &mirrored = list.billboards[i], &expected = reference.billboards[i];
+            ASSERT_TRUE(near(mirrored.center, expected.center)) << "particle " << i;
+            ASSERT_TRUE(near(mirrored.right, expected.right)) << "particle " << i;
+            ASSERT_TRUE(near(mirrored.up, expected.up)) << "particle " << i;
+            const glm::ivec4 off = glm::abs(glm::ivec4(mirrored.color) - glm::ivec4(expected.color));
+            ASSERT_LE(std::max({off.r, off.g, off.b, off.a}), 1) << "particle " << i;
+        }
+        // The corners follow, for whoever draws them itself.
+        reference.AppendBillboardCorners();
+        list.AppendParticleCorners(1);
+        ASSERT_EQ(list.quadVertices.size(), reference.quadVertices.size() - 4 * before.Count());
+        for (size_t i = 0; i < list.quadVertices.size(); ++i) {
+            const Vertex &corner = list.quadVertices[i], &expected = reference.quadVertices[4 * before.Count() + i];
+            ASSERT_TRUE(near(corner.position, expected.position)) << "corner " << i;
+            ASSERT_EQ(corner.uv, expected.uv) << "corner " << i;
+        }
+    }
+}
+
 template <class T, class A>
 bool SameBytes(const std::vector<T, A>& a, const std::vector<T, A>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
@@ -1243,7 +1335,8 @@ testing::AssertionResult SameItems(const std::vector<DrawItem>& actual, const st
                           a.surface == e.surface && a.queue == e.queue &&
                           std::bit_cast<uint32_t>(a.distance) == std::bit_cast<uint32_t>(e.distance) &&
                           a.firstMatrix == e.firstMatrix && a.matrixCount == e.matrixCount && a.skinned == e.skinned &&
-                          a.mirrored == e.mirrored && a.castsShadow == e.castsShadow && a.billboards == e.billboards;
+                          a.mirrored == e.mirrored && a.castsShadow == e.castsShadow && a.billboards == e.billboards &&
+                          a.particles == e.particles;
         if (!same) return testing::AssertionFailure() << "item " << i << " differs";
     }
     return testing::AssertionSuccess();
@@ -1363,6 +1456,10 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
             EXPECT_TRUE(SameBytes(k.list.matrixRows, a.list.matrixRows)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(k.list.quadVertices, a.list.quadVertices)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(k.list.billboards, a.list.billboards)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(k.list.particleClocks, a.list.particleClocks)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(k.list.particleMotions, a.list.particleMotions))
+                << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(k.list.particleRuns, a.list.particleRuns)) << "view " << v << " at step " << step;
             EXPECT_EQ(k.list.quadMatrix, a.list.quadMatrix) << "view " << v << " at step " << step;
             ASSERT_EQ(k.shadows.has_value(), a.shadows.has_value());
             if (k.shadows) {
@@ -1372,6 +1469,10 @@ TEST_F(Rendering, CullingFromTheRecordsPlansWhatAskingEachRendererPlans) {
             EXPECT_TRUE(SameBytes(a.list.matrixRows, e.list.matrixRows)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.quadVertices, e.list.quadVertices)) << "view " << v << " at step " << step;
             EXPECT_TRUE(SameBytes(a.list.billboards, e.list.billboards)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(a.list.particleClocks, e.list.particleClocks)) << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(a.list.particleMotions, e.list.particleMotions))
+                << "view " << v << " at step " << step;
+            EXPECT_TRUE(SameBytes(a.list.particleRuns, e.list.particleRuns)) << "view " << v << " at step " << step;
             ASSERT_EQ(a.shadows.has_value(), e.shadows.has_value());
             if (a.shadows) {
                 EXPECT_TRUE(SameItems(a.shadows->unseenCasters, e.shadows->unseenCasters)) << "at step " << step;
@@ -1953,23 +2054,26 @@ TEST_F(Rendering, AnItemIsMirroredExactlyWhenItsPlaceTurnsSpaceInsideOut) {
 TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCull) {
     Load(R"(<Camera tag="MainCamera" position="0 6 -14" rotation="20 0 0"/>
             <Camera depth="1" clear="depth" position="3 4 -8" rotation="10 50 0"/>)");
-    // Glitter that orbits and rises, and bursts that fall, whose oldest sparks come close to the farthest that any
-    // spark reaches, on a field wider than either view, so that some lie inside, some outside, and some on the edges,
-    // as they walk.
+    // Glitter that orbits and rises, the same turned, and bursts that fall, whose oldest sparks come close to the
+    // farthest that any spark reaches, on a field wider than either view, so that some lie inside, some outside, and
+    // some on the edges, as they walk. The turned glitter is placed on the CPU and culled by its true bounds; the
+    // others, which the device places, are drawn wherever their rough boxes touch a view, so that none that their true
+    // bounds keep is left out, and a few that those would leave out are drawn.
     SceneObject& field = SceneObject::Create("Field");
     std::vector<SceneObject*> walkers;
-    for (int i = 0; i < 64; ++i) {
-        const char* layout =
-            i % 2 ? R"(<ParticleSystem rate="7" emitter="column" radius="0.35" speed="0.9" lifetime="0.6 0.9"
-                                            orbit="140" size="0.32" endSize="0.3"/>)"
-                  : R"(<ParticleSystem rate="60" speed="2" lifetime="1" gravity="3" size="0.1 0.4"
-                                            endSize="2"/>)";
+    for (int i = 0; i < 96; ++i) {
+        const char* layouts[] = {
+            R"(<ParticleSystem rate="7" emitter="column" radius="0.35" speed="0.9" lifetime="0.6 0.9" orbit="140"
+                               size="0.32" endSize="0.3"/>)",
+            R"(<ParticleSystem rate="60" speed="2" lifetime="1" gravity="3" size="0.1 0.4" endSize="2"/>)",
+            R"(<ParticleSystem rate="7" emitter="column" radius="0.35" speed="0.9" lifetime="0.6 0.9" orbit="140"
+                               size="0.32" endSize="0.3" angle="10 350"/>)"};
         SceneObject& walker = SceneObject::Create("Walker", &field);
-        Layouts::LoadText(layout, &walker);
-        walker.SetPosition({(i % 8) * 5.0f - 18, (i / 32) * 3.0f, (i / 8 % 4) * 6.0f - 10});
+        Layouts::LoadText(layouts[i % 3], &walker);
+        walker.SetPosition({(i % 12) * 3.4f - 18, (i / 48) * 3.0f, (i / 12 % 4) * 6.0f - 10});
         walkers.push_back(&walker);
     }
-    size_t drawn = 0, culled = 0;
+    size_t drawn = 0, culled = 0, onTheCpu = 0, keptByRoughBoxes = 0;
     for (int step = 0; step < 40; ++step) {
         for (size_t i = 0; i < walkers.size(); ++i) {
             const float way = (step / 10 + i) % 2 ? 0.4f : -0.4f;
@@ -1984,12 +2088,32 @@ TEST_F(Rendering, ParticlesCulledByTheirRoughBoundsAreThoseThatTheirTrueBoundsCu
             ASSERT_TRUE(SameItems(a.items, e.items)) << "view " << v << " at step " << step;
             ASSERT_TRUE(SameBytes(a.quadVertices, e.quadVertices)) << "view " << v << " at step " << step;
             ASSERT_TRUE(SameBytes(a.billboards, e.billboards)) << "view " << v << " at step " << step;
+            ASSERT_TRUE(SameBytes(a.particleClocks, e.particleClocks)) << "view " << v << " at step " << step;
+            ASSERT_TRUE(SameBytes(a.particleMotions, e.particleMotions)) << "view " << v << " at step " << step;
+            ASSERT_TRUE(SameBytes(a.particleRuns, e.particleRuns)) << "view " << v << " at step " << step;
             drawn += e.items.size();
             culled += walkers.size() - e.items.size();
+            // Of those that the device places, the plan draws those whose rough boxes touch the view, and so all whose
+            // true bounds do.
+            const Frustum frustum(a.projection * a.view);
+            size_t byDevice = 0, touchingRoughly = 0, touchingTruly = 0;
+            for (const SceneObject* walker : walkers) {
+                const auto& system = *walker->GetInChildren<ParticleSystem>();
+                if (!system.IsDrawnByRoughBounds() || !system.ParticleCount()) continue;
+                touchingRoughly += frustum.Touches(*system.RoughWorldBounds());
+                touchingTruly += frustum.Touches(system.WorldBounds());
+            }
+            for (const DrawItem& item : a.items) byDevice += item.particles;
+            EXPECT_EQ(byDevice, touchingRoughly) << "view " << v << " at step " << step;
+            EXPECT_LE(touchingTruly, touchingRoughly) << "view " << v << " at step " << step;
+            onTheCpu += a.items.size() - byDevice;
+            keptByRoughBoxes += touchingRoughly - touchingTruly;
         }
     }
-    EXPECT_GT(drawn, 500u);
-    EXPECT_GT(culled, 500u);
+    EXPECT_GT(drawn, 700u);
+    EXPECT_GT(culled, 700u);
+    EXPECT_GT(onTheCpu, 200u);
+    EXPECT_GT(keptByRoughBoxes, 0u);
 }
 
 TEST_F(Rendering, WhatCullingKeptOfARendererInOneFrameIsNotLentToTheOneInItsPlaceTheNext) {

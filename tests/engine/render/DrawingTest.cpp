@@ -3,6 +3,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tests/engine/render/SampleModels.h"
@@ -165,6 +166,40 @@ TEST_F(Drawing, ParticlesAndLinesAreWhereTheyShouldBe) {
     EXPECT_TRUE(Shows(ColorAt(picture, {2, 0, 0}), kBackground));
     EXPECT_TRUE(Shows(ColorAt(picture, {-2, -0.5f, 0}), 0x00ff80, 0.1f));
     EXPECT_TRUE(Shows(ColorAt(picture, {-3, 0, 0}), kBackground));
+}
+
+TEST_F(Drawing, OrbitingParticlesShowWhereTheirRunPlacesThem) {
+    // The device places upright particles from how they were born: seen from above, those of a turned and scaled
+    // emitter that orbit and fall must each show where the list's mirror of that work puts them, and not where they
+    // would lie unturned.
+    Load(R"(<Camera tag="MainCamera" position="0 8 0" rotation="90 0 0" clear="color" background="000080"/>
+            <ParticleSystem rotation="0 30 0" scale="1.5" emitter="column" radius="1" rate="0" burst="3" loop="false"
+                            speed="0.1" orbit="140" gravity="0.5" lifetime="9" size="0.5" fadeIn="0"
+                            startColor="ff0000"/>)");
+    RunSeconds(1);
+    const Image picture = Picture();
+    DrawList list = RenderScene::Get().Plan(Quality{}, 0).views.at(0).list;
+    ASSERT_EQ(list.items.size(), 1u);
+    ASSERT_TRUE(list.items[0].particles);
+    list.AppendParticleBillboards();
+    ASSERT_EQ(list.billboards.size(), 3u);
+    const Mat4 emitter = list.MatrixOf(list.items[0]);
+    const ParticleRun& run = list.particleRuns[0];
+    int seenApart = 0;
+    for (uint32_t i = 0; i < 3; ++i) {
+        const Vec3 place = list.billboards[i].center;
+        EXPECT_TRUE(Shows(ColorAt(picture, place), 0xff0080, 0.1f)) << "particle " << i;
+        const ParticleMotion& motion = list.particleMotions[run.first + i];
+        const Vec3 unturned(emitter * Vec4(motion.start + motion.velocity * list.particleClocks[run.first + i].age, 1));
+        const bool apart = std::ranges::all_of(list.billboards, [&](const Billboard& billboard) {
+            return glm::distance(Vec2(billboard.center.x, billboard.center.z), Vec2(unturned.x, unturned.z)) > 0.6f;
+        });
+        if (!apart) continue;
+        ++seenApart;
+        EXPECT_TRUE(Shows(ColorAt(picture, unturned), kBackground)) << "particle " << i;
+    }
+    EXPECT_GT(seenApart, 0);
+    EXPECT_TRUE(Shows(ColorAt(picture, Vec3(0)), kBackground));
 }
 
 TEST_F(Drawing, AParticleShowsItsTextureUprightAndUnmirrored) {

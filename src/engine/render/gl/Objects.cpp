@@ -205,6 +205,44 @@ void BillboardStream::Draw(size_t first, size_t count) const {
     glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
+namespace {
+
+/// Each attribute of a particle steps once a particle, from the one at `first`.
+void SetParticleLayout(GLuint clocks, GLuint motions, size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, clocks);
+    SetAttribute(0, 2, GL_FLOAT, false, sizeof(ParticleClock), first * sizeof(ParticleClock));
+    glBindBuffer(GL_ARRAY_BUFFER, motions);
+    const size_t at = first * sizeof(ParticleMotion);
+    SetAttribute(1, 3, GL_FLOAT, false, sizeof(ParticleMotion), at + offsetof(ParticleMotion, start));
+    SetAttribute(2, 3, GL_FLOAT, false, sizeof(ParticleMotion), at + offsetof(ParticleMotion, velocity));
+    SetAttribute(3, 1, GL_FLOAT, false, sizeof(ParticleMotion), at + offsetof(ParticleMotion, size));
+}
+
+}  // namespace
+
+ParticleStream::ParticleStream() {
+    glBindVertexArray(_array);
+    SetParticleLayout(_clocks, _motions, 0);
+    for (GLuint location = 0; location < 4; ++location) glVertexAttribDivisor(location, 1);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+void ParticleStream::Upload(std::span<const ParticleClock> clocks, std::span<const ParticleMotion> motions) {
+    if (clocks.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _clocks);
+    glBufferData(GL_ARRAY_BUFFER, clocks.size_bytes(), clocks.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _motions);
+    glBufferData(GL_ARRAY_BUFFER, motions.size_bytes(), motions.data(), GL_STREAM_DRAW);
+}
+
+void ParticleStream::Draw(size_t first, size_t count) const {
+    CountDrawCall();
+    glBindVertexArray(_array);
+    // As with billboards, the attributes start at the first particle.
+    SetParticleLayout(_clocks, _motions, first);
+    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+}
+
 void Uploads::Bind(const Mesh& mesh) {
     MeshCopy& copy = _meshes[&mesh];
     glBindVertexArray(copy.array);

@@ -146,6 +146,22 @@ private:
     Buffer _indices;
 };
 
+/// Particles that are sent anew every frame as they were born, each placed and drawn as four corners by the vertex
+/// shader.
+class ParticleStream {
+public:
+    ParticleStream();
+
+    void Upload(std::span<const ParticleClock> clocks, std::span<const ParticleMotion> motions);
+    void Draw(size_t first, size_t count) const;
+
+private:
+    VertexArray _array;
+    Buffer _clocks;
+    Buffer _motions;
+    Buffer _indices;
+};
+
 /// The device's copies of meshes and textures: made at first use, dropped after their originals.
 class Uploads {
 public:

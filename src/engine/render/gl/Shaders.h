@@ -12,6 +12,17 @@ layout(location = 0) in vec3 center;
 layout(location = 1) in vec3 right;
 layout(location = 2) in vec3 up;
 layout(location = 3) in vec4 color;
+#elif PARTICLE
+// One particle for each instance, as it was born, placed from its run and spread into the corner numbered by the
+// vertex, as `DrawList::AppendRunBillboards` has it.
+layout(location = 0) in vec2 clock;  // age, life
+layout(location = 1) in vec3 start;
+layout(location = 2) in vec3 velocity;
+layout(location = 3) in float size;
+uniform vec4 motion;  // orbit in degrees a second, gravity, the emitter's scale, end size
+uniform vec4 fromColor, toColor;
+uniform vec2 fades;  // in, out
+uniform vec3 across, along;
 #else
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -51,6 +62,28 @@ void main() {
     vec3 position = (center + (onRight ? right : -right)) + (below ? -up : up);
     vec3 normal = vec3(0.0, 1.0, 0.0);
     vec2 uv = vec2(onRight ? 1.0 : 0.0, below ? 1.0 : 0.0);
+#elif PARTICLE
+    float age = clock.x, progress = age / clock.y;
+    vec3 offset = start + velocity * age;
+    // The orbit's turn about the upward axis, as a quaternion turns a vector.
+    float halfTurn = radians(motion.x * age) * 0.5;
+    vec3 axis = vec3(0.0, sin(halfTurn), 0.0);
+    vec3 once = cross(axis, offset);
+    offset += (once * cos(halfTurn) + cross(axis, once)) * 2.0;
+    vec3 place = vec4(offset, 1.0) * mat3x4(rows[0], rows[1], rows[2]);
+    place.y -= motion.y * (age * age * 0.5) * motion.z;
+    float halfSize = size * mix(1.0, motion.w, progress) * 0.5;
+    bool onRight = gl_VertexID == 1 || gl_VertexID == 2, below = gl_VertexID >= 2;
+    vec3 right = across * halfSize, up = along * halfSize;
+    // In the world already.
+    vec3 position = (place + (onRight ? right : -right)) + (below ? -up : up);
+    vec3 normal = vec3(0.0, 1.0, 0.0);
+    vec2 uv = vec2(onRight ? 1.0 : 0.0, below ? 1.0 : 0.0);
+    vec2 ramps = vec2(progress, 1.0 - progress) / fades;
+    float fade = (fades.x > 0.0 ? min(ramps.x, 1.0) : 1.0) * (fades.y > 0.0 ? min(ramps.y, 1.0) : 1.0);
+    vec4 color = mix(fromColor, toColor, progress) * vec4(1.0, 1.0, 1.0, fade);
+    // In the bytes of a billboard's colour.
+    color = floor(clamp(color, 0.0, 1.0) * 255.0 + 0.5) / 255.0;
 #endif
 #if SKINNED
     ivec4 at = ivec4(joints) * 3;
@@ -59,10 +92,15 @@ void main() {
 #else
     #define ROW(i) rows[i]
 #endif
+#if PARTICLE
+    vec4 world = vec4(position, 1.0);
+    vec3 facing = normal;
+#else
     mat3x4 toWorld = mat3x4(ROW(0), ROW(1), ROW(2));
     vec4 world = vec4(vec4(position, 1.0) * toWorld, 1.0);
     vec3 squaredScale = toWorld[0].xyz * toWorld[0].xyz + toWorld[1].xyz * toWorld[1].xyz + toWorld[2].xyz * toWorld[2].xyz;
     vec3 facing = normalize(vec4(normal / (squaredScale + 1e-20), 0.0) * toWorld);
+#endif
     float depth = dot(viewPlane, world);
     gl_Position = viewProjection * world;
     shaded = color * tint;

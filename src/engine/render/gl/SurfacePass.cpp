@@ -16,10 +16,11 @@ enum Switch {
     kBlended,
     kPremultiplied,
     kOutline,
-    kBillboard
+    kBillboard,
+    kParticle
 };
-constexpr const char* kSwitchNames[] = {"SKINNED", "LIT",     "SHADOWED",      "WIDE_SHADOWS", "TEXTURED", "CUTOUT",
-                                        "FOGGED",  "BLENDED", "PREMULTIPLIED", "OUTLINE",      "BILLBOARD"};
+constexpr const char* kSwitchNames[] = {"SKINNED", "LIT",     "SHADOWED",      "WIDE_SHADOWS", "TEXTURED",  "CUTOUT",
+                                        "FOGGED",  "BLENDED", "PREMULTIPLIED", "OUTLINE",      "BILLBOARD", "PARTICLE"};
 
 constexpr GLenum kBlendFactors[] = {GL_ZERO,
                                     GL_ONE,
@@ -104,6 +105,7 @@ void SurfacePass::Draw(const DrawList& list, const Lighting& lighting, const Sha
                        glm::ivec2 size) {
     _quads.Upload(list.quadVertices.data(), list.quadVertices.size() * sizeof(Vertex), list.quadVertices.size() / 4);
     _billboards.Upload(list.billboards);
+    _particles.Upload(list.particleClocks, list.particleMotions);
     if (shadows) {
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, _shadowMap->TextureId());
@@ -124,7 +126,8 @@ void SurfacePass::Draw(const DrawList& list, const Lighting& lighting, const Sha
 unsigned SurfacePass::SwitchesFor(const DrawItem& item, const Context& context) const {
     const Surface& surface = *item.surface;
     const bool cutout = surface.cutoff > 0;
-    const unsigned shape = item.skinned << kSkinned | cutout << kCutout | (!item.mesh && item.billboards) << kBillboard;
+    const unsigned shape = item.skinned << kSkinned | cutout << kCutout |
+                           (!item.mesh && item.billboards) << kBillboard | (!item.mesh && item.particles) << kParticle;
     if (!context.lighting) return shape | (cutout && surface.texture) << kTextured;
 
     const bool shadowed = surface.lit && context.shadows;
@@ -185,6 +188,16 @@ void SurfacePass::DrawItemWith(const DrawItem& item, const Context& context) {
         program.Set("outlineWidth", perUnit * (2 * surface.outlineWidth / kOutlineReferenceHeight));
     }
 
+    if (!item.mesh && item.particles) {
+        const ParticleRun& run = context.list.particleRuns[item.part.first];
+        program.Set("motion", Vec4(run.orbit, run.gravity, run.scale, run.endSize));
+        program.Set("fromColor", Vec4(run.from.r, run.from.g, run.from.b, run.from.a));
+        program.Set("toColor", Vec4(run.to.r, run.to.g, run.to.b, run.to.a));
+        program.Set("fades", Vec2(run.fadeIn, run.fadeOut));
+        program.Set("across", run.across);
+        program.Set("along", run.along);
+        return _particles.Draw(run.first, run.count);
+    }
     if (!item.mesh) {
         return item.billboards ? _billboards.Draw(item.part.first, item.part.count)
                                : _quads.Draw(item.part.first, item.part.count);

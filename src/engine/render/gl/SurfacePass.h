@@ -41,6 +41,7 @@ private:
     uint64_t _pass = 0;
     QuadStream _quads{SetVertexLayout};
     BillboardStream _billboards;
+    ParticleStream _particles;
     std::unique_ptr<Program> _sky;
     std::unique_ptr<Target> _shadowMap;
     Quality _quality;
