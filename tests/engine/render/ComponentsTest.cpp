@@ -874,7 +874,9 @@ TEST(ParticleRuns, ARunStandsForTheBillboardsThatItsParticlesWouldWrite) {
         glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(2, 1, -3)), 0.7f, Vec3(0, 1, 0)), Vec3(1.5f, 1.2f, 1.5f));
     const Material material("Additive");
     // A run that the list holds first, under another emitter.
-    Particles before(ShrinkingTintedSparks(Facing::kCamera, {}, {}, 60, 1), 3);
+    // Particles keep their settings by reference, so these outlive them.
+    const ParticleSettings beforeSettings = ShrinkingTintedSparks(Facing::kCamera, {}, {}, 60, 1);
+    Particles before(beforeSettings, 3);
     const Mat4 beforeEmitter = glm::translate(Mat4(1), Vec3(-1, 0, 2));
     before.Start();
     for (int i = 0; i < 5; ++i) before.Advance(0.05f, beforeEmitter);
